@@ -1,0 +1,27 @@
+// The recipes behind Synth: one function per sound effect and a composer for the music tracks.
+// Internal to engine/audio; Synth wraps their samples into clips.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace legion::synth {
+
+struct EffectRecipe {
+    std::string_view name;
+    std::vector<float> (*make)();  // mono samples at kRate, peak below 1
+};
+// Every effect, in the game's SoundEffect order (ClickButton … bossWarning), then SpawnCat1 …
+// SpawnCat10.
+std::span<const EffectRecipe> EffectRecipes();
+
+inline constexpr int kMusicCount = 4;
+// The track's name ("music_home", "music_level", "music_challenge", "music_defense") for
+// index 0 … 3, "" otherwise.
+std::string_view MusicName(int index);
+// Interleaved stereo samples of a loopable track (its end runs seamlessly into its start); empty
+// for an index out of range.
+std::vector<float> ComposeMusic(int index);
+
+}  // namespace legion::synth

@@ -1,0 +1,92 @@
+// Component: behaviour attached to a game object, called by the engine at fixed moments.
+//
+// The lifecycle, in order (pinned by tests/engine/core/lifecycle_test.cpp):
+//   Awake        once, when the object is first active in the hierarchy (after the whole scene
+//                or prefab being built has been wired, never half-way through a builder);
+//   OnEnable     each time the component becomes enabled while its object is active;
+//   Start        once, before the first Update (at the start of the next update phase);
+//   FixedUpdate  at each fixed physics step; Update, then LateUpdate, every frame;
+//   OnDisable    when it is disabled or its object is deactivated or destroyed;
+//   OnDestroy    once, when it (or its object) is removed, if Awake ran.
+// Deactivating the object stops the routines hosted on it; re-activating does not restart them.
+//
+// A component that does not override Update costs nothing per frame: the base Update marks the
+// component as not wanting updates and the engine drops it from the update list (same for
+// LateUpdate and FixedUpdate).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace legion {
+
+class GameObject;
+class Transform;
+class World;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    // A disabled component gets no Update and no OnEnable; its object may still be active.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Routines run on this component: they stop when it is destroyed or its object deactivated.
+    // Starting one on an inactive object logs an error and returns an empty handle.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(Coroutine& handle);
+    void StopAllCoroutines();
+
+    // Messages. Every one is optional.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() { wants_ &= ~kWantsFixedUpdate; }
+    virtual void Update() { wants_ &= ~kWantsUpdate; }
+    virtual void LateUpdate() { wants_ &= ~kWantsLateUpdate; }
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class RoutineScheduler;
+
+    static constexpr std::uint8_t kWantsUpdate = 1, kWantsLateUpdate = 2, kWantsFixedUpdate = 4;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyRequested_ = false;
+    bool activationQueued_ = false;  // waiting for the end of a deferred-activation bracket
+    std::uint8_t wants_ = kWantsUpdate | kWantsLateUpdate | kWantsFixedUpdate;
+    // Bumped whenever the routines hosted here must die (deactivation, destruction).
+    std::uint32_t routineEpoch_ = 0;
+    // Slots in the world's per-frame lists, or -1.
+    int updateSlot_ = -1, lateUpdateSlot_ = -1, fixedUpdateSlot_ = -1;
+};
+
+}  // namespace legion

@@ -1,0 +1,544 @@
+// PhysicsWorld: settings, bodies and colliders. The step is in physics_world_step.cpp and the
+// queries in physics_world_queries.cpp.
+#include "engine/physics/physics_world.h"
+
+#include "engine/physics/physics_world_impl.h"
+
+namespace legion {
+
+namespace {
+
+bool Finite(float v) { return std::isfinite(v); }
+bool Finite(Vector3 v) { return Finite(v.x) && Finite(v.y) && Finite(v.z); }
+bool Finite(Quaternion q) { return Finite(q.x) && Finite(q.y) && Finite(q.z) && Finite(q.w); }
+
+// A usable rotation from the caller's quaternion: normalised, or refused when it has no length.
+bool CleanRotation(Quaternion q, Quaternion& out) {
+    if (!Finite(q)) return false;
+    float m2 = Quaternion::Dot(q, q);
+    if (!(m2 > 1e-12f)) return false;
+    out = q.Normalized();
+    return true;
+}
+
+bool ValidShape(const ColliderShape& s) {
+    if (!Finite(s.center)) return false;
+    switch (s.type) {
+        case ShapeType::Box:
+            return Finite(s.halfExtents) && s.halfExtents.x >= 0 && s.halfExtents.y >= 0 &&
+                   s.halfExtents.z >= 0;
+        case ShapeType::Sphere:
+            return Finite(s.radius) && s.radius >= 0;
+        case ShapeType::Capsule:
+            return Finite(s.radius) && s.radius >= 0 && Finite(s.height) && s.height >= 0 &&
+                   (s.axis == CapsuleAxis::X || s.axis == CapsuleAxis::Y ||
+                    s.axis == CapsuleAxis::Z);
+    }
+    return false;
+}
+
+constexpr float MinMass = 1e-4f;
+
+}  // namespace
+
+// --- Slots ---------------------------------------------------------------------------------
+
+PhysicsWorld::Impl::BodySlot* PhysicsWorld::Impl::Body(BodyId id) {
+    if (id.index >= bodies.size()) return nullptr;
+    BodySlot& b = bodies[id.index];
+    return b.alive && b.generation == id.generation ? &b : nullptr;
+}
+const PhysicsWorld::Impl::BodySlot* PhysicsWorld::Impl::Body(BodyId id) const {
+    return const_cast<Impl*>(this)->Body(id);
+}
+PhysicsWorld::Impl::ColliderSlot* PhysicsWorld::Impl::Collider(ColliderId id) {
+    if (id.index >= colliders.size()) return nullptr;
+    ColliderSlot& c = colliders[id.index];
+    return c.alive && c.generation == id.generation ? &c : nullptr;
+}
+const PhysicsWorld::Impl::ColliderSlot* PhysicsWorld::Impl::Collider(ColliderId id) const {
+    return const_cast<Impl*>(this)->Collider(id);
+}
+
+Pose PhysicsWorld::Impl::WorldPose(const ColliderSlot& c) const {
+    if (c.body == None) return c.pose;
+    const BodySlot& b = bodies[c.body];
+    return Pose{b.position, b.rotation} * c.pose;
+}
+
+void PhysicsWorld::Impl::Refresh(std::uint32_t index) {
+    ColliderSlot& c = colliders[index];
+    c.geometry = PlaceShape(c.shape, WorldPose(c));
+    c.bounds = BoundsOf(c.geometry);
+    if (!c.enabled) return;
+    if (!c.inGrid || !grid.BoundsOf(index).Contains(c.bounds)) MarkDirty(index);
+}
+
+void PhysicsWorld::Impl::RefreshBody(std::uint32_t body) {
+    for (std::uint32_t c = bodies[body].firstCollider; c != None; c = colliders[c].nextInBody) {
+        Refresh(c);
+    }
+}
+
+void PhysicsWorld::Impl::MarkDirty(std::uint32_t index) {
+    ColliderSlot& c = colliders[index];
+    if (c.dirty) return;
+    c.dirty = true;
+    dirty.push_back(index);
+}
+
+void PhysicsWorld::Impl::LinkToBody(std::uint32_t collider, std::uint32_t body) {
+    ColliderSlot& c = colliders[collider];
+    c.body = body;
+    c.prevInBody = None;
+    c.nextInBody = None;
+    if (body == None) return;
+    BodySlot& b = bodies[body];
+    c.nextInBody = b.firstCollider;
+    if (b.firstCollider != None) colliders[b.firstCollider].prevInBody = collider;
+    b.firstCollider = collider;
+}
+
+void PhysicsWorld::Impl::UnlinkFromBody(std::uint32_t collider) {
+    ColliderSlot& c = colliders[collider];
+    if (c.body == None) return;
+    if (c.prevInBody != None) {
+        colliders[c.prevInBody].nextInBody = c.nextInBody;
+    } else {
+        bodies[c.body].firstCollider = c.nextInBody;
+    }
+    if (c.nextInBody != None) colliders[c.nextInBody].prevInBody = c.prevInBody;
+    c.body = None;
+    c.prevInBody = None;
+    c.nextInBody = None;
+}
+
+// --- World ---------------------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : impl_(std::make_unique<Impl>()) {
+    SetSettings(settings);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+const PhysicsSettings& PhysicsWorld::Settings() const { return impl_->settings; }
+
+void PhysicsWorld::SetSettings(const PhysicsSettings& in) {
+    PhysicsSettings s = in;
+    auto clamp = [](float v, float lo, float hi, float fallback) {
+        return Finite(v) ? Mathf::Clamp(v, lo, hi) : fallback;
+    };
+    PhysicsSettings d;
+    s.gravity = Finite(s.gravity) ? s.gravity : d.gravity;
+    s.fixedTimeStep = clamp(s.fixedTimeStep, 0.001f, 0.25f, d.fixedTimeStep);
+    s.maxStepsPerFrame = std::clamp(s.maxStepsPerFrame, 1, 100);
+    s.cellSize = clamp(s.cellSize, 0.05f, 1000.0f, d.cellSize);
+    s.gridMargin = clamp(s.gridMargin, 0.0f, s.cellSize, d.gridMargin);
+    s.solverIterations = std::clamp(s.solverIterations, 1, 16);
+    s.penetrationSlop = clamp(s.penetrationSlop, 0.0f, 0.1f, d.penetrationSlop);
+    s.friction = clamp(s.friction, 0.0f, 10.0f, d.friction);
+    bool gridChanged = s.cellSize != impl_->settings.cellSize ||
+                       s.gridMargin != impl_->settings.gridMargin;
+    impl_->settings = s;
+    if (gridChanged) impl_->gridValid = false;
+}
+
+CollisionLayers& PhysicsWorld::Layers() { return impl_->layers; }
+const CollisionLayers& PhysicsWorld::Layers() const { return impl_->layers; }
+
+// --- Bodies --------------------------------------------------------------------------------
+
+BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
+    Quaternion rotation;
+    if (!Finite(desc.position) || !CleanRotation(desc.rotation, rotation) ||
+        !Finite(desc.velocity) || !Finite(desc.angularVelocity) || !Finite(desc.mass) ||
+        !Finite(desc.drag) || desc.drag < 0 || !Finite(desc.angularDrag) ||
+        desc.angularDrag < 0) {
+        return {};
+    }
+    std::uint32_t index;
+    if (!impl_->freeBodies.empty()) {
+        index = impl_->freeBodies.back();
+        impl_->freeBodies.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(impl_->bodies.size());
+        impl_->bodies.emplace_back();
+    }
+    Impl::BodySlot& b = impl_->bodies[index];
+    std::uint32_t generation = b.generation;
+    b = Impl::BodySlot{};
+    b.generation = generation;
+    b.alive = true;
+    b.type = desc.type;
+    b.position = desc.position;
+    b.rotation = rotation;
+    b.velocity = desc.velocity;
+    b.angularVelocity = desc.angularVelocity;
+    b.mass = std::fmax(desc.mass, MinMass);
+    b.invMass = 1.0f / b.mass;
+    b.drag = desc.drag;
+    b.angularDrag = desc.angularDrag;
+    b.useGravity = desc.useGravity;
+    b.constraints = desc.constraints;
+    return {index, generation};
+}
+
+void PhysicsWorld::DestroyBody(BodyId id) {
+    Impl::BodySlot* b = impl_->Body(id);
+    if (!b) return;
+    // Its colliders stay where they are, as static colliders.
+    while (b->firstCollider != Impl::None) {
+        std::uint32_t c = b->firstCollider;
+        Pose world = impl_->WorldPose(impl_->colliders[c]);
+        impl_->UnlinkFromBody(c);
+        impl_->colliders[c].pose = world;
+    }
+    b->alive = false;
+    ++b->generation;
+    impl_->freeBodies.push_back(id.index);
+}
+
+bool PhysicsWorld::IsValid(BodyId id) const { return impl_->Body(id) != nullptr; }
+
+bool PhysicsWorld::SetBodyPose(BodyId id, Vector3 position, Quaternion rotation) {
+    Impl::BodySlot* b = impl_->Body(id);
+    Quaternion r;
+    if (!b || !Finite(position) || !CleanRotation(rotation, r)) return false;
+    b->position = position;
+    b->rotation = r;
+    b->hasMovePosition = false;
+    b->hasMoveRotation = false;
+    impl_->RefreshBody(id.index);
+    return true;
+}
+
+Vector3 PhysicsWorld::GetBodyPosition(BodyId id) const {
+    const Impl::BodySlot* b = impl_->Body(id);
+    return b ? b->position : Vector3{};
+}
+
+Quaternion PhysicsWorld::GetBodyRotation(BodyId id) const {
+    const Impl::BodySlot* b = impl_->Body(id);
+    return b ? b->rotation : Quaternion{};
+}
+
+bool PhysicsWorld::MovePosition(BodyId id, Vector3 position) {
+    Impl::BodySlot* b = impl_->Body(id);
+    if (!b || !Finite(position)) return false;
+    if (b->type == BodyType::Dynamic) return SetBodyPose(id, position, b->rotation);
+    b->movePosition = position;
+    b->hasMovePosition = true;
+    return true;
+}
+
+bool PhysicsWorld::MoveRotation(BodyId id, Quaternion rotation) {
+    Impl::BodySlot* b = impl_->Body(id);
+    Quaternion r;
+    if (!b || !CleanRotation(rotation, r)) return false;
+    if (b->type == BodyType::Dynamic) return SetBodyPose(id, b->position, r);
+    b->moveRotation = r;
+    b->hasMoveRotation = true;
+    return true;
+}
+
+bool PhysicsWorld::AddForce(BodyId id, Vector3 force, ForceMode mode) {
+    Impl::BodySlot* b = impl_->Body(id);
+    if (!b || !Finite(force)) return false;
+    if (b->type != BodyType::Dynamic) return true;
+    switch (mode) {
+        case ForceMode::Force:
+            b->acceleration += force * b->invMass;
+            break;
+        case ForceMode::Acceleration:
+            b->acceleration += force;
+            break;
+        case ForceMode::Impulse:
+            b->velocity += force * b->invMass;
+            break;
+        case ForceMode::VelocityChange:
+            b->velocity += force;
+            break;
+    }
+    return true;
+}
+
+bool PhysicsWorld::AddTorque(BodyId id, Vector3 torque, ForceMode mode) {
+    Impl::BodySlot* b = impl_->Body(id);
+    if (!b || !Finite(torque)) return false;
+    if (b->type != BodyType::Dynamic) return true;
+    switch (mode) {
+        case ForceMode::Force:
+            b->angularAcceleration += torque * b->invMass;
+            break;
+        case ForceMode::Acceleration:
+            b->angularAcceleration += torque;
+            break;
+        case ForceMode::Impulse:
+            b->angularVelocity += torque * b->invMass;
+            break;
+        case ForceMode::VelocityChange:
+            b->angularVelocity += torque;
+            break;
+    }
+    return true;
+}
+
+Vector3 PhysicsWorld::GetVelocity(BodyId id) const {
+    const Impl::BodySlot* b = impl_->Body(id);
+    return b ? b->velocity : Vector3{};
+}
+
+bool PhysicsWorld::SetVelocity(BodyId id, Vector3 v) {
+    Impl::BodySlot* b = impl_->Body(id);
+    if (!b || !Finite(v)) return false;
+    b->velocity = v;
+    return true;
+}
+
+Vector3 PhysicsWorld::GetAngularVelocity(BodyId id) const {
+    const Impl::BodySlot* b = impl_->Body(id);
+    return b ? b->angularVelocity : Vector3{};
+}
+
+bool PhysicsWorld::SetAngularVelocity(BodyId id, Vector3 w) {
+    Impl::BodySlot* b = impl_->Body(id);
+    if (!b || !Finite(w)) return false;
+    b->angularVelocity = w;
+    return true;
+}
+
+BodyType PhysicsWorld::GetBodyType(BodyId id) const {
+    const Impl::BodySlot* b = impl_->Body(id);
+    return b ? b->type : BodyType::Dynamic;
+}
+
+bool PhysicsWorld::SetBodyType(BodyId id, BodyType type) {
+    Impl::BodySlot* b = impl_->Body(id);
+    if (!b || (type != BodyType::Dynamic && type != BodyType::Kinematic)) return false;
+    if (b->type == type) return true;
+    b->type = type;
+    b->acceleration = {};
+    b->angularAcceleration = {};
+    b->hasMovePosition = false;
+    b->hasMoveRotation = false;
+    if (type == BodyType::Kinematic) {
+        b->velocity = {};
+        b->angularVelocity = {};
+    }
+    return true;
+}
+
+float PhysicsWorld::GetMass(BodyId id) const {
+    const Impl::BodySlot* b = impl_->Body(id);
+    return b ? b->mass : 0.0f;
+}
+
+bool PhysicsWorld::SetMass(BodyId id, float mass) {
+    Impl::BodySlot* b = impl_->Body(id);
+    if (!b || !Finite(mass)) return false;
+    b->mass = std::fmax(mass, MinMass);
+    b->invMass = 1.0f / b->mass;
+    return true;
+}
+
+float PhysicsWorld::GetDrag(BodyId id) const {
+    const Impl::BodySlot* b = impl_->Body(id);
+    return b ? b->drag : 0.0f;
+}
+
+bool PhysicsWorld::SetDrag(BodyId id, float drag) {
+    Impl::BodySlot* b = impl_->Body(id);
+    if (!b || !Finite(drag) || drag < 0) return false;
+    b->drag = drag;
+    return true;
+}
+
+float PhysicsWorld::GetAngularDrag(BodyId id) const {
+    const Impl::BodySlot* b = impl_->Body(id);
+    return b ? b->angularDrag : 0.0f;
+}
+
+bool PhysicsWorld::SetAngularDrag(BodyId id, float drag) {
+    Impl::BodySlot* b = impl_->Body(id);
+    if (!b || !Finite(drag) || drag < 0) return false;
+    b->angularDrag = drag;
+    return true;
+}
+
+bool PhysicsWorld::GetUseGravity(BodyId id) const {
+    const Impl::BodySlot* b = impl_->Body(id);
+    return b && b->useGravity;
+}
+
+bool PhysicsWorld::SetUseGravity(BodyId id, bool useGravity) {
+    Impl::BodySlot* b = impl_->Body(id);
+    if (!b) return false;
+    b->useGravity = useGravity;
+    return true;
+}
+
+BodyConstraints PhysicsWorld::GetConstraints(BodyId id) const {
+    const Impl::BodySlot* b = impl_->Body(id);
+    return b ? b->constraints : BodyConstraints::None;
+}
+
+bool PhysicsWorld::SetConstraints(BodyId id, BodyConstraints constraints) {
+    Impl::BodySlot* b = impl_->Body(id);
+    if (!b) return false;
+    b->constraints = constraints & BodyConstraints::FreezeAll;
+    return true;
+}
+
+// --- Colliders -----------------------------------------------------------------------------
+
+ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc) {
+    Quaternion rotation;
+    if (!ValidShape(desc.shape) || !Finite(desc.pose.position) ||
+        !CleanRotation(desc.pose.rotation, rotation) || !CollisionLayers::IsLayer(desc.layer)) {
+        return {};
+    }
+    if (!desc.body.IsNone() && !impl_->Body(desc.body)) return {};
+    std::uint32_t index;
+    if (!impl_->freeColliders.empty()) {
+        index = impl_->freeColliders.back();
+        impl_->freeColliders.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(impl_->colliders.size());
+        impl_->colliders.emplace_back();
+    }
+    Impl::ColliderSlot& c = impl_->colliders[index];
+    std::uint32_t generation = c.generation;
+    bool listed = c.dirty;  // a slot still listed from its previous life stays listed once
+    c = Impl::ColliderSlot{};
+    c.generation = generation;
+    c.dirty = listed;
+    c.alive = true;
+    c.shape = desc.shape;
+    c.pose = {desc.pose.position, rotation};
+    c.layer = static_cast<std::uint8_t>(desc.layer);
+    c.isTrigger = desc.isTrigger;
+    c.enabled = desc.enabled;
+    c.userData = desc.userData;
+    impl_->LinkToBody(index, desc.body.IsNone() ? Impl::None : desc.body.index);
+    impl_->Refresh(index);
+    return {index, generation};
+}
+
+void PhysicsWorld::DestroyCollider(ColliderId id) {
+    Impl::ColliderSlot* c = impl_->Collider(id);
+    if (!c) return;
+    impl_->UnlinkFromBody(id.index);
+    c->alive = false;
+    c->inGrid = false;
+    c->userData = nullptr;
+    ++c->generation;  // stored pairs with the old generation are dropped without an Exit
+    impl_->freeColliders.push_back(id.index);
+}
+
+bool PhysicsWorld::IsValid(ColliderId id) const { return impl_->Collider(id) != nullptr; }
+
+bool PhysicsWorld::SetColliderEnabled(ColliderId id, bool enabled) {
+    Impl::ColliderSlot* c = impl_->Collider(id);
+    if (!c) return false;
+    if (c->enabled == enabled) return true;
+    c->enabled = enabled;
+    if (enabled) impl_->Refresh(id.index);
+    return true;
+}
+
+bool PhysicsWorld::IsColliderEnabled(ColliderId id) const {
+    const Impl::ColliderSlot* c = impl_->Collider(id);
+    return c && c->enabled;
+}
+
+bool PhysicsWorld::SetColliderTrigger(ColliderId id, bool isTrigger) {
+    Impl::ColliderSlot* c = impl_->Collider(id);
+    if (!c) return false;
+    c->isTrigger = isTrigger;
+    return true;
+}
+
+bool PhysicsWorld::IsColliderTrigger(ColliderId id) const {
+    const Impl::ColliderSlot* c = impl_->Collider(id);
+    return c && c->isTrigger;
+}
+
+bool PhysicsWorld::SetColliderLayer(ColliderId id, int layer) {
+    Impl::ColliderSlot* c = impl_->Collider(id);
+    if (!c || !CollisionLayers::IsLayer(layer)) return false;
+    c->layer = static_cast<std::uint8_t>(layer);
+    return true;
+}
+
+int PhysicsWorld::GetColliderLayer(ColliderId id) const {
+    const Impl::ColliderSlot* c = impl_->Collider(id);
+    return c ? c->layer : -1;
+}
+
+bool PhysicsWorld::SetColliderShape(ColliderId id, const ColliderShape& shape) {
+    Impl::ColliderSlot* c = impl_->Collider(id);
+    if (!c || !ValidShape(shape)) return false;
+    c->shape = shape;
+    impl_->Refresh(id.index);
+    return true;
+}
+
+ColliderShape PhysicsWorld::GetColliderShape(ColliderId id) const {
+    const Impl::ColliderSlot* c = impl_->Collider(id);
+    return c ? c->shape : ColliderShape{};
+}
+
+bool PhysicsWorld::SetColliderPose(ColliderId id, const Pose& pose) {
+    Impl::ColliderSlot* c = impl_->Collider(id);
+    Quaternion r;
+    if (!c || !Finite(pose.position) || !CleanRotation(pose.rotation, r)) return false;
+    c->pose = {pose.position, r};
+    impl_->Refresh(id.index);
+    return true;
+}
+
+Pose PhysicsWorld::GetColliderPose(ColliderId id) const {
+    const Impl::ColliderSlot* c = impl_->Collider(id);
+    return c ? c->pose : Pose{};
+}
+
+bool PhysicsWorld::AttachCollider(ColliderId id, BodyId body, const Pose& pose) {
+    Impl::ColliderSlot* c = impl_->Collider(id);
+    Quaternion r;
+    if (!c || !Finite(pose.position) || !CleanRotation(pose.rotation, r)) return false;
+    if (!body.IsNone() && !impl_->Body(body)) return false;
+    impl_->UnlinkFromBody(id.index);
+    impl_->LinkToBody(id.index, body.IsNone() ? Impl::None : body.index);
+    c->pose = {pose.position, r};
+    impl_->Refresh(id.index);
+    return true;
+}
+
+BodyId PhysicsWorld::GetColliderBody(ColliderId id) const {
+    const Impl::ColliderSlot* c = impl_->Collider(id);
+    return c ? impl_->BodyHandle(c->body) : BodyId{};
+}
+
+bool PhysicsWorld::SetColliderUserData(ColliderId id, void* userData) {
+    Impl::ColliderSlot* c = impl_->Collider(id);
+    if (!c) return false;
+    c->userData = userData;
+    return true;
+}
+
+void* PhysicsWorld::GetColliderUserData(ColliderId id) const {
+    const Impl::ColliderSlot* c = impl_->Collider(id);
+    return c ? c->userData : nullptr;
+}
+
+ShapeGeometry PhysicsWorld::GetColliderGeometry(ColliderId id) const {
+    const Impl::ColliderSlot* c = impl_->Collider(id);
+    return c ? c->geometry : ShapeGeometry{};
+}
+
+Aabb PhysicsWorld::GetColliderBounds(ColliderId id) const {
+    const Impl::ColliderSlot* c = impl_->Collider(id);
+    return c ? c->bounds : Aabb{};
+}
+
+}  // namespace legion

@@ -1,0 +1,123 @@
+// The inside of PhysicsWorld, shared by its three source files (bodies and colliders, the
+// step, the queries). Not part of the public interface.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/physics_world.h"
+#include "engine/physics/shape_contact.h"
+#include "engine/physics/uniform_grid.h"
+
+namespace legion {
+
+struct PhysicsWorld::Impl {
+    static constexpr std::uint32_t None = 0xFFFFFFFFu;
+
+    struct BodySlot {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 velocity, angularVelocity;
+        Vector3 acceleration;         // from Force and Acceleration, spent by the next step
+        Vector3 angularAcceleration;
+        Vector3 movePosition;         // kinematic target of the next step
+        Quaternion moveRotation;
+        float mass = 1, invMass = 1;
+        float drag = 0, angularDrag = 0.05f;
+        std::uint32_t generation = 0;
+        std::uint32_t firstCollider = None;
+        BodyType type = BodyType::Dynamic;
+        BodyConstraints constraints = BodyConstraints::None;
+        bool useGravity = true;
+        bool hasMovePosition = false, hasMoveRotation = false;
+        bool alive = false;
+    };
+
+    struct ColliderSlot {
+        ShapeGeometry geometry;  // placed in the world, kept current by Refresh
+        Aabb bounds;             // tight world bounds of `geometry`
+        ColliderShape shape;
+        Pose pose;  // relative to the body, or the world pose when static
+        void* userData = nullptr;
+        std::uint32_t generation = 0;
+        std::uint32_t body = None;
+        std::uint32_t prevInBody = None, nextInBody = None;
+        std::uint32_t stamp = 0;  // last query that looked at it
+        std::uint8_t layer = 0;
+        bool alive = false;
+        bool enabled = true;
+        bool isTrigger = false;
+        bool dirty = false;   // listed in `dirty`: the grid may not know where it is
+        bool inGrid = false;  // added at the last grid build
+    };
+
+    enum class PairKind : std::uint8_t { None, Trigger, Collision };
+
+    struct PairRecord {
+        std::uint64_t key;  // (lower slot << 32) | higher slot
+        std::uint32_t generationA, generationB;
+        PairKind kind;
+        Contact contact;
+        Vector3 relativeVelocity;
+    };
+
+    PhysicsSettings settings;
+    CollisionLayers layers;
+    std::vector<BodySlot> bodies;
+    std::vector<std::uint32_t> freeBodies;
+    std::vector<ColliderSlot> colliders;
+    std::vector<std::uint32_t> freeColliders;
+    std::vector<std::uint32_t> dirty;  // colliders that moved beyond, or are missing from, the grid
+    UniformGrid grid;
+    bool gridValid = false;
+    std::vector<PairRecord> pairs;     // touching at the end of the last step, by key
+    std::vector<PairRecord> newPairs;  // being found in this step
+    std::vector<ContactEvent> events;
+    std::uint32_t queryStamp = 0;
+    double accumulator = 0;  // seconds of game time not yet stepped
+
+    BodySlot* Body(BodyId id);
+    const BodySlot* Body(BodyId id) const;
+    ColliderSlot* Collider(ColliderId id);
+    const ColliderSlot* Collider(ColliderId id) const;
+    ColliderId ColliderHandle(std::uint32_t index) const {
+        return {index, colliders[index].generation};
+    }
+    BodyId BodyHandle(std::uint32_t index) const {
+        return index == None ? BodyId{} : BodyId{index, bodies[index].generation};
+    }
+
+    Pose WorldPose(const ColliderSlot& c) const;
+    // Re-places the collider's geometry after a change, and lists it as dirty when the grid
+    // does not cover it any more.
+    void Refresh(std::uint32_t collider);
+    void RefreshBody(std::uint32_t body);
+    void MarkDirty(std::uint32_t collider);
+    void LinkToBody(std::uint32_t collider, std::uint32_t body);
+    void UnlinkFromBody(std::uint32_t collider);
+
+    void RebuildGrid();
+    PairKind Classify(const ColliderSlot& a, const ColliderSlot& b) const;
+    Vector3 VelocityOf(std::uint32_t body) const {
+        return body == None ? Vector3{} : bodies[body].velocity;
+    }
+    float InverseMassOf(std::uint32_t body) const {
+        return body != None && bodies[body].type == BodyType::Dynamic ? bodies[body].invMass
+                                                                       : 0.0f;
+    }
+
+    void Integrate(float dt);
+    void FindPairs();
+    void Resolve();
+    void EmitEvents();
+    void PushEvent(ContactEventType type, const PairRecord& pair);
+
+    void PrepareQueries();
+    std::uint32_t NextStamp();
+    bool HitsTriggers(TriggerQuery q) const {
+        return q == TriggerQuery::Collide ||
+               (q == TriggerQuery::UseWorldSetting && settings.queriesHitTriggers);
+    }
+};
+
+}  // namespace legion

@@ -1,0 +1,105 @@
+// The passes of GlRenderer (internal to engine/render/gl): the 3D scene and the UI overlay.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/font_atlas.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/render_stats.h"
+#include "engine/render/ui_batch.h"
+
+namespace legion {
+
+// A buffer re-filled every frame. It only grows, so once the largest frame has been seen no
+// further GPU allocation happens.
+class GlStreamBuffer {
+public:
+    GlStreamBuffer() = default;
+    ~GlStreamBuffer();
+    GlStreamBuffer(const GlStreamBuffer&) = delete;
+    GlStreamBuffer& operator=(const GlStreamBuffer&) = delete;
+
+    void Create();
+    // Binds to `target` and replaces the contents with `bytes` bytes from `data`.
+    void Upload(GLenum target, const void* data, std::size_t bytes);
+    GLuint Id() const { return id_; }
+
+private:
+    GLuint id_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+class GlScenePass {
+public:
+    GlScenePass() = default;
+    ~GlScenePass();
+    GlScenePass(const GlScenePass&) = delete;
+    GlScenePass& operator=(const GlScenePass&) = delete;
+
+    std::string Init();  // empty on success
+    void Draw(const DrawList& list, const Camera& camera, RenderStats& stats);
+
+    struct Instance {
+        float model[16];  // column-major
+        float color[4];
+    };
+
+private:
+    void DrawSky(const Environment& env, const Camera& camera, RenderStats& stats);
+    void DrawMeshes(const DrawList& list, const Camera& camera, RenderStats& stats);
+    void DrawShadows(const DrawList& list, const Camera& camera, RenderStats& stats);
+    void DrawLines(const DrawList& list, const Camera& camera, RenderStats& stats);
+    void DrawParticles(const DrawList& list, const Camera& camera, RenderStats& stats);
+    void SetFogUniforms(const GlProgram& program, const Environment& env, const Camera& camera);
+    void DrawMeshBucket(int kind, int first, int count, RenderStats& stats);
+
+    struct MeshBuffers {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei indexCount = 0;
+        int triangles = 0;
+    };
+    GlProgram sky_, mesh_, shadow_, particle_, line_;
+    std::array<MeshBuffers, kMeshKindCount> meshes_{};
+    GLuint emptyVao_ = 0;
+    GLuint cornerVbo_ = 0;  // a unit quad's four corners, for shadows and particles
+    GLuint shadowVao_ = 0, particleVao_ = 0, lineVao_ = 0;
+    GlStreamBuffer instanceBuffer_, shadowBuffer_, particleBuffer_, lineBuffer_, lineIndexBuffer_;
+
+    // Per-frame scratch, reused.
+    std::vector<Instance> instances_;
+    std::vector<float> shadowData_, particleData_, lineVertices_;
+    std::vector<std::uint32_t> lineIndices_;
+    // Instance counts per bucket: [kind] opaque, [kMeshKindCount + kind] see-through.
+    std::array<int, 2 * kMeshKindCount> bucketCount_{}, bucketFirst_{}, bucketFill_{};
+};
+
+class GlUiPass {
+public:
+    GlUiPass() = default;
+    ~GlUiPass();
+    GlUiPass(const GlUiPass&) = delete;
+    GlUiPass& operator=(const GlUiPass&) = delete;
+
+    std::string Init();
+    void Draw(const DrawList& list, FontAtlas* fonts, int width, int height, RenderStats& stats);
+
+private:
+    void SyncAtlas(FontAtlas& fonts);
+
+    GlProgram program_;
+    GLuint vao_ = 0;
+    GlStreamBuffer vertices_, indices_;
+    GLuint atlasTexture_ = 0;
+    int atlasRevision_ = -1;
+    int atlasHeight_ = 0;
+    UiBatch batch_;
+};
+
+}  // namespace legion

@@ -1,0 +1,61 @@
+// GlRenderer: the window backend's renderer, OpenGL 3.3 core through libepoxy.
+//
+//     // with a current GL 3.3 context (SdlWindow creates one, windowed or offscreen):
+//     std::string error;
+//     auto renderer = GlRenderer::Create(fonts.get(), error);
+//     if (!renderer) LogError(error);
+//     renderer->Render(drawList, camera);           // into its own frame of camera's pixel size
+//     renderer->Present(window.DrawableWidth(), window.DrawableHeight());
+//     window.SwapBuffers();
+//     renderer->SaveScreenshot("shot.png");         // the same pixels, window or offscreen
+//
+// Each frame: the sky gradient, the ground and every opaque mesh (one instanced draw per mesh
+// kind, so the draw-call count does not grow with the number of soldiers), blob shadows,
+// see-through meshes, lines, particles, then the whole UI in one draw in sorting order. The frame
+// is rendered into an offscreen framebuffer and copied to the window, which is why a screenshot
+// taken offscreen matches the window pixel for pixel. This header includes no GL header.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/font_atlas.h"
+#include "engine/render/renderer.h"
+
+namespace legion {
+
+struct GlRendererSettings {
+    // Multisampling of the 3D scene (0 = off). Costs fill rate: a software rasteriser pays
+    // nearly linearly for it.
+    int msaaSamples = 0;
+};
+
+class GlRenderer final : public Renderer {
+public:
+    // Needs a current OpenGL 3.3 (or later) core context on this thread. `fonts` may be null
+    // (texts are then not drawn); it must outlive the renderer, which bakes glyphs into it.
+    // Returns nullptr and sets `error` when the context is too old or a shader fails.
+    static std::unique_ptr<GlRenderer> Create(FontAtlas* fonts, std::string& error,
+                                              const GlRendererSettings& settings = {});
+    ~GlRenderer() override;
+
+    void Render(const DrawList& list, const Camera& camera) override;
+    void Present(int drawableWidth, int drawableHeight) override;
+    void Finish() override;
+    std::string SaveScreenshot(const std::string& path) override;
+    const RenderStats& Stats() const override;
+
+    // The last frame as RGBA bytes, rows from the TOP; false before the first frame.
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
+    // "renderer name, GL version" of the driver, for logs.
+    std::string DriverDescription() const;
+
+private:
+    struct Impl;
+    explicit GlRenderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace legion

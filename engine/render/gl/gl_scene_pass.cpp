@@ -1,0 +1,542 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/gl/gl_passes.h"
+
+namespace legion {
+
+namespace {
+
+// Every 3D shader shares the fog: linear in distance from the camera, towards the horizon colour
+// so that the ground melts into the sky instead of ending at an edge.
+#define LEGION_FOG_GLSL                                                            \
+    "uniform vec3 u_cameraPos;\n"                                                  \
+    "uniform vec3 u_fogColor;\n" /* linear for lit meshes, display for the rest */ \
+    "uniform vec2 u_fog;\n"      /* start, 1 / (end - start) or 0 for none */      \
+    "float FogAmount(vec3 world) {\n"                                              \
+    "    return clamp((distance(world, u_cameraPos) - u_fog.x) * u_fog.y, 0.0, 1.0);\n" \
+    "}\n"
+
+const char* kSkyVertex = R"(#version 330 core
+out vec2 v_ndc;
+void main() {
+    // One triangle covering the whole frame.
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    v_ndc = p;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec2 v_ndc;
+uniform mat4 u_invViewProj;
+uniform vec3 u_cameraPos;
+uniform vec3 u_zenith;
+uniform vec3 u_horizon;
+uniform float u_exponent;
+out vec4 o_color;
+void main() {
+    vec4 p = u_invViewProj * vec4(v_ndc, 1.0, 1.0);
+    vec3 dir = normalize(p.xyz / p.w - u_cameraPos);
+    float t = pow(clamp(dir.y, 0.0, 1.0), u_exponent);   // as Environment::SkyColor
+    o_color = vec4(mix(u_horizon, u_zenith, t), 1.0);
+}
+)";
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 i_model0;
+layout(location = 3) in vec4 i_model1;
+layout(location = 4) in vec4 i_model2;
+layout(location = 5) in vec4 i_model3;
+layout(location = 6) in vec4 i_color;
+uniform mat4 u_viewProj;
+out vec3 v_normal;
+out vec3 v_world;
+out vec4 v_color;
+void main() {
+    mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+    vec4 world = model * vec4(a_position, 1.0);
+    // The cofactor matrix is the inverse transpose up to a scale, and needs no inverse:
+    // normals stay right under non-uniform scale (flattened capsules, long road boxes).
+    mat3 m = mat3(model);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    v_normal = cofactor * a_normal;
+    v_world = world.xyz;
+    v_color = i_color;
+    gl_Position = u_viewProj * world;
+}
+)";
+
+const char* kMeshFragment = "#version 330 core\n" LEGION_FOG_GLSL R"(
+in vec3 v_normal;
+in vec3 v_world;
+in vec4 v_color;
+uniform vec3 u_toLight;
+uniform vec3 u_lightColor;     // linear, intensity included
+uniform vec3 u_ambientSky;     // linear, intensity included
+uniform vec3 u_ambientGround;
+out vec4 o_color;
+void main() {
+    vec3 n = normalize(v_normal);
+    // Wrapped diffuse: faces turned slightly away still catch some light, which reads softer
+    // than a hard terminator on low-poly shapes.
+    float diffuse = clamp((dot(n, u_toLight) + 0.3) / 1.3, 0.0, 1.0);
+    vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+    vec3 albedo = pow(v_color.rgb, vec3(2.2));
+    vec3 color = albedo * (ambient + u_lightColor * diffuse);
+    vec3 toEye = normalize(u_cameraPos - v_world);
+    color += u_ambientSky * (0.10 * pow(1.0 - max(dot(n, toEye), 0.0), 3.0));
+    color = mix(color, u_fogColor, FogAmount(v_world));
+    o_color = vec4(pow(color, vec3(1.0 / 2.2)), v_color.a);
+}
+)";
+
+const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec2 a_corner;
+layout(location = 1) in vec4 i_shadow;   // centre, radius
+layout(location = 2) in float i_opacity;
+uniform mat4 u_viewProj;
+out vec2 v_corner;
+out float v_opacity;
+out vec3 v_world;
+void main() {
+    v_corner = a_corner;
+    v_opacity = i_opacity;
+    v_world = i_shadow.xyz + vec3(a_corner.x * i_shadow.w, 0.01, a_corner.y * i_shadow.w);
+    gl_Position = u_viewProj * vec4(v_world, 1.0);
+}
+)";
+
+const char* kShadowFragment = "#version 330 core\n" LEGION_FOG_GLSL R"(
+in vec2 v_corner;
+in float v_opacity;
+in vec3 v_world;
+out vec4 o_color;
+void main() {
+    float a = v_opacity * (1.0 - smoothstep(0.35, 1.0, length(v_corner)));
+    a *= 1.0 - FogAmount(v_world);
+    o_color = vec4(0.16, 0.10, 0.05, a);   // warm dark brown: grey shadows look dirty on sand
+}
+)";
+
+const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec2 a_corner;
+layout(location = 1) in vec4 i_positionSize;
+layout(location = 2) in vec4 i_color;
+layout(location = 3) in vec2 i_rotationShape;   // degrees, 0 soft / 1 square
+uniform mat4 u_viewProj;
+uniform vec3 u_cameraRight;
+uniform vec3 u_cameraUp;
+out vec2 v_corner;
+out vec4 v_color;
+out float v_shape;
+out vec3 v_world;
+void main() {
+    float r = radians(i_rotationShape.x);
+    vec2 q = vec2(cos(r) * a_corner.x - sin(r) * a_corner.y, sin(r) * a_corner.x + cos(r) * a_corner.y);
+    v_world = i_positionSize.xyz + (u_cameraRight * q.x + u_cameraUp * q.y) * (i_positionSize.w * 0.5);
+    v_corner = a_corner;
+    v_color = i_color;
+    v_shape = i_rotationShape.y;
+    gl_Position = u_viewProj * vec4(v_world, 1.0);
+}
+)";
+
+const char* kParticleFragment = "#version 330 core\n" LEGION_FOG_GLSL R"(
+in vec2 v_corner;
+in vec4 v_color;
+in float v_shape;
+in vec3 v_world;
+out vec4 o_color;
+void main() {
+    float a = v_shape < 0.5 ? 1.0 - smoothstep(0.2, 1.0, length(v_corner)) : 1.0;
+    o_color = vec4(mix(v_color.rgb, u_fogColor, FogAmount(v_world)), v_color.a * a);
+}
+)";
+
+const char* kLineVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec4 a_color;
+uniform mat4 u_viewProj;
+out vec4 v_color;
+out vec3 v_world;
+void main() {
+    v_color = a_color;
+    v_world = a_position;
+    gl_Position = u_viewProj * vec4(a_position, 1.0);
+}
+)";
+
+const char* kLineFragment = "#version 330 core\n" LEGION_FOG_GLSL R"(
+in vec4 v_color;
+in vec3 v_world;
+out vec4 o_color;
+void main() {
+    o_color = vec4(mix(v_color.rgb, u_fogColor, FogAmount(v_world)), v_color.a);
+}
+)";
+
+float ToLinear(float c) { return std::pow(Mathf::Clamp01(c), 2.2f); }
+
+void SetColor3(GLint location, Color c, float scale = 1.0f, bool linear = false) {
+    if (linear)
+        glUniform3f(location, ToLinear(c.r) * scale, ToLinear(c.g) * scale, ToLinear(c.b) * scale);
+    else
+        glUniform3f(location, c.r * scale, c.g * scale, c.b * scale);
+}
+
+void SetMatrix(GLint location, const Matrix4x4& m) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, &m.m[0][0]);
+}
+
+void InstanceAttribute(GLuint index, GLint size, GLsizei stride, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(index, 1);
+}
+
+}  // namespace
+
+GlStreamBuffer::~GlStreamBuffer() {
+    if (id_) glDeleteBuffers(1, &id_);
+}
+
+void GlStreamBuffer::Create() {
+    if (!id_) glGenBuffers(1, &id_);
+}
+
+void GlStreamBuffer::Upload(GLenum target, const void* data, std::size_t bytes) {
+    glBindBuffer(target, id_);
+    if (bytes > capacity_) {
+        capacity_ = std::max(bytes, capacity_ * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+    } else {
+        // Orphan the old storage so the driver need not wait for last frame's draws.
+        glBufferData(target, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+GlScenePass::~GlScenePass() {
+    for (MeshBuffers& m : meshes_) {
+        if (m.vao) glDeleteVertexArrays(1, &m.vao);
+        if (m.vbo) glDeleteBuffers(1, &m.vbo);
+        if (m.ibo) glDeleteBuffers(1, &m.ibo);
+    }
+    GLuint vaos[] = {emptyVao_, shadowVao_, particleVao_, lineVao_};
+    for (GLuint v : vaos)
+        if (v) glDeleteVertexArrays(1, &v);
+    if (cornerVbo_) glDeleteBuffers(1, &cornerVbo_);
+}
+
+std::string GlScenePass::Init() {
+    std::string error;
+    if (!(error = sky_.Build("sky", kSkyVertex, kSkyFragment)).empty()) return error;
+    if (!(error = mesh_.Build("mesh", kMeshVertex, kMeshFragment)).empty()) return error;
+    if (!(error = shadow_.Build("shadow", kShadowVertex, kShadowFragment)).empty()) return error;
+    if (!(error = particle_.Build("particle", kParticleVertex, kParticleFragment)).empty())
+        return error;
+    if (!(error = line_.Build("line", kLineVertex, kLineFragment)).empty()) return error;
+
+    instanceBuffer_.Create();
+    shadowBuffer_.Create();
+    particleBuffer_.Create();
+    lineBuffer_.Create();
+    lineIndexBuffer_.Create();
+    glGenVertexArrays(1, &emptyVao_);
+
+    for (int k = 0; k < kMeshKindCount; ++k) {
+        MeshData data = BuildMesh(static_cast<MeshKind>(k));
+        MeshBuffers& m = meshes_[static_cast<std::size_t>(k)];
+        glGenVertexArrays(1, &m.vao);
+        glGenBuffers(1, &m.vbo);
+        glGenBuffers(1, &m.ibo);
+        glBindVertexArray(m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        m.indexCount = static_cast<GLsizei>(data.indices.size());
+        m.triangles = data.TriangleCount();
+    }
+
+    const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};  // a triangle strip
+    glGenBuffers(1, &cornerVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, cornerVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    for (GLuint* vao : {&shadowVao_, &particleVao_}) {
+        glGenVertexArrays(1, vao);
+        glBindVertexArray(*vao);
+        glBindBuffer(GL_ARRAY_BUFFER, cornerVbo_);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    }
+    glGenVertexArrays(1, &lineVao_);
+    glBindVertexArray(0);
+    return {};
+}
+
+void GlScenePass::SetFogUniforms(const GlProgram& p, const Environment& env, const Camera& camera) {
+    glUniform3f(p.Uniform("u_cameraPos"), camera.position.x, camera.position.y, camera.position.z);
+    float range = env.fogEnd - env.fogStart;
+    glUniform2f(p.Uniform("u_fog"), env.fogStart, range > 0 ? 1.0f / range : 0.0f);
+    SetColor3(p.Uniform("u_fogColor"), env.skyHorizon, 1.0f, &p == &mesh_);
+}
+
+void GlScenePass::Draw(const DrawList& list, const Camera& camera, RenderStats& stats) {
+    const Environment& env = list.environment;
+    DrawSky(env, camera, stats);
+    DrawMeshes(list, camera, stats);
+    DrawLines(list, camera, stats);
+    DrawParticles(list, camera, stats);
+    glBindVertexArray(0);
+}
+
+void GlScenePass::DrawSky(const Environment& env, const Camera& camera, RenderStats& stats) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    sky_.Use();
+    SetMatrix(sky_.Uniform("u_invViewProj"), camera.ViewProjectionMatrix().Inverse());
+    glUniform3f(sky_.Uniform("u_cameraPos"), camera.position.x, camera.position.y,
+                camera.position.z);
+    SetColor3(sky_.Uniform("u_zenith"), env.skyZenith);
+    SetColor3(sky_.Uniform("u_horizon"), env.skyHorizon);
+    glUniform1f(sky_.Uniform("u_exponent"), env.skyExponent);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    stats.drawCalls += 1;
+    stats.triangles += 1;
+}
+
+void GlScenePass::DrawMeshBucket(int kind, int first, int count, RenderStats& stats) {
+    if (count <= 0) return;
+    const MeshBuffers& m = meshes_[static_cast<std::size_t>(kind)];
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Id());
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Instance));
+    std::size_t base = static_cast<std::size_t>(first) * sizeof(Instance);
+    for (GLuint c = 0; c < 4; ++c) InstanceAttribute(2 + c, 4, stride, base + c * 4 * sizeof(float));
+    InstanceAttribute(6, 4, stride, base + offsetof(Instance, color));
+    glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, count);
+    stats.drawCalls += 1;
+    stats.triangles += m.triangles * count;
+    stats.meshInstances += count;
+}
+
+void GlScenePass::DrawMeshes(const DrawList& list, const Camera& camera, RenderStats& stats) {
+    const Environment& env = list.environment;
+    auto meshes = list.Meshes();
+    // Bucket by (kind, see-through) with a counting pass, then fill: one upload, and one
+    // instanced draw per non-empty bucket however many items there are.
+    bucketCount_.fill(0);
+    auto bucketOf = [](MeshKind kind, float alpha) {
+        return static_cast<int>(kind) + (alpha < 0.999f ? kMeshKindCount : 0);
+    };
+    for (const MeshInstance& m : meshes) ++bucketCount_[static_cast<std::size_t>(bucketOf(m.mesh, m.color.a))];
+    Matrix4x4 ground;
+    if (env.drawGround) {
+        // Centred under the camera and wider than the fogged distance, so it always reaches the
+        // horizon.
+        float reach = std::min(std::max(camera.farClipPlane, env.fogEnd), 4000.0f);
+        float scale = reach * 2.0f / 10.0f;
+        ground = Matrix4x4::TRS({camera.position.x, env.groundHeight, camera.position.z},
+                                Quaternion::Identity(), {scale, 1, scale});
+        ++bucketCount_[static_cast<std::size_t>(MeshKind::Plane)];
+    }
+    int total = 0;
+    for (std::size_t b = 0; b < bucketCount_.size(); ++b) {
+        bucketFirst_[b] = total;
+        bucketFill_[b] = total;
+        total += bucketCount_[b];
+    }
+    instances_.resize(static_cast<std::size_t>(total));
+    auto put = [&](int bucket, const Matrix4x4& model, Color color) {
+        Instance& inst = instances_[static_cast<std::size_t>(bucketFill_[static_cast<std::size_t>(bucket)]++)];
+        std::copy_n(&model.m[0][0], 16, inst.model);
+        inst.color[0] = color.r;
+        inst.color[1] = color.g;
+        inst.color[2] = color.b;
+        inst.color[3] = color.a;
+    };
+    if (env.drawGround) put(static_cast<int>(MeshKind::Plane), ground, env.groundColor.WithAlpha(1));
+    for (const MeshInstance& m : meshes) put(bucketOf(m.mesh, m.color.a), m.model, m.color);
+    instanceBuffer_.Upload(GL_ARRAY_BUFFER, instances_.data(), instances_.size() * sizeof(Instance));
+
+    Vector3 toLight = (-env.lightDirection).Normalized();
+    if (toLight.SqrMagnitude() < 0.5f) toLight = Vector3::Up();
+    mesh_.Use();
+    SetMatrix(mesh_.Uniform("u_viewProj"), camera.ViewProjectionMatrix());
+    glUniform3f(mesh_.Uniform("u_toLight"), toLight.x, toLight.y, toLight.z);
+    SetColor3(mesh_.Uniform("u_lightColor"), env.lightColor, env.lightIntensity, true);
+    SetColor3(mesh_.Uniform("u_ambientSky"), env.ambientSky, env.ambientIntensity, true);
+    SetColor3(mesh_.Uniform("u_ambientGround"), env.ambientGround, env.ambientIntensity, true);
+    SetFogUniforms(mesh_, env, camera);
+
+    // Opaque first, depth written; mesh faces wind clockwise from outside.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    for (int k = 0; k < kMeshKindCount; ++k)
+        DrawMeshBucket(k, bucketFirst_[static_cast<std::size_t>(k)], bucketCount_[static_cast<std::size_t>(k)], stats);
+
+    // Ground shadows sit between the opaque world and anything see-through.
+    DrawShadows(list, camera, stats);
+
+    mesh_.Use();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_CULL_FACE);
+    for (int k = 0; k < kMeshKindCount; ++k) {
+        auto b = static_cast<std::size_t>(kMeshKindCount + k);
+        DrawMeshBucket(k, bucketFirst_[b], bucketCount_[b], stats);
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+void GlScenePass::DrawShadows(const DrawList& list, const Camera& camera, RenderStats& stats) {
+    auto shadows = list.Shadows();
+    if (shadows.empty()) return;
+    shadowData_.clear();
+    for (const BlobShadow& s : shadows)
+        shadowData_.insert(shadowData_.end(),
+                           {s.center.x, s.center.y, s.center.z, s.radius, s.opacity});
+    shadowBuffer_.Upload(GL_ARRAY_BUFFER, shadowData_.data(), shadowData_.size() * sizeof(float));
+    glBindVertexArray(shadowVao_);
+    constexpr GLsizei stride = 5 * sizeof(float);
+    InstanceAttribute(1, 4, stride, 0);
+    InstanceAttribute(2, 1, stride, 4 * sizeof(float));
+
+    shadow_.Use();
+    SetMatrix(shadow_.Uniform("u_viewProj"), camera.ViewProjectionMatrix());
+    SetFogUniforms(shadow_, list.environment, camera);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(shadows.size()));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthFunc(GL_LESS);
+    stats.drawCalls += 1;
+    stats.triangles += 2 * static_cast<int>(shadows.size());
+    stats.shadows += static_cast<int>(shadows.size());
+}
+
+void GlScenePass::DrawLines(const DrawList& list, const Camera& camera, RenderStats& stats) {
+    auto lines = list.Lines();
+    if (lines.empty()) return;
+    lineVertices_.clear();
+    lineIndices_.clear();
+    int segments = 0;
+    for (const LineItem& line : lines) {
+        auto pts = list.PointsOf(line);
+        std::size_t n = pts.size();
+        if (n < 2) continue;
+        auto first = static_cast<std::uint32_t>(lineVertices_.size() / 7);
+        for (std::size_t i = 0; i < n; ++i) {
+            // Tangent from the neighbours (wrapping for loops): joints get a shared, bent edge.
+            std::size_t prev = i > 0 ? i - 1 : (line.loop ? n - 1 : i);
+            std::size_t next = i + 1 < n ? i + 1 : (line.loop ? 0 : i);
+            Vector3 tangent = (pts[next] - pts[prev]).Normalized();
+            Vector3 toEye = (camera.position - pts[i]).Normalized();
+            Vector3 side = Vector3::Cross(tangent, toEye).Normalized();
+            float t = static_cast<float>(i) / static_cast<float>(n - 1);
+            float half = Mathf::Lerp(line.startWidth, line.endWidth, t) * 0.5f;
+            Color c = Color::Lerp(line.startColor, line.endColor, t);
+            for (float sign : {-1.0f, 1.0f}) {
+                Vector3 p = pts[i] + side * (half * sign);
+                lineVertices_.insert(lineVertices_.end(), {p.x, p.y, p.z, c.r, c.g, c.b, c.a});
+            }
+        }
+        std::size_t count = line.loop ? n : n - 1;
+        for (std::size_t s = 0; s < count; ++s) {
+            auto a = first + static_cast<std::uint32_t>(2 * s);
+            auto b = first + static_cast<std::uint32_t>(2 * ((s + 1) % n));
+            lineIndices_.insert(lineIndices_.end(), {a, a + 1, b + 1, a, b + 1, b});
+        }
+        segments += static_cast<int>(count);
+    }
+    if (lineIndices_.empty()) return;
+    glBindVertexArray(lineVao_);
+    lineBuffer_.Upload(GL_ARRAY_BUFFER, lineVertices_.data(), lineVertices_.size() * sizeof(float));
+    lineIndexBuffer_.Upload(GL_ELEMENT_ARRAY_BUFFER, lineIndices_.data(),
+                            lineIndices_.size() * sizeof(std::uint32_t));
+    constexpr GLsizei stride = 7 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    line_.Use();
+    SetMatrix(line_.Uniform("u_viewProj"), camera.ViewProjectionMatrix());
+    SetFogUniforms(line_, list.environment, camera);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(lineIndices_.size()), GL_UNSIGNED_INT, nullptr);
+    stats.drawCalls += 1;
+    stats.triangles += 2 * segments;
+    stats.lineSegments += segments;
+}
+
+void GlScenePass::DrawParticles(const DrawList& list, const Camera& camera, RenderStats& stats) {
+    auto particles = list.Particles();
+    if (particles.empty()) return;
+    particleData_.clear();
+    for (const ParticleInstance& p : particles)
+        particleData_.insert(particleData_.end(),
+                             {p.position.x, p.position.y, p.position.z, p.size, p.color.r,
+                              p.color.g, p.color.b, p.color.a, p.rotation,
+                              p.shape == ParticleShape::Square ? 1.0f : 0.0f});
+    particleBuffer_.Upload(GL_ARRAY_BUFFER, particleData_.data(),
+                           particleData_.size() * sizeof(float));
+    glBindVertexArray(particleVao_);
+    constexpr GLsizei stride = 10 * sizeof(float);
+    InstanceAttribute(1, 4, stride, 0);
+    InstanceAttribute(2, 4, stride, 4 * sizeof(float));
+    InstanceAttribute(3, 2, stride, 8 * sizeof(float));
+
+    particle_.Use();
+    SetMatrix(particle_.Uniform("u_viewProj"), camera.ViewProjectionMatrix());
+    Vector3 right = camera.Right(), up = camera.Up();
+    glUniform3f(particle_.Uniform("u_cameraRight"), right.x, right.y, right.z);
+    glUniform3f(particle_.Uniform("u_cameraUp"), up.x, up.y, up.z);
+    SetFogUniforms(particle_, list.environment, camera);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particles.size()));
+    stats.drawCalls += 1;
+    stats.triangles += 2 * static_cast<int>(particles.size());
+    stats.particles += static_cast<int>(particles.size());
+}
+
+}  // namespace legion

@@ -1,0 +1,134 @@
+#include "game/core/data_manager.h"
+
+#include "engine/platform/clock.h"
+#include "engine/platform/log.h"
+#include "game/core/constant.h"
+#include "game/core/game_environment.h"
+#include "game/core/scene_controller.h"
+#include "game/services/firebase_manager.h"
+
+namespace legion {
+
+namespace {
+DateTime OriginalTime() { return Constant::ORIGINAL_TIME; }
+}  // namespace
+
+DataManager::DataManager() : gameSave(FreshRecord()) {}
+
+std::shared_ptr<GameSave> DataManager::FreshRecord() {
+    return std::make_shared<GameSave>(Clock::DayNumber(), Clock::HourNumber());
+}
+
+void DataManager::Awake() { RegisterOrDestroy(); }
+
+void DataManager::OnApplicationPause(bool) { SaveData(); }
+
+void DataManager::OnApplicationQuit() { SaveData(); }
+
+void DataManager::LoadData() {
+    if (!isLoaded) {
+        PrefsStore& prefs = GameEnvironment::Current()->prefs();
+        std::shared_ptr<GameSave> record = gameSave ? gameSave : FreshRecord();
+        std::string failure;
+        if (prefs.HasKey(nameGameSave)) {
+            auto parsed = FromJson(prefs.GetString(nameGameSave), Clock::DayNumber(),
+                                   Clock::HourNumber());
+            if (parsed)
+                record = std::make_shared<GameSave>(std::move(*parsed));
+            else
+                failure = parsed.error;
+        }
+        if (!failure.empty()) {
+            // The stored text stays untouched: isLoaded remains false, so nothing is saved.
+            LogError("Lỗi LoadData:" + failure);
+        } else {
+            if (record->isNew) {
+                record = FreshRecord();
+                record->isNew = false;
+                record->timeFreeChallenge_Merge = 2;
+                record->timeFreeChallenge_Defense = 2;
+                spinResetTimestamp = Clock::Now();  // a free spin is due at once
+            } else {
+                record->totalSession += 1;
+                int today = Clock::DayNumber();
+                if (today - record->timeLastOpen > 0) {
+                    record->timeFreeChallenge_Merge = 2;
+                    record->timeFreeChallenge_Defense = 2;
+                    record->daysPlayed += 1;
+                    record->totalDays = today - record->timeInstall;
+                }
+                record->timeLastOpen = today;  // also when the clock went back
+                spinResetTimestamp = OriginalTime() + static_cast<double>(record->spinResetTime);
+            }
+            gameSave = record;
+            isLoaded = true;
+            SaveData();
+        }
+    }
+    if (isCheatOn && gameSave) gameSave->gold = 999999;
+}
+
+void DataManager::SaveData() {
+    if (!isLoaded) return;
+    if (!gameSave) {
+        if (gameSave_BackUp) {
+            gameSave = gameSave_BackUp;
+            Log("gameSave bị null, backup thành công");
+        } else {
+            gameSave = FreshRecord();
+            Log("gameSave bị null, backup ko thành công. Reset data");
+        }
+    }
+    gameSave->spinResetTime = static_cast<int>(spinResetTimestamp.SecondsSince(OriginalTime()));
+    gameSave_BackUp = gameSave;
+    PrefsStore& prefs = GameEnvironment::Current()->prefs();
+    prefs.SetString(nameGameSave, ToJson(*gameSave));
+    if (std::string error = prefs.Save(); !error.empty()) LogError("Lỗi LoadData:" + error);
+}
+
+void DataManager::ChangeCurrency(Currency currency, int amount, const std::string& nameEvent,
+                                 bool isFirebase, bool isReloadTextGold) {
+    if (amount == 0 || !gameSave) return;
+    SceneController* controller = SceneController::TryGet();
+    const char* name = "None";
+    if (currency == Currency::Brick) {
+        name = "Brick";
+        gameSave->bricks += amount;
+        if (controller && isReloadTextGold) controller->ShowBrickBalance(gameSave->bricks);
+    } else if (currency == Currency::Gold) {
+        name = "Gold";
+        gameSave->gold += amount;
+        if (controller && isReloadTextGold) controller->ShowGoldBalance(gameSave->gold);
+    } else {
+        LogError("ChangeCurrency: Lỗi loại Currency");
+    }
+    if (isFirebase)
+        if (FirebaseManager* fm = FirebaseManager::TryGet()) {
+            if (amount > 0)
+                fm->earn_virtual_currency(name, amount, nameEvent);
+            else
+                fm->spend_virtual_currency(name, -amount, nameEvent);
+        }
+    GameEnvironment::Current()->Emit(
+        "currency", OrderedJson{{"gold", gameSave->gold}, {"bricks", gameSave->bricks}});
+    SaveData();
+}
+
+int DataManager::GetSoldierPrice(SoldierType type) const {
+    switch (type) {
+        case SoldierType::Melee:
+            return Constant::PRICE_BASE + gameSave->countBuyMeleeGold * Constant::PRICE_STEP;
+        case SoldierType::Range:
+            return Constant::PRICE_BASE + gameSave->countBuyRangerGold * Constant::PRICE_STEP;
+    }
+    LogError("Khong ton tai SoldierType nay");
+    return 0;
+}
+
+void DataManager::Load_SaveMission(const MissionData& missionsData) {
+    if (gameSave)
+        RefreshDailyMissions(*gameSave, missionsData, Clock::DayNumber(),
+                             GameEnvironment::Current()->rng());
+}
+
+}  // namespace legion

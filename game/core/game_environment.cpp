@@ -1,0 +1,55 @@
+#include "game/core/game_environment.h"
+
+#include "engine/core/assert.h"
+#include "sdk/analytics_sdk.h"
+#include "sdk/attribution_sdk.h"
+#include "sdk/sdk_config.h"
+
+namespace legion {
+
+namespace {
+GameEnvironment* gCurrent = nullptr;
+}
+
+const char* BuildKindName(BuildKind kind) {
+    switch (kind) {
+        case BuildKind::Release: return "release";
+        case BuildKind::Development: return "development";
+        case BuildKind::Editor: return "editor";
+    }
+    return "release";
+}
+
+bool ParseBuildKind(std::string_view text, BuildKind& out) {
+    for (BuildKind k : {BuildKind::Release, BuildKind::Development, BuildKind::Editor})
+        if (text == BuildKindName(k)) {
+            out = k;
+            return true;
+        }
+    return false;
+}
+
+GameEnvironment::GameEnvironment(GameOptions options)
+    : options_(std::move(options)),
+      rng_(static_cast<std::mt19937::result_type>(options_.seed)),
+      sdkConfig_(std::make_unique<SdkConfig>()) {
+    LEGION_ASSERT(!gCurrent, "only one GameEnvironment may exist at a time");
+    gCurrent = this;
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    openError_ = prefs_.Open(options_.dataDir / "prefs.sqlite3");
+    sdkConfig_->seed = options_.seed;
+    analytics_ = std::make_unique<AnalyticsSdk>(options_.dataDir, options_.assetsDir, *sdkConfig_);
+    attribution_ = std::make_unique<AttributionSdk>(options_.dataDir, prefs_, *sdkConfig_);
+}
+
+GameEnvironment::~GameEnvironment() { gCurrent = nullptr; }
+
+GameEnvironment* GameEnvironment::Current() { return gCurrent; }
+
+void GameEnvironment::Update(double realDelta) {
+    analytics_->Update(realDelta);
+    attribution_->Update(realDelta);
+}
+
+}  // namespace legion

@@ -1,0 +1,95 @@
+// GameEnvironment: what the program hands to the game — the data and asset folders, the
+// preferences store, the build kind, the seed, the SDK stand-ins and the event stream.
+//
+//     GameEnvironment env({.dataDir = dir, .assetsDir = root / "assets", .seed = 7});
+//     env.SetEventSink([&](std::string_view type, const OrderedJson& fields) { ... });
+//     // the scene builders and managers reach it through GameEnvironment::Current()
+//
+// One exists per process (tests make their own); it outlives the World that runs the game.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/prefs_store.h"
+
+namespace legion {
+
+class AnalyticsSdk;
+class AttributionSdk;
+class MediationSdk;
+struct SdkConfig;
+
+using OrderedJson = nlohmann::ordered_json;
+
+// Which events are sent depends on the kind of build (see the analytics manager).
+enum class BuildKind { Release, Development, Editor };
+const char* BuildKindName(BuildKind kind);
+bool ParseBuildKind(std::string_view text, BuildKind& out);
+
+struct GameOptions {
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir;
+    std::uint64_t seed = 1;
+    BuildKind buildKind = BuildKind::Release;
+};
+
+class GameEnvironment {
+public:
+    using EventSink = std::function<void(std::string_view type, const OrderedJson& fields)>;
+
+    explicit GameEnvironment(GameOptions options);
+    ~GameEnvironment();
+    GameEnvironment(const GameEnvironment&) = delete;
+    GameEnvironment& operator=(const GameEnvironment&) = delete;
+
+    // The environment of this process, or nullptr.
+    static GameEnvironment* Current();
+
+    const GameOptions& options() const { return options_; }
+    const std::filesystem::path& dataDir() const { return options_.dataDir; }
+    const std::filesystem::path& assetsDir() const { return options_.assetsDir; }
+    std::filesystem::path AssetPath(std::string_view relative) const {
+        return options_.assetsDir / relative;
+    }
+    BuildKind buildKind() const { return options_.buildKind; }
+
+    // The preferences store in the data folder; openError() says why it is memory-only.
+    PrefsStore& prefs() { return prefs_; }
+    const std::string& openError() const { return openError_; }
+
+    // The game's one random source, seeded from the options, so runs repeat exactly.
+    std::mt19937& rng() { return rng_; }
+
+    SdkConfig& sdkConfig() { return *sdkConfig_; }
+    AnalyticsSdk& analytics() { return *analytics_; }
+    AttributionSdk& attribution() { return *attribution_; }
+
+    // The event stream. Events with no sink are dropped.
+    void SetEventSink(EventSink sink) { sink_ = std::move(sink); }
+    void Emit(std::string_view type, const OrderedJson& fields) const {
+        if (sink_) sink_(type, fields);
+    }
+
+    // Advances the SDK stand-ins by the frame's real time (called once per frame).
+    void Update(double realDelta);
+
+private:
+    GameOptions options_;
+    PrefsStore prefs_;
+    std::string openError_;
+    std::mt19937 rng_;
+    std::unique_ptr<SdkConfig> sdkConfig_;
+    std::unique_ptr<AnalyticsSdk> analytics_;
+    std::unique_ptr<AttributionSdk> attribution_;
+    EventSink sink_;
+};
+
+}  // namespace legion

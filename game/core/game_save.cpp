@@ -1,0 +1,231 @@
+#include "game/core/game_save.h"
+
+#include <concepts>
+
+#include "engine/platform/json.h"
+#include "engine/platform/json_reader.h"
+#include "game/core/data_fields.h"
+
+namespace legion {
+
+namespace {
+
+// A stored record nests three deep (record, list, entry); anything far deeper is not ours.
+constexpr int kMaxDepth = 16;
+
+// The stored fields, in stored order, as (name, member) pairs. The writer and the reader both
+// walk these lists, so the order cannot drift between the two directions.
+template <typename Save, typename F>
+requires std::same_as<std::remove_const_t<Save>, GameSave>
+void VisitFields(Save& s, F&& f) {
+    f("language", s.language);
+    f("isNew", s.isNew);
+    f("gold", s.gold);
+    f("bricks", s.bricks);
+    f("isSound", s.isSound);
+    f("isMusic", s.isMusic);
+    f("isVibration", s.isVibration);
+    f("volumeMusic", s.volumeMusic);
+    f("volumeSound", s.volumeSound);
+    f("levelChallenge", s.levelChallenge);
+    f("allLevelChallengeWin", s.allLevelChallengeWin);
+    f("isNoAds_LevelChallenge", s.isNoAds_LevelChallenge);
+    f("isFirstTimePlayLevelChallenge", s.isFirstTimePlayLevelChallenge);
+    f("isFirstTimeUnlockLevelChallenge", s.isFirstTimeUnlockLevelChallenge);
+    f("level", s.level);
+    f("allLevelWin", s.allLevelWin);
+    f("newestMeleeId", s.newestMeleeId);
+    f("newestRangeId", s.newestRangeId);
+    f("countBuyMeleeGold", s.countBuyMeleeGold);
+    f("countBuyRangerGold", s.countBuyRangerGold);
+    f("countFreeMelee", s.countFreeMelee);
+    f("countFreeRanger", s.countFreeRanger);
+    f("keyCollected", s.keyCollected);
+    f("triggerCheckPoint", s.triggerCheckPoint);
+    f("spinResetTime", s.spinResetTime);
+    f("levelRewardCollected", s.levelRewardCollected);
+    f("levelRewardAdsCollected", s.levelRewardAdsCollected);
+    f("starRate", s.starRate);
+    f("timeInstall", s.timeInstall);
+    f("timeLastOpen", s.timeLastOpen);
+    f("daysPlayed", s.daysPlayed);
+    f("totalDays", s.totalDays);
+    f("totalSession", s.totalSession);
+    f("timeLastOfflineEarningShow", s.timeLastOfflineEarningShow);
+    f("amountInterWatched", s.amountInterWatched);
+    f("amountRewardWatched", s.amountRewardWatched);
+    f("TrackRetryCurrentLevel", s.TrackRetryCurrentLevel);
+    f("amountLoseCurrentLevel", s.amountLoseCurrentLevel);
+    f("soldiersSaveMatrix", s.soldiersSaveMatrix);
+    f("saveMission", s.saveMission);
+    f("daysMissionFirst", s.daysMissionFirst);
+    f("daysMissionCurrent", s.daysMissionCurrent);
+    f("isClaimMissionCompleteReward", s.isClaimMissionCompleteReward);
+    f("SaveStatues", s.SaveStatues);
+    f("idStatueUnlock", s.idStatueUnlock);
+    f("timeFreeChallenge_Merge", s.timeFreeChallenge_Merge);
+    f("timeFreeChallenge_Defense", s.timeFreeChallenge_Defense);
+    f("speedGame", s.speedGame);
+    f("spaceStoneAmount", s.spaceStoneAmount);
+    f("spaceStone_offering", s.spaceStone_offering);
+    f("snowBoosterAmount", s.snowBoosterAmount);
+    f("snow_offering", s.snow_offering);
+    f("offeringMoney", s.offeringMoney);
+    f("cappingCloseVideo", s.cappingCloseVideo);
+    f("isDoneTutorial", s.isDoneTutorial);
+    f("bossModeFirstComplete", s.bossModeFirstComplete);
+    f("isCheckUnlockNewLevelBossMode", s.isCheckUnlockNewLevelBossMode);
+    f("isFirstTimeShowPopupBoss", s.isFirstTimeShowPopupBoss);
+}
+
+template <typename M, typename F>
+requires std::same_as<std::remove_const_t<M>, SaveMission>
+void VisitFields(M& m, F&& f) {
+    f("idMission", m.idMission);
+    f("progressMission", m.progressMission);
+    f("isGotReward", m.isGotReward);
+}
+
+template <typename M, typename F>
+requires std::same_as<std::remove_const_t<M>, SaveStatue>
+void VisitFields(M& m, F&& f) {
+    f("idStatue", m.idStatue);
+    f("progress", m.progress);
+    f("isDone", m.isDone);
+}
+
+template <typename M, typename F>
+requires std::same_as<std::remove_const_t<M>, SoldiersaveMatrix>
+void VisitFields(M& m, F&& f) {
+    f("x", m.x);
+    f("y", m.y);
+    f("type", m.type);
+    f("level", m.level);
+}
+
+struct Writer {
+    Json& obj;
+
+    static Json Value(int v) { return v; }
+    static Json Value(bool v) { return v; }
+    static Json Value(float v) { return FloatToJsonNumber(v); }
+    static Json Value(const std::string& v) { return v; }
+    static Json Value(SoldierType v) { return static_cast<int>(v); }
+    static Json Value(const std::vector<bool>& v) {
+        Json a = Json::array();
+        for (bool b : v)
+            a.push_back(b);
+        return a;
+    }
+    template <size_t N>
+    static Json Value(const std::array<bool, N>& v) {
+        Json a = Json::array();
+        for (bool b : v)
+            a.push_back(b);
+        return a;
+    }
+    template <typename Entry>
+    static Json Value(const std::vector<Entry>& list) {
+        Json a = Json::array();
+        for (const Entry& e : list) {
+            Json o = Json::object();
+            VisitFields(e, Writer{o});
+            a.push_back(std::move(o));
+        }
+        return a;
+    }
+
+    template <typename T>
+    void operator()(const char* name, const T& value) const {
+        obj[name] = Value(value);
+    }
+};
+
+struct Reader {
+    const JsonReader& in;  // the object whose fields are read
+
+    void Read(std::string_view name, int& v) { ReadField(in, name, v); }
+    void Read(std::string_view name, bool& v) { ReadField(in, name, v); }
+    void Read(std::string_view name, float& v) { ReadField(in, name, v); }
+    void Read(std::string_view name, std::string& v) { ReadField(in, name, v); }
+    void Read(std::string_view name, SoldierType& v) {
+        int raw = static_cast<int>(v);
+        if (!ReadField(in, name, raw))
+            return;
+        if (raw != 0 && raw != 1)
+            return in.FailField(name, "expected 0 (Melee) or 1 (Range)");
+        v = static_cast<SoldierType>(raw);
+    }
+    void Read(std::string_view name, std::vector<bool>& v) { v = in.Optional(name, v); }
+    template <size_t N>
+    void Read(std::string_view name, std::array<bool, N>& v) {
+        if (!in.Has(name))
+            return;
+        std::vector<bool> flags = in.Optional(name, std::vector<bool>(v.begin(), v.end()));
+        v.fill(false);
+        for (size_t i = 0; i < N && i < flags.size(); ++i)
+            v[i] = flags[i];
+    }
+    template <typename Entry>
+    void Read(std::string_view name, std::vector<Entry>& v) {
+        JsonReader list = in.OptionalArray(name);
+        if (!list.IsPresent())
+            return;
+        std::vector<Entry> entries;
+        entries.reserve(list.Size());
+        for (JsonReader element : list) {
+            Entry e;
+            if (ExpectObject(element))
+                VisitFields(e, Reader{element});
+            entries.push_back(e);
+        }
+        v = std::move(entries);
+    }
+
+    template <typename T>
+    void operator()(const char* name, T& value) {
+        Read(name, value);  // absent fields keep their defaults
+    }
+};
+
+}  // namespace
+
+GameSave::GameSave(int dayNumber, int hourNumber)
+    : timeInstall(dayNumber),
+      timeLastOpen(dayNumber),
+      timeLastOfflineEarningShow(hourNumber),
+      daysMissionFirst(dayNumber),
+      daysMissionCurrent(dayNumber - 1) {}
+
+std::string ToJson(const GameSave& save) {
+    Json obj = Json::object();
+    VisitFields(save, Writer{obj});
+    return ToJsonText(obj);  // compact; never throws, even on a language name that is not UTF-8
+}
+
+LoadResult<GameSave> FromJson(std::string_view text, int dayNumber, int hourNumber) {
+    JsonResult parsed = ParseJson(text, kMaxDepth);
+    if (!parsed)
+        return LoadResult<GameSave>::Failure("GameSave: " + parsed.error);
+    JsonReader in("GameSave", *parsed);
+    if (!ExpectObject(in))
+        return LoadResult<GameSave>::Failure(in.ErrorText());
+
+    GameSave save(dayNumber, hourNumber);
+    // Every stored record was written with isNew false; a text without the field is an older
+    // stored record, not a fresh one, and must not be replaced by a new record.
+    save.isNew = false;
+    VisitFields(save, Reader{in});
+    if (!in.Ok())
+        return LoadResult<GameSave>::Failure(in.ErrorText());
+
+    // Readers index the level-rise flags by milestone; never hand them a shorter list than a
+    // fresh record has.
+    if (save.levelRewardCollected.size() < GameSave::kLevelRewardCount)
+        save.levelRewardCollected.resize(GameSave::kLevelRewardCount, false);
+    if (save.levelRewardAdsCollected.size() < GameSave::kLevelRewardCount)
+        save.levelRewardAdsCollected.resize(GameSave::kLevelRewardCount, false);
+    return LoadResult<GameSave>::Ok(std::move(save));
+}
+
+}  // namespace legion

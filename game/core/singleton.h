@@ -1,0 +1,49 @@
+// Singleton<T>: the single global instance of a manager component.
+//
+//     class LevelManager : public Singleton<LevelManager> { ... };
+//     if (LevelManager* lm = LevelManager::ins()) lm->WIN();
+//
+// `ins()` reads none (and logs an error naming the type) when no instance is registered or the
+// registered one was destroyed with its scene. A scene-wide manager registers itself when it is
+// created, replacing the one of the previous scene; an application-wide manager uses
+// RegisterOrDestroy so that a second copy removes its own object.
+#pragma once
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/platform/log.h"
+
+namespace legion {
+
+// "LevelManager" for legion::LevelManager: the name the missing-instance error shows.
+std::string ReadableTypeName(const char* mangled);
+
+template <class T>
+class Singleton : public Component {
+public:
+    static T* ins() {
+        if (T* t = instance_.Get()) return t;
+        LogError("Đm mất cmn '" + ReadableTypeName(typeid(T).name()) + "' rồi hay sao ấy :0");
+        return nullptr;
+    }
+    // The instance without the error, for callers that check whether a manager exists.
+    static T* TryGet() { return instance_.Get(); }
+
+protected:
+    void Register() { instance_ = static_cast<T*>(this); }
+    // Returns false (and destroys this object) when another live instance is registered.
+    bool RegisterOrDestroy() {
+        if (T* other = instance_.Get(); other && other != this) {
+            GameObject::Destroy(&gameObject());
+            return false;
+        }
+        Register();
+        return true;
+    }
+
+private:
+    static inline Weak<T> instance_;
+};
+
+}  // namespace legion

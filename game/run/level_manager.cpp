@@ -1,0 +1,144 @@
+#include "game/run/level_manager.h"
+
+#include "engine/platform/log.h"
+#include "game/arena/arena.h"
+#include "game/core/data_manager.h"
+#include "game/core/game_environment.h"
+#include "game/core/game_manager.h"
+#include "game/core/scene_controller.h"
+#include "game/core/timer.h"
+#include "game/services/firebase_manager.h"
+#include "game/ui/form_main.h"
+
+namespace legion {
+
+const char* LevelStateName(LevelState state) {
+    switch (state) {
+        case LevelState::HomeScreen:
+            return "HomeScreen";
+        case LevelState::RunMode:
+            return "RunMode";
+        case LevelState::ArenaMode:
+            return "ArenaMode";
+        case LevelState::EndLevel:
+            return "EndLevel";
+    }
+    return "RunMode";
+}
+
+void LevelManager::Start() {
+    GameManager* gm = GameManager::ins();
+    if (MaxManager::TryGet() && gm) {
+        gm->ShowBanner();
+        gm->HideMRECsAds();
+    }
+    SceneController* controller = SceneController::TryGet();
+    if (controller && controller->isBossMode)
+        return;
+    DataManager* data = DataManager::ins();
+    if (!gm || !data)
+        return;
+    InitLevel(gm->level != -1 ? gm->level : data->gameSave->level);
+}
+
+void LevelManager::InitLevel(int level) {
+    GameManager* gm = GameManager::ins();
+    DataManager* data = DataManager::ins();
+    if (!gm || !data || !data->gameSave)
+        return;
+    GameSave& save = *data->gameSave;
+    if (Level* previous = currentLevel.Get())
+        GameObject::Destroy(&previous->gameObject());
+
+    const LevelData* table = gm->levelsData.get();
+    const LevelTemplate* chosen = table ? table->Find(level) : nullptr;
+    if (!chosen) {
+        LogError("Khong co level nay` !, gen level cao nhat");
+        int count = table ? table->Count() : 0;
+        // Past the end the last eleven levels repeat; a forced level takes the last one.
+        int fallback = gm->level == -1 ? count - 10 : count;
+        chosen = table ? table->Find(fallback) : nullptr;
+        if (!chosen)
+            return;  // no usable table: nothing to build (logged when it was loaded)
+        save.level = fallback;
+    }
+    Level* built = BuildLevel(*chosen, map ? &map->transform() : nullptr);
+    currentLevel = built;
+    if (!gm->isRemoveAllAds && built)
+        built->InitAdverty(GameEnvironment::Current()->rng());
+    if (built)
+        if (Arena* arena = built->arena.Get())
+            arena->SetupEarlyBattle_NormalMode();
+
+    if (FirebaseManager* fm = FirebaseManager::TryGet()) {
+        fm->Check_Point_Start(save.allLevelWin);
+        fm->Level_Start(std::to_string(save.allLevelWin),
+                        std::to_string(save.TrackRetryCurrentLevel));
+    }
+    save.TrackRetryCurrentLevel += 1;
+    CountTime();
+}
+
+void LevelManager::SwitchStateLevel(LevelState state, std::function<void()> OnEnterState) {
+    levelState = state;
+    GameEnvironment::Current()->Emit("state", OrderedJson{{"state", LevelStateName(state)}});
+    if (OnEnterState)
+        OnEnterState();
+}
+
+void LevelManager::CountTime() {
+    if (timer_count)
+        StopCoroutine(timer_count);
+    currentTimePlay = 0;
+    timer_count = StartCoroutine(CountTimeRoutine());
+}
+
+Routine LevelManager::CountTimeRoutine() {
+    for (;;) {
+        co_await WaitForSeconds(1.0f);
+        currentTimePlay += 1;
+    }
+}
+
+namespace {
+struct ResultNumbers {
+    int level, retry, time, sessions;
+};
+ResultNumbers Numbers(const LevelManager& lm) {
+    const GameSave& s = *DataManager::ins()->gameSave;
+    return {s.allLevelWin, s.TrackRetryCurrentLevel - 1, lm.currentTimePlay, s.totalSession};
+}
+}  // namespace
+
+void LevelManager::WIN() {
+    if (GameObject* agents = agentSystem.Get())
+        agents->SetActive(false);
+    ResultNumbers n = Numbers(*this);
+    if (FirebaseManager* fm = FirebaseManager::TryGet()) {
+        auto s = [](int v) { return std::to_string(v); };
+        fm->Level_End(s(n.level), s(n.retry), s(n.time), "win");
+        fm->Level_Win(s(n.level), s(n.retry), s(n.time));
+    }
+    AppsflyerEventRegister::af_Level_Achived(n.level, n.retry, n.time, n.sessions);
+    if (FirebaseManager* fm = FirebaseManager::TryGet())
+        fm->Check_Point_End(n.level);
+    if (FormMain* form = FormMain::TryGet())
+        form->Win();
+}
+
+void LevelManager::LOSE() {
+    if (GameObject* agents = agentSystem.Get())
+        agents->SetActive(false);
+    ResultNumbers n = Numbers(*this);
+    if (FirebaseManager* fm = FirebaseManager::TryGet()) {
+        auto s = [](int v) { return std::to_string(v); };
+        fm->Level_End(s(n.level), s(n.retry), s(n.time), "lose");
+        fm->Level_Fail(s(n.level), s(n.retry), s(n.time));
+    }
+    Timer::Schedule(this, 2.0f, [] {
+        if (SceneController* sc = SceneController::ins())
+            sc->ShowPopupEndLevel(false);
+    });
+}
+
+}  // namespace legion

@@ -1,0 +1,19 @@
+// The game's scenes: one builder per scene creates its objects from the authored data and
+// wires their references, the code form of a scene file.
+#pragma once
+
+#include "engine/core/world.h"
+
+namespace legion {
+
+// Registers every scene of the game by its name ("Loading", "Main", ...).
+void RegisterScenes(World& world);
+
+void BuildLoadingScene(SceneGraph& scene);
+void BuildMainScene(SceneGraph& scene);
+
+// The pieces every scene shares: the controller with its canvases and black cover.
+class SceneController;
+SceneController* BuildSceneController(const char* name);
+
+}  // namespace legion

@@ -1,0 +1,72 @@
+#include "game/scenes/widgets.h"
+
+namespace legion::widgets {
+
+namespace {
+RectTransform* Placed(GameObject* go, const Place& p) {
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = p.anchorMin;
+    rt->anchorMax = p.anchorMax;
+    rt->anchoredPosition = p.position;
+    rt->sizeDelta = p.size;
+    rt->pivot = p.pivot;
+    return rt;
+}
+}  // namespace
+
+GameObject* CanvasLayer(const std::string& name, int sortingOrder, Transform* parent) {
+    GameObject* go = GameObject::Create(name, parent);
+    Placed(go, Place::Fill());
+    go->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+    return go;
+}
+
+GameObject* Panel(const std::string& name, Transform* parent, const Place& place) {
+    GameObject* go = GameObject::Create(name, parent);
+    Placed(go, place);
+    return go;
+}
+
+Image* Box(const std::string& name, Transform* parent, const Place& place, Color color,
+           float cornerRadius) {
+    Image* img = Panel(name, parent, place)->AddComponent<Image>();
+    img->color = color;
+    img->cornerRadius = cornerRadius;
+    return img;
+}
+
+Text* Label(const std::string& name, Transform* parent, const Place& place,
+            const std::string& text, float fontSize, Color color, bool bold) {
+    Text* t = Panel(name, parent, place)->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->color = color;
+    t->bold = bold;
+    return t;
+}
+
+Button* ButtonWithLabel(const std::string& name, Transform* parent, const Place& place,
+                        Color color, const std::string& label, float fontSize) {
+    Image* face = Box(name, parent, place, color, place.size.y * 0.3f);
+    Button* b = face->gameObject().AddComponent<Button>();
+    b->targetGraphic = face;
+    Label("Text", &face->transform(), Place::Fill(), label, fontSize, Color::White(), true);
+    return b;
+}
+
+Slider* Bar(const std::string& name, Transform* parent, const Place& place, Color back,
+            Color fill) {
+    Image* bg = Box(name, parent, place, back, place.size.y * 0.5f);
+    Slider* slider = bg->gameObject().AddComponent<Slider>();
+    slider->interactable = false;
+    Image* f = Box("Fill", &bg->transform(), Place::Fill(), fill, place.size.y * 0.5f);
+    f->filled = true;
+    f->fillAmount = 0;
+    Weak<Image> weakFill = f;
+    slider->onValueChanged.AddListener([weakFill, slider](float) {
+        if (Image* img = weakFill.Get()) img->fillAmount = slider->normalizedValue();
+    });
+    return slider;
+}
+
+}  // namespace legion::widgets

@@ -1,0 +1,38 @@
+// Small builders for the widgets the scene builders put together: one call per widget, with the
+// rectangle given as anchors (fractions of the parent), a pivot offset and a size in
+// reference-screen units.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+
+namespace legion::widgets {
+
+struct Place {
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 position{0, 0};
+    Vector2 size{100, 100};
+    Vector2 pivot{0.5f, 0.5f};
+
+    static Place Fill() { return {{0, 0}, {1, 1}, {0, 0}, {0, 0}}; }
+    static Place At(Vector2 anchor, Vector2 position, Vector2 size) {
+        return {anchor, anchor, position, size};
+    }
+};
+
+GameObject* CanvasLayer(const std::string& name, int sortingOrder, Transform* parent = nullptr);
+GameObject* Panel(const std::string& name, Transform* parent, const Place& place);
+Image* Box(const std::string& name, Transform* parent, const Place& place, Color color,
+           float cornerRadius = 0);
+Text* Label(const std::string& name, Transform* parent, const Place& place, const std::string& text,
+            float fontSize, Color color = Color::White(), bool bold = false);
+Button* ButtonWithLabel(const std::string& name, Transform* parent, const Place& place,
+                        Color color, const std::string& label, float fontSize);
+Slider* Bar(const std::string& name, Transform* parent, const Place& place, Color back, Color fill);
+
+}  // namespace legion::widgets

@@ -1,0 +1,18 @@
+// FormMain: the main screen of a normal level — level, currencies, the start button, and the
+// victory sequence that leads to the end-of-level popup.
+#pragma once
+
+#include "game/core/singleton.h"
+
+namespace legion {
+
+class FormMain : public Singleton<FormMain> {
+public:
+    // Seconds of game time from a won battle to the end-of-level popup.
+    float winPopupDelay = 2.5f;
+
+    void Awake() override { Register(); }
+    void Win();
+};
+
+}  // namespace legion

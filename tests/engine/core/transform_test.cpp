@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+
+namespace legion::test {
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST(TransformMath, EulerFollowsYUpZForwardLeftHanded) {
+    // Turning 90 degrees about y takes forward (z) to right (x).
+    ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::Forward(), Vector3::Right());
+    // Pitching 90 degrees about x takes forward to down.
+    ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3::Forward(), Vector3::Down());
+    // Euler angles come back as given.
+    ExpectNear(Quaternion::Euler(10, 200, 30).EulerAngles(), {10, 200, 30});
+}
+
+TEST(TransformTree, ChildFollowsParentPoseAndKeepsWorldPoseWhenReparented) {
+    World world;
+    GameObject* parent = GameObject::Create("p");
+    parent->transform().SetPosition({10, 0, 0});
+    parent->transform().SetLocalEulerAngles({0, 90, 0});
+    parent->transform().SetLocalScale({2, 2, 2});
+    GameObject* child = GameObject::Create("c", &parent->transform());
+    child->transform().SetLocalPosition({0, 0, 1});
+
+    ExpectNear(child->transform().position(), {12, 0, 0});
+    ExpectNear(child->transform().InverseTransformPoint({12, 0, 0}), {0, 0, 0});
+    ExpectNear(parent->transform().InverseTransformPoint({12, 0, 0}), {0, 0, 1});
+
+    child->transform().SetParent(nullptr);
+    ExpectNear(child->transform().position(), {12, 0, 0});
+    ExpectNear(child->transform().localScale(), {2, 2, 2});
+}
+
+TEST(TransformTree, FindWalksPathsAndSiblingOrderCanChange) {
+    World world;
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a", &root->transform());
+    GameObject::Create("b", &root->transform());
+    GameObject* deep = GameObject::Create("deep", &a->transform());
+
+    EXPECT_EQ(root->transform().Find("a/deep"), &deep->transform());
+    EXPECT_EQ(root->transform().Find("missing"), nullptr);
+
+    a->transform().SetAsLastSibling();
+    EXPECT_EQ(a->transform().GetSiblingIndex(), 1);
+}
+
+TEST(TransformTree, ReparentingUnderOwnDescendantIsRefused) {
+    World world;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", &a->transform());
+
+    a->transform().SetParent(&b->transform());
+
+    EXPECT_EQ(a->transform().parent(), nullptr);
+}
+
+}  // namespace
+}  // namespace legion::test

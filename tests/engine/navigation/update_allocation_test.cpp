@@ -1,0 +1,82 @@
+// A battle frame allocates nothing once the agents exist. This program replaces the global
+// allocation functions (and the crowd library's allocator) with counting ones, which is why it
+// is a program of its own.
+#include <DetourAlloc.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "tests/engine/navigation/arena_fixture.h"
+
+namespace {
+long allocations = 0;  // every allocation of this process, by either route
+
+void* Counted(std::size_t size) {
+    ++allocations;
+    return std::malloc(size ? size : 1);
+}
+void* CountedDetour(size_t size, dtAllocHint) { return Counted(size); }
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* p = Counted(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    if (void* p = Counted(size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace legion {
+namespace {
+
+TEST(NavigationAllocationTest, BattleFramesAllocateNothingOnceWarm) {
+    dtAllocSetCustom(CountedDetour, std::free);
+    test::ArenaSpec spec;
+    spec.width = 20;
+    spec.depth = 12;
+    const long atStart = allocations;
+    auto arena = test::MakeArena(spec);
+    ASSERT_TRUE(arena);
+    ASSERT_GT(allocations, atStart) << "the counters see the set-up's allocations";
+    std::vector<NavAgent> left, right;
+    left.reserve(15);
+    right.reserve(15);
+    for (int i = 0; i < 15; ++i) {
+        const float x = 3.0f + (i / 5) * 1.2f, z = -2.4f + (i % 5) * 1.2f;
+        left.push_back(arena->AddAgent({-x, 0, z}, test::Body(1.5f)));
+        right.push_back(arena->AddAgent({x, 0, z}, test::Body(1.5f)));
+    }
+    for (int i = 0; i < 15; ++i) right[static_cast<size_t>(i)].Follow(left[static_cast<size_t>(i)]);
+
+    // What a battle frame does: fresh destinations, speed dropped on reaching and restored,
+    // a unit stopped, a unit leaving the crowd, one dying (removed).
+    auto frame = [&](int n) {
+        for (size_t i = 0; i < left.size(); ++i) {
+            NavAgent& a = left[i];
+            a.SetDestination(right[i].position());
+            a.SetSpeed(Vector3::Distance(a.position(), right[i].position()) < 1.2f ? 0.0f : 1.5f);
+        }
+        left[3].SetStopped(n % 90 < 30);
+        left[4].SetEnabled(n % 120 < 60);
+        arena->Update(test::kStep);
+    };
+    for (int n = 0; n < 240; ++n) frame(n);
+    right[7].Reset();
+
+    const long before = allocations;
+    for (int n = 240; n < 240 + 10 * 60; ++n) frame(n);
+    const long during = allocations - before;
+
+    dtAllocSetCustom(nullptr, nullptr);
+    EXPECT_EQ(during, 0);
+}
+
+}  // namespace
+}  // namespace legion

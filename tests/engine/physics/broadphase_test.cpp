@@ -1,0 +1,149 @@
+// The grid must never lose a pair or a query hit: compare the world with brute force over
+// random scenes, for cell sizes from much smaller to much larger than the shapes, while the
+// shapes move between steps by amounts both inside and beyond the grid's margin.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/physics_world.h"
+#include "engine/physics/shape_raycast.h"
+
+namespace legion {
+namespace {
+
+using PairSet = std::set<std::pair<std::uint32_t, std::uint32_t>>;
+
+struct RandomScene {
+    PhysicsWorld world;
+    std::vector<ColliderId> colliders;
+    std::vector<BodyId> bodies;
+    std::mt19937 rng{11};
+
+    explicit RandomScene(float cellSize) : world(Settings(cellSize)) {
+        std::uniform_real_distribution<float> size(0.1f, 1.5f), unit(0, 1);
+        for (int i = 0; i < 160; ++i) {
+            BodyDesc desc;
+            desc.type = BodyType::Kinematic;
+            desc.position = Place();
+            BodyId body = world.CreateBody(desc);
+            ColliderDesc d;
+            d.body = body;
+            d.isTrigger = true;  // every overlapping pair then reports, whatever its kinds
+            float pick = unit(rng);
+            if (pick < 0.4f) {
+                d.shape = ColliderShape::Sphere({}, size(rng));
+            } else if (pick < 0.7f) {
+                d.shape = ColliderShape::Capsule({}, size(rng) * 0.5f, size(rng) * 3);
+            } else if (pick < 0.97f) {
+                d.shape = ColliderShape::Box({}, {size(rng), size(rng), size(rng)});
+            } else {
+                d.shape = ColliderShape::Box({}, {60, 0.3f, 2});  // oversize at small cells
+            }
+            d.pose.rotation = Turn();
+            bodies.push_back(body);
+            colliders.push_back(world.CreateCollider(d));
+        }
+    }
+
+    static PhysicsSettings Settings(float cellSize) {
+        PhysicsSettings s;
+        s.cellSize = cellSize;
+        s.reportTriggerStay = true;
+        return s;
+    }
+    Vector3 Place() {
+        std::uniform_real_distribution<float> p(-12, 12);
+        return {p(rng), p(rng) * 0.3f, p(rng)};
+    }
+    Quaternion Turn() {
+        std::uniform_real_distribution<float> a(0, 360);
+        return Quaternion::Euler(a(rng), a(rng), a(rng));
+    }
+    void Shuffle(float reach) {
+        std::uniform_real_distribution<float> d(-reach, reach);
+        for (BodyId b : bodies) {
+            Vector3 p = world.GetBodyPosition(b) + Vector3{d(rng), d(rng), d(rng)};
+            world.SetBodyPose(b, p, Turn());
+        }
+    }
+    PairSet BruteForcePairs() const {
+        PairSet out;
+        for (std::size_t i = 0; i < colliders.size(); ++i) {
+            ShapeGeometry a = world.GetColliderGeometry(colliders[i]);
+            for (std::size_t j = i + 1; j < colliders.size(); ++j) {
+                if (ContactShapes(a, world.GetColliderGeometry(colliders[j]), nullptr)) {
+                    out.insert({colliders[i].index, colliders[j].index});
+                }
+            }
+        }
+        return out;
+    }
+    PairSet ReportedPairs() const {
+        PairSet out;
+        for (const ContactEvent& e : world.Events()) {
+            if (e.type != ContactEventType::TriggerExit) out.insert({e.a.index, e.b.index});
+        }
+        return out;
+    }
+};
+
+class BroadphaseAgreesWithBruteForce : public testing::TestWithParam<float> {};
+
+TEST_P(BroadphaseAgreesWithBruteForce, PairsAndQueriesMatchOverManySteps) {
+    RandomScene s(GetParam());
+    std::uniform_real_distribution<float> unit(0, 1), p(-14, 14);
+    std::size_t pairsSeen = 0;
+
+    for (int step = 0; step < 30; ++step) {
+        s.Shuffle(step % 3 == 0 ? 2.0f : 0.03f);  // mostly within the margin, sometimes not
+        s.world.Step();
+        PairSet want = s.BruteForcePairs();
+        pairsSeen += want.size();
+        ASSERT_EQ(s.ReportedPairs(), want) << "step " << step;
+
+        s.Shuffle(0.5f);  // queries between steps see the new places
+        for (int q = 0; q < 20; ++q) {
+            Vector3 c{p(s.rng), p(s.rng) * 0.3f, p(s.rng)};
+            float r = unit(s.rng) * 3;
+            ColliderId found[256];
+            int n = s.world.OverlapSphere(c, r, AllLayers, found);
+            std::set<std::uint32_t> got, expect;
+            for (int i = 0; i < n; ++i) got.insert(found[i].index);
+            ShapeGeometry probe = ShapeGeometry::Of(SphereGeometry{c, r});
+            for (ColliderId id : s.colliders) {
+                if (ContactShapes(probe, s.world.GetColliderGeometry(id), nullptr)) {
+                    expect.insert(id.index);
+                }
+            }
+            ASSERT_EQ(got, expect) << "step " << step << " query " << q;
+
+            Vector3 origin{p(s.rng), 8, p(s.rng)};
+            Vector3 dir = Vector3{p(s.rng), -8, p(s.rng)}.Normalized();
+            RaycastHit hit;
+            bool any = s.world.Raycast(origin, dir, 40, AllLayers, hit);
+            float best = INFINITY;
+            Vector3 unit = dir / dir.Magnitude();  // as the world normalises it
+            for (ColliderId id : s.colliders) {
+                RayShapeHit h;
+                if (RaycastShape(origin, unit, 40, s.world.GetColliderGeometry(id), &h)) {
+                    best = std::min(best, h.distance);
+                }
+            }
+            ASSERT_EQ(any, best < INFINITY) << "step " << step << " ray " << q;
+            if (any) {
+                ASSERT_NEAR(hit.distance, best, 1e-5f);
+            }
+        }
+    }
+    EXPECT_GT(pairsSeen, 300u) << "the scene should be crowded enough to mean something";
+}
+
+INSTANTIATE_TEST_SUITE_P(CellSizes, BroadphaseAgreesWithBruteForce,
+                         testing::Values(0.25f, 2.0f, 40.0f));
+
+}  // namespace
+}  // namespace legion

@@ -1,0 +1,123 @@
+#include "engine/platform/log.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "tests/engine/platform/temp_dir.h"
+
+namespace legion {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using Line = std::pair<LogLevel, std::string>;
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Records what the log tells listeners while it lives.
+class Recorder {
+  public:
+    Recorder() {
+        id_ = Logging::AddListener(
+            [this](LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
+    }
+    ~Recorder() { Logging::RemoveListener(id_); }
+
+    std::vector<Line> lines;
+
+  private:
+    Logging::ListenerId id_;
+};
+
+class LogTest : public ::testing::Test {
+  protected:
+    void TearDown() override { Logging::Shutdown(); }
+};
+
+TEST_F(LogTest, ListenersHearEveryLevelUntilRemoved) {
+    std::vector<Line> heard;
+    const auto id = Logging::AddListener(
+        [&](LogLevel level, const std::string& line) { heard.emplace_back(level, line); });
+
+    Log("plain {not a format}");
+    LogWarning("{} + {} = {}", 1, 2, 3);
+    LogError(std::string("Lỗi ShowBanner: timeout"));
+    Logging::RemoveListener(id);
+    Log("after removal");
+
+    EXPECT_THAT(heard, ElementsAre(Line{LogLevel::Info, "plain {not a format}"},
+                                   Line{LogLevel::Warning, "1 + 2 = 3"},
+                                   Line{LogLevel::Error, "Lỗi ShowBanner: timeout"}));
+}
+
+TEST_F(LogTest, InitWritesLegionLogInTheDataFolder) {
+    legion::testing::TempDir dir;
+    ASSERT_EQ(Logging::Init(dir.path(), /*console=*/false), "");
+
+    Log("scene Main became current");
+    LogError("level {} failed to load", 3);
+    Logging::Shutdown();
+    Log("after shutdown goes to the console only");
+
+    const std::string text = ReadText(dir / "legion.log");
+    EXPECT_THAT(text, HasSubstr("[info] scene Main became current\n"));
+    EXPECT_THAT(text, HasSubstr("[error] level 3 failed to load\n"));
+    EXPECT_THAT(text, Not(HasSubstr("after shutdown")));
+}
+
+TEST_F(LogTest, UnusableDataFolderIsReportedAndLoggingGoesOn) {
+    legion::testing::TempDir dir;
+    std::ofstream(dir / "not-a-folder") << "file";
+    Recorder recorder;
+
+    const std::string error = Logging::Init(dir / "not-a-folder", false);
+    Log("still logging");
+
+    EXPECT_THAT(error, HasSubstr("legion.log"));
+    EXPECT_THAT(recorder.lines, ElementsAre(Line{LogLevel::Info, "still logging"}));
+}
+
+TEST_F(LogTest, RegisteredSecretsAreMaskedEverywhere) {
+    legion::testing::TempDir dir;
+    ASSERT_EQ(Logging::Init(dir.path(), false), "");
+    Logging::RegisterSecret("k3y-AbC");
+    Logging::RegisterSecret("k3y-AbC-long-tail");  // contains the first: masked whole
+    Logging::RegisterSecret("");
+    Recorder recorder;
+
+    LogError("init failed for sdk key k3y-AbC-long-tail (retry with k3y-AbC)");
+    Logging::Shutdown();
+
+    const std::string expected = "init failed for sdk key *** (retry with ***)";
+    EXPECT_THAT(recorder.lines, ElementsAre(Line{LogLevel::Error, expected}));
+    EXPECT_THAT(ReadText(dir / "legion.log"), HasSubstr(expected));
+    EXPECT_THAT(ReadText(dir / "legion.log"), Not(HasSubstr("k3y")));
+    EXPECT_EQ(Logging::Mask("x k3y-AbC y"), "x *** y");
+}
+
+TEST_F(LogTest, ListenersMayLogAndRemoveThemselves) {
+    Recorder recorder;
+    Logging::ListenerId echo = 0;
+    echo = Logging::AddListener([&](LogLevel, const std::string& line) {
+        Log("echo of " + line);  // written, but not told to listeners again
+        Logging::RemoveListener(echo);
+    });
+
+    Log("first");
+    Log("second");
+
+    EXPECT_THAT(recorder.lines,
+                ElementsAre(Line{LogLevel::Info, "first"}, Line{LogLevel::Info, "second"}));
+}
+
+}  // namespace
+}  // namespace legion

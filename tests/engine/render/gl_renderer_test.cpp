@@ -1,0 +1,275 @@
+// The GL renderer on a real (software) GL context from SDL's offscreen driver: the frame that
+// reaches a PNG is checked pixel by pixel where the scene makes the answer certain.
+#include "engine/render/gl/gl_renderer.h"
+
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/platform/sdl/sdl_window.h"
+#include "tests/engine/render/font_fixture.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace legion {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+struct Pixel {
+    int r, g, b;
+};
+
+// An RGBA image with rows from the top, read at screen coordinates (origin bottom-left).
+struct Image {
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+
+    Pixel At(int x, int y) const {
+        std::size_t i = (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+};
+
+::testing::AssertionResult Near(Pixel p, Color c, int tolerance) {
+    int r = static_cast<int>(std::lround(c.r * 255)), g = static_cast<int>(std::lround(c.g * 255)),
+        b = static_cast<int>(std::lround(c.b * 255));
+    if (std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << p.r << ", " << p.g << ", " << p.b
+                                         << ") is not within " << tolerance << " of (" << r << ", "
+                                         << g << ", " << b << ")";
+}
+
+class GlRendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        WindowSettings ws;
+        ws.width = kWidth;
+        ws.height = kHeight;
+        ws.offscreen = true;
+        std::string error;
+        window_ = SdlWindow::Create(ws, error);
+        if (!window_) {
+            skipReason_ = "no GL context: " + error;
+            return;
+        }
+        renderer_ = GlRenderer::Create(&testing::Fonts(), error);
+        if (!renderer_) {
+            skipReason_ = "no GL renderer: " + error;
+            window_.reset();
+        }
+    }
+    static void TearDownTestSuite() {
+        renderer_.reset();  // needs the context, so before the window
+        window_.reset();
+    }
+    void SetUp() override {
+        if (!renderer_) GTEST_SKIP() << skipReason_;
+        camera_.pixelWidth = kWidth;
+        camera_.pixelHeight = kHeight;
+        camera_.position = {0, 6, -8};
+        camera_.LookAt({0, 0.5f, 4});
+    }
+
+    Image Render(const DrawList& list) {
+        renderer_->Render(list, camera_);
+        Image img;
+        EXPECT_TRUE(renderer_->ReadPixels(img.rgba, img.width, img.height));
+        return img;
+    }
+
+    static std::unique_ptr<SdlWindow> window_;
+    static std::unique_ptr<GlRenderer> renderer_;
+    static std::string skipReason_;
+    Camera camera_;
+};
+
+std::unique_ptr<SdlWindow> GlRendererTest::window_;
+std::unique_ptr<GlRenderer> GlRendererTest::renderer_;
+std::string GlRendererTest::skipReason_;
+
+Matrix4x4 CubeAt(Vector3 p, float size = 1) {
+    return Matrix4x4::TRS(p, Quaternion::Identity(), {size, size, size});
+}
+
+TEST_F(GlRendererTest, SceneScreenshotShowsSkyCubesRadialFillAndText) {
+    const Color cubeRed = Color::Hex(0xe53935);
+    const Color panel = Color::Hex(0x8e44ad);
+    const Rect panelRect(170, 600, 200, 200);
+    const Rect textRect(40, 820, 460, 80);
+    DrawList list;
+    list.AddMesh(MeshKind::Cube, CubeAt({0, 0.5f, 4}), cubeRed);
+    list.AddMesh(MeshKind::Cube, CubeAt({-2, 0.5f, 6}), Color::Hex(0x43a047));
+    list.AddMesh(MeshKind::Cube, CubeAt({2, 0.5f, 6}), Color::Hex(0x1e88e5));
+    list.AddShadow({0, 0, 4}, 0.9f);
+    UiRect radial;
+    radial.rect = panelRect;
+    radial.color = panel;
+    radial.fillMethod = FillMethod::Radial360;  // from the top, clockwise: the right half
+    radial.fillAmount = 0.5f;
+    list.AddRect(radial);
+    DrawList withoutText = list;
+    UiText title;
+    title.rect = textRect;
+    title.params.fontSize = 44;
+    title.params.color = Color::Hex(0x1d2b53);
+    title.params.alignH = TextAlignH::Center;
+    title.params.alignV = TextAlignV::Middle;
+    list.AddText("Cấp độ <color=#ffd54f>12</color>", title);
+
+    renderer_->Render(list, camera_);
+    auto dir = std::filesystem::temp_directory_path() / "legion_render_test";
+    std::filesystem::create_directories(dir);
+    std::string path = (dir / "scene.png").string();
+    ASSERT_EQ(renderer_->SaveScreenshot(path), "");
+    Image shot;
+    int channels = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &shot.width, &shot.height, &channels, 4);
+    ASSERT_NE(data, nullptr) << path;
+    shot.rgba.assign(data, data + static_cast<std::size_t>(shot.width) * shot.height * 4);
+    stbi_image_free(data);
+    ASSERT_EQ(shot.width, kWidth);
+    ASSERT_EQ(shot.height, kHeight);
+
+    // Open sky in the top-left corner: the colour the environment predicts for that pixel's ray.
+    Ray corner = camera_.ScreenPointToRay({0.5f, kHeight - 0.5f});
+    EXPECT_TRUE(Near(shot.At(0, kHeight - 1), list.environment.SkyColor(corner.direction), 3));
+    // The panel's filled right half is its exact colour; the left half shows what is behind.
+    EXPECT_TRUE(Near(shot.At(320, 700), panel, 1));
+    EXPECT_FALSE(Near(shot.At(220, 700), panel, 40));
+    // The red cube sits where the camera maths puts it (its top face, lit).
+    Vector3 top = camera_.WorldToScreenPoint({0, 1, 4});
+    Pixel cube = shot.At(static_cast<int>(top.x), static_cast<int>(top.y) - 3);
+    EXPECT_GT(cube.r, cube.g + 60);
+    EXPECT_GT(cube.r, cube.b + 60);
+    // Text: pixels change inside its box, and nowhere else.
+    Image plain = Render(withoutText);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            Pixel a = shot.At(x, y), b = plain.At(x, y);
+            if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+            (textRect.Contains({x + 0.5f, y + 0.5f}) ? inside : outside)++;
+        }
+    EXPECT_GT(inside, 500);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(GlRendererTest, DrawCallsDoNotGrowWithTheNumberOfItems) {
+    auto crowd = [](int n) {
+        DrawList list;
+        for (int i = 0; i < n; ++i) {
+            Vector3 p{static_cast<float>(i % 20) * 0.6f - 6, 0.5f, 4 + static_cast<float>(i / 20) * 0.6f};
+            list.AddMesh(MeshKind::Cube, CubeAt(p, 0.4f), Color::Hex(0x3f7fff));
+            list.AddMesh(MeshKind::Sphere, CubeAt(p + Vector3{0, 0.4f, 0}, 0.3f), Color::Hex(0xffcc99));
+            list.AddShadow({p.x, 0, p.z}, 0.3f);
+        }
+        UiRect r;
+        r.rect = {10, 10, 50, 50};
+        list.AddRect(r);
+        return list;
+    };
+
+    renderer_->Render(crowd(3), camera_);
+    RenderStats few = renderer_->Stats();
+    renderer_->Render(crowd(300), camera_);
+    RenderStats many = renderer_->Stats();
+
+    EXPECT_EQ(few.drawCalls, many.drawCalls);
+    EXPECT_EQ(many.triangles - few.triangles, 297 * (12 + 48 + 2));
+    EXPECT_EQ(many.meshInstances, 600 + 1);  // and the ground
+}
+
+TEST_F(GlRendererTest, HigherSortingOrderDrawsOnTopWhateverTheInsertionOrder) {
+    DrawList list;
+    UiRect front;
+    front.rect = {100, 100, 100, 100};
+    front.color = Color::Hex(0x0000ff);
+    front.sortingOrder = 1;
+    UiRect back = front;
+    back.color = Color::Hex(0x00ff00);
+    back.sortingOrder = 0;
+    list.AddRect(front);
+    list.AddRect(back);
+
+    Image img = Render(list);
+
+    EXPECT_TRUE(Near(img.At(150, 150), Color::Hex(0x0000ff), 0));
+}
+
+TEST_F(GlRendererTest, RoundedCornersAndHorizontalFillCutTheRect) {
+    DrawList list;
+    UiRect pill;
+    pill.rect = {100, 300, 300, 60};
+    pill.color = Color::Hex(0xff8800);
+    pill.cornerRadius = 30;
+    pill.fillMethod = FillMethod::Horizontal;
+    pill.fillAmount = 0.5f;
+    list.AddRect(pill);
+
+    Image img = Render(list);
+    Image bare = Render(DrawList{});  // what shows where the rect is cut away
+
+    auto same = [&](int x, int y) {
+        Pixel a = img.At(x, y), b = bare.At(x, y);
+        return a.r == b.r && a.g == b.g && a.b == b.b;
+    };
+    EXPECT_TRUE(Near(img.At(180, 330), pill.color, 1));  // inside the filled half
+    EXPECT_TRUE(Near(img.At(102, 330), pill.color, 1));  // the round end's middle is inside
+    EXPECT_TRUE(same(101, 301));                         // cut by the rounded corner
+    EXPECT_TRUE(same(320, 330));                         // beyond the fill amount
+    EXPECT_FALSE(same(240, 330));
+}
+
+TEST_F(GlRendererTest, PresentCopiesTheFrameUnchangedToTheWindow) {
+    DrawList list;
+    list.AddMesh(MeshKind::Capsule, CubeAt({0, 1, 5}), Color::Hex(0xfdd835));
+    UiRect r;
+    r.rect = {20, 20, 120, 40};
+    r.color = Color::Hex(0x263238);
+    r.cornerRadius = 12;
+    list.AddRect(r);
+    Image frame = Render(list);
+
+    renderer_->Present(window_->DrawableWidth(), window_->DrawableHeight());
+    ASSERT_EQ(window_->DrawableWidth(), kWidth);
+    std::vector<std::uint8_t> screen(static_cast<std::size_t>(kWidth) * kHeight * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, screen.data());
+
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const std::uint8_t* s = &screen[(static_cast<std::size_t>(y) * kWidth + x) * 4];
+            Pixel f = frame.At(x, y);
+            if (s[0] != f.r || s[1] != f.g || s[2] != f.b) ++differing;
+        }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(GlRendererTest, ScreenshotFailuresAreReportedNotSwallowed) {
+    std::string error;
+    auto fresh = GlRenderer::Create(nullptr, error);
+    ASSERT_TRUE(fresh) << error;
+    EXPECT_NE(fresh->SaveScreenshot("/tmp/never.png").find("no frame"), std::string::npos);
+
+    renderer_->Render(DrawList{}, camera_);
+    std::string bad = "/nonexistent-dir/legion/shot.png";
+    std::string message = renderer_->SaveScreenshot(bad);
+    EXPECT_NE(message.find(bad), std::string::npos) << message;
+}
+
+}  // namespace
+}  // namespace legion
