@@ -34,6 +34,7 @@ function(legion_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${LEGION_ROOT})
+  target_compile_definitions(${name} PRIVATE LEGION_SOURCE_DIR="${LEGION_ROOT}")
   legion_options(${name})
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

@@ -18,7 +18,7 @@
 namespace legion {
 
 class AudioClip {
-public:
+  public:
     // Every clip and the mixer's output run at this rate; a clip's pitch is its playback rate.
     static constexpr int kSampleRate = 44100;
 
@@ -41,14 +41,14 @@ public:
         return samples_[frame * channels_ + (channels_ == 2 ? channel : 0)];
     }
 
-private:
+  private:
     struct Key {};
 
-public:
+  public:
     // Use Create(); the constructor is public only so that std::make_shared can reach it.
     AudioClip(Key, std::string name, int channels, std::vector<float> samples);
 
-private:
+  private:
     std::string name_;
     int channels_;
     std::size_t frames_;

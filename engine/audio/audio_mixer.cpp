@@ -15,7 +15,9 @@ namespace {
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
-AudioMixer::AudioMixer() { sources_.reserve(256); }
+AudioMixer::AudioMixer() {
+    sources_.reserve(256);
+}
 
 AudioMixer::~AudioMixer() {
     for (AudioSource* source : sources_) {
@@ -24,17 +26,21 @@ AudioMixer::~AudioMixer() {
     }
 }
 
-void AudioMixer::Register(AudioSource* source) { sources_.push_back(source); }
+void AudioMixer::Register(AudioSource* source) {
+    sources_.push_back(source);
+}
 
 void AudioMixer::Unregister(AudioSource* source) {
     ReleaseVoice(source);
     auto it = std::find(sources_.begin(), sources_.end(), source);
     assert(it != sources_.end() && "AudioSource unregistered twice: it belongs to another mixer?");
-    if (it != sources_.end()) sources_.erase(it);
+    if (it != sources_.end())
+        sources_.erase(it);
 }
 
 void AudioMixer::ReleaseVoice(AudioSource* source) {
-    if (source->voice_ < 0) return;
+    if (source->voice_ < 0)
+        return;
     voiceOwner_[source->voice_] = nullptr;
     source->voice_ = -1;
 }
@@ -50,13 +56,15 @@ int AudioMixer::activeVoiceCount() const {
 
 const AudioSource* AudioMixer::FindPlaying(std::string_view clipName) const {
     for (const AudioSource* source : sources_) {
-        if (source->isPlaying() && source->clipName() == clipName) return source;
+        if (source->isPlaying() && source->clipName() == clipName)
+            return source;
     }
     return nullptr;
 }
 
 void AudioMixer::Update(double realDelta) {
-    if (!(realDelta > 0.0)) realDelta = 0.0;
+    if (!(realDelta > 0.0))
+        realDelta = 0.0;
     for (AudioSource* source : sources_) {
         Advance(*source, realDelta);
         if (source->state_ != AudioSource::State::Playing) {
@@ -69,16 +77,19 @@ void AudioMixer::Update(double realDelta) {
 }
 
 void AudioMixer::Advance(AudioSource& source, double realDelta) {
-    if (source.state_ == AudioSource::State::Stopped) return;
+    if (source.state_ == AudioSource::State::Stopped)
+        return;
     if (source.fresh_) {
         // Started since the last update: this update's time passed before the call.
         source.fresh_ = false;
         return;
     }
-    if (source.paused_) return;
+    if (source.paused_)
+        return;
     if (source.state_ == AudioSource::State::Waiting) {
         source.delay_ -= realDelta;
-        if (source.delay_ > kTimeEpsilon) return;
+        if (source.delay_ > kTimeEpsilon)
+            return;
         // The time past the end of the delay is already playing time.
         const double over = std::max(0.0, -source.delay_);
         source.delay_ = 0.0;
@@ -92,7 +103,8 @@ void AudioMixer::Advance(AudioSource& source, double realDelta) {
     if (source.position_ >= length - kTimeEpsilon) {
         if (source.loop_ && length > 0.0) {
             source.position_ = std::fmod(source.position_, length);
-            if (length - source.position_ <= kTimeEpsilon) source.position_ = 0.0;
+            if (length - source.position_ <= kTimeEpsilon)
+                source.position_ = 0.0;
         } else {
             source.Stop();
         }
@@ -125,11 +137,13 @@ void AudioMixer::Publish() {
         }
         if (owner->jumped_) {
             owner->jumped_ = false;
-            if (++nextSerial_ == 0) ++nextSerial_;  // 0 marks a voice that never sounded
+            if (++nextSerial_ == 0)
+                ++nextSerial_;  // 0 marks a voice that never sounded
             voiceSerial_[v] = nextSerial_;
             voiceStartFrame_[v] = owner->position_ * AudioClip::kSampleRate;
         }
-        if (params.clip != owner->clip_) params.clip = owner->clip_;
+        if (params.clip != owner->clip_)
+            params.clip = owner->clip_;
         params.serial = voiceSerial_[v];
         params.startFrame = voiceStartFrame_[v];
         params.gain = owner->volume_;
@@ -144,14 +158,16 @@ void AudioMixer::Publish() {
 
 float AudioMixer::SoftClip(float x) {
     const float magnitude = std::fabs(x);
-    if (magnitude <= kSoftClipKnee) return x;
+    if (magnitude <= kSoftClipKnee)
+        return x;
     constexpr float kRoom = 1.0f - kSoftClipKnee;
     const float bent = kSoftClipKnee + kRoom * std::tanh((magnitude - kSoftClipKnee) / kRoom);
     return std::copysign(bent, x);
 }
 
 void AudioMixer::Mix(float* out, std::size_t frames, int channels) {
-    if (out == nullptr || channels <= 0) return;
+    if (out == nullptr || channels <= 0)
+        return;
     if (latest_.load(std::memory_order_acquire) & kFresh) {
         front_ = latest_.exchange(front_, std::memory_order_acq_rel) & kIndexMask;
     }
@@ -167,10 +183,12 @@ void AudioMixer::Mix(float* out, std::size_t frames, int channels) {
             cursor.gain = params.gain;  // a fresh start is at its volume at once, no fade
             cursor.finished = false;
         }
-        if (!params.clip || !params.sounding || cursor.finished) continue;
+        if (!params.clip || !params.sounding || cursor.finished)
+            continue;
         RenderVoice(params, cursor, out, frames, channels, snapshot.master);
     }
-    for (std::size_t i = 0; i < count; ++i) out[i] = SoftClip(out[i]);
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = SoftClip(out[i]);
     framesMixed_.fetch_add(frames, std::memory_order_relaxed);
 }
 
@@ -202,7 +220,8 @@ void AudioMixer::RenderVoice(const VoiceParams& params, Cursor& cursor, float* o
         const float t = static_cast<float>(pos - static_cast<double>(i));
         std::size_t j = i + 1;
         const bool hasNext = j < clipFrames || params.loop;
-        if (j == clipFrames) j = 0;
+        if (j == clipFrames)
+            j = 0;
         const float l0 = data[i * stride];
         const float r0 = data[i * stride + rightOffset];
         const float l1 = hasNext ? data[j * stride] : 0.0f;  // a one-shot fades into silence

@@ -37,7 +37,7 @@ class AudioClip;
 class AudioSource;
 
 class AudioMixer {
-public:
+  public:
     // Voices that can sound at once. A source that starts while all are busy is still playing (its
     // state advances) but silent until a voice frees up, when it joins at its current position.
     static constexpr int kMaxVoices = 64;
@@ -56,7 +56,7 @@ public:
 
     // Audio thread (one caller at a time). Writes `frames` interleaved frames of `channels`
     // channels: the sum of the sounding voices, each scaled by its volume and the master volume,
-    // resampled by its pitch with linear interpolation, then soft-clipped into (-1, 1). A mono
+    // resampled by its pitch with linear interpolation, then soft-clipped into [-1, 1]. A mono
     // clip feeds both channels of a stereo output; a stereo clip into a mono output is averaged;
     // output channels past the second are silent. Allocates nothing, locks nothing.
     void Mix(float* out, std::size_t frames, int channels);
@@ -78,11 +78,12 @@ public:
     const AudioSource* FindPlaying(std::string_view clipName) const;
 
     // The output curve: the identity up to kSoftClipKnee in magnitude, then a smooth tanh bend
-    // that approaches but never reaches 1. Exposed so tests can state expected samples.
+    // towards full scale, which it never exceeds (1 exactly only for inputs far beyond it).
+    // Exposed so tests can state expected samples.
     static constexpr float kSoftClipKnee = 0.75f;
     static float SoftClip(float x);
 
-private:
+  private:
     friend class AudioSource;
 
     // What one voice should render, as published by the main thread.

@@ -12,19 +12,25 @@ namespace {
 const std::string kNoClipName;
 }  // namespace
 
-AudioSource::AudioSource(AudioMixer& mixer) : mixer_(&mixer) { mixer.Register(this); }
+AudioSource::AudioSource(AudioMixer& mixer) : mixer_(&mixer) {
+    mixer.Register(this);
+}
 
 AudioSource::~AudioSource() {
-    if (mixer_) mixer_->Unregister(this);
+    if (mixer_)
+        mixer_->Unregister(this);
 }
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
-    if (clip == clip_) return;
+    if (clip == clip_)
+        return;
     Stop();
     clip_ = std::move(clip);
 }
 
-const std::string& AudioSource::clipName() const { return clip_ ? clip_->name() : kNoClipName; }
+const std::string& AudioSource::clipName() const {
+    return clip_ ? clip_->name() : kNoClipName;
+}
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
@@ -34,12 +40,17 @@ void AudioSource::SetPitch(float pitch) {
     pitch_ = std::isnan(pitch) ? 1.0f : std::clamp(pitch, 0.0f, kMaxPitch);
 }
 
-void AudioSource::Play() { Start(0.0); }
+void AudioSource::Play() {
+    Start(0.0);
+}
 
-void AudioSource::PlayDelayed(double delay) { Start(delay); }
+void AudioSource::PlayDelayed(double delay) {
+    Start(delay);
+}
 
 void AudioSource::Start(double delay) {
-    if (!clip_) return;
+    if (!clip_)
+        return;
     ++playCount_;
     paused_ = false;
     fresh_ = true;
@@ -49,7 +60,8 @@ void AudioSource::Start(double delay) {
         state_ = State::Waiting;
         delay_ = delay;
         // Nothing sounds while waiting; a voice is taken again when the delay runs out.
-        if (mixer_) mixer_->ReleaseVoice(this);
+        if (mixer_)
+            mixer_->ReleaseVoice(this);
     } else {
         state_ = State::Playing;
         delay_ = 0.0;
@@ -63,14 +75,18 @@ void AudioSource::Stop() {
     jumped_ = false;
     delay_ = 0.0;
     position_ = 0.0;
-    if (mixer_) mixer_->ReleaseVoice(this);
+    if (mixer_)
+        mixer_->ReleaseVoice(this);
 }
 
 void AudioSource::Pause() {
-    if (state_ != State::Stopped) paused_ = true;
+    if (state_ != State::Stopped)
+        paused_ = true;
 }
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+    paused_ = false;
+}
 
 bool AudioSource::isAudible() const {
     return state_ == State::Playing && !paused_ && clip_ && volume_ > 0.0f && pitch_ > 0.0f;

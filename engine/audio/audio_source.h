@@ -27,7 +27,7 @@ class AudioClip;
 class AudioMixer;
 
 class AudioSource {
-public:
+  public:
     // Highest playback rate; higher requests are clamped to it.
     static constexpr float kMaxPitch = 4.0f;
 
@@ -91,7 +91,7 @@ public:
     // one-shot sounded even after it has finished.
     std::uint32_t playCount() const { return playCount_; }
 
-private:
+  private:
     friend class AudioMixer;
     enum class State { Stopped, Waiting, Playing };
 

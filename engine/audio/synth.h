@@ -23,7 +23,7 @@ namespace legion {
 class AudioClip;
 
 class Synth {
-public:
+  public:
     static constexpr int kSoundEffectCount = 23;  // the game's SoundEffect values
     static constexpr int kSpawnCatCount = 10;
     static constexpr int kMusicCount = 4;

@@ -20,7 +20,9 @@ Pan PanGains(float pan) {
 
 }  // namespace
 
-float MidiToHz(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.0f); }
+float MidiToHz(float note) {
+    return 440.0f * std::exp2((note - 69.0f) / 12.0f);
+}
 
 void OnePole::SetCutoff(float cutoffHz) {
     coefficient_ = 1.0f - std::exp(-kTwoPi * std::clamp(cutoffHz, 1.0f, kRate * 0.45f) / kRate);
@@ -58,7 +60,8 @@ void Canvas::Add(std::ptrdiff_t frame, float value, float pan) {
 void Canvas::AddWithGains(std::ptrdiff_t frame, float value, float left, float right) {
     bool inside = false;
     const std::size_t i = Index(frame, inside);
-    if (!inside) return;
+    if (!inside)
+        return;
     if (channels_ == 1) {
         samples_[i] += value;
         return;
@@ -75,21 +78,24 @@ void Canvas::AddSpan(std::ptrdiff_t frame, const float* mono, std::size_t count,
     } else if (frame < 0) {
         // Clip the part before the start.
         const auto skip = static_cast<std::size_t>(-frame);
-        if (skip >= count) return;
+        if (skip >= count)
+            return;
         mono += skip;
         count -= skip;
         frame = 0;
     }
     while (count > 0) {
         if (frame >= frames) {
-            if (!wrap_) return;
+            if (!wrap_)
+                return;
             frame = 0;
         }
         const std::size_t run =
             std::min(count, static_cast<std::size_t>(frames - frame));  // up to the end
         float* out = samples_.data() + static_cast<std::size_t>(frame) * channels_;
         if (channels_ == 1) {
-            for (std::size_t k = 0; k < run; ++k) out[k] += mono[k] * left;
+            for (std::size_t k = 0; k < run; ++k)
+                out[k] += mono[k] * left;
         } else {
             for (std::size_t k = 0; k < run; ++k) {
                 out[2 * k] += mono[k] * left;
@@ -109,7 +115,8 @@ void Canvas::Stamp(std::ptrdiff_t frame, const std::vector<float>& mono, float g
 
 void Canvas::Mix(const Canvas& other, float gain) {
     const std::size_t n = std::min(samples_.size(), other.samples_.size());
-    for (std::size_t i = 0; i < n; ++i) samples_[i] += other.samples_[i] * gain;
+    for (std::size_t i = 0; i < n; ++i)
+        samples_[i] += other.samples_[i] * gain;
 }
 
 void Canvas::Normalize(float peak) {
@@ -123,15 +130,19 @@ void Canvas::Normalize(float peak) {
     }
     float peakNow = 0.0f;
     std::memcpy(&peakNow, &largestBits, sizeof peakNow);
-    if (peakNow <= 1e-9f) return;
+    if (peakNow <= 1e-9f)
+        return;
     const float scale = peak / peakNow;
-    for (float& s : samples_) s *= scale;
+    for (float& s : samples_)
+        s *= scale;
 }
 
 void Canvas::TrimTail(float floor) {
-    if (wrap_) return;
+    if (wrap_)
+        return;
     float peak = 0.0f;
-    for (const float s : samples_) peak = std::max(peak, std::fabs(s));
+    for (const float s : samples_)
+        peak = std::max(peak, std::fabs(s));
     const float threshold = peak * floor;
     std::size_t last = 0;
     for (std::size_t i = samples_.size(); i > 0; --i) {
@@ -159,7 +170,8 @@ void Canvas::MixMono(const Canvas& mono, float gain, float pan) {
     const std::size_t n = std::min(frames_, mono.frames_);
     const float* in = mono.samples_.data();
     if (channels_ == 1) {
-        for (std::size_t i = 0; i < n; ++i) samples_[i] += in[i * mono.channels_] * gain;
+        for (std::size_t i = 0; i < n; ++i)
+            samples_[i] += in[i * mono.channels_] * gain;
         return;
     }
     const Pan p = PanGains(pan);
@@ -173,7 +185,8 @@ void Canvas::MixMono(const Canvas& mono, float gain, float pan) {
 Canvas Canvas::Repeats(float delay, float feedback) const {
     Canvas out(static_cast<double>(frames_) / kRate, 1, wrap_);
     const auto d = static_cast<std::size_t>(std::max(1.0f, delay * kRate));
-    if (d >= frames_ || out.frames_ != frames_) return out;
+    if (d >= frames_ || out.frames_ != frames_)
+        return out;
     std::vector<float> mixed;
     if (channels_ == 2) {
         mixed.resize(frames_);
@@ -237,13 +250,15 @@ void RenderAs(Canvas& canvas, double start, const Note& note, Rng& rng) {
                 note.vibratoDepth * std::min((t0 - note.vibratoDelay) / vibratoFade, 1.0f);
             f *= std::exp2(depth / 12.0f * std::sin(kTwoPi * note.vibratoRate * t0));
         }
-        if (k0 < glideFrames) hz *= glideBlockStep;
+        if (k0 < glideFrames)
+            hz *= glideBlockStep;
         const float dt = Oscillator::PhaseStep(W, f);
         for (std::ptrdiff_t j = 0; j < n; ++j) {
             block[j] = osc.NextAs<W>(dt, rng) * (level0 + levelStep * static_cast<float>(j));
         }
         if (filtered) {
-            for (std::ptrdiff_t j = 0; j < n; ++j) block[j] = lowpass.Lowpass(block[j]);
+            for (std::ptrdiff_t j = 0; j < n; ++j)
+                block[j] = lowpass.Lowpass(block[j]);
         }
         canvas.AddSpan(first + k0, block, static_cast<std::size_t>(n), p.left, p.right);
     }

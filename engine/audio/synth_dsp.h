@@ -18,7 +18,7 @@ inline constexpr float kTwoPi = 6.28318530718f;
 
 // xorshift32: tiny, fast, and the same sequence everywhere (std distributions are not).
 class Rng {
-public:
+  public:
     explicit Rng(std::uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}
     std::uint32_t NextU32() {
         state_ ^= state_ << 13;
@@ -27,10 +27,10 @@ public:
         return state_;
     }
     float Unit() { return static_cast<float>(NextU32() >> 8) * (1.0f / 16777216.0f); }  // [0, 1)
-    float Bipolar() { return Unit() * 2.0f - 1.0f; }                                     // [-1, 1)
+    float Bipolar() { return Unit() * 2.0f - 1.0f; }                                    // [-1, 1)
     int Below(int n) { return n > 0 ? static_cast<int>(NextU32() % static_cast<unsigned>(n)) : 0; }
 
-private:
+  private:
     std::uint32_t state_;
 };
 
@@ -50,7 +50,7 @@ enum class Wave {
 // One oscillator. The pulse and saw waves have their steps smoothed (PolyBLEP) so high notes do
 // not fold back into harsh, out-of-tune tones.
 class Oscillator {
-public:
+  public:
     Oscillator(Wave wave, float startPhase = 0.0f) : wave_(wave), phase_(startPhase) {}
     Wave wave() const { return wave_; }
     // The next sample in [-1, 1] at `hz` Hz.
@@ -86,20 +86,28 @@ public:
             return held_;
         } else {
             float v = 0.0f;
-            if constexpr (W == Wave::Sine) v = FastSine(phase_);
-            if constexpr (W == Wave::Triangle) v = 4.0f * std::fabs(phase_ - 0.5f) - 1.0f;
-            if constexpr (W == Wave::Square) v = Pulse(phase_, dt, 0.5f);
-            if constexpr (W == Wave::Pulse25) v = Pulse(phase_, dt, 0.25f);
-            if constexpr (W == Wave::Pulse12) v = Pulse(phase_, dt, 0.125f);
-            if constexpr (W == Wave::Saw) v = 2.0f * phase_ - 1.0f - PolyBlep(phase_, dt);
+            if constexpr (W == Wave::Sine)
+                v = FastSine(phase_);
+            if constexpr (W == Wave::Triangle)
+                v = 4.0f * std::fabs(phase_ - 0.5f) - 1.0f;
+            if constexpr (W == Wave::Square)
+                v = Pulse(phase_, dt, 0.5f);
+            if constexpr (W == Wave::Pulse25)
+                v = Pulse(phase_, dt, 0.25f);
+            if constexpr (W == Wave::Pulse12)
+                v = Pulse(phase_, dt, 0.125f);
+            if constexpr (W == Wave::Saw)
+                v = 2.0f * phase_ - 1.0f - PolyBlep(phase_, dt);
             phase_ += dt;
-            if (phase_ >= 1.0f) phase_ -= 1.0f;
+            if (phase_ >= 1.0f)
+                phase_ -= 1.0f;
             return v;
         }
     }
     // The phase step of wave W at `hz` Hz.
     static float PhaseStep(Wave wave, float hz) {
-        if (wave == Wave::Noise) return hz <= 0.0f ? 0.0f : (hz < kRate ? hz / kRate : 1.0f);
+        if (wave == Wave::Noise)
+            return hz <= 0.0f ? 0.0f : (hz < kRate ? hz / kRate : 1.0f);
         return hz <= 0.0f ? 0.0f : (hz < 0.5f * kRate ? hz / kRate : 0.5f);
     }
 
@@ -111,7 +119,7 @@ public:
         return 0.225f * (y * std::fabs(y) - y) + y;
     }
 
-private:
+  private:
     // Smooths the step of a band-limited wave: `t` is the phase in [0, 1), `dt` the phase step.
     static float PolyBlep(float t, float dt) {
         if (t < dt) {
@@ -128,7 +136,8 @@ private:
         float v = phase < duty ? 1.0f : -1.0f;
         v += PolyBlep(phase, dt);
         float shifted = phase + 1.0f - duty;
-        if (shifted >= 1.0f) shifted -= 1.0f;
+        if (shifted >= 1.0f)
+            shifted -= 1.0f;
         v -= PolyBlep(shifted, dt);
         // A narrow pulse sits off centre; removing its average keeps headroom for the mix.
         return v - (2.0f * duty - 1.0f);
@@ -149,11 +158,14 @@ struct Envelope {
     float release = 0.05f;
     // Level at `t` seconds after the note began, the gate being `gate` seconds long.
     float At(float t, float gate) const {
-        if (t < 0.0f) return 0.0f;
+        if (t < 0.0f)
+            return 0.0f;
         const float hold = Hold(gate);
-        if (t <= hold) return Held(t);
+        if (t <= hold)
+            return Held(t);
         const float r = release > 0.0f ? (t - hold) / release : 1.0f;
-        if (r >= 1.0f) return 0.0f;
+        if (r >= 1.0f)
+            return 0.0f;
         const float x = 1.0f - r;
         return Held(hold) * x * x;
     }
@@ -165,7 +177,8 @@ struct Envelope {
     float Duration(float gate) const { return Hold(gate) + release; }
     // Level `u` seconds into the note while it is held.
     float Held(float u) const {
-        if (u < attack) return u / attack;
+        if (u < attack)
+            return u / attack;
         u -= attack;
         if (u < decay) {
             const float x = 1.0f - u / decay;
@@ -177,13 +190,13 @@ struct Envelope {
 
 // One-pole low-pass (and its complement, a high-pass): a gentle 6 dB per octave slope.
 class OnePole {
-public:
+  public:
     explicit OnePole(float cutoffHz = 1000.0f) { SetCutoff(cutoffHz); }
     void SetCutoff(float cutoffHz);
     float Lowpass(float x) { return state_ += coefficient_ * (x - state_); }
     float Highpass(float x) { return x - Lowpass(x); }
 
-private:
+  private:
     float coefficient_ = 0.0f;
     float state_ = 0.0f;
 };
@@ -191,7 +204,7 @@ private:
 // A state-variable filter (trapezoidal form: stays stable while its cutoff sweeps). Setting the
 // cutoff costs a tangent, so sweeping loops set it once per few frames, not every frame.
 class StateVariable {
-public:
+  public:
     struct Out {
         float low, band, high;
     };
@@ -206,7 +219,7 @@ public:
         return {v2, v1, x - k_ * v1 - v2};
     }
 
-private:
+  private:
     float a1_ = 1.0f, a2_ = 0.0f, a3_ = 0.0f, k_ = 1.0f;
     float ic1_ = 0.0f, ic2_ = 0.0f;
 };
@@ -214,7 +227,7 @@ private:
 // A buffer of frames, mono or stereo, that notes add into. A wrapping canvas is a loop: whatever
 // runs past its end continues at its start, so a music track joins seamlessly.
 class Canvas {
-public:
+  public:
     Canvas(double seconds, int channels, bool wrap);
     std::size_t frames() const { return frames_; }
     int channels() const { return channels_; }
@@ -246,7 +259,7 @@ public:
     std::vector<float>& samples() { return samples_; }
     const std::vector<float>& samples() const { return samples_; }
 
-private:
+  private:
     std::size_t Index(std::ptrdiff_t frame, bool& inside) const;
 
     std::size_t frames_;
@@ -260,9 +273,9 @@ private:
 struct Note {
     Wave wave = Wave::Square;
     float hz = 440.0f;
-    float endHz = 0.0f;      // 0: no glide; else an exponential glide to it over `glide` seconds
-    float glide = 0.0f;      // 0: over the whole gate
-    float gate = 0.2f;       // seconds the note is held before its release
+    float endHz = 0.0f;  // 0: no glide; else an exponential glide to it over `glide` seconds
+    float glide = 0.0f;  // 0: over the whole gate
+    float gate = 0.2f;   // seconds the note is held before its release
     Envelope envelope;
     float gain = 0.5f;
     float pan = 0.0f;

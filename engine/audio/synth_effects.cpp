@@ -26,7 +26,9 @@ Note MakeNote(Wave wave, float hz, float gate, float gain, Envelope envelope) {
     return n;
 }
 
-float Hz(float midi) { return MidiToHz(midi); }
+float Hz(float midi) {
+    return MidiToHz(midi);
+}
 
 // A bell-like note: a sine with a quieter octave partial, both decaying.
 void Bell(Canvas& c, double at, float midi, float gain, float gate, Rng& rng) {
@@ -47,7 +49,8 @@ void Whoosh(Canvas& c, double at, float seconds, float fromHz, float midHz, floa
         const float cutoff = x < 0.5f ? fromHz * std::pow(midHz / fromHz, x * 2.0f)
                                       : midHz * std::pow(toHz / midHz, (x - 0.5f) * 2.0f);
         const float swell = std::sin(3.14159265f * x);
-        if (k % 16 == 0) filter.Set(cutoff, q);
+        if (k % 16 == 0)
+            filter.Set(cutoff, q);
         const float band = filter.Process(rng.Bipolar()).band / q;
         c.Add(first + k, band * swell * swell * gain);
     }
@@ -248,8 +251,8 @@ std::vector<float> Fight() {
     const std::array<std::array<float, 3>, 2> stabs{{{0.0f, 43, 0.1f}, {0.18f, 48, 0.45f}}};
     for (const auto& [at, root, gate] : stabs) {
         for (float interval : {0.0f, 7.0f, 12.0f, 19.0f}) {
-            Note n = MakeNote(Wave::Saw, Hz(root + interval), gate, 0.2f,
-                              {0.004f, 0.2f, 0.6f, 0.2f});
+            Note n =
+                MakeNote(Wave::Saw, Hz(root + interval), gate, 0.2f, {0.004f, 0.2f, 0.6f, 0.2f});
             n.lowpassHz = 2200.0f;
             Render(c, at, n, rng);
         }
@@ -290,8 +293,10 @@ std::vector<float> SpawnLevel(int level) {
     const float midi = kNotes[static_cast<std::size_t>(level - 1)];
     Render(c, 0.0, MakeNote(Wave::Pulse25, Hz(midi), 0.02f, 0.3f, kPluck), rng);
     Render(c, 0.0, MakeNote(Wave::Sine, Hz(midi - 12.0f), 0.03f, 0.35f, kPluck), rng);
-    if (level >= 4) Bell(c, 0.05, midi + 7.0f, 0.18f, 0.12f, rng);
-    if (level >= 7) Bell(c, 0.1, midi + 12.0f, 0.14f, 0.12f, rng);
+    if (level >= 4)
+        Bell(c, 0.05, midi + 7.0f, 0.18f, 0.12f, rng);
+    if (level >= 7)
+        Bell(c, 0.1, midi + 12.0f, 0.14f, 0.12f, rng);
     Thump(c, 0.0, 160.0f, 70.0f, 0.06f, 0.3f, rng);
     return Finish(c, 0.7f);
 }
@@ -332,11 +337,12 @@ std::vector<float> SpawnCatLevel(int level) {
     const auto count = static_cast<std::ptrdiff_t>(seconds * kRate);
     for (std::ptrdiff_t k = 0; k < count; ++k) {
         const float x = static_cast<float>(k) / static_cast<float>(count);
-        const float contour = 0.92f + 0.35f * std::sin(3.14159265f * std::min(x * 1.4f, 1.0f)) -
-                              0.12f * x;
+        const float contour =
+            0.92f + 0.35f * std::sin(3.14159265f * std::min(x * 1.4f, 1.0f)) - 0.12f * x;
         const float t = static_cast<float>(k) / kRate;
         float source = buzz.Next(f0 * contour, rng) + 0.08f * rng.Bipolar();
-        if (level >= 7) source *= 0.75f + 0.25f * std::sin(kTwoPi * 26.0f * t);
+        if (level >= 7)
+            source *= 0.75f + 0.25f * std::sin(kTwoPi * 26.0f * t);
         // Vowel path: ee (350, 2300) -> ah (850, 1300) at 40 % -> oo (450, 850) at the end.
         const float a = std::min(x / 0.4f, 1.0f);
         const float b = std::max((x - 0.4f) / 0.6f, 0.0f);
@@ -398,6 +404,8 @@ constexpr std::array<EffectRecipe, 33> kRecipes{{
 
 }  // namespace
 
-std::span<const EffectRecipe> EffectRecipes() { return kRecipes; }
+std::span<const EffectRecipe> EffectRecipes() {
+    return kRecipes;
+}
 
 }  // namespace legion::synth

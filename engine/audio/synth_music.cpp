@@ -27,8 +27,8 @@ constexpr int kBlockBars = 4;
 struct Style {
     std::string_view name;
     float bpm;
-    int tonic;        // MIDI note of the key's tonic in the melody's octave
-    int bassTonic;    // the same pitch class, in the bass's octave
+    int tonic;      // MIDI note of the key's tonic in the melody's octave
+    int bassTonic;  // the same pitch class, in the bass's octave
     bool minor;
     std::array<int, 4> progression;  // scale degrees (0 = tonic) of the four chords, a bar each
     Wave lead;
@@ -43,17 +43,69 @@ struct Style {
 };
 
 constexpr std::array<Style, kMusicCount> kStyles{{
-    {"music_home", 108.0f, 72, 36, false, {0, 4, 5, 3}, Wave::Pulse25, 3800.0f, Wave::Triangle,
-     "R.....R.F...O...", "x.......x.......", "....x.......x...", "..x...x...x...x.", true, true,
+    {"music_home",
+     108.0f,
+     72,
+     36,
+     false,
+     {0, 4, 5, 3},
+     Wave::Pulse25,
+     3800.0f,
+     Wave::Triangle,
+     "R.....R.F...O...",
+     "x.......x.......",
+     "....x.......x...",
+     "..x...x...x...x.",
+     true,
+     true,
      11},
-    {"music_level", 140.0f, 69, 33, true, {0, 5, 2, 6}, Wave::Square, 4200.0f, Wave::Triangle,
-     "R.R.O.R.R.R.O.RF", "x...x...x...x...", "....x.......x...", "o.x.o.x.o.x.o.x.", true, false,
+    {"music_level",
+     140.0f,
+     69,
+     33,
+     true,
+     {0, 5, 2, 6},
+     Wave::Square,
+     4200.0f,
+     Wave::Triangle,
+     "R.R.O.R.R.R.O.RF",
+     "x...x...x...x...",
+     "....x.......x...",
+     "o.x.o.x.o.x.o.x.",
+     true,
+     false,
      23},
-    {"music_challenge", 128.0f, 77, 41, false, {3, 4, 2, 5}, Wave::Pulse12, 5000.0f, Wave::Triangle,
-     "R..R..R.F..F..O.", "x..x..x...x.....", "....x.......x..o", "oxoxoxoxoxoxoxox", true, false,
+    {"music_challenge",
+     128.0f,
+     77,
+     41,
+     false,
+     {3, 4, 2, 5},
+     Wave::Pulse12,
+     5000.0f,
+     Wave::Triangle,
+     "R..R..R.F..F..O.",
+     "x..x..x...x.....",
+     "....x.......x..o",
+     "oxoxoxoxoxoxoxox",
+     true,
+     false,
      37},
-    {"music_defense", 120.0f, 76, 40, true, {0, 3, 5, 6}, Wave::Saw, 2600.0f, Wave::Square,
-     "R-.RR-.RF-.FO-.R", "x.....x.x.......", "....x.......x.oo", "x.x.x.x.x.x.x.x.", false, true,
+    {"music_defense",
+     120.0f,
+     76,
+     40,
+     true,
+     {0, 3, 5, 6},
+     Wave::Saw,
+     2600.0f,
+     Wave::Square,
+     "R-.RR-.RF-.FO-.R",
+     "x.....x.x.......",
+     "....x.......x.oo",
+     "x.x.x.x.x.x.x.x.",
+     false,
+     true,
      53},
 }};
 
@@ -98,7 +150,8 @@ void ComposeBar(const Style& s, int bar, std::uint32_t seed, bool cadence, int& 
     int onsets[kStepsPerBar];
     int onsetCount = 0;
     for (int i = 0; i < kStepsPerBar; ++i) {
-        if (rhythm[static_cast<std::size_t>(i)] == 'x') onsets[onsetCount++] = i;
+        if (rhythm[static_cast<std::size_t>(i)] == 'x')
+            onsets[onsetCount++] = i;
     }
     for (int n = 0; n < onsetCount; ++n) {
         const int step = onsets[n];
@@ -109,9 +162,12 @@ void ComposeBar(const Style& s, int bar, std::uint32_t seed, bool cadence, int& 
             // Strong beats sit on the chord: take the nearer chord tone, up or down.
             target += IsChordTone(target + 1, chord) ? 1 : -1;
         }
-        if (cadence && n == onsetCount - 1) target = degree > 3 ? 7 : 0;
-        while (target > 9) target -= 2;
-        while (target < -2) target += 2;
+        if (cadence && n == onsetCount - 1)
+            target = degree > 3 ? 7 : 0;
+        while (target > 9)
+            target -= 2;
+        while (target < -2)
+            target += 2;
         degree = target;
         out.push_back({bar * kStepsPerBar + step, next - step, degree});
     }
@@ -129,8 +185,10 @@ std::vector<MelodyNote> ComposeMelody(const Style& s) {
         const bool last = inPhrase == kBlockBars - 1;
         // A' and A'' share A's first three bars; their last bars differ from A's and each other's.
         std::uint32_t seed = base + static_cast<std::uint32_t>(inPhrase) * 101u;
-        if (last) seed += static_cast<std::uint32_t>(phrase) * 7919u;
-        if (inPhrase == 0) degree = phrase == 2 ? 4 : 2;
+        if (last)
+            seed += static_cast<std::uint32_t>(phrase) * 7919u;
+        if (inPhrase == 0)
+            degree = phrase == 2 ? 4 : 2;
         ComposeBar(s, bar, seed, last && phrase != 0, degree, notes);
     }
     return notes;
@@ -168,7 +226,8 @@ Drums MakeDrums(Rng& rng) {
     snareBody.lowpassHz = 0.0f;
     snareBody.envelope = {0.001f, 0.07f, 0.0f, 0.01f};
     const std::vector<float> body = RenderToBuffer(snareBody, rng);
-    for (std::size_t i = 0; i < body.size() && i < d.snare.size(); ++i) d.snare[i] += body[i];
+    for (std::size_t i = 0; i < body.size() && i < d.snare.size(); ++i)
+        d.snare[i] += body[i];
 
     Note hat = snareNoise;
     hat.gain = 1.0f;
@@ -176,7 +235,8 @@ Drums MakeDrums(Rng& rng) {
     hat.envelope = {0.001f, 0.035f, 0.0f, 0.005f};
     d.hat = RenderToBuffer(hat, rng);
     OnePole high(7000.0f);
-    for (float& v : d.hat) v = high.Highpass(v);
+    for (float& v : d.hat)
+        v = high.Highpass(v);
     return d;
 }
 
@@ -189,15 +249,20 @@ Canvas RenderAccompaniment(const Style& s, double stepSeconds, Rng& rng) {
         const int root = s.bassTonic + DegreeToSemitones(s, chord);
         for (int i = 0; i < kStepsPerBar; ++i) {
             const char c = s.bassLine[static_cast<std::size_t>(i)];
-            if (c == '.' || c == '-') continue;
+            if (c == '.' || c == '-')
+                continue;
             int length = 1;
-            while (i + length < kStepsPerBar && s.bassLine[static_cast<std::size_t>(i + length)] == '-') {
+            while (i + length < kStepsPerBar &&
+                   s.bassLine[static_cast<std::size_t>(i + length)] == '-') {
                 ++length;
             }
             int midi = root;
-            if (c == 'F') midi = s.bassTonic + DegreeToSemitones(s, chord + 4);
-            if (c == 'O') midi = root + 12;
-            if (c == 'T') midi = s.bassTonic + DegreeToSemitones(s, chord + 2);
+            if (c == 'F')
+                midi = s.bassTonic + DegreeToSemitones(s, chord + 4);
+            if (c == 'O')
+                midi = root + 12;
+            if (c == 'T')
+                midi = s.bassTonic + DegreeToSemitones(s, chord + 2);
             Note n;
             n.wave = s.bass;
             n.hz = MidiToHz(static_cast<float>(midi));
@@ -243,10 +308,13 @@ Canvas RenderAccompaniment(const Style& s, double stepSeconds, Rng& rng) {
             const auto at = static_cast<std::ptrdiff_t>(
                 std::llround((bar * kStepsPerBar + i) * stepSeconds * kRate));
             const auto idx = static_cast<std::size_t>(i);
-            if (s.kick[idx] != '.') block.Stamp(at, drums.kick, s.kick[idx] == 'x' ? 0.55f : 0.3f);
+            if (s.kick[idx] != '.')
+                block.Stamp(at, drums.kick, s.kick[idx] == 'x' ? 0.55f : 0.3f);
             char snare = s.snare[idx];
-            if (fill && i >= 12) snare = i == 12 ? 'x' : 'o';
-            if (snare != '.') block.Stamp(at, drums.snare, snare == 'x' ? 0.32f : 0.18f, -0.1f);
+            if (fill && i >= 12)
+                snare = i == 12 ? 'x' : 'o';
+            if (snare != '.')
+                block.Stamp(at, drums.snare, snare == 'x' ? 0.32f : 0.18f, -0.1f);
             if (s.hat[idx] != '.') {
                 block.Stamp(at, drums.hat, s.hat[idx] == 'x' ? 0.12f : 0.07f, 0.3f);
             }
@@ -308,12 +376,14 @@ std::vector<float> Compose(const Style& s) {
 }  // namespace
 
 std::string_view MusicName(int index) {
-    if (index < 0 || index >= kMusicCount) return {};
+    if (index < 0 || index >= kMusicCount)
+        return {};
     return kStyles[static_cast<std::size_t>(index)].name;
 }
 
 std::vector<float> ComposeMusic(int index) {
-    if (index < 0 || index >= kMusicCount) return {};
+    if (index < 0 || index >= kMusicCount)
+        return {};
     return Compose(kStyles[static_cast<std::size_t>(index)]);
 }
 

@@ -34,7 +34,9 @@ constexpr float kPathOptimizationRadii = 30.0f;
 constexpr int kMaxAgentsLimit = 4096;
 constexpr float kMinCrowdRadius = 1e-3f;  // world units
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 float HorizontalDistance(Vector3 a, Vector3 b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
@@ -43,22 +45,21 @@ float HorizontalDistance(Vector3 a, Vector3 b) {
 
 float WrapDegrees(float degrees) {
     float d = std::fmod(degrees, 360.0f);
-    if (d < 0) d += 360.0f;
+    if (d < 0)
+        d += 360.0f;
     return d >= 360.0f ? 0.0f : d;
 }
 
 // Every field finite and in range; a non-finite field keeps its previous value.
-NavAgentParams Sanitized(const NavAgentParams& p, const NavAgentParams& previous,
-                         float maxRadius) {
+NavAgentParams Sanitized(const NavAgentParams& p, const NavAgentParams& previous, float maxRadius) {
     auto pick = [](float v, float fallback) { return std::isfinite(v) ? v : fallback; };
     NavAgentParams out;
     out.speed = std::max(0.0f, pick(p.speed, previous.speed));
     out.turnSpeed = std::max(0.0f, pick(p.turnSpeed, previous.turnSpeed));
     out.acceleration = std::max(0.0f, pick(p.acceleration, previous.acceleration));
     out.radius = Mathf::Clamp(pick(p.radius, previous.radius), 0.0f, maxRadius);
-    out.height = pick(p.height, previous.height) > 0 ? pick(p.height, previous.height)
-                                                      : (previous.height > 0 ? previous.height
-                                                                             : 2.0f);
+    const float height = pick(p.height, previous.height);
+    out.height = height > 0 ? height : previous.height;
     out.stoppingDistance = std::max(0.0f, pick(p.stoppingDistance, previous.stoppingDistance));
     return out;
 }
@@ -86,7 +87,8 @@ dtCrowdAgentParams CrowdParams(const NavAgentParams& params, const AgentSystemSe
     p.separationWeight = settings.separationWeight;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
                     DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    if (separate && settings.separationWeight > 0) p.updateFlags |= DT_CROWD_SEPARATION;
+    if (separate && settings.separationWeight > 0)
+        p.updateFlags |= DT_CROWD_SEPARATION;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     return p;
@@ -98,11 +100,14 @@ NavResult<AgentSystem> Fail(std::string message) {
 
 }  // namespace
 
-void AgentSystem::CrowdDeleter::operator()(dtCrowd* p) const noexcept { dtFreeCrowd(p); }
+void AgentSystem::CrowdDeleter::operator()(dtCrowd* p) const noexcept {
+    dtFreeCrowd(p);
+}
 
 NavResult<AgentSystem> AgentSystem::Create(std::unique_ptr<NavMesh> mesh,
                                            const AgentSystemSettings& settings) {
-    if (!mesh) return Fail("no navigation mesh given");
+    if (!mesh)
+        return Fail("no navigation mesh given");
     if (settings.maxAgents < 1 || settings.maxAgents > kMaxAgentsLimit) {
         return Fail("setting maxAgents must be in [1, " + std::to_string(kMaxAgentsLimit) +
                     "], got " + std::to_string(settings.maxAgents));
@@ -157,7 +162,8 @@ AgentSystem::~AgentSystem() {
 }
 
 NavAgent AgentSystem::AddAgent(Vector3 position, const NavAgentParams& params) {
-    if (!Finite(position)) return {};
+    if (!Finite(position))
+        return {};
     int free = -1;
     for (size_t i = 0; i < slots_.size(); ++i) {
         if (slots_[i].owner == nullptr) {
@@ -165,13 +171,15 @@ NavAgent AgentSystem::AddAgent(Vector3 position, const NavAgentParams& params) {
             break;
         }
     }
-    if (free < 0) return {};
+    if (free < 0)
+        return {};
     Slot& s = slot(free);
     const uint32_t generation = s.generation;
     s = Slot{};
     s.generation = generation;
     s.params = Sanitized(params, NavAgentParams{}, settings_.maxAgentRadius);
-    if (!Join(s, position)) return {};
+    if (!Join(s, position))
+        return {};
     live_.push_back(free);
     return NavAgent(this, free);  // the handle registers itself as the slot's owner
 }
@@ -191,14 +199,16 @@ void AgentSystem::Remove(int index) {
 
 bool AgentSystem::Join(Slot& s, Vector3 position) {
     std::optional<Vector3> onMesh = mesh_->ClampToMesh(position);
-    if (!onMesh) return false;
+    if (!onMesh)
+        return false;
     s.position = *onMesh;
     s.velocity = {};
     s.moveRequested = false;
     const dtCrowdAgentParams p = CrowdParams(s.params, settings_, s.separating);
     const float pos[3] = {onMesh->x, onMesh->y, onMesh->z};
     const int index = crowd_->addAgent(pos, &p);
-    if (index < 0) return false;
+    if (index < 0)
+        return false;
     s.crowdIndex = index;
     const dtCrowdAgent* agent = crowd_->getAgent(index);
     s.position = {agent->npos[0], agent->npos[1], agent->npos[2]};
@@ -206,14 +216,16 @@ bool AgentSystem::Join(Slot& s, Vector3 position) {
 }
 
 void AgentSystem::Leave(Slot& s) {
-    if (s.crowdIndex >= 0) crowd_->removeAgent(s.crowdIndex);
+    if (s.crowdIndex >= 0)
+        crowd_->removeAgent(s.crowdIndex);
     s.crowdIndex = -1;
     s.velocity = {};
     s.moveRequested = false;
 }
 
 void AgentSystem::ApplyParams(const Slot& s) {
-    if (s.crowdIndex < 0) return;
+    if (s.crowdIndex < 0)
+        return;
     const dtCrowdAgentParams p = CrowdParams(s.params, settings_, s.separating);
     crowd_->updateAgentParameters(s.crowdIndex, &p);
 }
@@ -227,7 +239,8 @@ void AgentSystem::SetParams(int index, const NavAgentParams& params) {
 bool AgentSystem::Warp(int index, Vector3 position) {
     Slot& s = slot(index);
     std::optional<Vector3> onMesh = mesh_->ClampToMesh(position);
-    if (!onMesh) return false;
+    if (!onMesh)
+        return false;
     if (s.crowdIndex < 0) {
         s.position = *onMesh;
         s.velocity = {};
@@ -235,13 +248,15 @@ bool AgentSystem::Warp(int index, Vector3 position) {
     }
     // The crowd has no teleport: leaving and joining again resets the path and velocity.
     Leave(s);
-    if (!Join(s, *onMesh)) s.position = *onMesh;
+    if (!Join(s, *onMesh))
+        s.position = *onMesh;
     return true;
 }
 
 void AgentSystem::SetEnabled(int index, bool enabled) {
     Slot& s = slot(index);
-    if (s.enabled == enabled) return;
+    if (s.enabled == enabled)
+        return;
     s.enabled = enabled;
     if (enabled) {
         Join(s, s.position);
@@ -271,15 +286,19 @@ bool AgentSystem::ResolveTarget(const Slot& s, Vector3& target) const {
 
 bool AgentSystem::ReachedTarget(const Slot& s) const {
     Vector3 target;
-    if (!ResolveTarget(s, target)) return true;
+    if (!ResolveTarget(s, target))
+        return true;
     return HorizontalDistance(s.position, target) <= s.params.stoppingDistance + kArrivalTolerance;
 }
 
 void AgentSystem::Update(float deltaTime) {
-    if (!active_ || !std::isfinite(deltaTime) || deltaTime <= 0) return;
-    for (int index : live_) PrepareMove(slot(index));
+    if (!active_ || !std::isfinite(deltaTime) || deltaTime <= 0)
+        return;
+    for (int index : live_)
+        PrepareMove(slot(index));
     crowd_->update(deltaTime, nullptr);
-    for (int index : live_) FinishMove(slot(index), deltaTime);
+    for (int index : live_)
+        FinishMove(slot(index), deltaTime);
 }
 
 float AgentSystem::NeighbourRange(const NavAgentParams& params) const {
@@ -287,10 +306,12 @@ float AgentSystem::NeighbourRange(const NavAgentParams& params) const {
 }
 
 void AgentSystem::PrepareMove(Slot& s) {
-    if (s.crowdIndex < 0) return;
+    if (s.crowdIndex < 0)
+        return;
     Vector3 target;
     const bool hasTarget = ResolveTarget(s, target);
-    if (!hasTarget && s.targetKind == TargetKind::Agent) s.targetKind = TargetKind::None;
+    if (!hasTarget && s.targetKind == TargetKind::Agent)
+        s.targetKind = TargetKind::None;
 
     bool walk = hasTarget && !s.stopped && s.params.speed > 0 && !ReachedTarget(s);
     if (walk) {
@@ -330,17 +351,21 @@ bool AgentSystem::RequestMove(Slot& s, Vector3 goal) {
     const Vector3 extents{e[0], e[1], e[2]};
     dtPolyRef ref = 0;
     std::optional<Vector3> onMesh = mesh_->Nearest(goal, goal - extents, goal + extents, &ref);
-    if (!onMesh) onMesh = mesh_->Nearest(goal, mesh_->boundsMin(), mesh_->boundsMax(), &ref);
-    if (!onMesh) return false;
+    if (!onMesh)
+        onMesh = mesh_->Nearest(goal, mesh_->boundsMin(), mesh_->boundsMax(), &ref);
+    if (!onMesh)
+        return false;
     const float pos[3] = {onMesh->x, onMesh->y, onMesh->z};
-    if (!crowd_->requestMoveTarget(s.crowdIndex, ref, pos)) return false;
+    if (!crowd_->requestMoveTarget(s.crowdIndex, ref, pos))
+        return false;
     s.requested = goal;
     s.moveRequested = true;
     return true;
 }
 
 void AgentSystem::FinishMove(Slot& s, float deltaTime) {
-    if (s.crowdIndex < 0) return;
+    if (s.crowdIndex < 0)
+        return;
     dtCrowdAgent* agent = crowd_->getEditableAgent(s.crowdIndex);
     if (s.params.speed <= 0) {
         // The crowd pushes apart every pair that overlaps, standing agents included. An agent

@@ -2,8 +2,8 @@
 // them round each other, and only while it is active.
 //
 //     NavResult<NavMesh> floor = NavMesh::BuildFloor({0, 0, 0}, {12, 8});
-//     NavResult<AgentSystem> built = AgentSystem::Create(std::move(floor.value),
-//                                                        {.maxAgents = 64, .maxAgentRadius = 0.5f});
+//     AgentSystemSettings settings{.maxAgents = 64, .maxAgentRadius = 0.5f};
+//     NavResult<AgentSystem> built = AgentSystem::Create(std::move(floor.value), settings);
 //     if (!built) { LogError(built.error); return; }
 //     AgentSystem& agents = *built.value;
 //     NavAgent soldier = agents.AddAgent({-4, 0, 0}, {.speed = 1.5f, .radius = 0.4f});
@@ -34,8 +34,10 @@ class dtCrowd;
 namespace legion {
 
 struct AgentSystemSettings {
-    int maxAgents = 128;          // capacity, in [1, 4096]; AddAgent beyond it gives no agent
-    float maxAgentRadius = 0.5f;  // the largest radius any agent will have, world units (> 0)
+    int maxAgents = 128;  // capacity, in [1, 4096]; AddAgent beyond it gives no agent
+    // The largest radius any agent will have, world units (> 0); larger radii are clamped to
+    // it. Build the mesh with an agentRadius at least this big, so that no body overhangs.
+    float maxAgentRadius = 0.5f;
     // How far each agent looks for neighbours, in agent radii. The crowd keeps only the 6
     // nearest neighbours, chosen from at most 32 candidates that its grid returns in cell order,
     // not by distance. A wide range (12 radii, a common choice) fills those 32 with far agents
@@ -49,7 +51,7 @@ struct AgentSystemSettings {
 };
 
 class AgentSystem {
-public:
+  public:
     // Takes ownership of the mesh. Fails on a setting out of range.
     static NavResult<AgentSystem> Create(std::unique_ptr<NavMesh> mesh,
                                          const AgentSystemSettings& settings = {});
@@ -75,17 +77,17 @@ public:
     const AgentSystemSettings& settings() const { return settings_; }
     const NavMesh& mesh() const { return *mesh_; }
 
-private:
+  private:
     friend class NavAgent;
     enum class TargetKind : uint8_t { None, Point, Agent };
 
     struct Slot {
         NavAgentParams params;
-        Vector3 position;      // mirror of the crowd's position (the truth while disabled)
-        Vector3 velocity;      // world units per second, as of the last update
-        Vector3 target;        // the destination for TargetKind::Point
-        Vector3 requested;     // the goal last handed to the crowd
-        float facing = 0;      // yaw, degrees in [0, 360)
+        Vector3 position;           // mirror of the crowd's position (the truth while disabled)
+        Vector3 velocity;           // world units per second, as of the last update
+        Vector3 target;             // the destination for TargetKind::Point
+        Vector3 requested;          // the goal last handed to the crowd
+        float facing = 0;           // yaw, degrees in [0, 360)
         NavAgent* owner = nullptr;  // the handle that owns this slot; null when free
         uint32_t generation = 0;    // bumped on removal, so followers notice
         int crowdIndex = -1;        // index in the crowd, -1 while disabled or free

@@ -17,7 +17,8 @@ NavAgent::NavAgent(AgentSystem* system, int slot) : system_(system), slot_(slot)
 NavAgent::NavAgent(NavAgent&& other) noexcept : system_(other.system_), slot_(other.slot_) {
     other.system_ = nullptr;
     other.slot_ = -1;
-    if (system_) system_->Rebind(slot_, this);
+    if (system_)
+        system_->Rebind(slot_, this);
 }
 
 NavAgent& NavAgent::operator=(NavAgent&& other) noexcept {
@@ -27,13 +28,15 @@ NavAgent& NavAgent::operator=(NavAgent&& other) noexcept {
         slot_ = other.slot_;
         other.system_ = nullptr;
         other.slot_ = -1;
-        if (system_) system_->Rebind(slot_, this);
+        if (system_)
+            system_->Rebind(slot_, this);
     }
     return *this;
 }
 
 void NavAgent::Reset() {
-    if (!system_) return;
+    if (!system_)
+        return;
     system_->Remove(slot_);
     system_ = nullptr;
     slot_ = -1;
@@ -44,7 +47,8 @@ const NavAgentParams& NavAgent::params() const {
 }
 
 void NavAgent::SetParams(const NavAgentParams& params) {
-    if (system_) system_->SetParams(slot_, params);
+    if (system_)
+        system_->SetParams(slot_, params);
 }
 
 void NavAgent::SetSpeed(float worldUnitsPerSecond) {
@@ -77,21 +81,30 @@ void NavAgent::SetStoppingDistance(float worldUnits) {
     SetParams(p);
 }
 
-Vector3 NavAgent::position() const { return system_ ? system_->slot(slot_).position : Vector3{}; }
+Vector3 NavAgent::position() const {
+    return system_ ? system_->slot(slot_).position : Vector3{};
+}
 
-bool NavAgent::Warp(Vector3 position) { return system_ && system_->Warp(slot_, position); }
+bool NavAgent::Warp(Vector3 position) {
+    return system_ && system_->Warp(slot_, position);
+}
 
 Vector3 NavAgent::velocity() const {
-    if (!system_ || !system_->active()) return {};
+    if (!system_ || !system_->active())
+        return {};
     return system_->slot(slot_).velocity;
 }
 
-float NavAgent::facing() const { return system_ ? system_->slot(slot_).facing : 0.0f; }
+float NavAgent::facing() const {
+    return system_ ? system_->slot(slot_).facing : 0.0f;
+}
 
 void NavAgent::SetFacing(float yawDegrees) {
-    if (!system_ || !std::isfinite(yawDegrees)) return;
+    if (!system_ || !std::isfinite(yawDegrees))
+        return;
     float d = std::fmod(yawDegrees, 360.0f);
-    if (d < 0) d += 360.0f;
+    if (d < 0)
+        d += 360.0f;
     system_->slot(slot_).facing = d >= 360.0f ? 0.0f : d;
 }
 
@@ -106,7 +119,8 @@ bool NavAgent::SetDestination(Vector3 point) {
 }
 
 bool NavAgent::Follow(const NavAgent& target) {
-    if (!system_ || target.system_ != system_ || target.slot_ == slot_) return false;
+    if (!system_ || target.system_ != system_ || target.slot_ == slot_)
+        return false;
     AgentSystem::Slot& s = system_->slot(slot_);
     s.targetKind = AgentSystem::TargetKind::Agent;
     s.followSlot = target.slot_;
@@ -115,7 +129,8 @@ bool NavAgent::Follow(const NavAgent& target) {
 }
 
 void NavAgent::ClearTarget() {
-    if (system_) system_->slot(slot_).targetKind = AgentSystem::TargetKind::None;
+    if (system_)
+        system_->slot(slot_).targetKind = AgentSystem::TargetKind::None;
 }
 
 bool NavAgent::hasTarget() const {
@@ -124,7 +139,8 @@ bool NavAgent::hasTarget() const {
 }
 
 Vector3 NavAgent::destination() const {
-    if (!system_) return {};
+    if (!system_)
+        return {};
     const AgentSystem::Slot& s = system_->slot(slot_);
     Vector3 target = s.position;
     system_->ResolveTarget(s, target);
@@ -135,16 +151,22 @@ bool NavAgent::reachedTarget() const {
     return !system_ || system_->ReachedTarget(system_->slot(slot_));
 }
 
-bool NavAgent::isStopped() const { return system_ && system_->slot(slot_).stopped; }
-
-void NavAgent::SetStopped(bool stopped) {
-    if (system_) system_->slot(slot_).stopped = stopped;
+bool NavAgent::isStopped() const {
+    return system_ && system_->slot(slot_).stopped;
 }
 
-bool NavAgent::enabled() const { return system_ && system_->slot(slot_).enabled; }
+void NavAgent::SetStopped(bool stopped) {
+    if (system_)
+        system_->slot(slot_).stopped = stopped;
+}
+
+bool NavAgent::enabled() const {
+    return system_ && system_->slot(slot_).enabled;
+}
 
 void NavAgent::SetEnabled(bool enabled) {
-    if (system_) system_->SetEnabled(slot_, enabled);
+    if (system_)
+        system_->SetEnabled(slot_, enabled);
 }
 
 }  // namespace legion

@@ -28,7 +28,7 @@ struct NavAgentParams {
 };
 
 class NavAgent {
-public:
+  public:
     NavAgent() = default;
     ~NavAgent() { Reset(); }
     NavAgent(NavAgent&& other) noexcept;
@@ -96,7 +96,7 @@ public:
     bool enabled() const;
     void SetEnabled(bool enabled);
 
-private:
+  private:
     friend class AgentSystem;
     NavAgent(AgentSystem* system, int slot);  // registers itself as the slot's owner
 

@@ -27,18 +27,18 @@ constexpr long long kMaxGridCells = 4096LL * 4096LL;
 
 // Recast reports failures through its context; keep the first error so the build can say why.
 class RecordingContext final : public rcContext {
-public:
+  public:
     RecordingContext() : rcContext(true) { enableTimer(false); }
     const std::string& firstError() const { return firstError_; }
 
-protected:
+  protected:
     void doLog(const rcLogCategory category, const char* msg, const int len) override {
         if (category == RC_LOG_ERROR && firstError_.empty()) {
             firstError_.assign(msg, static_cast<size_t>(len > 0 ? len : 0));
         }
     }
 
-private:
+  private:
     std::string firstError_;
 };
 
@@ -52,7 +52,9 @@ struct RecastDeleter {
 template <class T>
 using RecastPtr = std::unique_ptr<T, RecastDeleter>;
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 NavResult<NavMesh> Fail(std::string message) {
     return {nullptr, "navigation mesh: " + std::move(message)};
@@ -68,8 +70,10 @@ std::string Num(float v) {
 std::string CheckSettings(const NavMeshSettings& s) {
     auto positive = [](float v) { return std::isfinite(v) && v > 0; };
     auto nonNegative = [](float v) { return std::isfinite(v) && v >= 0; };
-    if (!positive(s.cellSize)) return "setting cellSize must be > 0, got " + Num(s.cellSize);
-    if (!positive(s.cellHeight)) return "setting cellHeight must be > 0, got " + Num(s.cellHeight);
+    if (!positive(s.cellSize))
+        return "setting cellSize must be > 0, got " + Num(s.cellSize);
+    if (!positive(s.cellHeight))
+        return "setting cellHeight must be > 0, got " + Num(s.cellHeight);
     if (!positive(s.agentHeight)) {
         return "setting agentHeight must be > 0, got " + Num(s.agentHeight);
     }
@@ -98,7 +102,8 @@ std::string CheckSettings(const NavMeshSettings& s) {
         return "setting vertsPerPoly must be in [3, " + std::to_string(DT_VERTS_PER_POLYGON) +
                "], got " + std::to_string(s.vertsPerPoly);
     }
-    if (!std::isfinite(s.detailSampleDistance)) return "setting detailSampleDistance is not finite";
+    if (!std::isfinite(s.detailSampleDistance))
+        return "setting detailSampleDistance is not finite";
     if (!nonNegative(s.detailSampleMaxError)) {
         return "setting detailSampleMaxError must be >= 0, got " + Num(s.detailSampleMaxError);
     }
@@ -106,17 +111,22 @@ std::string CheckSettings(const NavMeshSettings& s) {
 }
 
 std::string WithCause(std::string what, const RecordingContext& ctx) {
-    if (!ctx.firstError().empty()) what += " (" + ctx.firstError() + ")";
+    if (!ctx.firstError().empty())
+        what += " (" + ctx.firstError() + ")";
     return what;
 }
 
 }  // namespace
 
-void NavMesh::DetourDeleter::operator()(dtNavMesh* p) const noexcept { dtFreeNavMesh(p); }
+void NavMesh::DetourDeleter::operator()(dtNavMesh* p) const noexcept {
+    dtFreeNavMesh(p);
+}
 void NavMesh::DetourDeleter::operator()(dtNavMeshQuery* p) const noexcept {
     dtFreeNavMeshQuery(p);
 }
-void NavMesh::DetourDeleter::operator()(dtQueryFilter* p) const noexcept { delete p; }
+void NavMesh::DetourDeleter::operator()(dtQueryFilter* p) const noexcept {
+    delete p;
+}
 
 NavMesh::NavMesh() = default;
 NavMesh::~NavMesh() = default;
@@ -138,8 +148,10 @@ NavResult<NavMesh> NavMesh::BuildFloor(Vector3 center, Vector2 size,
 NavResult<NavMesh> NavMesh::Build(std::span<const Vector3> vertices, std::span<const int> indices,
                                   const NavMeshSettings& s) {
     // --- Check the input before Recast sees it: it asserts rather than reporting.
-    if (std::string bad = CheckSettings(s); !bad.empty()) return Fail(bad);
-    if (vertices.empty() || indices.empty()) return Fail("the floor has no triangles");
+    if (std::string bad = CheckSettings(s); !bad.empty())
+        return Fail(bad);
+    if (vertices.empty() || indices.empty())
+        return Fail("the floor has no triangles");
     if (indices.size() % 3 != 0) {
         return Fail("the index list holds " + std::to_string(indices.size()) +
                     " entries, which is not three per triangle");
@@ -193,7 +205,8 @@ NavResult<NavMesh> NavMesh::Build(std::span<const Vector3> vertices, std::span<c
                     Num(cfg.cs) + "; raise cellSize");
     }
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-    if (cfg.width < 1 || cfg.height < 1) return Fail("the floor has no area seen from above");
+    if (cfg.width < 1 || cfg.height < 1)
+        return Fail("the floor has no area seen from above");
 
     RecordingContext ctx;
 
@@ -205,7 +218,7 @@ NavResult<NavMesh> NavMesh::Build(std::span<const Vector3> vertices, std::span<c
         return Fail(WithCause("could not allocate the voxel grid", ctx));
     }
     std::vector<unsigned char> areas(static_cast<size_t>(triangleCount), RC_NULL_AREA);
-    const float minNormalY = std::cos(s.agentMaxSlope * 3.14159265f / 180.0f);
+    const float minNormalY = std::cos(s.agentMaxSlope * Mathf::Deg2Rad);
     int walkableTriangles = 0;
     for (int t = 0; t < triangleCount; ++t) {
         const Vector3 a = vertices[static_cast<size_t>(indices[t * 3])];
@@ -218,8 +231,8 @@ NavResult<NavMesh> NavMesh::Build(std::span<const Vector3> vertices, std::span<c
         }
     }
     if (walkableTriangles == 0) {
-        return Fail("no triangle is flat enough to walk on (agentMaxSlope " +
-                    Num(s.agentMaxSlope) + " degrees)");
+        return Fail("no triangle is flat enough to walk on (agentMaxSlope " + Num(s.agentMaxSlope) +
+                    " degrees)");
     }
     if (!rcRasterizeTriangles(&ctx, flat.data(), vertexCount, indices.data(), areas.data(),
                               triangleCount, *solid, cfg.walkableClimb)) {
@@ -231,8 +244,8 @@ NavResult<NavMesh> NavMesh::Build(std::span<const Vector3> vertices, std::span<c
 
     // --- Walkable area, pulled in by the agent radius, split into regions.
     RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid,
-                                           *chf)) {
+    if (!chf ||
+        !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
         return Fail(WithCause("could not build the walkable surface", ctx));
     }
     solid.reset();
@@ -246,8 +259,8 @@ NavResult<NavMesh> NavMesh::Build(std::span<const Vector3> vertices, std::span<c
 
     // --- Outlines, polygons, height detail.
     RecastPtr<rcContourSet> contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen,
-                                      *contours)) {
+    if (!contours ||
+        !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) {
         return Fail(WithCause("could not trace the walkable outlines", ctx));
     }
     if (contours->nconts == 0) {
@@ -258,7 +271,8 @@ NavResult<NavMesh> NavMesh::Build(std::span<const Vector3> vertices, std::span<c
     if (!poly || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *poly)) {
         return Fail(WithCause("could not build polygons", ctx));
     }
-    if (poly->npolys == 0) return Fail("the walkable outlines produced no polygon");
+    if (poly->npolys == 0)
+        return Fail("the walkable outlines produced no polygon");
     RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
     if (!detail || !rcBuildPolyMeshDetail(&ctx, *poly, *chf, cfg.detailSampleDist,
                                           cfg.detailSampleMaxError, *detail)) {
@@ -324,13 +338,15 @@ NavResult<NavMesh> NavMesh::Build(std::span<const Vector3> vertices, std::span<c
 }
 
 std::optional<Vector3> NavMesh::NearestPoint(Vector3 point, Vector3 halfExtents) const {
-    if (!Finite(point) || !Finite(halfExtents)) return std::nullopt;
+    if (!Finite(point) || !Finite(halfExtents))
+        return std::nullopt;
     const Vector3 e{std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
     return Nearest(point, point - e, point + e, nullptr);
 }
 
 std::optional<Vector3> NavMesh::ClampToMesh(Vector3 point) const {
-    if (!Finite(point)) return std::nullopt;
+    if (!Finite(point))
+        return std::nullopt;
     return Nearest(point, boundsMin_, boundsMax_, nullptr);
 }
 
@@ -338,7 +354,7 @@ namespace {
 
 // Keeps the polygon point nearest (in 3D) to a probe among the polygons a query visits.
 class NearestCollector final : public dtPolyQuery {
-public:
+  public:
     NearestCollector(const dtNavMeshQuery& query, const float* probe)
         : query_(query), probe_(probe) {}
     void process(const dtMeshTile* /*tile*/, dtPoly** /*polys*/, dtPolyRef* refs,
@@ -360,7 +376,7 @@ public:
     float bestDistanceSqr = 0;
     float best[3] = {0, 0, 0};
 
-private:
+  private:
     const dtNavMeshQuery& query_;
     const float* probe_;
 };
@@ -378,18 +394,19 @@ std::optional<Vector3> NavMesh::Nearest(Vector3 point, Vector3 boxMin, Vector3 b
     const float hi[3] = {std::min(boxMax.x, boundsMax_.x + margin),
                          std::min(boxMax.y, boundsMax_.y + margin),
                          std::min(boxMax.z, boundsMax_.z + margin)};
-    if (lo[0] > hi[0] || lo[1] > hi[1] || lo[2] > hi[2]) return std::nullopt;
+    if (lo[0] > hi[0] || lo[1] > hi[1] || lo[2] > hi[2])
+        return std::nullopt;
     const float center[3] = {(lo[0] + hi[0]) * 0.5f, (lo[1] + hi[1]) * 0.5f,
                              (lo[2] + hi[2]) * 0.5f};
-    const float half[3] = {(hi[0] - lo[0]) * 0.5f, (hi[1] - lo[1]) * 0.5f,
-                           (hi[2] - lo[2]) * 0.5f};
+    const float half[3] = {(hi[0] - lo[0]) * 0.5f, (hi[1] - lo[1]) * 0.5f, (hi[2] - lo[2]) * 0.5f};
     const float probe[3] = {point.x, point.y, point.z};
     NearestCollector collector(*query_, probe);
     if (dtStatusFailed(query_->queryPolygons(center, half, filter_.get(), &collector)) ||
         collector.bestRef == 0) {
         return std::nullopt;
     }
-    if (polyRef) *polyRef = collector.bestRef;
+    if (polyRef)
+        *polyRef = collector.bestRef;
     return Vector3{collector.best[0], collector.best[1], collector.best[2]};
 }
 

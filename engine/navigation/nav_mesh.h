@@ -39,26 +39,25 @@ struct NavMeshSettings {
     float cellHeight = 0.05f;  // voxel height (> 0)
     float agentHeight = 2.0f;  // clearance an agent needs above the floor (> 0)
     // Distance kept from every edge. Use the largest agent radius, so no agent overhangs.
-    float agentRadius = 0.5f;     // (>= 0)
-    float agentMaxClimb = 0.4f;   // highest step an agent walks up (>= 0)
-    float agentMaxSlope = 45.0f;  // steepest walkable slope, degrees in [0, 90)
-    float regionMinSize = 8;      // islands smaller than this many cells squared are dropped
-    float regionMergeSize = 20;   // regions smaller than this many cells squared are merged
-    float edgeMaxLength = 12.0f;  // longest polygon edge along the border (0 = unlimited)
-    float edgeMaxError = 1.3f;    // how far a border may stray from the voxels, in cells
-    int vertsPerPoly = 6;         // polygon size, in [3, 6]
+    float agentRadius = 0.5f;           // (>= 0)
+    float agentMaxClimb = 0.4f;         // highest step an agent walks up (>= 0)
+    float agentMaxSlope = 45.0f;        // steepest walkable slope, degrees in [0, 90)
+    float regionMinSize = 8;            // islands smaller than this many cells squared are dropped
+    float regionMergeSize = 20;         // regions smaller than this many cells squared are merged
+    float edgeMaxLength = 12.0f;        // longest polygon edge along the border (0 = unlimited)
+    float edgeMaxError = 1.3f;          // how far a border may stray from the voxels, in cells
+    int vertsPerPoly = 6;               // polygon size, in [3, 6]
     float detailSampleDistance = 6.0f;  // height sampling step, in cells (< 0.9 turns it off)
     float detailSampleMaxError = 1.0f;  // height error allowed, in cell heights
 };
 
 class NavMesh {
-public:
+  public:
     // Builds from a triangle list: `indices` holds three vertex indices per triangle. Either
     // winding is accepted, so floors authored for either handedness work. Fails (with a message
     // naming the triangle, vertex or setting) on an empty or malformed list, a non-finite vertex,
     // a bad setting, a floor too large for the cell size, or when no walkable area remains.
-    static NavResult<NavMesh> Build(std::span<const Vector3> vertices,
-                                    std::span<const int> indices,
+    static NavResult<NavMesh> Build(std::span<const Vector3> vertices, std::span<const int> indices,
                                     const NavMeshSettings& settings = {});
     // A flat rectangular floor of `size` (x by z) centred on `center`: the arena.
     static NavResult<NavMesh> BuildFloor(Vector3 center, Vector2 size,
@@ -81,7 +80,7 @@ public:
     int polygonCount() const { return polygonCount_; }
     const NavMeshSettings& settings() const { return settings_; }
 
-private:
+  private:
     friend class AgentSystem;
     NavMesh();
 

@@ -49,9 +49,10 @@ void TweenManager::AddToSequence(std::uint32_t sequence, float at, Tween child, 
     entry.full = c->delay + c->duration * static_cast<float>(c->loops);
     entry.index = child.index_;
     entry.generation = child.generation_;
-    q.entries.push_back(std::move(entry));
-    q.sequenceLastStart = q.entries.back().at;
-    q.duration = std::max(q.duration, q.entries.back().at + q.entries.back().full);
+    auto& entries = ExtraOf(sequence).entries;
+    entries.push_back(std::move(entry));
+    q.sequenceLastStart = entries.back().at;
+    q.duration = std::max(q.duration, entries.back().at + entries.back().full);
 }
 
 void TweenManager::RenderSequence(std::uint32_t index, float e, bool callbacks) {
@@ -60,12 +61,13 @@ void TweenManager::RenderSequence(std::uint32_t index, float e, bool callbacks) 
     const float p = std::clamp(e, 0.0f, 1.0f) * s.duration;
     const bool forward = p >= s.sequenceLastP;
     s.sequenceLastP = p;
-    const std::size_t n = s.entries.size();
+    if (!s.extra) return;  // nothing on the timeline
+    const std::size_t n = s.extra->entries.size();
     for (std::size_t k = 0; k < n; ++k) {
         // Forwards in timeline order, backwards in reverse, so that of two tweens on the same
         // property the one that comes later in the direction of play wins.
         std::size_t i = forward ? k : n - 1 - k;
-        SequenceEntry& entry = s.entries[i];
+        SequenceEntry& entry = s.extra->entries[i];
         const float raw = p - entry.at;
         if (entry.isCallback) {
             if (forward && callbacks && !entry.fired && raw >= 0.0f) {
@@ -85,7 +87,7 @@ void TweenManager::RenderSequence(std::uint32_t index, float e, bool callbacks) 
 
 void TweenManager::MoveChild(std::uint32_t sequence, std::size_t entryIndex, float local,
                              bool callbacks) {
-    const SequenceEntry& entry = SlotAt(sequence).entries[entryIndex];
+    const SequenceEntry& entry = SlotAt(sequence).extra->entries[entryIndex];
     const std::uint32_t index = entry.index, generation = entry.generation;
     TweenSlot* c = Resolve(index, generation);
     if (!c) return;
@@ -107,8 +109,10 @@ void TweenManager::MoveChild(std::uint32_t sequence, std::size_t entryIndex, flo
 
 void TweenManager::RewindSequence(std::uint32_t index) {
     TweenSlot& s = SlotAt(index);
-    for (std::size_t k = s.entries.size(); k-- > 0;) {
-        SequenceEntry& entry = s.entries[k];
+    s.sequenceLastP = 0.0f;
+    if (!s.extra) return;
+    for (std::size_t k = s.extra->entries.size(); k-- > 0;) {
+        SequenceEntry& entry = s.extra->entries[k];
         entry.fired = false;
         entry.lastLocal = -1.0f;
         if (entry.isCallback) continue;
@@ -160,7 +164,8 @@ Sequence Sequence::PrependInterval(float seconds) const {
     TweenSlot* s = Open();
     if (!s) return *this;
     seconds = std::max(0.0f, seconds);
-    for (auto& entry : s->entries) entry.at += seconds;
+    if (s->extra)
+        for (auto& entry : s->extra->entries) entry.at += seconds;
     s->sequenceLastStart += seconds;
     s->duration += seconds;
     return *this;
@@ -179,8 +184,9 @@ Sequence Sequence::InsertCallback(float seconds, TweenCallback callback) const {
     entry.at = std::max(0.0f, seconds);
     entry.isCallback = true;
     entry.callback = std::move(callback);
-    s->entries.push_back(std::move(entry));
-    s->duration = std::max(s->duration, s->entries.back().at);
+    auto& entries = manager_->ExtraOf(index_).entries;
+    entries.push_back(std::move(entry));
+    s->duration = std::max(s->duration, entries.back().at);
     return *this;
 }
 

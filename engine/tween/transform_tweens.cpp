@@ -188,9 +188,9 @@ Tween TweenManager::LookAt(Transform& t, Vector3 worldPoint, float duration,
 Tween TweenManager::Path(Transform& t, std::span<const Vector3> waypoints, float duration,
                          const PathOptions& options) {
     Tween tween = TweenAccess::Make<detail::PathDriver>(*this, duration, OwnerOf(t), &t, options);
-    detail::TweenSlot& s = TweenAccess::Slot(*this, tween.index_);
-    s.points.reserve(waypoints.size() + 1);  // + the start position, added when it starts
-    s.points.assign(waypoints.begin(), waypoints.end());
+    std::vector<Vector3>& points = TweenAccess::Extra(*this, tween.index_).points;
+    points.reserve(waypoints.size() + 1);  // + the start position, added when it starts
+    points.assign(waypoints.begin(), waypoints.end());
     return tween;
 }
 

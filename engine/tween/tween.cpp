@@ -39,7 +39,7 @@ Tween Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) const 
 Tween Tween::SetEase(const AnimationCurve& curve) const {
     TweenSlot* s = Slot();
     if (!s) return *this;
-    s->curve = curve;
+    manager_->ExtraOf(index_).curve = curve;  // copy-assigned: reuses the keys' capacity
     s->useCurve = true;
     return *this;
 }
@@ -196,13 +196,13 @@ void Tween::Goto(float seconds, bool andPlay) const {
 void Tween::GotoWaypoint(int index, bool andPlay) const {
     TweenSlot* s = Slot();
     if (!s) return;
-    if (s->parent != kNoParent || s->points.empty()) return;  // not a path tween
+    if (s->parent != kNoParent || !s->extra || s->extra->points.empty()) return;  // not a path
     if (!s->started) {
         s->delayLeft = 0.0f;
         manager_->Begin(index_);
         if (!manager_->Resolve(index_, generation_)) return;
     }
-    Goto(s->path.WaypointPercentage(index) * s->duration, andPlay);
+    Goto(s->extra->path.WaypointPercentage(index) * s->duration, andPlay);
 }
 
 bool Tween::IsActive() const {

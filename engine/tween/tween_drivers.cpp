@@ -168,13 +168,14 @@ void LookAtDriver::Apply(TweenSlot&, float e, float) { t_->SetRotation(SlerpUncl
 
 void PathDriver::Start(TweenSlot& s) {
     // The path begins where the target is now; the slot reserved room for this point.
-    s.points.insert(s.points.begin(), options_.local ? t_->localPosition() : t_->position());
-    s.path.Build(s.points, options_.resolution, options_.closed);
+    TweenExtra& x = *s.extra;
+    x.points.insert(x.points.begin(), options_.local ? t_->localPosition() : t_->position());
+    x.path.Build(x.points, options_.resolution, options_.closed);
     lastWaypoint_ = -1;
 }
 
 void PathDriver::Apply(TweenSlot& s, float e, float) {
-    const CatmullRomPath& path = s.path;
+    const CatmullRomPath& path = s.extra->path;
     const float p = std::clamp(e, 0.0f, 1.0f);
     const Vector3 pos = path.PointAt(p);
     bool turn = false;

@@ -83,7 +83,7 @@ private:
     Quaternion from_{}, to_{};
 };
 
-// The way-points wait in the slot's `points`; the curve is built in the slot's `path`.
+// The way-points wait in the slot's extra `points`; the curve is built in its `path`.
 class PathDriver final : public TweenDriver {
 public:
     PathDriver(Transform* t, const PathOptions& options) : t_(t), options_(options) {}

@@ -83,6 +83,21 @@ Tween TweenManager::HandleOf(std::uint32_t index) const {
     return Tween(const_cast<TweenManager*>(this), index, SlotAt(index).generation);
 }
 
+detail::TweenExtra& TweenManager::ExtraOf(std::uint32_t index) {
+    TweenSlot& s = SlotAt(index);
+    if (!s.extra) {
+        if (freeExtras_.empty()) {
+            extras_.push_back(std::make_unique<detail::TweenExtra>());
+            freeExtras_.reserve(extras_.size());
+            s.extra = extras_.back().get();
+        } else {
+            s.extra = freeExtras_.back();
+            freeExtras_.pop_back();
+        }
+    }
+    return *s.extra;
+}
+
 std::uint32_t TweenManager::Allocate(float duration, const Object* target) {
     if (free_.empty()) {
         // Grow by one chunk; the existing chunks stay where they are, so references held by
@@ -132,8 +147,12 @@ void TweenManager::Recycle(TweenSlot& s) {
     s.onWaypoint.Reset();
     s.target.reset();
     s.targetObject = nullptr;
-    s.points.clear();
-    s.entries.clear();
+    if (s.extra) {
+        s.extra->points.clear();
+        s.extra->entries.clear();  // the callbacks they hold die here
+        freeExtras_.push_back(s.extra);
+        s.extra = nullptr;
+    }
     s.state = State::Free;
 }
 
@@ -201,7 +220,8 @@ void TweenManager::Begin(std::uint32_t index) {
     TweenSlot& s = SlotAt(index);
     s.started = true;
     if (s.isSequence) {
-        std::stable_sort(s.entries.begin(), s.entries.end(),
+        auto& entries = ExtraOf(index).entries;
+        std::stable_sort(entries.begin(), entries.end(),
                          [](const detail::SequenceEntry& a, const detail::SequenceEntry& b) {
                              return a.at < b.at;
                          });
@@ -216,7 +236,8 @@ void TweenManager::RenderCycle(std::uint32_t index, int cycle, float t, bool cal
     TweenSlot& s = SlotAt(index);
     const bool backwards = s.loopType == LoopType::Yoyo && (cycle & 1) != 0;
     const float x = backwards ? 1.0f - t : t;
-    const float e = s.useCurve ? s.curve.EvaluateNormalized(x) : EvaluateEase(s.ease, x, s.easeParams);
+    const float e = s.useCurve ? s.extra->curve.EvaluateNormalized(x)
+                               : EvaluateEase(s.ease, x, s.easeParams);
     s.firing = callbacks;
     if (s.isSequence) {
         RenderSequence(index, e, callbacks);
@@ -269,7 +290,7 @@ void TweenManager::GotoTime(std::uint32_t index, double seconds, bool callbacks)
             }
             bool last = s.loops >= 0 && c + 1 >= s.loops;
             if (!last) {
-                for (auto& entry : s.entries) entry.fired = false;
+                for (auto& entry : s.extra->entries) entry.fired = false;
                 if (s.loopType != LoopType::Yoyo) RewindSequence(index);
             }
         }
@@ -329,8 +350,8 @@ void TweenManager::KillSlot(std::uint32_t index, bool fireKill) {
     s.playing = false;
     --activeCount_;
     ++deadCount_;
-    if (s.isSequence)
-        for (const auto& entry : s.entries)
+    if (s.isSequence && s.extra)
+        for (const auto& entry : s.extra->entries)
             if (!entry.isCallback && Resolve(entry.index, entry.generation))
                 KillSlot(entry.index, fireKill);
     if (fireKill && s.onKill) Invoke(s.onKill);

@@ -45,6 +45,7 @@ class World;
 
 namespace detail {
 struct TweenSlot;
+struct TweenExtra;
 struct TweenAccess;
 }  // namespace detail
 
@@ -231,6 +232,8 @@ private:
     detail::TweenSlot& SlotAt(std::uint32_t index) const;
     detail::TweenSlot* Resolve(std::uint32_t index, std::uint32_t generation) const;
     Tween HandleOf(std::uint32_t index) const;
+    // The slot's extra storage, lent from the pool on first use.
+    detail::TweenExtra& ExtraOf(std::uint32_t index);
     std::uint32_t Allocate(float duration, const Object* target);
     std::uint64_t NextSeed();
 
@@ -253,6 +256,8 @@ private:
     std::vector<std::unique_ptr<detail::TweenSlot[]>> chunks_;
     std::vector<std::uint32_t> active_;  // live (and just-killed) slots, in creation order
     std::vector<std::uint32_t> free_;
+    std::vector<std::unique_ptr<detail::TweenExtra>> extras_;
+    std::vector<detail::TweenExtra*> freeExtras_;
     std::uint32_t slotCount_ = 0;
     int activeCount_ = 0;
     int deadCount_ = 0;  // killed slots still in active_

@@ -52,6 +52,16 @@ struct SequenceEntry {
     TweenCallback callback;
 };
 
+// Storage that only some tweens need (an authored curve, a path, a sequence's timeline). It is
+// pooled apart from the slots and lent to a slot while its tween lives, keeping the vectors'
+// capacity, so it soon stops allocating and the slots stay small.
+struct TweenExtra {
+    AnimationCurve curve;
+    std::vector<Vector3> points;  // path way-points as given, then with the start in front
+    CatmullRomPath path;
+    std::vector<SequenceEntry> entries;
+};
+
 struct TweenSlot {
     enum class State : std::uint8_t { Free, Active, Dead };
 
@@ -85,12 +95,7 @@ struct TweenSlot {
     TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
     SmallFunction<void(int)> onWaypoint;
 
-    // Storage kept across reuse so that re-creating similar tweens does not allocate.
-    AnimationCurve curve;
-    std::vector<Vector3> points;  // path way-points as given
-    CatmullRomPath path;
-    std::vector<SequenceEntry> entries;
-    float sequenceEnd = 0.0f;         // where the next Append goes
+    TweenExtra* extra = nullptr;      // lent by the manager when needed, else nullptr
     float sequenceLastStart = 0.0f;   // where a Join goes
     float sequenceLastP = 0.0f;       // timeline position last rendered
 
@@ -100,6 +105,7 @@ struct TweenSlot {
 // The manager's internals that the driver factories (in several .cpp files) need.
 struct TweenAccess {
     static TweenSlot& Slot(TweenManager& m, std::uint32_t index) { return m.SlotAt(index); }
+    static TweenExtra& Extra(TweenManager& m, std::uint32_t index) { return m.ExtraOf(index); }
 
     template <class D, class... A>
     static Tween Make(TweenManager& m, float duration, const Object* target, A&&... args) {

@@ -148,14 +148,15 @@ struct GameSave {
 // booleans as true/false, the enumeration as its integer.
 std::string ToJson(const GameSave& save);
 
-// Reads a stored text. Fields absent from an older text keep the defaults of
+// Reads a stored text. Fields absent from an older text (or holding null) keep the defaults of
 // GameSave(dayNumber, hourNumber) — except `isNew`, which a stored record always held false: a
 // text without it is read as not new, so that it is not replaced by a fresh record. Unknown
-// fields are ignored. Lists of level-rise flags shorter than 10 are filled up with false; the
-// boss flags keep exactly 8 entries (extra ones dropped, missing ones false). A text that is not
-// a JSON object, nests too deep, or holds a field of the wrong type (or a soldier type other than
-// 0 or 1) is an error naming the field, e.g. "GameSave: saveMission[1].isGotReward: expected
-// true or false, got number".
+// fields are ignored; whole numbers written as 3.0 read as 3. Lists of level-rise flags shorter
+// than 10 are filled up with false; the boss flags keep exactly 8 entries (extra ones dropped,
+// missing ones false). A text that is not a JSON object, nests deeper than 16, or holds a field
+// of the wrong type, an integer beyond int, a number beyond float, or a soldier type other than
+// 0 or 1 is an error naming the field, e.g. "GameSave: saveMission[1].isGotReward: expected true
+// or false, found the number 3" (several lines when there are several mistakes).
 LoadResult<GameSave> FromJson(std::string_view text, int dayNumber, int hourNumber);
 
 }  // namespace legion

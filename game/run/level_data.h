@@ -50,7 +50,9 @@
 //   "soldiers": [ {"id", "type": "Melee" | "Range", "level" (opt 1), "position", "yaw" (opt 0)} ]
 //               (opt []) soldiers waiting on the road; they join the crowd when touched.
 //   "arena": {
-//     "position", "yaw" (opt 0), "size" (opt [14, 20]) floor width and depth,
+//     "position" (the middle of its floor), "yaw" (opt 0), "size" (opt [14, 20]) floor width and
+//     depth; arena-local x runs along (cos yaw, 0, -sin yaw), z along (sin yaw, 0, cos yaw),
+//     the player's side at negative z,
 //     "heightAdd" (opt 0.5)    height above a cell marker at which a soldier stands,
 //     "grid":      {"origin", "spacing" (opt [2, 2])}   the player's 5 × 3 cells, arena-local:
 //     "enemyGrid": {"origin", "spacing" (opt [2, 2])}   cell (x, y) at origin + (x·sx, 0, y·sz)
@@ -58,7 +60,10 @@
 //                  "position": arena-local [x, y, z]}, ... ]  at least one; cells unique
 //   }
 //
-// Ids are unique across road pieces, obstacles and soldiers.
+// Ids are unique across road pieces, obstacles and soldiers. A switch may name only tnt
+// obstacles and collapsing or elevated pieces; a highJump's ground only an elevated piece.
+// Coordinates and lengths stay within 10000 units. Loading reports every mistake of a file, each
+// as "<file>: <entry>.<field>: <what>"; LevelToJson (level_writer.h) writes the format back.
 #pragma once
 
 #include <filesystem>

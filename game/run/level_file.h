@@ -1,8 +1,8 @@
-// Reading and writing one level file (format: see the comment at the top of level_data.h).
+// Reading one level file (format: see the comment at the top of level_data.h); writing a
+// template back to text is in level_writer.h.
 //
 //     auto level = LoadLevelFile(root / "assets/data/levels/level_3.json");
 //     if (!level) LogError(level.error);
-// Writing a template back to text is in level_writer.h.
 #pragma once
 
 #include <filesystem>

@@ -6,6 +6,7 @@
 // grows with the level and is sized against the best run the road allows. The output depends on
 // the level number only (its own random generator, no library distribution), so running it again
 // gives the same bytes. Every level it writes passes the level validator, or it exits 1.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>

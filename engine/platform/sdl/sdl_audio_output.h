@@ -22,7 +22,7 @@ namespace legion {
 class AudioMixer;
 
 class SdlAudioOutput {
-public:
+  public:
     // Frames per callback buffer: about 23 ms, small enough that a sound started in a frame is
     // heard within two frames, large enough not to underrun on a busy machine.
     static constexpr int kBufferFrames = 1024;
@@ -43,7 +43,7 @@ public:
     // The SDL audio driver in use ("pulseaudio", "alsa", "dummy" …).
     const std::string& driver() const { return driver_; }
 
-private:
+  private:
     SdlAudioOutput(std::uint32_t device, std::string driver);
 
     std::uint32_t device_;  // SDL_AudioDeviceID

@@ -17,27 +17,31 @@ namespace {
     "    return clamp((distance(world, u_cameraPos) - u_fog.x) * u_fog.y, 0.0, 1.0);\n" \
     "}\n"
 
+// The sky is drawn after the opaque world, on the far plane, so that only pixels nothing else
+// covered run its shader (a software rasteriser pays for every shaded pixel).
 const char* kSkyVertex = R"(#version 330 core
-out vec2 v_ndc;
+uniform mat4 u_invViewProj;
+uniform vec3 u_cameraPos;
+out vec3 v_direction;
 void main() {
     // One triangle covering the whole frame.
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    v_ndc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    // p.xyz - eye * p.w is linear in screen position, so it interpolates exactly; dividing
+    // by w would not.
+    vec4 far = u_invViewProj * vec4(p, 1.0, 1.0);
+    v_direction = far.xyz - u_cameraPos * far.w;
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(#version 330 core
-in vec2 v_ndc;
-uniform mat4 u_invViewProj;
-uniform vec3 u_cameraPos;
+in vec3 v_direction;
 uniform vec3 u_zenith;
 uniform vec3 u_horizon;
 uniform float u_exponent;
 out vec4 o_color;
 void main() {
-    vec4 p = u_invViewProj * vec4(v_ndc, 1.0, 1.0);
-    vec3 dir = normalize(p.xyz / p.w - u_cameraPos);
+    vec3 dir = normalize(v_direction);
     float t = pow(clamp(dir.y, 0.0, 1.0), u_exponent);   // as Environment::SkyColor
     o_color = vec4(mix(u_horizon, u_zenith, t), 1.0);
 }
@@ -54,7 +58,7 @@ layout(location = 6) in vec4 i_color;
 uniform mat4 u_viewProj;
 out vec3 v_normal;
 out vec3 v_world;
-out vec4 v_color;
+out vec4 v_color;   // rgb linear (gamma 2 squares it), a as given
 void main() {
     mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
     vec4 world = model * vec4(a_position, 1.0);
@@ -64,11 +68,13 @@ void main() {
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     v_normal = cofactor * a_normal;
     v_world = world.xyz;
-    v_color = i_color;
+    v_color = vec4(i_color.rgb * i_color.rgb, i_color.a);
     gl_Position = u_viewProj * world;
 }
 )";
 
+// Lighting is done in linear light with a gamma of 2 (square in, square root out): close to
+// sRGB, and far cheaper per pixel than pow() on a software rasteriser.
 const char* kMeshFragment = "#version 330 core\n" LEGION_FOG_GLSL R"(
 in vec3 v_normal;
 in vec3 v_world;
@@ -84,12 +90,12 @@ void main() {
     // than a hard terminator on low-poly shapes.
     float diffuse = clamp((dot(n, u_toLight) + 0.3) / 1.3, 0.0, 1.0);
     vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
-    vec3 albedo = pow(v_color.rgb, vec3(2.2));
-    vec3 color = albedo * (ambient + u_lightColor * diffuse);
+    vec3 color = v_color.rgb * (ambient + u_lightColor * diffuse);
     vec3 toEye = normalize(u_cameraPos - v_world);
-    color += u_ambientSky * (0.10 * pow(1.0 - max(dot(n, toEye), 0.0), 3.0));
+    float rim = 1.0 - max(dot(n, toEye), 0.0);
+    color += u_ambientSky * (0.10 * rim * rim * rim);
     color = mix(color, u_fogColor, FogAmount(v_world));
-    o_color = vec4(pow(color, vec3(1.0 / 2.2)), v_color.a);
+    o_color = vec4(sqrt(color), v_color.a);
 }
 )";
 
@@ -178,7 +184,8 @@ void main() {
 }
 )";
 
-float ToLinear(float c) { return std::pow(Mathf::Clamp01(c), 2.2f); }
+// Gamma 2, as the mesh shader assumes.
+float ToLinear(float c) { return Mathf::Clamp01(c) * Mathf::Clamp01(c); }
 
 void SetColor3(GLint location, Color c, float scale = 1.0f, bool linear = false) {
     if (linear)
@@ -297,8 +304,6 @@ void GlScenePass::SetFogUniforms(const GlProgram& p, const Environment& env, con
 }
 
 void GlScenePass::Draw(const DrawList& list, const Camera& camera, RenderStats& stats) {
-    const Environment& env = list.environment;
-    DrawSky(env, camera, stats);
     DrawMeshes(list, camera, stats);
     DrawLines(list, camera, stats);
     DrawParticles(list, camera, stats);
@@ -306,7 +311,8 @@ void GlScenePass::Draw(const DrawList& list, const Camera& camera, RenderStats& 
 }
 
 void GlScenePass::DrawSky(const Environment& env, const Camera& camera, RenderStats& stats) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);  // only where the depth is still the cleared far plane
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -319,6 +325,7 @@ void GlScenePass::DrawSky(const Environment& env, const Camera& camera, RenderSt
     glUniform1f(sky_.Uniform("u_exponent"), env.skyExponent);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
     stats.drawCalls += 1;
     stats.triangles += 1;
 }
@@ -373,8 +380,8 @@ void GlScenePass::DrawMeshes(const DrawList& list, const Camera& camera, RenderS
         inst.color[2] = color.b;
         inst.color[3] = color.a;
     };
-    if (env.drawGround) put(static_cast<int>(MeshKind::Plane), ground, env.groundColor.WithAlpha(1));
     for (const MeshInstance& m : meshes) put(bucketOf(m.mesh, m.color.a), m.model, m.color);
+    if (env.drawGround) put(static_cast<int>(MeshKind::Plane), ground, env.groundColor.WithAlpha(1));
     instanceBuffer_.Upload(GL_ARRAY_BUFFER, instances_.data(), instances_.size() * sizeof(Instance));
 
     Vector3 toLight = (-env.lightDirection).Normalized();
@@ -387,7 +394,9 @@ void GlScenePass::DrawMeshes(const DrawList& list, const Camera& camera, RenderS
     SetColor3(mesh_.Uniform("u_ambientGround"), env.ambientGround, env.ambientIntensity, true);
     SetFogUniforms(mesh_, env, camera);
 
-    // Opaque first, depth written; mesh faces wind clockwise from outside.
+    // Opaque first, depth written; mesh faces wind clockwise from outside. Planes (the ground
+    // last of all) go after the other kinds: whatever stands on them hides their pixels from the
+    // depth test before they are shaded.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -395,10 +404,15 @@ void GlScenePass::DrawMeshes(const DrawList& list, const Camera& camera, RenderS
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    for (int k = 0; k < kMeshKindCount; ++k)
-        DrawMeshBucket(k, bucketFirst_[static_cast<std::size_t>(k)], bucketCount_[static_cast<std::size_t>(k)], stats);
+    constexpr MeshKind kOpaqueOrder[] = {MeshKind::Cube,    MeshKind::Sphere, MeshKind::Cylinder,
+                                         MeshKind::Capsule, MeshKind::Quad,   MeshKind::Plane};
+    for (MeshKind kind : kOpaqueOrder) {
+        auto b = static_cast<std::size_t>(kind);
+        DrawMeshBucket(static_cast<int>(kind), bucketFirst_[b], bucketCount_[b], stats);
+    }
 
-    // Ground shadows sit between the opaque world and anything see-through.
+    // The sky fills what the opaque world left; ground shadows go before anything see-through.
+    DrawSky(env, camera, stats);
     DrawShadows(list, camera, stats);
 
     mesh_.Use();

@@ -15,9 +15,10 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;  // the headless real-time step
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) mixer.Update(kFrame);
+        for (int i = 0; i < count; ++i)
+            mixer.Update(kFrame);
     }
 
     AudioMixer mixer;
@@ -205,8 +206,9 @@ TEST_F(AudioSourceTest, VolumeAndPitchAreClampedToTheirRanges) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        {-1.0f, 0.0f, 0.0f}, {0.25f, 0.25f, 0.25f}, {2.0f, 1.0f, 2.0f},
-        {9.0f, 1.0f, AudioSource::kMaxPitch}, {nan, 0.0f, 1.0f},
+        {-1.0f, 0.0f, 0.0f}, {0.25f, 0.25f, 0.25f},
+        {2.0f, 1.0f, 2.0f},  {9.0f, 1.0f, AudioSource::kMaxPitch},
+        {nan, 0.0f, 1.0f},
     };
     for (const Case& c : cases) {
         AudioSource source(mixer);

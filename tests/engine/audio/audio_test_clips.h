@@ -21,7 +21,8 @@ inline std::shared_ptr<const AudioClip> ConstantClip(const std::string& name, do
 inline std::shared_ptr<const AudioClip> RampClip(const std::string& name, std::size_t frames,
                                                  float step = 0.001f) {
     std::vector<float> samples(frames);
-    for (std::size_t i = 0; i < frames; ++i) samples[i] = static_cast<float>(i) * step;
+    for (std::size_t i = 0; i < frames; ++i)
+        samples[i] = static_cast<float>(i) * step;
     return AudioClip::Create(name, 1, std::move(samples));
 }
 

@@ -52,11 +52,11 @@ TEST(CrowdSpacingTest, ChargingGroupsNeverOverlapOrLeaveTheArena) {
     const float radius = 0.5f;
     for (float speed : {1.5f, 3.5f}) {  // the battle's walking speed, and a harder charge
         SCOPED_TRACE(testing::Message() << "speed " << speed);
-        test::ArenaSpec spec;
-        spec.width = 24;
-        spec.depth = 16;
-        spec.radius = radius;
-        auto arena = test::MakeArena(spec);
+        test::ArenaLayout layout;
+        layout.width = 24;
+        layout.depth = 16;
+        layout.radius = radius;
+        auto arena = test::MakeArena(layout);
         ASSERT_TRUE(arena);
         std::vector<NavAgent> left, right;
         for (int row = 0; row < 6; ++row) {
@@ -74,8 +74,8 @@ TEST(CrowdSpacingTest, ChargingGroupsNeverOverlapOrLeaveTheArena) {
             all.push_back(&right[i]);
         }
         ASSERT_EQ(arena->agentCount(), 60);
-        const float edgeX = spec.width / 2 - radius + 0.01f;
-        const float edgeZ = spec.depth / 2 - radius + 0.01f;
+        const float edgeX = layout.width / 2 - radius + 0.01f;
+        const float edgeZ = layout.depth / 2 - radius + 0.01f;
 
         float closest = 1e9f, closestOpponents = 1e9f;
         int offArena = 0;
@@ -83,7 +83,8 @@ TEST(CrowdSpacingTest, ChargingGroupsNeverOverlapOrLeaveTheArena) {
             arena->Update(kStep);
             for (size_t i = 0; i < all.size(); ++i) {
                 const Vector3 p = all[i]->position();
-                if (std::fabs(p.x) > edgeX || std::fabs(p.z) > edgeZ) ++offArena;
+                if (std::fabs(p.x) > edgeX || std::fabs(p.z) > edgeZ)
+                    ++offArena;
                 for (size_t j = i + 1; j < all.size(); ++j) {
                     closest = std::min(closest, Flat(p, all[j]->position()));
                 }

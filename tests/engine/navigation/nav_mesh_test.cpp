@@ -65,7 +65,8 @@ TEST(NavMeshTest, HoleInTheFloorIsKeptClearByTheAgentRadius) {
     ASSERT_TRUE(built) << built.error;
 
     // From inside the hole, the nearest walkable point is at least a radius beyond its rim.
-    for (Vector3 from : {Vector3{0.1f, 0, 0.2f}, Vector3{-0.5f, 0, 0.9f}, Vector3{0.9f, 0, -0.9f}}) {
+    for (Vector3 from :
+         {Vector3{0.1f, 0, 0.2f}, Vector3{-0.5f, 0, 0.9f}, Vector3{0.9f, 0, -0.9f}}) {
         std::optional<Vector3> p = built.value->ClampToMesh(from);
         ASSERT_TRUE(p.has_value());
         const float outside = std::max(std::fabs(p->x), std::fabs(p->z)) - 1.0f;
@@ -76,7 +77,8 @@ TEST(NavMeshTest, HoleInTheFloorIsKeptClearByTheAgentRadius) {
 TEST(NavMeshTest, EitherWindingGivesTheSameFloor) {
     HoledFloor floor;
     std::vector<int> flipped = floor.indices;
-    for (size_t t = 0; t < flipped.size(); t += 3) std::swap(flipped[t + 1], flipped[t + 2]);
+    for (size_t t = 0; t < flipped.size(); t += 3)
+        std::swap(flipped[t + 1], flipped[t + 2]);
 
     NavResult<NavMesh> a = NavMesh::Build(floor.vertices, floor.indices);
     NavResult<NavMesh> b = NavMesh::Build(floor.vertices, flipped);

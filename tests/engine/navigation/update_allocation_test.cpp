@@ -17,32 +17,44 @@ void* Counted(std::size_t size) {
     ++allocations;
     return std::malloc(size ? size : 1);
 }
-void* CountedDetour(size_t size, dtAllocHint) { return Counted(size); }
+void* CountedDetour(size_t size, dtAllocHint) {
+    return Counted(size);
+}
 }  // namespace
 
 void* operator new(std::size_t size) {
-    if (void* p = Counted(size)) return p;
+    if (void* p = Counted(size))
+        return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) {
-    if (void* p = Counted(size)) return p;
+    if (void* p = Counted(size))
+        return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace legion {
 namespace {
 
 TEST(NavigationAllocationTest, BattleFramesAllocateNothingOnceWarm) {
     dtAllocSetCustom(CountedDetour, std::free);
-    test::ArenaSpec spec;
-    spec.width = 20;
-    spec.depth = 12;
+    test::ArenaLayout layout;
+    layout.width = 20;
+    layout.depth = 12;
     const long atStart = allocations;
-    auto arena = test::MakeArena(spec);
+    auto arena = test::MakeArena(layout);
     ASSERT_TRUE(arena);
     ASSERT_GT(allocations, atStart) << "the counters see the set-up's allocations";
     std::vector<NavAgent> left, right;
@@ -53,7 +65,8 @@ TEST(NavigationAllocationTest, BattleFramesAllocateNothingOnceWarm) {
         left.push_back(arena->AddAgent({-x, 0, z}, test::Body(1.5f)));
         right.push_back(arena->AddAgent({x, 0, z}, test::Body(1.5f)));
     }
-    for (int i = 0; i < 15; ++i) right[static_cast<size_t>(i)].Follow(left[static_cast<size_t>(i)]);
+    for (int i = 0; i < 15; ++i)
+        right[static_cast<size_t>(i)].Follow(left[static_cast<size_t>(i)]);
 
     // What a battle frame does: fresh destinations, speed dropped on reaching and restored,
     // a unit stopped, a unit leaving the crowd, one dying (removed).
@@ -67,11 +80,13 @@ TEST(NavigationAllocationTest, BattleFramesAllocateNothingOnceWarm) {
         left[4].SetEnabled(n % 120 < 60);
         arena->Update(test::kStep);
     };
-    for (int n = 0; n < 240; ++n) frame(n);
+    for (int n = 0; n < 240; ++n)
+        frame(n);
     right[7].Reset();
 
     const long before = allocations;
-    for (int n = 240; n < 240 + 10 * 60; ++n) frame(n);
+    for (int n = 240; n < 240 + 10 * 60; ++n)
+        frame(n);
     const long during = allocations - before;
 
     dtAllocSetCustom(nullptr, nullptr);

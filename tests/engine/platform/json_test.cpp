@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "tests/engine/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace legion {
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/engine/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace legion {
 namespace {

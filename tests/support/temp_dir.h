@@ -12,7 +12,7 @@ class TempDir {
   public:
     TempDir() {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "legion-platform-XXXXXX").string();
+            (std::filesystem::temp_directory_path() / "legion-test-XXXXXX").string();
         if (mkdtemp(pattern.data()))
             path_ = pattern;
     }

@@ -1,0 +1,199 @@
+// Our physics against Bullet's collision world on the same scripted scene (bench_scenario.h).
+//
+//   LegionStep, BulletStep: one scenario step each, timed by Google Benchmark.
+//   SideBySide: both worlds step by step on the same positions, each timed on its own; every
+//     step's answers (touching pairs, overlap-sphere hits, nearest ray hits) are compared, and
+//     the counters report the speed-up (Bullet's time over ours, which must be at least 4),
+//     our allocations per warm step (must be 0) and the mismatches (must be 0). A shortfall
+//     marks the benchmark as failed.
+//
+// Answers that differ only because a pair touches within 1e-3 units (float rounding decides
+// them either way) are counted as ties, not mismatches.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "bench/physics/allocation_counter.h"
+#include "bench/physics/bench_scenario.h"
+#include "bench/physics/bullet_runner.h"
+#include "bench/physics/legion_runner.h"
+#include "engine/physics/shape_contact.h"
+
+namespace legion::bench {
+namespace {
+
+constexpr int WarmSteps = 50;
+constexpr float Tolerance = 1e-3f;
+
+const BenchScenario& Scenario() {
+    static const BenchScenario scenario;
+    return scenario;
+}
+
+void BM_LegionStep(benchmark::State& state) {
+    LegionRunner run(Scenario());
+    int step = 0;
+    while (step < WarmSteps) run.RunStep(step++);
+    long steps = 0;
+    StartCountingAllocations();
+    for (auto _ : state) {
+        run.RunStep(step++);
+        ++steps;
+    }
+    long allocations = StopCountingAllocations();
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;
+}
+BENCHMARK(BM_LegionStep)->Unit(benchmark::kMicrosecond);
+
+void BM_BulletStep(benchmark::State& state) {
+    BulletRunner run(Scenario());
+    int step = 0;
+    while (step < WarmSteps) run.RunStep(step++);
+    for (auto _ : state) run.RunStep(step++);
+}
+BENCHMARK(BM_BulletStep)->Unit(benchmark::kMicrosecond);
+
+// A copy of a sphere grown (or shrunk) by `by`, for deciding whether a difference is a tie.
+ShapeGeometry Grown(ShapeGeometry g, float by) {
+    g.sphere.radius = std::fmax(0.0f, g.sphere.radius + by);
+    return g;
+}
+
+bool IsTie(const ShapeGeometry& other, const ShapeGeometry& sphere) {
+    return ContactShapes(other, Grown(sphere, Tolerance), nullptr) !=
+           ContactShapes(other, Grown(sphere, -Tolerance), nullptr);
+}
+
+struct Tally {
+    long pairs = 0, pairMismatches = 0, queryMismatches = 0, ties = 0;
+    int reported = 0;  // mismatches described on stderr so far
+
+    void Report(const char* what, int step, int a, int b, float x, float y) {
+        if (reported++ < 10) {
+            std::fprintf(stderr, "step %d: %s %d %d (%g, %g)\n", step, what, a, b, x, y);
+        }
+    }
+};
+
+// Walks two sorted lists and hands every element found in only one of them to `differ`.
+template <class T, class F>
+void ForEachDifference(const std::vector<T>& a, const std::vector<T>& b, F&& differ) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (j == b.size() || (i < a.size() && a[i] < b[j])) {
+            differ(a[i++]);
+        } else if (i == a.size() || b[j] < a[i]) {
+            differ(b[j++]);
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+}
+
+void Compare(int step, const LegionRunner& legion, const StepAnswers& ours,
+             const StepAnswers& bullet, Tally& t) {
+    t.pairs += static_cast<long>(ours.pairs.size());
+    // The higher-numbered object of every pair is a sphere (spheres come last).
+    ForEachDifference(ours.pairs, bullet.pairs, [&](std::pair<int, int> p) {
+        if (IsTie(legion.Geometry(p.first), legion.Geometry(p.second))) {
+            ++t.ties;
+        } else {
+            ++t.pairMismatches;
+            bool oursHasIt = std::binary_search(ours.pairs.begin(), ours.pairs.end(), p);
+            t.Report(oursHasIt ? "pair only ours" : "pair only Bullet", step, p.first, p.second,
+                     0, 0);
+        }
+    });
+    for (int q = 0; q < BenchScenario::QueriesPerStep; ++q) {
+        ScenarioQuery query = Scenario().Query(step, q);
+        ShapeGeometry probe = ShapeGeometry::Of(SphereGeometry{query.center, query.radius});
+        ForEachDifference(ours.overlaps[q], bullet.overlaps[q], [&](int object) {
+            if (IsTie(legion.Geometry(object), probe)) {
+                ++t.ties;
+            } else {
+                ++t.queryMismatches;
+                t.Report("overlap differs", step, q, object, query.radius, 0);
+            }
+        });
+    }
+    for (int r = 0; r < BenchScenario::RaysPerStep; ++r) {
+        float reach = Scenario().Ray(step, r).maxDistance;
+        float a = ours.rayObject[r] >= 0 ? ours.rayDistance[r] : reach;
+        float b = bullet.rayObject[r] >= 0 ? bullet.rayDistance[r] : reach;
+        bool near = std::fabs(a - b) <= Tolerance * (1.0f + a);
+        if (ours.rayObject[r] == bullet.rayObject[r] && near) continue;
+        if (near) {
+            ++t.ties;  // two objects (or the end of the ray) at the same distance
+        } else {
+            ++t.queryMismatches;
+            t.Report("ray differs", step, ours.rayObject[r], bullet.rayObject[r], a, b);
+        }
+    }
+}
+
+void BM_SideBySide(benchmark::State& state) {
+    LegionRunner legion(Scenario());
+    BulletRunner bullet(Scenario());
+    StepAnswers oursAnswers, bulletAnswers;
+    int step = 0;
+    while (step < WarmSteps) {
+        legion.RunStep(step);
+        bullet.RunStep(step++);
+    }
+    // Warm the answer buffers too, so that collecting them later does not allocate while our
+    // world is being counted.
+    legion.Collect(oursAnswers);
+    bullet.Collect(bulletAnswers);
+
+    using Clock = std::chrono::steady_clock;
+    double oursSeconds = 0, bulletSeconds = 0;
+    long steps = 0, allocations = 0;
+    Tally tally;
+    for (auto _ : state) {
+        StartCountingAllocations();
+        Clock::time_point t0 = Clock::now();
+        legion.RunStep(step);
+        Clock::time_point t1 = Clock::now();
+        allocations += StopCountingAllocations();
+        bullet.RunStep(step);
+        Clock::time_point t2 = Clock::now();
+        double ours = std::chrono::duration<double>(t1 - t0).count();
+        double theirs = std::chrono::duration<double>(t2 - t1).count();
+        oursSeconds += ours;
+        bulletSeconds += theirs;
+        state.SetIterationTime(ours + theirs);
+
+        legion.Collect(oursAnswers);
+        bullet.Collect(bulletAnswers);
+        Compare(step, legion, oursAnswers, bulletAnswers, tally);
+        ++step;
+        ++steps;
+    }
+
+    double speedup = bulletSeconds / oursSeconds;
+    state.counters["ours_us_per_step"] = oursSeconds * 1e6 / steps;
+    state.counters["bullet_us_per_step"] = bulletSeconds * 1e6 / steps;
+    state.counters["speedup"] = speedup;
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;
+    state.counters["pairs_per_step"] = static_cast<double>(tally.pairs) / steps;
+    state.counters["pair_mismatches"] = static_cast<double>(tally.pairMismatches);
+    state.counters["query_mismatches"] = static_cast<double>(tally.queryMismatches);
+    state.counters["ties"] = static_cast<double>(tally.ties);
+    if (tally.pairMismatches > 0 || tally.queryMismatches > 0) {
+        state.SkipWithError("ours and Bullet disagree on touching pairs or query hits");
+    } else if (allocations > 0) {
+        state.SkipWithError("our world allocated during warm steps");
+    } else if (speedup < 4.0) {
+        state.SkipWithError("ours is less than 4 times faster than Bullet on this scene");
+    }
+}
+BENCHMARK(BM_SideBySide)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace legion::bench
+
+BENCHMARK_MAIN();

@@ -1,0 +1,138 @@
+// GameHarness: the whole game in a test — a temporary data folder (or a given one), the game
+// environment, a world with the engine modules, and every event of the stream kept in order.
+//
+//     GameHarness game(HarnessOptions().At("2026-12-29T10:00:00"));
+//     game.Start();                 // builds the "Loading" scene
+//     game.RunSeconds(12);          // fixed 1/60 s frames, the clock moving with them
+//     EXPECT_TRUE(game.Saw("scene", "Main"));
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/json.h"
+#include "engine/platform/log.h"
+#include "engine/tween/tween_manager.h"
+#include "game/core/game_environment.h"
+#include "game/scenes/scenes.h"
+#include "sdk/analytics_sdk.h"
+#include "sdk/attribution_sdk.h"
+#include "tests/support/temp_dir.h"
+
+namespace legion::testing {
+
+struct HarnessOptions {
+    std::string now = "2026-12-29T10:00:00";
+    std::optional<std::filesystem::path> dataDir;  // default: a fresh temporary folder
+    BuildKind buildKind = BuildKind::Release;
+    std::uint64_t seed = 1;
+
+    HarnessOptions& At(std::string n) { return now = std::move(n), *this; }
+    HarnessOptions& In(std::filesystem::path d) { return dataDir = std::move(d), *this; }
+    HarnessOptions& Kind(BuildKind k) { return buildKind = k, *this; }
+};
+
+struct RecordedEvent {
+    std::string type;
+    OrderedJson fields;
+};
+
+class GameHarness {
+public:
+    static constexpr float kStep = 1.0f / 60.0f;
+
+    explicit GameHarness(HarnessOptions options = {}) {
+        auto now = DateTime::Parse(options.now);
+        EXPECT_TRUE(now) << now.error;
+        Clock::Set(now.value);
+        std::filesystem::path dir = options.dataDir ? *options.dataDir : temp_.path();
+        env_ = std::make_unique<GameEnvironment>(GameOptions{
+            dir, std::filesystem::path(LEGION_SOURCE_DIR) / "assets", options.seed,
+            options.buildKind});
+        env_->SetEventSink([this](std::string_view type, const OrderedJson& fields) {
+            events.push_back({std::string(type), fields});
+        });
+        auto forward = [this](const char* type) {
+            return [this, type](const Json& line) {
+                events.push_back({type, OrderedJson{{"name", line.value("name", "")},
+                                                    {"params", line.value("params", Json::object())}}});
+            };
+        };
+        env_->analytics().AddObserver(forward("analytics"));
+        env_->attribution().AddObserver(forward("attribution"));
+        logListener_ = Logging::AddListener([this](LogLevel level, const std::string& message) {
+            if (level == LogLevel::Error) errors.push_back(message);
+        });
+        world_ = std::make_unique<World>();
+        world_->AddModule<TweenManager>();
+        world_->AddSceneLoadedListener([this](SceneGraph& scene) {
+            events.push_back({"scene", OrderedJson{{"name", scene.name()}}});
+        });
+        RegisterScenes(*world_);
+    }
+
+    ~GameHarness() {
+        world_.reset();
+        env_.reset();
+        Logging::RemoveListener(logListener_);
+        Clock::Unset();
+    }
+
+    void Start() { world_->LoadSceneImmediately("Loading"); }
+
+    void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            env_->Update(kStep);
+            Clock::Advance(kStep);
+            world_->Step(kStep);
+        }
+    }
+    void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
+    // Runs until `done` holds, at most `seconds`; false on time-out.
+    template <class F>
+    bool RunUntil(F&& done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done()) return true;
+            RunFrames(1);
+        }
+        return done();
+    }
+    // What a real quit does: every component hears of it, the record is saved.
+    void Quit() { world_->SendApplicationQuit(); }
+
+    bool Saw(const std::string& type, const std::string& name) const {
+        for (const auto& e : events)
+            if (e.type == type && e.fields.value("name", "") == name) return true;
+        return false;
+    }
+    const RecordedEvent* Find(const std::string& type, const std::string& name) const {
+        for (const auto& e : events)
+            if (e.type == type && e.fields.value("name", "") == name) return &e;
+        return nullptr;
+    }
+    // The stored record as JSON, or null when there is none.
+    Json StoredRecord() {
+        if (!env_->prefs().HasKey("GameSave")) return nullptr;
+        JsonResult r = ParseJson(env_->prefs().GetString("GameSave"));
+        return r ? r.value : nullptr;
+    }
+
+    World& world() { return *world_; }
+    GameEnvironment& env() { return *env_; }
+    std::vector<RecordedEvent> events;
+    std::vector<std::string> errors;
+
+private:
+    TempDir temp_;
+    std::unique_ptr<GameEnvironment> env_;
+    std::unique_ptr<World> world_;
+    Logging::ListenerId logListener_ = 0;
+};
+
+}  // namespace legion::testing
