@@ -49,3 +49,18 @@ function(legion_bench name)
   target_include_directories(${name} PRIVATE ${LEGION_ROOT})
   legion_options(${name})
 endfunction()
+
+# legion_add_subfolders(): adds every folder below the current one that has a CMakeLists.txt
+# (tests, benchmarks, fuzzers). A developer may leave some out with LEGION_SKIP_DIRS, a regular
+# expression on the relative path, e.g. while one is half-written.
+macro(legion_add_subfolders)
+  file(GLOB_RECURSE _lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(_list ${_lists})
+    get_filename_component(_dir ${_list} DIRECTORY)
+    file(RELATIVE_PATH _rel ${CMAKE_CURRENT_SOURCE_DIR} ${_dir})
+    if(LEGION_SKIP_DIRS AND _rel MATCHES "${LEGION_SKIP_DIRS}")
+      continue()
+    endif()
+    add_subdirectory(${_dir} ${CMAKE_CURRENT_BINARY_DIR}/${_rel})
+  endforeach()
+endmacro()

@@ -1,6 +1,7 @@
 #include "bench/physics/bullet_runner.h"
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -15,11 +16,13 @@ constexpr int SphereGroup = 1, RoadGroup = 2, GateGroup = 4;
 
 btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
 
-// Bullet rounds a box's edges and corners by its collision margin (0.04 by default); with no
-// margin its boxes are the exact boxes ours are, which the comparison needs.
+// Bullet rounds a box's edges and corners by its collision margin (0.04 by default), which
+// would make its boxes visibly smaller than ours near every edge. Half a millimetre keeps them
+// the same boxes within the comparison's tolerance; no margin at all makes its exact (GJK) ray
+// cast miss large boxes.
 std::unique_ptr<btCollisionShape> ExactBox(Vector3 halfExtents) {
     auto box = std::make_unique<btBoxShape>(ToBullet(halfExtents));
-    box->setMargin(0);
+    box->setMargin(5e-4f);
     return box;
 }
 btTransform ToBullet(Vector3 p, Quaternion q) {
@@ -32,7 +35,10 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
-        if (cp.getDistance() >= 0) return 0;  // touching does not count, as in ours
+        // Bullet reports a depth of zero for a sphere whose centre is inside a box when the
+        // sphere is the first object of the test, as the probe is; so zero counts as touching
+        // (exactly touching shapes, which would also read zero, are left to the tie check).
+        if (cp.getDistance() > 0) return 0;
         const btCollisionObject* other =
             a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
         int id = other->getUserIndex();
@@ -136,6 +142,9 @@ void BulletRunner::RunStep(int step) {
         btVector3 from = ToBullet(ray.origin);
         btVector3 to = ToBullet(ray.origin + ray.direction * ray.maxDistance);
         btCollisionWorld::ClosestRayResultCallback hit(from, to);
+        // Bullet's default ray cast against convex shapes is an approximation that can stop
+        // short by a tenth of a unit near box edges; the GJK cast gives the exact hits ours do.
+        hit.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         hit.m_collisionFilterGroup = -1;
         hit.m_collisionFilterMask = -1;
         world_->rayTest(from, to, hit);
@@ -150,7 +159,7 @@ void BulletRunner::Collect(StepAnswers& out) const {
         const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
         bool touching = false;
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
-            touching = touching || manifold->getContactPoint(p).getDistance() < 0;
+            touching = touching || manifold->getContactPoint(p).getDistance() <= 0;  // as above
         }
         if (!touching) continue;
         int a = manifold->getBody0()->getUserIndex(), b = manifold->getBody1()->getUserIndex();

@@ -1,6 +1,7 @@
 #include "bench/physics/legion_runner.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace legion::bench {
 
@@ -10,6 +11,7 @@ PhysicsSettings BenchSettings() {
     PhysicsSettings s;
     s.gravity = {};
     s.reportTriggerStay = true;  // the comparison needs every touching pair of every step
+    if (const char* c = std::getenv("CELL")) s.cellSize = std::atof(c);
     return s;
 }
 
@@ -20,7 +22,6 @@ LegionRunner::LegionRunner(const BenchScenario& scenario)
     auto remember = [&](ColliderId id, int object) {
         if (objectOfSlot_.size() <= id.index) objectOfSlot_.resize(id.index + 1, -1);
         objectOfSlot_[id.index] = object;
-        colliderOfObject_.push_back(id);
     };
     ColliderDesc road;
     road.shape = ColliderShape::Box({}, scenario.Road().halfExtents);
@@ -45,10 +46,6 @@ LegionRunner::LegionRunner(const BenchScenario& scenario)
         remember(world_.CreateCollider(d), BenchScenario::FirstSphere + i);
         sphereBodies_.push_back(body);
     }
-}
-
-ShapeGeometry LegionRunner::Geometry(int object) const {
-    return world_.GetColliderGeometry(colliderOfObject_[object]);
 }
 
 void LegionRunner::RunStep(int step) {

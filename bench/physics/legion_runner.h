@@ -21,8 +21,6 @@ public:
     void RunStep(int step);
     // This step's answers in object numbers (not part of the timed work).
     void Collect(StepAnswers& out) const;
-    // An object's shape as placed in our world now.
-    ShapeGeometry Geometry(int object) const;
 
 private:
     int ObjectOf(ColliderId id) const { return objectOfSlot_[id.index]; }
@@ -31,7 +29,6 @@ private:
     PhysicsWorld world_;
     std::vector<BodyId> sphereBodies_;
     std::vector<int> objectOfSlot_;
-    std::vector<ColliderId> colliderOfObject_;
     std::array<std::array<ColliderId, MaxOverlapHits>, BenchScenario::QueriesPerStep> found_;
     std::array<int, BenchScenario::QueriesPerStep> foundCount_{};
     std::array<RaycastHit, BenchScenario::RaysPerStep> rays_;

@@ -5,10 +5,12 @@
 //     step's answers (touching pairs, overlap-sphere hits, nearest ray hits) are compared, and
 //     the counters report the speed-up (Bullet's time over ours, which must be at least 4),
 //     our allocations per warm step (must be 0) and the mismatches (must be 0). A shortfall
-//     marks the benchmark as failed.
+//     prints FAIL and makes the program exit with status 1.
 //
 // Answers that differ only because a pair touches within 1e-3 units (float rounding decides
-// them either way) are counted as ties, not mismatches.
+// them either way) are counted as ties, not mismatches. Where the nearest ray hits differ, an
+// exact cast against every object in turn decides; the cases it gives to ours are counted as
+// Bullet's ray errors.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,12 +23,16 @@
 #include "bench/physics/bullet_runner.h"
 #include "bench/physics/legion_runner.h"
 #include "engine/physics/shape_contact.h"
+#include "engine/physics/shape_raycast.h"
 
 namespace legion::bench {
 namespace {
 
 constexpr int WarmSteps = 50;
+
+bool checksFailed = false;  // set by BM_SideBySide, read by main
 constexpr float Tolerance = 1e-3f;
+constexpr float BulletRayError = 0.01f;  // how far short Bullet's GJK ray cast may stop
 
 const BenchScenario& Scenario() {
     static const BenchScenario scenario;
@@ -56,6 +62,17 @@ void BM_BulletStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BulletStep)->Unit(benchmark::kMicrosecond);
 
+// An object's shape where the script puts it in `step`, built without either world.
+ShapeGeometry ScriptedGeometry(int object, int step) {
+    const BenchScenario& s = Scenario();
+    if (object >= BenchScenario::FirstSphere) {
+        int i = object - BenchScenario::FirstSphere;
+        return ShapeGeometry::Of(SphereGeometry{s.SpherePosition(i, step), s.Spheres()[i].radius});
+    }
+    const ScenarioBox& b = object == 0 ? s.Road() : s.Triggers()[object - BenchScenario::FirstTrigger];
+    return PlaceShape(ColliderShape::Box({}, b.halfExtents), {b.center, b.rotation});
+}
+
 // A copy of a sphere grown (or shrunk) by `by`, for deciding whether a difference is a tie.
 ShapeGeometry Grown(ShapeGeometry g, float by) {
     g.sphere.radius = std::fmax(0.0f, g.sphere.radius + by);
@@ -68,7 +85,7 @@ bool IsTie(const ShapeGeometry& other, const ShapeGeometry& sphere) {
 }
 
 struct Tally {
-    long pairs = 0, pairMismatches = 0, queryMismatches = 0, ties = 0;
+    long pairs = 0, pairMismatches = 0, queryMismatches = 0, ties = 0, bulletRayErrors = 0;
     int reported = 0;  // mismatches described on stderr so far
 
     void Report(const char* what, int step, int a, int b, float x, float y) {
@@ -94,12 +111,12 @@ void ForEachDifference(const std::vector<T>& a, const std::vector<T>& b, F&& dif
     }
 }
 
-void Compare(int step, const LegionRunner& legion, const StepAnswers& ours,
+void Compare(int step, const StepAnswers& ours,
              const StepAnswers& bullet, Tally& t) {
     t.pairs += static_cast<long>(ours.pairs.size());
     // The higher-numbered object of every pair is a sphere (spheres come last).
     ForEachDifference(ours.pairs, bullet.pairs, [&](std::pair<int, int> p) {
-        if (IsTie(legion.Geometry(p.first), legion.Geometry(p.second))) {
+        if (IsTie(ScriptedGeometry(p.first, step), ScriptedGeometry(p.second, step))) {
             ++t.ties;
         } else {
             ++t.pairMismatches;
@@ -112,25 +129,43 @@ void Compare(int step, const LegionRunner& legion, const StepAnswers& ours,
         ScenarioQuery query = Scenario().Query(step, q);
         ShapeGeometry probe = ShapeGeometry::Of(SphereGeometry{query.center, query.radius});
         ForEachDifference(ours.overlaps[q], bullet.overlaps[q], [&](int object) {
-            if (IsTie(legion.Geometry(object), probe)) {
+            if (IsTie(ScriptedGeometry(object, step), probe)) {
                 ++t.ties;
             } else {
                 ++t.queryMismatches;
-                t.Report("overlap differs", step, q, object, query.radius, 0);
+                bool oursHasIt = std::binary_search(ours.overlaps[q].begin(),
+                                                    ours.overlaps[q].end(), object);
+                t.Report(oursHasIt ? "overlap only ours" : "overlap only Bullet", step, q, object,
+                         query.radius, 0);
             }
         });
     }
     for (int r = 0; r < BenchScenario::RaysPerStep; ++r) {
-        float reach = Scenario().Ray(step, r).maxDistance;
-        float a = ours.rayObject[r] >= 0 ? ours.rayDistance[r] : reach;
-        float b = bullet.rayObject[r] >= 0 ? bullet.rayDistance[r] : reach;
-        bool near = std::fabs(a - b) <= Tolerance * (1.0f + a);
-        if (ours.rayObject[r] == bullet.rayObject[r] && near) continue;
-        if (near) {
-            ++t.ties;  // two objects (or the end of the ray) at the same distance
+        ScenarioRay ray = Scenario().Ray(step, r);
+        float a = ours.rayObject[r] >= 0 ? ours.rayDistance[r] : ray.maxDistance;
+        float b = bullet.rayObject[r] >= 0 ? bullet.rayDistance[r] : ray.maxDistance;
+        if (ours.rayObject[r] == bullet.rayObject[r] && std::fabs(a - b) <= BulletRayError) {
+            continue;
+        }
+        // Bullet's GJK ray cast stops within a few thousandths and now and then misses a large
+        // box, so a disagreement is judged by an exact cast against every object, one by one.
+        int nearest = -1;
+        float best = ray.maxDistance;
+        for (int object = 0; object < BenchScenario::ObjectCount; ++object) {
+            RayShapeHit h;
+            if (RaycastShape(ray.origin, ray.direction, best, ScriptedGeometry(object, step), &h) &&
+                (nearest < 0 || h.distance < best)) {
+                nearest = object;
+                best = h.distance;
+            }
+        }
+        // A grazing hit is ill-conditioned: the same object a little apart is still agreement.
+        bool sameObject = nearest == ours.rayObject[r] && std::fabs(best - a) <= BulletRayError;
+        if (sameObject || std::fabs(best - a) <= Tolerance) {
+            ++t.bulletRayErrors;
         } else {
             ++t.queryMismatches;
-            t.Report("ray differs", step, ours.rayObject[r], bullet.rayObject[r], a, b);
+            t.Report("ray differs", step, ours.rayObject[r], nearest, a, best);
         }
     }
 }
@@ -169,7 +204,7 @@ void BM_SideBySide(benchmark::State& state) {
 
         legion.Collect(oursAnswers);
         bullet.Collect(bulletAnswers);
-        Compare(step, legion, oursAnswers, bulletAnswers, tally);
+        Compare(step, oursAnswers, bulletAnswers, tally);
         ++step;
         ++steps;
     }
@@ -183,17 +218,27 @@ void BM_SideBySide(benchmark::State& state) {
     state.counters["pair_mismatches"] = static_cast<double>(tally.pairMismatches);
     state.counters["query_mismatches"] = static_cast<double>(tally.queryMismatches);
     state.counters["ties"] = static_cast<double>(tally.ties);
+    state.counters["bullet_ray_errors"] = static_cast<double>(tally.bulletRayErrors);
+    auto fail = [](const char* why) {
+        std::fprintf(stderr, "FAIL: %s\n", why);
+        checksFailed = true;
+    };
     if (tally.pairMismatches > 0 || tally.queryMismatches > 0) {
-        state.SkipWithError("ours and Bullet disagree on touching pairs or query hits");
-    } else if (allocations > 0) {
-        state.SkipWithError("our world allocated during warm steps");
-    } else if (speedup < 4.0) {
-        state.SkipWithError("ours is less than 4 times faster than Bullet on this scene");
+        fail("ours and Bullet disagree on touching pairs or query hits");
     }
+    if (allocations > 0) fail("our world allocated during warm steps");
+    if (speedup < 4.0) fail("ours is less than 4 times faster than Bullet on this scene");
 }
 BENCHMARK(BM_SideBySide)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace legion::bench
 
-BENCHMARK_MAIN();
+// The usual benchmark main, except that a failed check makes the exit status 1.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return legion::bench::checksFailed ? 1 : 0;
+}

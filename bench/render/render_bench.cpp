@@ -34,8 +34,10 @@ Backend& Get() {
         ws.height = kHeight;
         ws.offscreen = true;
         x.window = SdlWindow::Create(ws, x.error);
-        if (x.window) x.fonts = FontAtlas::Load(FontAtlas::kDefaultRegular, FontAtlas::kDefaultBold, x.error);
-        if (x.fonts) x.renderer = GlRenderer::Create(x.fonts.get(), x.error);
+        if (x.window)
+            x.fonts = FontAtlas::Load(FontAtlas::kDefaultRegular, FontAtlas::kDefaultBold, x.error);
+        if (x.fonts)
+            x.renderer = GlRenderer::Create(x.fonts.get(), x.error);
         return x;
     }();
     return b;
@@ -67,10 +69,14 @@ void BM_RoadFrame(benchmark::State& state) {
     state.counters["triangles"] = s.triangles;
     state.counters["mesh_instances"] = s.meshInstances;
     state.counters["ui_quads"] = s.uiQuads;
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                               benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 
-    if (const char* dir = std::getenv("LEGION_RENDER_BENCH_PNG")) {
+    // Google Benchmark may run this function several times to size the run; one picture each.
+    static int written = -1;
+    const char* dir = std::getenv("LEGION_RENDER_BENCH_PNG");
+    if (dir && written != soldiers) {
+        written = soldiers;
         std::filesystem::create_directories(dir);
         std::string path = std::string(dir) + "/road_" + std::to_string(soldiers) + ".png";
         std::string err = b.renderer->SaveScreenshot(path);
@@ -113,7 +119,8 @@ BENCHMARK(BM_BuildDrawList)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     legion::bench::Get().renderer.reset();  // before the context goes
     benchmark::Shutdown();

@@ -28,8 +28,10 @@ void AddSoldier(DrawList& list, Vector3 feet, float phase, Color body, Color leg
         Vector3 center = hip + q * Vector3{0, -0.18f, 0};
         list.AddMesh(MeshKind::Cube, Box(center, {0.15f, 0.36f, 0.16f}, q), legs);
     }
-    list.AddMesh(MeshKind::Cube, Box(feet + Vector3{0, 0.58f + bob, 0}, {0.40f, 0.44f, 0.26f}), body);
-    list.AddMesh(MeshKind::Sphere, Box(feet + Vector3{0, 0.98f + bob, 0}, {0.34f, 0.34f, 0.34f}), skin);
+    list.AddMesh(MeshKind::Cube, Box(feet + Vector3{0, 0.58f + bob, 0}, {0.40f, 0.44f, 0.26f}),
+                 body);
+    list.AddMesh(MeshKind::Sphere, Box(feet + Vector3{0, 0.98f + bob, 0}, {0.34f, 0.34f, 0.34f}),
+                 skin);
     list.AddMesh(MeshKind::Cube,
                  Box(feet + Vector3{0.25f, 0.62f + bob, 0.18f}, {0.07f, 0.07f, 0.5f}), steel);
     list.AddShadow(feet, 0.32f, 0.35f);
@@ -45,13 +47,16 @@ Vector3 CrowdSlot(int i, float spacing) {
 void AddRoad(DrawList& list) {
     const float length = 170, start = -20;
     float mid = start + length / 2;
-    list.AddMesh(MeshKind::Cube, Box({0, -0.35f, mid}, {kRoadWidth, 0.7f, length}), Color::Hex(0xb7c3e6));
+    list.AddMesh(MeshKind::Cube, Box({0, -0.35f, mid}, {kRoadWidth, 0.7f, length}),
+                 Color::Hex(0xb7c3e6));
     for (float side : {-1.0f, 1.0f}) {
-        list.AddMesh(MeshKind::Cube, Box({side * (kRoadWidth / 2 + 0.2f), -0.2f, mid}, {0.4f, 0.9f, length}),
+        list.AddMesh(MeshKind::Cube,
+                     Box({side * (kRoadWidth / 2 + 0.2f), -0.2f, mid}, {0.4f, 0.9f, length}),
                      Color::Hex(0xff8a65));
     }
     for (float z = start + 2; z < start + length; z += 5)
-        list.AddMesh(MeshKind::Cube, Box({0, 0.005f, z}, {0.16f, 0.02f, 2.2f}), Color::Hex(0xf5f7ff));
+        list.AddMesh(MeshKind::Cube, Box({0, 0.005f, z}, {0.16f, 0.02f, 2.2f}),
+                     Color::Hex(0xf5f7ff));
 }
 
 void AddGate(DrawList& list, float x, Color tint) {
@@ -59,7 +64,8 @@ void AddGate(DrawList& list, float x, Color tint) {
     float half = kRoadWidth / 4 - 0.1f;
     list.AddMesh(MeshKind::Cube, Box({x, 1.3f, kGateZ}, {half * 2, 2.4f, 0.12f}), tint);
     for (float side : {-1.0f, 1.0f})
-        list.AddMesh(MeshKind::Cylinder, Box({x + side * half, 1.3f, kGateZ}, {0.22f, 1.3f, 0.22f}), post);
+        list.AddMesh(MeshKind::Cylinder, Box({x + side * half, 1.3f, kGateZ}, {0.22f, 1.3f, 0.22f}),
+                     post);
     list.AddMesh(MeshKind::Cube, Box({x, 2.6f, kGateZ}, {half * 2 + 0.3f, 0.22f, 0.3f}), post);
 }
 
@@ -70,13 +76,17 @@ void AddScenery(DrawList& list) {
         float x = side * (kRoadWidth / 2 + 3.5f + static_cast<float>((i * 7) % 5) * 1.6f);
         float z = -4.0f + static_cast<float>(i) * 7.5f;
         float s = 1.0f + static_cast<float>((i * 3) % 4) * 0.25f;
-        list.AddMesh(MeshKind::Cylinder, Box({x, -1.5f + 0.8f * s, z}, {0.35f * s, 0.8f * s, 0.35f * s}),
+        list.AddMesh(MeshKind::Cylinder,
+                     Box({x, -1.5f + 0.8f * s, z}, {0.35f * s, 0.8f * s, 0.35f * s}),
                      Color::Hex(0x8d6e63));
-        Color leaf = (i % 3 == 0) ? Color::Hex(0x66bb6a) : (i % 3 == 1 ? Color::Hex(0x81c784) : Color::Hex(0x4caf50));
-        list.AddMesh(MeshKind::Sphere, Box({x, -1.5f + 2.2f * s, z}, {1.9f * s, 1.7f * s, 1.9f * s}), leaf);
+        Color leaf = (i % 3 == 0) ? Color::Hex(0x66bb6a)
+                                  : (i % 3 == 1 ? Color::Hex(0x81c784) : Color::Hex(0x4caf50));
+        list.AddMesh(MeshKind::Sphere,
+                     Box({x, -1.5f + 2.2f * s, z}, {1.9f * s, 1.7f * s, 1.9f * s}), leaf);
         list.AddShadow({x, -1.5f, z}, 1.1f * s, 0.3f);
         if (i % 2 == 1)
-            list.AddMesh(MeshKind::Sphere, Box({-x * 0.8f, -1.45f, z + 3}, {1.4f, 0.6f, 1.1f}), Color::Hex(0xd7ccc8));
+            list.AddMesh(MeshKind::Sphere, Box({-x * 0.8f, -1.45f, z + 3}, {1.4f, 0.6f, 1.1f}),
+                         Color::Hex(0xd7ccc8));
     }
 }
 
@@ -149,7 +159,8 @@ void AddInterface(DrawList& list, const Camera& camera, int soldiers, float crow
     // Crowd counter floating over the crowd, placed with the camera.
     Vector3 s = camera.WorldToScreenPoint({crowdX, 2.4f, kCrowdZ});
     Rect bubble(s.x - ui.S(75), s.y, ui.S(150), ui.S(72));
-    UiRect tail = Panel(Rect(s.x - ui.S(16), s.y - ui.S(12), ui.S(32), ui.S(32)), Color::Hex(0x2f80ed), ui.S(4));
+    UiRect tail = Panel(Rect(s.x - ui.S(16), s.y - ui.S(12), ui.S(32), ui.S(32)),
+                        Color::Hex(0x2f80ed), ui.S(4));
     tail.rotation = 45;
     list.AddRect(tail);
     UiRect pill = Panel(bubble, Color::Hex(0x2f80ed), ui.S(36));
@@ -167,7 +178,8 @@ void AddInterface(DrawList& list, const Camera& camera, int soldiers, float crow
     };
     for (GateLabel g : {GateLabel{-kRoadWidth / 4, "+20"}, GateLabel{kRoadWidth / 4, "×2"}}) {
         Vector3 p = camera.WorldToScreenPoint({g.x, 1.4f, kGateZ});
-        UiText t = Label(Rect(p.x - ui.S(150), p.y - ui.S(50), ui.S(300), ui.S(100)), ui.S(84), white);
+        UiText t =
+            Label(Rect(p.x - ui.S(150), p.y - ui.S(50), ui.S(300), ui.S(100)), ui.S(84), white);
         t.outlineWidth = ui.S(5);
         t.outlineColor = Color::Hex(0x1f2a44, 0.9f);
         list.AddText(g.text, t);

@@ -46,7 +46,8 @@ std::string_view Synth::MusicName(int index) {
 std::shared_ptr<const AudioClip> Synth::MakeMusic(int index) {
     if (index < 0 || index >= kMusicCount)
         return nullptr;
-    return AudioClip::Create(std::string(synth::MusicName(index)), 2, synth::ComposeMusic(index));
+    return AudioClip::Create(std::string(synth::MusicName(index)), synth::kMusicChannels,
+                             synth::ComposeMusic(index));
 }
 
 std::shared_ptr<const AudioClip> Synth::MakeMusic(std::string_view name) {

@@ -2,15 +2,15 @@
 // ship with the game. The same name always gives the same samples.
 //
 //     auto coin = Synth::MakeEffect("CollectCoin");      // nullptr for an unknown name
-//     auto music = Synth::MakeMusic("music_level");      // stereo, loops seamlessly
+//     auto music = Synth::MakeMusic("music_level");      // loops seamlessly
 //     for (auto& clip : Synth::MakeAll()) bank[clip->name()] = clip;
 //
 // Effects are mono and short. Their names, in order, are the game's SoundEffect values 0 … 22
 // (ClickButton, Victory, Lose, AttackRange, AttackMelee, NewCharacter, CollectCoin, Death,
 // NewSoldier, Jump, Ready, Fight, KeyAndChest, SpawnLv1 … SpawnLv9, bossWarning), then the melee
 // "placed on the arena" sounds SpawnCat1 … SpawnCat10 (by soldier level). The music tracks are
-// music_home, music_level, music_challenge and music_defense: stereo, 25 to 36 seconds, meant to
-// be played with loop on.
+// music_home, music_level, music_challenge and music_defense: mono, 27 to 36 seconds, meant to
+// be played with loop on (the end runs seamlessly into the start).
 #pragma once
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "engine/audio/synth_dsp.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 
 namespace legion::synth {
 
@@ -42,32 +42,9 @@ Canvas::Canvas(double seconds, int channels, bool wrap)
       wrap_(wrap),
       samples_(frames_ * static_cast<std::size_t>(channels_), 0.0f) {}
 
-std::size_t Canvas::Index(std::ptrdiff_t frame, bool& inside) const {
-    const auto n = static_cast<std::ptrdiff_t>(frames_);
-    if (wrap_) {
-        inside = true;
-        return static_cast<std::size_t>(((frame % n) + n) % n);
-    }
-    inside = frame >= 0 && frame < n;
-    return inside ? static_cast<std::size_t>(frame) : 0;
-}
-
 void Canvas::Add(std::ptrdiff_t frame, float value, float pan) {
     const Pan p = channels_ == 2 ? PanGains(pan) : Pan{1.0f, 1.0f};
-    AddWithGains(frame, value, p.left, p.right);
-}
-
-void Canvas::AddWithGains(std::ptrdiff_t frame, float value, float left, float right) {
-    bool inside = false;
-    const std::size_t i = Index(frame, inside);
-    if (!inside)
-        return;
-    if (channels_ == 1) {
-        samples_[i] += value;
-        return;
-    }
-    samples_[2 * i] += value * left;
-    samples_[2 * i + 1] += value * right;
+    AddSpan(frame, &value, 1, p.left, p.right);
 }
 
 void Canvas::AddSpan(std::ptrdiff_t frame, const float* mono, std::size_t count, float left,
@@ -113,28 +90,24 @@ void Canvas::Stamp(std::ptrdiff_t frame, const std::vector<float>& mono, float g
     AddSpan(frame, mono.data(), mono.size(), gain * p.left, gain * p.right);
 }
 
-void Canvas::Mix(const Canvas& other, float gain) {
-    const std::size_t n = std::min(samples_.size(), other.samples_.size());
-    for (std::size_t i = 0; i < n; ++i)
-        samples_[i] += other.samples_[i] * gain;
-}
-
 void Canvas::Normalize(float peak) {
     // The largest magnitude, compared as bit patterns: for non-negative floats their order is the
-    // integers' order, and an integer maximum vectorises where a float one (NaN rules) does not.
-    std::uint32_t largestBits = 0;
-    for (const float s : samples_) {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &s, sizeof bits);
-        largestBits = std::max(largestBits, bits & 0x7FFFFFFFu);
+    // integers' order, and an integer maximum vectorises (even on plain SSE2) where a float one
+    // (NaN rules) does not.
+    std::int32_t largestBits = 0;
+    const float* data = samples_.data();
+    const std::size_t n = samples_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int32_t bits = std::bit_cast<std::int32_t>(data[i]) & 0x7FFFFFFF;
+        largestBits = largestBits < bits ? bits : largestBits;
     }
-    float peakNow = 0.0f;
-    std::memcpy(&peakNow, &largestBits, sizeof peakNow);
+    const float peakNow = std::bit_cast<float>(largestBits);
     if (peakNow <= 1e-9f)
         return;
     const float scale = peak / peakNow;
-    for (float& s : samples_)
-        s *= scale;
+    float* out = samples_.data();
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] *= scale;
 }
 
 void Canvas::TrimTail(float floor) {
@@ -164,52 +137,6 @@ void Canvas::FadeEdges(float seconds) {
             samples_[(frames_ - 1 - k) * channels_ + c] *= g;
         }
     }
-}
-
-void Canvas::MixMono(const Canvas& mono, float gain, float pan) {
-    const std::size_t n = std::min(frames_, mono.frames_);
-    const float* in = mono.samples_.data();
-    if (channels_ == 1) {
-        for (std::size_t i = 0; i < n; ++i)
-            samples_[i] += in[i * mono.channels_] * gain;
-        return;
-    }
-    const Pan p = PanGains(pan);
-    for (std::size_t i = 0; i < n; ++i) {
-        const float v = in[i * mono.channels_] * gain;
-        samples_[2 * i] += v * p.left;
-        samples_[2 * i + 1] += v * p.right;
-    }
-}
-
-Canvas Canvas::Repeats(float delay, float feedback) const {
-    Canvas out(static_cast<double>(frames_) / kRate, 1, wrap_);
-    const auto d = static_cast<std::size_t>(std::max(1.0f, delay * kRate));
-    if (d >= frames_ || out.frames_ != frames_)
-        return out;
-    std::vector<float> mixed;
-    if (channels_ == 2) {
-        mixed.resize(frames_);
-        for (std::size_t i = 0; i < frames_; ++i) {
-            mixed[i] = 0.5f * (samples_[2 * i] + samples_[2 * i + 1]);
-        }
-    }
-    const float* dry = channels_ == 1 ? samples_.data() : mixed.data();
-    // repeats[i] = dry[i - d] + feedback * repeats[i - d]. A loop has no beginning, so it runs two
-    // laps: by the second, the repeats arriving at the start come from the end of the first.
-    std::vector<float>& repeats = out.samples_;
-    const int laps = wrap_ ? 2 : 1;
-    for (int lap = 0; lap < laps; ++lap) {
-        if (wrap_) {
-            for (std::size_t i = 0; i < d; ++i) {
-                repeats[i] = dry[i + frames_ - d] + feedback * repeats[i + frames_ - d];
-            }
-        }
-        for (std::size_t i = d; i < frames_; ++i) {
-            repeats[i] = dry[i - d] + feedback * repeats[i - d];
-        }
-    }
-    return out;
 }
 
 namespace {

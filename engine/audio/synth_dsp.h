@@ -234,16 +234,12 @@ class Canvas {
     bool wraps() const { return wrap_; }
     // Adds a mono sample at `frame`, panned (-1 left … 1 right; ignored on a mono canvas).
     void Add(std::ptrdiff_t frame, float value, float pan = 0.0f);
-    // As Add, with the left and right gains already worked out (for per-sample loops).
-    void AddWithGains(std::ptrdiff_t frame, float value, float left, float right);
     // Adds `count` mono samples from `frame` on, times `left` and `right` (a mono canvas uses
     // `left`): the one loop every renderer ends in, so it is kept simple enough to vectorise.
     void AddSpan(std::ptrdiff_t frame, const float* mono, std::size_t count, float left,
                  float right);
     // Adds a whole mono buffer starting at `frame`, scaled by `gain`.
     void Stamp(std::ptrdiff_t frame, const std::vector<float>& mono, float gain, float pan = 0.0f);
-    // Adds `other` (same size and channels) scaled by `gain`.
-    void Mix(const Canvas& other, float gain);
     // Scales so the largest magnitude is `peak`; a silent canvas stays silent.
     void Normalize(float peak);
     // Drops the tail after the last sample louder than `floor` (relative to the peak), so a
@@ -251,17 +247,10 @@ class Canvas {
     void TrimTail(float floor);
     // Short fades at both ends so a one-shot starts and stops without a click.
     void FadeEdges(float seconds);
-    // Adds a mono canvas of the same length, scaled by `gain`, panned (ignored on a mono canvas).
-    void MixMono(const Canvas& mono, float gain, float pan);
-    // The repeats of a feedback echo of this canvas (mixed to mono): `delay` seconds apart, each
-    // `feedback` times the last. On a wrapping canvas the repeats wrap too.
-    Canvas Repeats(float delay, float feedback) const;
     std::vector<float>& samples() { return samples_; }
     const std::vector<float>& samples() const { return samples_; }
 
   private:
-    std::size_t Index(std::ptrdiff_t frame, bool& inside) const;
-
     std::size_t frames_;
     int channels_;
     bool wrap_;

@@ -30,11 +30,13 @@ float Hz(float midi) {
     return MidiToHz(midi);
 }
 
-// A bell-like note: a sine with a quieter octave partial, both decaying.
+// A bell-like note: a sine with a quieter octave partial that dies sooner, and a pluck for the
+// strike. `gate` only matters past the bell's own ring.
 void Bell(Canvas& c, double at, float midi, float gain, float gate, Rng& rng) {
+    constexpr Envelope kOvertone{0.002f, 0.2f, 0.0f, 0.05f};
     Render(c, at, MakeNote(Wave::Sine, Hz(midi), gate, gain, kBell), rng);
-    Render(c, at, MakeNote(Wave::Sine, Hz(midi + 12.0f), gate * 0.5f, gain * 0.35f, kBell), rng);
-    Render(c, at, MakeNote(Wave::Triangle, Hz(midi), gate * 0.3f, gain * 0.2f, kPluck), rng);
+    Render(c, at, MakeNote(Wave::Sine, Hz(midi + 12.0f), 0.0f, gain * 0.35f, kOvertone), rng);
+    Render(c, at, MakeNote(Wave::Triangle, Hz(midi), 0.0f, gain * 0.2f, kPluck), rng);
 }
 
 // Noise shaped by a sweeping band-pass: whooshes, swishes, puffs. Cutoff moves from `fromHz`
@@ -334,28 +336,33 @@ std::vector<float> SpawnCatLevel(int level) {
     Canvas c(seconds + 0.05, 1, false);
     StateVariable formant1, formant2;
     Oscillator buzz(Wave::Saw);
+    Oscillator growl(Wave::Sine);
     const auto count = static_cast<std::ptrdiff_t>(seconds * kRate);
+    std::vector<float>& out = c.samples();
+    float dt = 0.0f;
+    float shape = 0.0f;
     for (std::ptrdiff_t k = 0; k < count; ++k) {
-        const float x = static_cast<float>(k) / static_cast<float>(count);
-        const float contour =
-            0.92f + 0.35f * std::sin(3.14159265f * std::min(x * 1.4f, 1.0f)) - 0.12f * x;
-        const float t = static_cast<float>(k) / kRate;
-        float source = buzz.Next(f0 * contour, rng) + 0.08f * rng.Bipolar();
-        if (level >= 7)
-            source *= 0.75f + 0.25f * std::sin(kTwoPi * 26.0f * t);
-        // Vowel path: ee (350, 2300) -> ah (850, 1300) at 40 % -> oo (450, 850) at the end.
-        const float a = std::min(x / 0.4f, 1.0f);
-        const float b = std::max((x - 0.4f) / 0.6f, 0.0f);
-        const float f1 = 350.0f + 500.0f * a - 400.0f * b;
-        const float f2 = 2300.0f - 1000.0f * a - 450.0f * b;
         if (k % 16 == 0) {
-            formant1.Set(f1, 4.0f);
-            formant2.Set(f2, 5.0f);
+            // Pitch, vowel and loudness move slowly: set them every 16 frames.
+            const float x = static_cast<float>(k) / static_cast<float>(count);
+            const float contour =
+                0.92f + 0.35f * std::sin(3.14159265f * std::min(x * 1.4f, 1.0f)) - 0.12f * x;
+            dt = Oscillator::PhaseStep(Wave::Saw, f0 * contour);
+            // Vowel path: ee (350, 2300) -> ah (850, 1300) at 40 % -> oo (450, 850) at the end.
+            const float a = std::min(x / 0.4f, 1.0f);
+            const float b = std::max((x - 0.4f) / 0.6f, 0.0f);
+            formant1.Set(350.0f + 500.0f * a - 400.0f * b, 4.0f);
+            formant2.Set(2300.0f - 1000.0f * a - 450.0f * b, 5.0f);
+            const float attack = std::min(x / 0.08f, 1.0f);
+            const float fade = x > 0.75f ? (1.0f - x) / 0.25f : 1.0f;
+            shape = attack * fade * fade;
         }
+        float source = buzz.NextAs<Wave::Saw>(dt, rng) + 0.08f * rng.Bipolar();
+        const float purr = growl.Next(26.0f, rng);
+        if (level >= 7)
+            source *= 0.75f + 0.25f * purr;
         const float voiced = formant1.Process(source).band + 0.6f * formant2.Process(source).band;
-        const float attack = std::min(x / 0.08f, 1.0f);
-        const float fade = x > 0.75f ? (1.0f - x) / 0.25f : 1.0f;
-        c.Add(k, voiced * attack * fade * fade);
+        out[static_cast<std::size_t>(k)] += voiced * shape;
     }
     Thump(c, 0.0, 150.0f, 70.0f, 0.06f, 0.25f, rng);
     return Finish(c, 0.75f);

@@ -242,7 +242,7 @@ Drums MakeDrums(Rng& rng) {
 
 // Bass, arpeggio, pad and drums over one pass of the progression (kBlockBars bars), as a loop.
 Canvas RenderAccompaniment(const Style& s, double stepSeconds, Rng& rng) {
-    Canvas block(stepSeconds * kStepsPerBar * kBlockBars, 2, true);
+    Canvas block(stepSeconds * kStepsPerBar * kBlockBars, kMusicChannels, true);
     for (int bar = 0; bar < kBlockBars; ++bar) {
         const int chord = s.progression[static_cast<std::size_t>(bar)];
         const int barStep = bar * kStepsPerBar;
@@ -330,7 +330,7 @@ std::vector<float> Compose(const Style& s) {
     // Whole blocks exactly, so the tiled accompaniment meets itself at the loop point.
     const double totalSeconds =
         static_cast<double>(block.frames() * (kBars / kBlockBars)) / static_cast<double>(kRate);
-    Canvas mix(totalSeconds, 2, true);
+    Canvas mix(totalSeconds, kMusicChannels, true);
     const std::vector<float>& tile = block.samples();
     std::vector<float>& out = mix.samples();
     for (std::size_t offset = 0; offset + tile.size() <= out.size(); offset += tile.size()) {
@@ -338,9 +338,9 @@ std::vector<float> Compose(const Style& s) {
     }
 
     // The melody repeats itself (that is what makes it a tune), so each distinct note is
-    // rendered once and stamped wherever it recurs. Its echo is more stamps of the same notes: a
-    // dotted eighth later each time, fainter, on the other side, which widens the lead and fills
-    // its gaps without another pass over the whole track.
+    // rendered once and stamped wherever it recurs. Its echo is more stamps of the same notes, a
+    // dotted eighth later each time and fainter (on the other side, in stereo): it fills the
+    // lead's gaps without another pass over the whole track.
     std::map<std::pair<int, int>, std::vector<float>> rendered;
     const double echoDelay = stepSeconds * 3.0;
     constexpr std::array<float, 2> kEchoGains{0.35f, 0.35f * 0.35f};

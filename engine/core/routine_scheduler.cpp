@@ -134,21 +134,12 @@ void RoutineScheduler::Kill(std::size_t index) {
     }
 }
 
-void RoutineScheduler::ResumeFrame(const TimeState& time) {
-    frame_ = time.frameCount;
-    // Routines started during this pass wait for the next frame.
-    const std::size_t count = slots_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!slots_[i].handle) continue;
-        if (HostGone(slots_[i])) {
-            Kill(i);
-            continue;
-        }
-        if (Ready(slots_[i].handle.promise(), time, false)) Resume(i);
-    }
-}
+void RoutineScheduler::ResumeFrame(const TimeState& time) { ResumeDue(time, false); }
 
-void RoutineScheduler::ResumeEndOfFrame(const TimeState& time) {
+void RoutineScheduler::ResumeEndOfFrame(const TimeState& time) { ResumeDue(time, true); }
+
+void RoutineScheduler::ResumeDue(const TimeState& time, bool endOfFrame) {
+    // Routines started during this pass wait for a later one.
     const std::size_t count = slots_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (!slots_[i].handle) continue;
@@ -156,7 +147,7 @@ void RoutineScheduler::ResumeEndOfFrame(const TimeState& time) {
             Kill(i);
             continue;
         }
-        if (Ready(slots_[i].handle.promise(), time, true)) Resume(i);
+        if (Ready(slots_[i].handle.promise(), time, endOfFrame)) Resume(i);
     }
 }
 

@@ -46,14 +46,14 @@ private:
 
     bool HostGone(const Slot& s) const;
     bool Ready(const Routine::promise_type& p, const TimeState& time, bool endOfFrame) const;
-    // Resumes one slot; returns false when the routine has finished (slot freed).
+    void ResumeDue(const TimeState& time, bool endOfFrame);
+    // Resumes one slot; frees it when the routine has finished.
     void Resume(std::size_t index);
     void Kill(std::size_t index);
 
     std::vector<Slot> slots_;
     std::vector<std::size_t> free_;
     std::uint64_t nextId_ = 1;
-    std::uint64_t frame_ = 0;
 };
 
 }  // namespace legion

@@ -233,7 +233,7 @@ std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name) {
     auto load = std::make_shared<SceneLoad>();
     load->sceneName = name;
     if (!HasScene(name)) {
-        LogError("SceneGraph '" + name + "' couldn't be loaded because it has not been registered");
+        LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
         return load;
     }
     pendingLoads_.push_back({load, time_.frameCount});
@@ -242,7 +242,7 @@ std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name) {
 
 bool World::LoadSceneImmediately(const std::string& name) {
     if (!HasScene(name)) {
-        LogError("SceneGraph '" + name + "' couldn't be loaded because it has not been registered");
+        LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
         return false;
     }
     SwitchScene(name);

@@ -17,7 +17,7 @@ bool CleanRotation(Quaternion q, Quaternion& out) {
     if (!Finite(q)) return false;
     float m2 = Quaternion::Dot(q, q);
     if (!(m2 > 1e-12f)) return false;
-    out = q.Normalized();
+    out = std::fabs(m2 - 1.0f) < 1e-6f ? q : q.Normalized();  // most arrive unit already
     return true;
 }
 
@@ -38,6 +38,10 @@ bool ValidShape(const ColliderShape& s) {
 }
 
 constexpr float MinMass = 1e-4f;
+
+bool IsIdentity(const Pose& p) {
+    return p.position == Vector3{} && p.rotation == Quaternion{};
+}
 
 }  // namespace
 
@@ -63,6 +67,7 @@ const PhysicsWorld::Impl::ColliderSlot* PhysicsWorld::Impl::Collider(ColliderId 
 Pose PhysicsWorld::Impl::WorldPose(const ColliderSlot& c) const {
     if (c.body == None) return c.pose;
     const BodySlot& b = bodies[c.body];
+    if (c.poseIsIdentity) return {b.position, b.rotation};
     return Pose{b.position, b.rotation} * c.pose;
 }
 
@@ -192,6 +197,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
         Pose world = impl_->WorldPose(impl_->colliders[c]);
         impl_->UnlinkFromBody(c);
         impl_->colliders[c].pose = world;
+        impl_->colliders[c].poseIsIdentity = IsIdentity(world);
     }
     b->alive = false;
     ++b->generation;
@@ -415,6 +421,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc) {
     c.alive = true;
     c.shape = desc.shape;
     c.pose = {desc.pose.position, rotation};
+    c.poseIsIdentity = IsIdentity(c.pose);
     c.layer = static_cast<std::uint8_t>(desc.layer);
     c.isTrigger = desc.isTrigger;
     c.enabled = desc.enabled;
@@ -493,6 +500,7 @@ bool PhysicsWorld::SetColliderPose(ColliderId id, const Pose& pose) {
     Quaternion r;
     if (!c || !Finite(pose.position) || !CleanRotation(pose.rotation, r)) return false;
     c->pose = {pose.position, r};
+    c->poseIsIdentity = IsIdentity(c->pose);
     impl_->Refresh(id.index);
     return true;
 }
@@ -510,6 +518,7 @@ bool PhysicsWorld::AttachCollider(ColliderId id, BodyId body, const Pose& pose) 
     impl_->UnlinkFromBody(id.index);
     impl_->LinkToBody(id.index, body.IsNone() ? Impl::None : body.index);
     c->pose = {pose.position, r};
+    c->poseIsIdentity = IsIdentity(c->pose);
     impl_->Refresh(id.index);
     return true;
 }

@@ -25,6 +25,7 @@ struct PhysicsWorld::Impl {
         float mass = 1, invMass = 1;
         float drag = 0, angularDrag = 0.05f;
         std::uint32_t generation = 0;
+        std::uint32_t moves = 0;  // counts the solver's pushes, so a pair knows when to look again
         std::uint32_t firstCollider = None;
         BodyType type = BodyType::Dynamic;
         BodyConstraints constraints = BodyConstraints::None;
@@ -49,6 +50,7 @@ struct PhysicsWorld::Impl {
         bool isTrigger = false;
         bool dirty = false;   // listed in `dirty`: the grid may not know where it is
         bool inGrid = false;  // added at the last grid build
+        bool poseIsIdentity = true;  // `pose` is the body's own frame (the common case)
     };
 
     enum class PairKind : std::uint8_t { None, Trigger, Collision };
@@ -56,6 +58,7 @@ struct PhysicsWorld::Impl {
     struct PairRecord {
         std::uint64_t key;  // (lower slot << 32) | higher slot
         std::uint32_t generationA, generationB;
+        std::uint32_t movesA, movesB;  // the bodies' `moves` when the pair was last looked at
         PairKind kind;
         Contact contact;
         Vector3 relativeVelocity;
@@ -98,6 +101,9 @@ struct PhysicsWorld::Impl {
 
     void RebuildGrid();
     PairKind Classify(const ColliderSlot& a, const ColliderSlot& b) const;
+    std::uint32_t MovesOf(std::uint32_t body) const {
+        return body == None ? 0u : bodies[body].moves;
+    }
     Vector3 VelocityOf(std::uint32_t body) const {
         return body == None ? Vector3{} : bodies[body].velocity;
     }

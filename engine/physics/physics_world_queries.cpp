@@ -72,7 +72,8 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
         !(maxDistance > 0.0f)) {
         return 0;
     }
-    Vector3 dir = direction / length;
+    // A direction that is already unit length is kept as given, bit for bit.
+    Vector3 dir = std::fabs(length - 1.0f) < 1e-6f ? direction : direction / length;
     Impl& w = *impl_;
     w.PrepareQueries();
     std::uint32_t stamp = w.NextStamp();

@@ -156,6 +156,8 @@ void PhysicsWorld::Impl::FindPairs() {
         p.key = (std::uint64_t{i} << 32) | j;
         p.generationA = a.generation;
         p.generationB = b.generation;
+        p.movesA = MovesOf(a.body);
+        p.movesB = MovesOf(b.body);
         p.kind = kind;
         p.relativeVelocity =
             kind == PairKind::Collision ? VelocityOf(a.body) - VelocityOf(b.body) : Vector3{};
@@ -166,25 +168,31 @@ void PhysicsWorld::Impl::FindPairs() {
 }
 
 // Push-out and velocity projection, pair by pair (each pair sees the moves of the ones before
-// it), a few passes. Contacts are measured again before each use, so two contacts on one body
-// do not both push it the full depth.
+// it), a few passes. A contact is measured again when either body has been pushed since the
+// pair was last looked at, so two contacts on one body do not both push it the full depth; a
+// pair whose bodies have not moved since needs nothing more.
 void PhysicsWorld::Impl::Resolve() {
     float slop = settings.penetrationSlop;
     float mu = settings.friction;
     for (int pass = 0; pass < settings.solverIterations; ++pass) {
-        bool any = false;
-        for (const PairRecord& p : newPairs) {
+        bool pushed = false;
+        for (PairRecord& p : newPairs) {
             if (p.kind != PairKind::Collision) continue;
             std::uint32_t ia = static_cast<std::uint32_t>(p.key >> 32);
             std::uint32_t ib = static_cast<std::uint32_t>(p.key);
             const ColliderSlot& ca = colliders[ia];
             const ColliderSlot& cb = colliders[ib];
+            bool unchanged = p.movesA == MovesOf(ca.body) && p.movesB == MovesOf(cb.body);
+            if (pass > 0 && unchanged) continue;
             float wa = InverseMassOf(ca.body), wb = InverseMassOf(cb.body);
             float total = wa + wb;
             if (total <= 0.0f) continue;
-            Contact c;
-            if (!ContactShapes(ca.geometry, cb.geometry, &c)) continue;
-            any = true;
+            Contact c = p.contact;  // as found, while neither body has moved
+            if (!unchanged && !ContactShapes(ca.geometry, cb.geometry, &c)) {
+                p.movesA = MovesOf(ca.body);
+                p.movesB = MovesOf(cb.body);
+                continue;
+            }
             Vector3 n = c.normal;
 
             float push = c.depth - slop;
@@ -192,14 +200,19 @@ void PhysicsWorld::Impl::Resolve() {
                 if (wa > 0.0f) {
                     BodySlot& ba = bodies[ca.body];
                     ba.position += FreePosition(n * (push * wa / total), ba.constraints);
+                    ++ba.moves;
                     RefreshBody(ca.body);
                 }
                 if (wb > 0.0f) {
                     BodySlot& bb = bodies[cb.body];
                     bb.position -= FreePosition(n * (push * wb / total), bb.constraints);
+                    ++bb.moves;
                     RefreshBody(cb.body);
                 }
+                pushed = true;
             }
+            p.movesA = MovesOf(ca.body);
+            p.movesB = MovesOf(cb.body);
 
             // No bounce: the approaching part of the relative velocity goes, and friction takes
             // up to mu times that impulse from the sliding part.
@@ -210,7 +223,7 @@ void PhysicsWorld::Impl::Resolve() {
             Vector3 impulse = n * jn;
             Vector3 tangent = rel - n * vn;
             float vt = tangent.Magnitude();
-            if (vt > 1e-6f) impulse -= tangent / vt * std::fmin(vt / total, mu * jn);
+            if (vt > 1e-6f) impulse -= tangent / vt * MinOf(vt / total, mu * jn);
             if (wa > 0.0f) {
                 BodySlot& ba = bodies[ca.body];
                 ba.velocity = FreePosition(ba.velocity + impulse * wa, ba.constraints);
@@ -220,7 +233,7 @@ void PhysicsWorld::Impl::Resolve() {
                 bb.velocity = FreePosition(bb.velocity - impulse * wb, bb.constraints);
             }
         }
-        if (!any) break;
+        if (!pushed) break;
     }
 }
 

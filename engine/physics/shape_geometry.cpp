@@ -4,7 +4,8 @@ namespace legion {
 
 ShapeGeometry PlaceShape(const ColliderShape& shape, const Pose& worldPose) {
     const Quaternion& q = worldPose.rotation;
-    Vector3 center = worldPose.position + q * shape.center;
+    bool centred = shape.center.x == 0 && shape.center.y == 0 && shape.center.z == 0;
+    Vector3 center = centred ? worldPose.position : worldPose.position + q * shape.center;
     switch (shape.type) {
         case ShapeType::Sphere:
             return ShapeGeometry::Of(SphereGeometry{center, shape.radius});
@@ -37,10 +38,8 @@ Aabb BoundsOf(const ShapeGeometry& g) {
         case ShapeType::Capsule: {
             const CapsuleGeometry& c = g.capsule;
             float r = c.radius;
-            return {{std::fmin(c.a.x, c.b.x) - r, std::fmin(c.a.y, c.b.y) - r,
-                     std::fmin(c.a.z, c.b.z) - r},
-                    {std::fmax(c.a.x, c.b.x) + r, std::fmax(c.a.y, c.b.y) + r,
-                     std::fmax(c.a.z, c.b.z) + r}};
+            Vector3 rv{r, r, r};
+            return {MinOf(c.a, c.b) - rv, MaxOf(c.a, c.b) + rv};
         }
         case ShapeType::Box:
             break;

@@ -12,6 +12,17 @@
 
 namespace legion {
 
+// Plain min and max for hot paths: std::fmin and std::fmax are calls into the maths library
+// because of their NaN rules, which bounds do not need.
+constexpr float MinOf(float a, float b) { return b < a ? b : a; }
+constexpr float MaxOf(float a, float b) { return a < b ? b : a; }
+constexpr Vector3 MinOf(Vector3 a, Vector3 b) {
+    return {MinOf(a.x, b.x), MinOf(a.y, b.y), MinOf(a.z, b.z)};
+}
+constexpr Vector3 MaxOf(Vector3 a, Vector3 b) {
+    return {MaxOf(a.x, b.x), MaxOf(a.y, b.y), MaxOf(a.z, b.z)};
+}
+
 struct Aabb {
     Vector3 min;
     Vector3 max;

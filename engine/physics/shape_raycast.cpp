@@ -11,15 +11,16 @@ namespace {
 
 float Component(Vector3 v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
 
-// First entry into a ball whose centre is `c`, the origin being outside it.
+// First entry into a ball whose centre is `c`, the origin being outside it. The miss distance
+// is measured as a vector (not as b² − |m|² + r², which loses most digits when the ball is
+// far away compared with its size).
 bool EnterBall(Vector3 origin, Vector3 dir, Vector3 c, float r, float& t) {
     Vector3 m = origin - c;
     float b = Vector3::Dot(m, dir);
-    float k = m.SqrMagnitude() - r * r;
     if (b > 0.0f) return false;  // outside and pointing away
-    float disc = b * b - k;
+    float disc = r * r - (m - dir * b).SqrMagnitude();
     if (disc < 0.0f) return false;
-    t = std::fmax(0.0f, -b - std::sqrt(disc));
+    t = MaxOf(0.0f, -b - std::sqrt(disc));
     return true;
 }
 
@@ -108,7 +109,7 @@ bool RaycastBox(Vector3 origin, Vector3 direction, float maxDistance, const BoxG
             enterAxis = i;
             enterSign = sign;
         }
-        exit = std::fmin(exit, t2);
+        exit = MinOf(exit, t2);
         if (enter > exit) return false;
     }
     if (enterAxis < 0 || enter < 0.0f) return false;
@@ -146,8 +147,8 @@ bool RayAabb(Vector3 origin, Vector3 direction, float maxDistance, const Aabb& b
         float inv = 1.0f / d;
         float t1 = (lo - o) * inv, t2 = (hi - o) * inv;
         if (t1 > t2) std::swap(t1, t2);
-        enter = std::fmax(enter, t1);
-        exit = std::fmin(exit, t2);
+        enter = MaxOf(enter, t1);
+        exit = MinOf(exit, t2);
         if (enter > exit) return false;
     }
     return true;

@@ -7,7 +7,8 @@
 //     grid.VisitBox(box, [](uint32_t id) { ... });            // may repeat an id
 //
 // Building is a counting sort of (cell, id) entries into hash buckets, linear in the number of
-// entries, and it only allocates when the scene grows past what it has seen. An item that
+// entries, and it only allocates when the scene grows past what it has seen. The bucket count
+// follows the previous build (about two buckets per entry), so that Add can count as it goes. An item that
 // covers more than MaxCellsPerItem cells (a long floor, or bounds that are not finite) is kept
 // on a side list that is paired with everything instead of being spread over the cells.
 // Ids are small integers (collider slots); they index the grid's own copy of the bounds.
@@ -58,6 +59,7 @@ private:
     struct Entry {
         std::uint64_t cell;
         std::uint32_t id;
+        std::uint32_t bucket;
     };
     struct CellRange {
         std::int64_t lo[3], hi[3];
@@ -109,19 +111,19 @@ private:
     std::vector<Entry> staged_;        // in the order added
     std::vector<Entry> sorted_;        // grouped by bucket
     std::vector<std::uint32_t> bucketStart_;  // bucket b holds sorted_[start[b], start[b + 1])
+    std::vector<std::uint32_t> crowded_;      // buckets holding two entries or more
     std::vector<std::uint32_t> items_;     // ids spread over cells
     std::vector<std::uint32_t> oversize_;  // ids on the side list
     unsigned bucketShift_ = 58;            // 64 - log2(bucket count)
+    std::size_t lastEntryCount_ = 0;       // entries of the previous build
     Aabb extent_{};                        // union of the cell items' bounds
     bool hasExtent_ = false;
 };
 
 template <class F>
 void UniformGrid::ForEachPair(F&& f) const {
-    std::uint32_t buckets = static_cast<std::uint32_t>(bucketStart_.size()) - 1;
-    for (std::uint32_t b = 0; b < buckets; ++b) {
+    for (std::uint32_t b : crowded_) {
         std::uint32_t s = bucketStart_[b], e = bucketStart_[b + 1];
-        if (e - s < 2) continue;
         for (std::uint32_t i = s; i < e; ++i) {
             const Entry& ei = sorted_[i];
             const Aabb& A = bounds_[ei.id];
@@ -132,9 +134,9 @@ void UniformGrid::ForEachPair(F&& f) const {
                 if (!A.Overlaps(B)) continue;
                 // Both items cover the cell holding the corner max(A.min, B.min) of their
                 // common box; report the pair only from that cell so that it comes once.
-                std::uint64_t home = Key(CellCoord(std::fmax(A.min.x, B.min.x)),
-                                         CellCoord(std::fmax(A.min.y, B.min.y)),
-                                         CellCoord(std::fmax(A.min.z, B.min.z)));
+                std::uint64_t home = Key(CellCoord(MaxOf(A.min.x, B.min.x)),
+                                         CellCoord(MaxOf(A.min.y, B.min.y)),
+                                         CellCoord(MaxOf(A.min.z, B.min.z)));
                 if (home == ei.cell) f(ei.id, ej.id);
             }
         }

@@ -10,14 +10,16 @@ namespace {
 // Keeps depth away from 0 so that projecting a point in the camera plane stays finite.
 float SafeDepth(float z) {
     constexpr float kMin = 1e-6f;
-    if (std::fabs(z) >= kMin) return z;
+    if (std::fabs(z) >= kMin)
+        return z;
     return z < 0 ? -kMin : kMin;
 }
 
 }  // namespace
 
 float Camera::Aspect() const {
-    return static_cast<float>(std::max(pixelWidth, 1)) / static_cast<float>(std::max(pixelHeight, 1));
+    return static_cast<float>(std::max(pixelWidth, 1)) /
+           static_cast<float>(std::max(pixelHeight, 1));
 }
 
 float Camera::TanHalfFov() const {
@@ -27,7 +29,8 @@ float Camera::TanHalfFov() const {
 
 void Camera::LookAt(Vector3 target, Vector3 worldUp) {
     Vector3 d = target - position;
-    if (d.SqrMagnitude() < Mathf::Epsilon) return;
+    if (d.SqrMagnitude() < Mathf::Epsilon)
+        return;
     rotation = Quaternion::LookRotation(d, worldUp);
 }
 

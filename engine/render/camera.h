@@ -31,13 +31,13 @@ struct Ray {
 };
 
 class Camera {
-public:
+  public:
     Vector3 position;
     Quaternion rotation;
-    float fieldOfView = 60.0f;      // vertical, degrees, in (0, 180)
-    float nearClipPlane = 0.3f;     // world units, > 0
-    float farClipPlane = 1000.0f;   // world units, > nearClipPlane
-    int pixelWidth = 540;           // the frame's size in pixels, >= 1
+    float fieldOfView = 60.0f;     // vertical, degrees, in (0, 180)
+    float nearClipPlane = 0.3f;    // world units, > 0
+    float farClipPlane = 1000.0f;  // world units, > nearClipPlane
+    int pixelWidth = 540;          // the frame's size in pixels, >= 1
     int pixelHeight = 960;
 
     float Aspect() const;  // width / height
@@ -69,7 +69,7 @@ public:
     Ray ScreenPointToRay(Vector2 screen) const;
     Ray ViewportPointToRay(Vector2 viewport) const;
 
-private:
+  private:
     float TanHalfFov() const;
 };
 

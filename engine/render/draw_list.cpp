@@ -19,17 +19,20 @@ void DrawList::AddMesh(MeshKind mesh, const Matrix4x4& model, Color color) {
 }
 
 void DrawList::AddShadow(Vector3 center, float radius, float opacity) {
-    if (radius <= 0 || opacity <= 0) return;
+    if (radius <= 0 || opacity <= 0)
+        return;
     shadows_.push_back({center, radius, Mathf::Clamp01(opacity)});
 }
 
 void DrawList::AddParticle(const ParticleInstance& particle) {
-    if (particle.size <= 0 || particle.color.a <= 0) return;
+    if (particle.size <= 0 || particle.color.a <= 0)
+        return;
     particles_.push_back(particle);
 }
 
 void DrawList::AddLine(std::span<const Vector3> points, LineItem style) {
-    if (points.size() < 2) return;
+    if (points.size() < 2)
+        return;
     style.firstPoint = static_cast<std::uint32_t>(points_.size());
     style.pointCount = static_cast<std::uint32_t>(points.size());
     points_.insert(points_.end(), points.begin(), points.end());
@@ -58,12 +61,14 @@ void DrawList::AddText(std::string_view utf8, const UiText& text) {
 }
 
 std::span<const Vector3> DrawList::PointsOf(const LineItem& line) const {
-    if (static_cast<std::size_t>(line.firstPoint) + line.pointCount > points_.size()) return {};
+    if (static_cast<std::size_t>(line.firstPoint) + line.pointCount > points_.size())
+        return {};
     return std::span<const Vector3>(points_).subspan(line.firstPoint, line.pointCount);
 }
 
 std::string_view DrawList::TextOf(const UiText& text) const {
-    if (static_cast<std::size_t>(text.textOffset) + text.textLength > textBytes_.size()) return {};
+    if (static_cast<std::size_t>(text.textOffset) + text.textLength > textBytes_.size())
+        return {};
     return std::string_view(textBytes_).substr(text.textOffset, text.textLength);
 }
 

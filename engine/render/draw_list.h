@@ -5,8 +5,8 @@
 //     list.Clear();                                           // start of the render step
 //     list.AddMesh(MeshKind::Capsule, transform.LocalToWorld(), Color::Hex(0x3f7fff));
 //     list.AddShadow(soldierFeet, 0.45f);
-//     list.AddRect({.rect = {20, 900, 200, 60}, .color = Color::Hex(0x2c3e50), .cornerRadius = 16});
-//     list.AddText("Cấp 12", {.rect = {20, 900, 200, 60}, .params = {.fontSize = 36}});
+//     list.AddRect({.rect = {20, 900, 200, 60}, .color = Color::Hex(0x2c3e50), .cornerRadius =
+//     16}); list.AddText("Cấp 12", {.rect = {20, 900, 200, 60}, .params = {.fontSize = 36}});
 //     renderer.Render(list, camera);
 //
 // 3D items are in world space; UI items are in screen pixels with the origin at the bottom-left
@@ -42,19 +42,19 @@ struct MeshInstance {
 // A soft dark disc lying on a horizontal surface (under a soldier's feet): cheaper than shadow
 // maps and what makes a crowd read as standing on the road.
 struct BlobShadow {
-    Vector3 center;        // world, on the surface
-    float radius = 0.5f;   // world units
-    float opacity = 0.35f; // 0..1 at the centre
+    Vector3 center;         // world, on the surface
+    float radius = 0.5f;    // world units
+    float opacity = 0.35f;  // 0..1 at the centre
 };
 
 enum class ParticleShape : std::uint8_t { Soft, Square };
 
 // One camera-facing particle sprite.
 struct ParticleInstance {
-    Vector3 position;      // world
-    float size = 0.2f;     // world units across
+    Vector3 position;   // world
+    float size = 0.2f;  // world units across
     Color color;
-    float rotation = 0;    // degrees in the screen plane (visible on squares)
+    float rotation = 0;  // degrees in the screen plane (visible on squares)
     ParticleShape shape = ParticleShape::Soft;
 };
 
@@ -74,27 +74,27 @@ enum class FillOrigin : std::uint8_t { Default, Bottom, Right, Top, Left };
 // A UI rectangle: a solid (optionally rounded, outlined, gradient) panel that can be partially
 // filled like a progress bar or a radial cooldown.
 struct UiRect {
-    Rect rect;                    // screen pixels
-    Color color;                  // top colour, and bottom too unless bottomColor is set
+    Rect rect;    // screen pixels
+    Color color;  // top colour, and bottom too unless bottomColor is set
     std::optional<Color> bottomColor;
-    float cornerRadius = 0;       // pixels, clamped to half the shorter side (a circle at most)
-    float outlineWidth = 0;       // pixels, drawn inside the edge
+    float cornerRadius = 0;  // pixels, clamped to half the shorter side (a circle at most)
+    float outlineWidth = 0;  // pixels, drawn inside the edge
     Color outlineColor = Color::Black();
     FillMethod fillMethod = FillMethod::None;
-    float fillAmount = 1;         // 0..1
+    float fillAmount = 1;  // 0..1
     FillOrigin fillOrigin = FillOrigin::Default;
-    bool fillClockwise = true;    // radial only
-    float rotation = 0;           // degrees, counter-clockwise, about the pivot
-    Vector2 pivot{0.5f, 0.5f};    // within the rect, 0..1
-    int sortingOrder = 0;         // higher draws later (on top); ties keep insertion order
-    std::optional<Rect> clip;     // screen pixels; nothing outside it is drawn
+    bool fillClockwise = true;  // radial only
+    float rotation = 0;         // degrees, counter-clockwise, about the pivot
+    Vector2 pivot{0.5f, 0.5f};  // within the rect, 0..1
+    int sortingOrder = 0;       // higher draws later (on top); ties keep insertion order
+    std::optional<Rect> clip;   // screen pixels; nothing outside it is drawn
 };
 
 // A UI text laid out in `rect` (see TextLayout for alignment, wrapping and tags).
 struct UiText {
     Rect rect;
     TextParams params;
-    float outlineWidth = 0;       // pixels; up to about spread × size / bake size
+    float outlineWidth = 0;  // pixels; up to about spread × size / bake size
     Color outlineColor = Color::Black();
     Vector2 shadowOffset{2, -2};  // pixels, drawn when shadowColor has alpha
     Color shadowColor = Color::Clear();
@@ -107,7 +107,7 @@ struct UiText {
 };
 
 class DrawList {
-public:
+  public:
     Environment environment;
 
     // Removes every item (the environment stays). Keeps capacity.
@@ -140,7 +140,7 @@ public:
     // UI items in insertion order; draw order is by sortingOrder, ties in this order.
     std::span<const UiEntry> UiEntries() const { return ui_; }
 
-private:
+  private:
     std::vector<MeshInstance> meshes_;
     std::vector<BlobShadow> shadows_;
     std::vector<ParticleInstance> particles_;

@@ -33,7 +33,8 @@ namespace {
 
 bool ReadFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
 }
@@ -48,7 +49,8 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::filesystem::path& regular,
         error = "font file '" + regular.string() + "': cannot be read";
         return nullptr;
     }
-    if (!bold.empty()) ReadFile(bold, boldBytes);  // optional: falls back to regular
+    if (!bold.empty())
+        ReadFile(bold, boldBytes);  // optional: falls back to regular
     return FromMemory(std::move(regularBytes), std::move(boldBytes), regular.string(), error,
                       settings);
 }
@@ -59,21 +61,25 @@ std::unique_ptr<FontAtlas> FontAtlas::FromMemory(std::vector<std::uint8_t> regul
                                                  const FontAtlasSettings& settings) {
     if (settings.bakeSize < 4 || settings.spread < 1 || settings.atlasWidth < 64 ||
         settings.initialAtlasHeight < 64 || settings.maxAtlasHeight < settings.initialAtlasHeight) {
-        error = "font atlas for '" + name + "': settings out of range (bakeSize >= 4, spread >= 1,"
+        error = "font atlas for '" + name +
+                "': settings out of range (bakeSize >= 4, spread >= 1,"
                 " atlas at least 64 × 64 and maxAtlasHeight >= initialAtlasHeight)";
         return nullptr;
     }
     auto makeFace = [&](std::vector<std::uint8_t> bytes) -> std::unique_ptr<Face> {
-        if (bytes.size() < 12) return nullptr;
+        if (bytes.size() < 12)
+            return nullptr;
         auto face = std::make_unique<Face>();
         face->bytes = std::move(bytes);
         int offset = stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
-        if (offset < 0 || !stbtt_InitFont(&face->info, face->bytes.data(), offset)) return nullptr;
+        if (offset < 0 || !stbtt_InitFont(&face->info, face->bytes.data(), offset))
+            return nullptr;
         stbtt_GetFontVMetrics(&face->info, &face->ascent, &face->descent, &face->lineGap);
         face->emScale = stbtt_ScaleForMappingEmToPixels(&face->info, 1.0f);
         face->bakeScale = face->emScale * static_cast<float>(settings.bakeSize);
         face->fallbackGlyph = stbtt_FindGlyphIndex(&face->info, 0xFFFD);
-        if (face->fallbackGlyph == 0) face->fallbackGlyph = stbtt_FindGlyphIndex(&face->info, '?');
+        if (face->fallbackGlyph == 0)
+            face->fallbackGlyph = stbtt_FindGlyphIndex(&face->info, '?');
         return face;
     };
     std::unique_ptr<FontAtlas> atlas(new FontAtlas());
@@ -83,7 +89,8 @@ std::unique_ptr<FontAtlas> FontAtlas::FromMemory(std::vector<std::uint8_t> regul
         error = "font file '" + name + "': not a TrueType/OpenType font stb_truetype can read";
         return nullptr;
     }
-    if (!bold.empty()) atlas->bold_ = makeFace(std::move(bold));
+    if (!bold.empty())
+        atlas->bold_ = makeFace(std::move(bold));
     atlas->height_ = settings.initialAtlasHeight;
     atlas->pixels_.assign(static_cast<std::size_t>(settings.atlasWidth) * atlas->height_, 0);
     atlas->dirtyFirst_ = 0;
@@ -136,14 +143,16 @@ bool FontAtlas::HasGlyph(char32_t cp, FontStyle style) const {
 
 bool FontAtlas::Reserve(int w, int h, int& x, int& y) {
     constexpr int kGap = 1;  // keeps bilinear filtering from bleeding between neighbours
-    if (w + kGap > settings_.atlasWidth) return false;
+    if (w + kGap > settings_.atlasWidth)
+        return false;
     if (shelfX_ + w + kGap > settings_.atlasWidth) {
         shelfY_ += shelfHeight_;
         shelfX_ = 0;
         shelfHeight_ = 0;
     }
     while (shelfY_ + h + kGap > height_) {
-        if (height_ * 2 > settings_.maxAtlasHeight) return false;
+        if (height_ * 2 > settings_.maxAtlasHeight)
+            return false;
         height_ *= 2;
         pixels_.resize(static_cast<std::size_t>(settings_.atlasWidth) * height_, 0);
         ++revision_;
@@ -159,18 +168,20 @@ bool FontAtlas::Reserve(int w, int h, int& x, int& y) {
 
 const FontAtlas::Glyph& FontAtlas::GetGlyph(char32_t cp, FontStyle style) {
     FontStyle faceStyle = style == FontStyle::Bold && bold_ ? FontStyle::Bold : FontStyle::Regular;
-    std::uint32_t key = static_cast<std::uint32_t>(cp) |
-                        (faceStyle == FontStyle::Bold ? (1u << 24) : 0u);
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
-    if (full_) return empty_;
+    std::uint32_t key =
+        static_cast<std::uint32_t>(cp) | (faceStyle == FontStyle::Bold ? (1u << 24) : 0u);
+    if (auto it = glyphs_.find(key); it != glyphs_.end())
+        return it->second;
+    if (full_)
+        return empty_;
 
     const Face& f = FaceFor(faceStyle);
     int index = GlyphIndex(f, cp);
     Glyph glyph;
     int w = 0, h = 0, xoff = 0, yoff = 0;
-    unsigned char* sdf = stbtt_GetGlyphSDF(&f.info, f.bakeScale, index, settings_.spread, 128,
-                                           128.0f / static_cast<float>(settings_.spread), &w, &h,
-                                           &xoff, &yoff);
+    unsigned char* sdf =
+        stbtt_GetGlyphSDF(&f.info, f.bakeScale, index, settings_.spread, 128,
+                          128.0f / static_cast<float>(settings_.spread), &w, &h, &xoff, &yoff);
     if (sdf && w > 0 && h > 0) {
         int x = 0, y = 0;
         if (!Reserve(w, h, x, y)) {
@@ -180,8 +191,9 @@ const FontAtlas::Glyph& FontAtlas::GetGlyph(char32_t cp, FontStyle style) {
         }
         for (int row = 0; row < h; ++row)
             std::copy_n(sdf + static_cast<std::size_t>(row) * w, w,
-                        pixels_.begin() + static_cast<std::ptrdiff_t>(
-                                              static_cast<std::size_t>(y + row) * settings_.atlasWidth + x));
+                        pixels_.begin() +
+                            static_cast<std::ptrdiff_t>(
+                                static_cast<std::size_t>(y + row) * settings_.atlasWidth + x));
         glyph.atlasX = x;
         glyph.atlasY = y;
         glyph.atlasWidth = w;
@@ -199,7 +211,8 @@ const FontAtlas::Glyph& FontAtlas::GetGlyph(char32_t cp, FontStyle style) {
             dirtyLast_ = std::max(dirtyLast_, y + h);
         }
     }
-    if (sdf) stbtt_FreeSDF(sdf, nullptr);
+    if (sdf)
+        stbtt_FreeSDF(sdf, nullptr);
     return glyphs_.emplace(key, glyph).first->second;
 }
 

@@ -39,9 +39,11 @@ struct FontAtlasSettings {
 };
 
 class FontAtlas {
-public:
-    static constexpr const char* kDefaultRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kDefaultBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  public:
+    static constexpr const char* kDefaultRegular =
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kDefaultBold =
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
     // A baked glyph. The quad is relative to the pen on the baseline, y up, in pixels at bake
     // size (scale by size / BakeSize()). atlasWidth 0 means nothing to draw (a space).
@@ -94,7 +96,7 @@ public:
     void MarkUploaded();
     int BakedGlyphCount() const { return static_cast<int>(glyphs_.size()); }
 
-private:
+  private:
     struct Face;
     FontAtlas() = default;
     const Face& FaceFor(FontStyle style) const;

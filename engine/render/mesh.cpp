@@ -21,7 +21,8 @@ void AddTriangle(MeshData& mesh, std::uint16_t a, std::uint16_t b, std::uint16_t
                  Vector3 outward) {
     Vector3 pa = mesh.vertices[a].position;
     Vector3 n = Vector3::Cross(mesh.vertices[b].position - pa, mesh.vertices[c].position - pa);
-    if (Vector3::Dot(n, outward) < 0) std::swap(b, c);
+    if (Vector3::Dot(n, outward) < 0)
+        std::swap(b, c);
     mesh.indices.insert(mesh.indices.end(), {a, b, c});
 }
 
@@ -107,8 +108,8 @@ MeshData BuildSphere() {
     // Four stacks: rings at 45, 90 and 135 degrees from the top pole. The equator ring keeps the
     // silhouette as wide as it is tall (three stacks read as an egg).
     const float s45 = std::sin(45.0f * Mathf::Deg2Rad);
-    const Ring rings[] = {{0.5f * s45, 0.5f * s45, s45}, {0.5f, 0.0f, 0.0f},
-                          {0.5f * s45, -0.5f * s45, -s45}};
+    const Ring rings[] = {
+        {0.5f * s45, 0.5f * s45, s45}, {0.5f, 0.0f, 0.0f}, {0.5f * s45, -0.5f * s45, -s45}};
     return BuildRoundSolid(0.5f, -0.5f, rings, 3);
 }
 
@@ -141,7 +142,8 @@ MeshData BuildCylinder() {
     for (float y : {1.0f, -1.0f}) {
         Vector3 n{0, y, 0};
         auto first = static_cast<std::uint16_t>(mesh.vertices.size());
-        for (int s = 0; s < kRoundSegments; ++s) AddVertex(mesh, RingPoint(s, 0.5f, y), n);
+        for (int s = 0; s < kRoundSegments; ++s)
+            AddVertex(mesh, RingPoint(s, 0.5f, y), n);
         for (int s = 1; s + 1 < kRoundSegments; ++s)
             AddTriangle(mesh, first, static_cast<std::uint16_t>(first + s),
                         static_cast<std::uint16_t>(first + s + 1), n);
@@ -163,24 +165,36 @@ MeshData BuildFlat(Vector3 u, Vector3 v, Vector3 normal) {
 
 std::string_view MeshKindName(MeshKind kind) {
     switch (kind) {
-        case MeshKind::Cube: return "Cube";
-        case MeshKind::Sphere: return "Sphere";
-        case MeshKind::Cylinder: return "Cylinder";
-        case MeshKind::Capsule: return "Capsule";
-        case MeshKind::Plane: return "Plane";
-        case MeshKind::Quad: return "Quad";
+        case MeshKind::Cube:
+            return "Cube";
+        case MeshKind::Sphere:
+            return "Sphere";
+        case MeshKind::Cylinder:
+            return "Cylinder";
+        case MeshKind::Capsule:
+            return "Capsule";
+        case MeshKind::Plane:
+            return "Plane";
+        case MeshKind::Quad:
+            return "Quad";
     }
     return "Unknown";
 }
 
 MeshData BuildMesh(MeshKind kind) {
     switch (kind) {
-        case MeshKind::Cube: return BuildCube();
-        case MeshKind::Sphere: return BuildSphere();
-        case MeshKind::Cylinder: return BuildCylinder();
-        case MeshKind::Capsule: return BuildCapsule();
-        case MeshKind::Plane: return BuildFlat({5, 0, 0}, {0, 0, 5}, Vector3::Up());
-        case MeshKind::Quad: return BuildFlat({0.5f, 0, 0}, {0, 0.5f, 0}, Vector3::Back());
+        case MeshKind::Cube:
+            return BuildCube();
+        case MeshKind::Sphere:
+            return BuildSphere();
+        case MeshKind::Cylinder:
+            return BuildCylinder();
+        case MeshKind::Capsule:
+            return BuildCapsule();
+        case MeshKind::Plane:
+            return BuildFlat({5, 0, 0}, {0, 0, 5}, Vector3::Up());
+        case MeshKind::Quad:
+            return BuildFlat({0.5f, 0, 0}, {0, 0.5f, 0}, Vector3::Back());
     }
     return {};
 }
@@ -188,12 +202,18 @@ MeshData BuildMesh(MeshKind kind) {
 int MeshTriangleCount(MeshKind kind) {
     // Kept in step with the generators by a test that builds every mesh.
     switch (kind) {
-        case MeshKind::Cube: return 12;
-        case MeshKind::Sphere: return 2 * kRoundSegments * 3;
-        case MeshKind::Cylinder: return 2 * kRoundSegments + 2 * (kRoundSegments - 2);
-        case MeshKind::Capsule: return 2 * kRoundSegments * 4;
-        case MeshKind::Plane: return 2;
-        case MeshKind::Quad: return 2;
+        case MeshKind::Cube:
+            return 12;
+        case MeshKind::Sphere:
+            return 2 * kRoundSegments * 3;
+        case MeshKind::Cylinder:
+            return 2 * kRoundSegments + 2 * (kRoundSegments - 2);
+        case MeshKind::Capsule:
+            return 2 * kRoundSegments * 4;
+        case MeshKind::Plane:
+            return 2;
+        case MeshKind::Quad:
+            return 2;
     }
     return 0;
 }

@@ -18,7 +18,8 @@ float ParticleBurst::Random01() {
 
 void ParticleBurst::Emit(Vector3 origin, const ParticleBurstSettings& s) {
     Vector3 axis = s.direction.Normalized();
-    if (axis.SqrMagnitude() < Mathf::Epsilon) axis = Vector3::Up();
+    if (axis.SqrMagnitude() < Mathf::Epsilon)
+        axis = Vector3::Up();
     // A frame around the axis for sampling the cone.
     Vector3 helper = std::fabs(axis.y) < 0.9f ? Vector3::Up() : Vector3::Right();
     Vector3 u = Vector3::Cross(helper, axis).Normalized();

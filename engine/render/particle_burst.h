@@ -20,21 +20,21 @@ namespace legion {
 
 struct ParticleBurstSettings {
     int count = 16;
-    Vector3 direction = Vector3::Up();  // cone axis
-    float spreadDegrees = 60;           // cone half-angle; 180 = every direction
-    float speedMin = 2, speedMax = 5;   // world units / second
-    float lifeMin = 0.5f, lifeMax = 1;  // seconds
+    Vector3 direction = Vector3::Up();     // cone axis
+    float spreadDegrees = 60;              // cone half-angle; 180 = every direction
+    float speedMin = 2, speedMax = 5;      // world units / second
+    float lifeMin = 0.5f, lifeMax = 1;     // seconds
     float sizeStart = 0.25f, sizeEnd = 0;  // world units
     Color colorStart = Color::White();
     Color colorEnd = Color::White().WithAlpha(0);
-    Vector3 gravity{0, -9.81f, 0};      // world units / second²
-    float drag = 0;                     // fraction of speed lost per second, 0..
-    float spinDegreesPerSecond = 0;     // random sign per particle
+    Vector3 gravity{0, -9.81f, 0};   // world units / second²
+    float drag = 0;                  // fraction of speed lost per second, 0..
+    float spinDegreesPerSecond = 0;  // random sign per particle
     ParticleShape shape = ParticleShape::Soft;
 };
 
 class ParticleBurst {
-public:
+  public:
     // `capacity` > 0: the most particles alive at once.
     explicit ParticleBurst(int capacity, std::uint32_t seed = 1);
 
@@ -62,7 +62,7 @@ public:
     // The live particles, [0, AliveCount()).
     const Particle& At(int i) const { return pool_[static_cast<std::size_t>(i)]; }
 
-private:
+  private:
     float Random01();
     float RandomRange(float lo, float hi) { return lo + (hi - lo) * Random01(); }
 

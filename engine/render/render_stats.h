@@ -10,7 +10,7 @@ struct RenderStats {
     int shadows = 0;
     int particles = 0;
     int lineSegments = 0;
-    int uiQuads = 0;        // rectangles and glyph quads
+    int uiQuads = 0;  // rectangles and glyph quads
     int glyphs = 0;
 };
 

@@ -12,7 +12,7 @@
 namespace legion {
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     // Draws `list` as seen by `camera` into the renderer's frame, which is

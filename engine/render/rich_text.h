@@ -36,7 +36,7 @@ std::optional<Color> NamedTextColor(std::string_view name);
 // Walks a text one visible code point at a time, applying tags as it meets them. Copyable and
 // allocation-free, so line layout can remember where each line starts and resume from there.
 class RichTextCursor {
-public:
+  public:
     // `richText` false shows every character literally.
     RichTextCursor(std::string_view text, Color baseColor, FontStyle baseStyle, bool richText);
 
@@ -47,7 +47,7 @@ public:
     std::size_t Offset() const { return pos_; }
     bool AtEnd() const;
 
-private:
+  private:
     // Tries to read the tag starting at pos_ (which holds '<'); on success applies it and moves
     // past it.
     bool TryTag();

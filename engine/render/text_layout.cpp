@@ -11,12 +11,13 @@ constexpr std::size_t kToEnd = std::numeric_limits<std::size_t>::max();
 
 // Reads one line from `cursor` (left just after it, at the start of the next line). Returns
 // false once the text is used up and the previous line did not end in '\n'.
-bool ScanLine(const FontAtlas& fonts, RichTextCursor& cursor, const TextParams& p,
-              float wrapWidth, bool& endedByNewline, TextLayout::Line& line) {
+bool ScanLine(const FontAtlas& fonts, RichTextCursor& cursor, const TextParams& p, float wrapWidth,
+              bool& endedByNewline, TextLayout::Line& line) {
     line.start = cursor;
     line.end = kToEnd;
     line.width = 0;
-    if (cursor.AtEnd() && !endedByNewline) return false;
+    if (cursor.AtEnd() && !endedByNewline)
+        return false;
     endedByNewline = false;
 
     float pen = 0;
@@ -43,7 +44,8 @@ bool ScanLine(const FontAtlas& fonts, RichTextCursor& cursor, const TextParams& 
             return true;
         }
         float advance = fonts.Advance(cp, s.style, p.fontSize);
-        if (count > 0 && prevStyle == s.style) advance += fonts.Kerning(prev, cp, s.style, p.fontSize);
+        if (count > 0 && prevStyle == s.style)
+            advance += fonts.Kerning(prev, cp, s.style, p.fontSize);
         if (wrapWidth > 0 && count > 0 && cp != ' ' && pen + advance > wrapWidth) {
             if (haveBreak) {
                 line.end = endAtBreak;
@@ -73,7 +75,8 @@ bool ScanLine(const FontAtlas& fonts, RichTextCursor& cursor, const TextParams& 
 
 Vector2 TextLayout::Measure(const FontAtlas& fonts, std::string_view text, const TextParams& p,
                             float wrapWidth) {
-    if (!p.wrap) wrapWidth = 0;
+    if (!p.wrap)
+        wrapWidth = 0;
     RichTextCursor cursor(text, p.color, p.style, p.richText);
     bool newline = true;  // so that an empty text still yields one line
     Line line{cursor, 0, 0};
@@ -95,14 +98,17 @@ void TextLayout::Layout(FontAtlas& fonts, std::string_view text, const TextParam
     RichTextCursor cursor(text, p.color, p.style, p.richText);
     bool newline = true;
     Line line{cursor, 0, 0};
-    while (ScanLine(fonts, cursor, p, wrapWidth, newline, line)) lines_.push_back(line);
+    while (ScanLine(fonts, cursor, p, wrapWidth, newline, line))
+        lines_.push_back(line);
 
     float ascent = fonts.Ascent(p.style, p.fontSize), descent = fonts.Descent(p.style, p.fontSize);
     float lineHeight = fonts.LineHeight(p.style, p.fontSize) * p.lineSpacing;
     float blockHeight = (ascent - descent) + lineHeight * static_cast<float>(lines_.size() - 1);
     float top = box.YMax();
-    if (p.alignV == TextAlignV::Middle) top = box.Center().y + blockHeight * 0.5f;
-    if (p.alignV == TextAlignV::Bottom) top = box.y + blockHeight;
+    if (p.alignV == TextAlignV::Middle)
+        top = box.Center().y + blockHeight * 0.5f;
+    if (p.alignV == TextAlignV::Bottom)
+        top = box.y + blockHeight;
 
     float scale = p.fontSize / static_cast<float>(fonts.BakeSize());
     for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -110,8 +116,10 @@ void TextLayout::Layout(FontAtlas& fonts, std::string_view text, const TextParam
         // Whole-pixel baselines and line starts keep stems from straddling pixel edges.
         float baseline = std::round(top - ascent - lineHeight * static_cast<float>(i));
         float x = box.x;
-        if (p.alignH == TextAlignH::Center) x = box.Center().x - l.width * 0.5f;
-        if (p.alignH == TextAlignH::Right) x = box.XMax() - l.width;
+        if (p.alignH == TextAlignH::Center)
+            x = box.Center().x - l.width * 0.5f;
+        if (p.alignH == TextAlignH::Right)
+            x = box.XMax() - l.width;
         float pen = std::round(x);
 
         RichTextCursor c = l.start;
@@ -121,8 +129,10 @@ void TextLayout::Layout(FontAtlas& fonts, std::string_view text, const TextParam
         std::size_t at = 0;
         int count = 0;
         while (c.Next(cp, s, &at) && at < l.end) {
-            if (cp == '\n') break;
-            if (count > 0 && prevStyle == s.style) pen += fonts.Kerning(prev, cp, s.style, p.fontSize);
+            if (cp == '\n')
+                break;
+            if (count > 0 && prevStyle == s.style)
+                pen += fonts.Kerning(prev, cp, s.style, p.fontSize);
             const FontAtlas::Glyph& g = fonts.GetGlyph(cp, s.style);
             if (g.atlasWidth > 0) {
                 PlacedGlyph pg;

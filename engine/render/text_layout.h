@@ -28,8 +28,8 @@ struct TextParams {
     TextAlignH alignH = TextAlignH::Left;
     TextAlignV alignV = TextAlignV::Top;
     bool richText = true;
-    bool wrap = false;        // break lines to the rectangle's width
-    float lineSpacing = 1.0f; // multiple of the font's line height
+    bool wrap = false;         // break lines to the rectangle's width
+    float lineSpacing = 1.0f;  // multiple of the font's line height
 };
 
 // One glyph ready to draw: its quad on screen and where its distance field is in the atlas.
@@ -41,7 +41,7 @@ struct PlacedGlyph {
 };
 
 class TextLayout {
-public:
+  public:
     // Size of the laid-out block: the widest line and the height from the first line's ascent
     // to the last line's descent. An empty text still has the height of one line. `wrapWidth`
     // <= 0 (or params.wrap false) breaks at '\n' only.
@@ -59,7 +59,7 @@ public:
         float width;      // pixels
     };
 
-private:
+  private:
     std::vector<Line> lines_;
 };
 

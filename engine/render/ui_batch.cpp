@@ -37,7 +37,8 @@ void Corners(const Rect& r, float degrees, Vector2 pivot, Vector2 out[4]) {
     out[1] = {r.XMax(), r.YMin()};
     out[2] = {r.XMax(), r.YMax()};
     out[3] = {r.XMin(), r.YMax()};
-    if (degrees == 0) return;
+    if (degrees == 0)
+        return;
     float a = degrees * Mathf::Deg2Rad, c = std::cos(a), s = std::sin(a);
     Vector2 p{r.x + pivot.x * r.width, r.y + pivot.y * r.height};
     for (int i = 0; i < 4; ++i) {
@@ -54,9 +55,15 @@ Vector2 RotateAbout(Vector2 q, Vector2 p, float c, float s) {
 float OriginCode(FillMethod method, FillOrigin origin) {
     if (origin == FillOrigin::Default) {
         switch (method) {
-            case FillMethod::Horizontal: origin = FillOrigin::Left; break;
-            case FillMethod::Vertical: origin = FillOrigin::Bottom; break;
-            default: origin = FillOrigin::Top; break;
+            case FillMethod::Horizontal:
+                origin = FillOrigin::Left;
+                break;
+            case FillMethod::Vertical:
+                origin = FillOrigin::Bottom;
+                break;
+            default:
+                origin = FillOrigin::Top;
+                break;
         }
     }
     return static_cast<float>(static_cast<int>(origin));
@@ -99,11 +106,14 @@ void UiBatch::AddQuad(const Vector2 corners[4], const UiVertex& common, const Ve
 }
 
 void UiBatch::AddRect(const UiRect& r) {
-    if (r.rect.width <= 0 || r.rect.height <= 0) return;
+    if (r.rect.width <= 0 || r.rect.height <= 0)
+        return;
     Color bottom = r.bottomColor.value_or(r.color);
     bool hasOutline = r.outlineWidth > 0 && r.outlineColor.a > 0;
-    if (r.color.a <= 0 && bottom.a <= 0 && !hasOutline) return;
-    if (r.fillMethod != FillMethod::None && r.fillAmount <= 0) return;
+    if (r.color.a <= 0 && bottom.a <= 0 && !hasOutline)
+        return;
+    if (r.fillMethod != FillMethod::None && r.fillAmount <= 0)
+        return;
 
     float hw = r.rect.width * 0.5f, hh = r.rect.height * 0.5f;
     UiVertex common{};
@@ -130,10 +140,12 @@ void UiBatch::AddRect(const UiRect& r) {
 
 void UiBatch::AddText(const DrawList& list, const UiText& t, FontAtlas& fonts) {
     std::string_view text = list.TextOf(t);
-    if (text.empty() || t.params.fontSize <= 0) return;
+    if (text.empty() || t.params.fontSize <= 0)
+        return;
     bool hasShadow = t.shadowColor.a > 0;
     bool hasOutline = t.outlineWidth > 0 && t.outlineColor.a > 0;
-    if (t.params.color.a <= 0 && !hasShadow && !hasOutline) return;
+    if (t.params.color.a <= 0 && !hasShadow && !hasOutline)
+        return;
 
     glyphs_.clear();
     layout_.Layout(fonts, text, t.params, t.rect, glyphs_);
@@ -153,10 +165,11 @@ void UiBatch::AddText(const DrawList& list, const UiText& t, FontAtlas& fonts) {
         Rect q = g.quad;
         q.x += offset.x;
         q.y += offset.y;
-        Vector2 corners[4] = {{q.XMin(), q.YMin()}, {q.XMax(), q.YMin()}, {q.XMax(), q.YMax()},
-                              {q.XMin(), q.YMax()}};
+        Vector2 corners[4] = {
+            {q.XMin(), q.YMin()}, {q.XMax(), q.YMin()}, {q.XMax(), q.YMax()}, {q.XMin(), q.YMax()}};
         if (t.rotation != 0)
-            for (Vector2& p : corners) p = RotateAbout(p, pivot, c, s);
+            for (Vector2& p : corners)
+                p = RotateAbout(p, pivot, c, s);
         // Atlas rows run downwards from the glyph's top, screen y runs up.
         float ax0 = static_cast<float>(g.atlasX), ax1 = ax0 + static_cast<float>(g.atlasWidth);
         float ay0 = static_cast<float>(g.atlasY), ay1 = ay0 + static_cast<float>(g.atlasHeight);

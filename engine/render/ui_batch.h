@@ -17,19 +17,19 @@ namespace legion {
 // One vertex of the UI stream; the meaning of `local`, `shape` and `fill` depends on whether the
 // quad is a rectangle (shape[0] >= 0) or a glyph (shape[0] < 0).
 struct UiVertex {
-    float x, y;              // screen pixels, bottom-left origin
-    float localX, localY;    // rect: pixels from the rect's centre; glyph: atlas pixels
-    std::uint8_t color[4];   // RGBA, display space
-    float shape[4];          // rect: half width, half height, corner radius, outline width
-                             // glyph: -1, screen pixels per atlas pixel, outline width, spread
-    float fill[4];           // rect: FillMethod, amount, origin (1 bottom 2 right 3 top 4 left),
-                             //       +1 clockwise / -1 counter-clockwise
-    float clip[4];           // screen pixels: x min, y min, x max, y max
-    std::uint8_t outline[4]; // outline colour, RGBA
+    float x, y;               // screen pixels, bottom-left origin
+    float localX, localY;     // rect: pixels from the rect's centre; glyph: atlas pixels
+    std::uint8_t color[4];    // RGBA, display space
+    float shape[4];           // rect: half width, half height, corner radius, outline width
+                              // glyph: -1, screen pixels per atlas pixel, outline width, spread
+    float fill[4];            // rect: FillMethod, amount, origin (1 bottom 2 right 3 top 4 left),
+                              //       +1 clockwise / -1 counter-clockwise
+    float clip[4];            // screen pixels: x min, y min, x max, y max
+    std::uint8_t outline[4];  // outline colour, RGBA
 };
 
 class UiBatch {
-public:
+  public:
     // Rebuilds the stream from `list`'s UI items. `fonts` may be null, which skips texts (their
     // glyphs are baked into it on first use otherwise).
     void Build(const DrawList& list, FontAtlas* fonts);
@@ -39,7 +39,7 @@ public:
     int QuadCount() const { return static_cast<int>(indices_.size() / 6); }
     int GlyphCount() const { return glyphCount_; }
 
-private:
+  private:
     void AddRect(const UiRect& r);
     void AddText(const DrawList& list, const UiText& t, FontAtlas& fonts);
     void AddQuad(const Vector2 corners[4], const UiVertex& common, const Vector2 local[4]);

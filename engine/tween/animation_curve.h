@@ -26,7 +26,7 @@ struct Keyframe {
 };
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     // Keys are kept sorted by time (stable, so equal times stay in the given order).
     explicit AnimationCurve(std::vector<Keyframe> keys);
@@ -56,7 +56,7 @@ public:
     float startTime() const { return keys_.empty() ? 0.0f : keys_.front().time; }
     float endTime() const { return keys_.empty() ? 0.0f : keys_.back().time; }
 
-private:
+  private:
     std::vector<Keyframe> keys_;
 };
 

@@ -27,7 +27,7 @@ struct TweenSlot;
 }
 
 class Sequence : public Tween {
-public:
+  public:
     Sequence() = default;
 
     // After everything added so far.
@@ -43,7 +43,7 @@ public:
     Sequence AppendCallback(TweenCallback callback) const;
     Sequence InsertCallback(float seconds, TweenCallback callback) const;
 
-private:
+  private:
     friend class TweenManager;
     explicit Sequence(Tween t) : Tween(t) {}
     // The sequence's slot while it can still be changed (alive and not started), else nullptr.

@@ -22,14 +22,13 @@ class SmallFunction;
 
 template <class R, class... Args, std::size_t Capacity>
 class SmallFunction<R(Args...), Capacity> {
-public:
+  public:
     SmallFunction() noexcept = default;
     SmallFunction(std::nullptr_t) noexcept {}
 
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, SmallFunction> &&
-                 std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-    SmallFunction(F&& f) {
+    requires(!std::is_same_v<std::decay_t<F>, SmallFunction> &&
+             std::is_invocable_r_v<R, std::decay_t<F>&, Args...>) SmallFunction(F&& f) {
         Emplace(std::forward<F>(f));
     }
 
@@ -63,7 +62,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Ops {
         R (*call)(void*, Args&&...);
         void (*move)(void* to, void* from) noexcept;  // leaves `from` destroyed
@@ -71,8 +70,9 @@ private:
     };
 
     template <class F>
-    static constexpr bool kInline = sizeof(F) <= Capacity && alignof(F) <= alignof(void*) &&
-                                    std::is_nothrow_move_constructible_v<F>;
+    static constexpr bool kInline =
+        sizeof(F) <= Capacity &&
+        alignof(F) <= alignof(void*) && std::is_nothrow_move_constructible_v<F>;
 
     template <class F>
     struct InlineOps {
@@ -109,8 +109,10 @@ private:
         using D = std::decay_t<F>;
         // An empty std::function or a null function pointer makes an empty SmallFunction, so
         // `if (callback)` keeps meaning "something to call".
-        if constexpr (std::is_pointer_v<D> || std::is_member_pointer_v<D> || IsStdFunction<D>::value)
-            if (!f) return;
+        if constexpr (std::is_pointer_v<D> || std::is_member_pointer_v<D> ||
+                      IsStdFunction<D>::value)
+            if (!f)
+                return;
         if constexpr (kInline<D>) {
             ::new (static_cast<void*>(buffer_)) D(std::forward<F>(f));
             ops_ = &InlineOps<D>::kOps;
@@ -121,7 +123,8 @@ private:
     }
 
     void MoveFrom(SmallFunction& other) noexcept {
-        if (!other.ops_) return;
+        if (!other.ops_)
+            return;
         other.ops_->move(buffer_, other.buffer_);
         ops_ = other.ops_;
         other.ops_ = nullptr;

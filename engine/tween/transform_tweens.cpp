@@ -11,7 +11,9 @@ using detail::TweenAccess;
 
 namespace {
 
-const Object* OwnerOf(Transform& t) { return &t.gameObject(); }
+const Object* OwnerOf(Transform& t) {
+    return &t.gameObject();
+}
 
 }  // namespace
 
@@ -60,8 +62,7 @@ Tween TweenManager::Rotate(Transform& t, Vector3 worldEuler, float duration, Rot
                                                      worldEuler);
 }
 
-Tween TweenManager::RotateLocal(Transform& t, Vector3 localEuler, float duration,
-                                RotateMode mode) {
+Tween TweenManager::RotateLocal(Transform& t, Vector3 localEuler, float duration, RotateMode mode) {
     return TweenAccess::Make<detail::RotationDriver>(*this, duration, OwnerOf(t), &t, true, mode,
                                                      localEuler);
 }
@@ -104,24 +105,24 @@ Tween TweenManager::Jump(Transform& t, Vector3 worldEnd, float power, int jumps,
                          bool snapping) {
     Transform* p = &t;
     return JumpValue(
-        OwnerOf(t), [p] { return p->position(); }, [p](Vector3 v) { p->SetPosition(v); },
-        worldEnd, power, jumps, duration, snapping);
+        OwnerOf(t), [p] { return p->position(); }, [p](Vector3 v) { p->SetPosition(v); }, worldEnd,
+        power, jumps, duration, snapping);
 }
 
 Tween TweenManager::JumpLocal(Transform& t, Vector3 localEnd, float power, int jumps,
                               float duration, bool snapping) {
     Transform* p = &t;
     return JumpValue(
-        OwnerOf(t), [p] { return p->localPosition(); },
-        [p](Vector3 v) { p->SetLocalPosition(v); }, localEnd, power, jumps, duration, snapping);
+        OwnerOf(t), [p] { return p->localPosition(); }, [p](Vector3 v) { p->SetLocalPosition(v); },
+        localEnd, power, jumps, duration, snapping);
 }
 
 Tween TweenManager::PunchPosition(Transform& t, Vector3 punch, float duration, float vibrato,
                                   float elasticity) {
     Transform* p = &t;
     return PunchValue(
-        OwnerOf(t), [p] { return p->localPosition(); },
-        [p](Vector3 v) { p->SetLocalPosition(v); }, punch, duration, vibrato, elasticity);
+        OwnerOf(t), [p] { return p->localPosition(); }, [p](Vector3 v) { p->SetLocalPosition(v); },
+        punch, duration, vibrato, elasticity);
 }
 
 Tween TweenManager::PunchRotation(Transform& t, Vector3 punch, float duration, float vibrato,
@@ -136,16 +137,16 @@ Tween TweenManager::PunchScale(Transform& t, Vector3 punch, float duration, floa
                                float elasticity) {
     Transform* p = &t;
     return PunchValue(
-        OwnerOf(t), [p] { return p->localScale(); }, [p](Vector3 v) { p->SetLocalScale(v); },
-        punch, duration, vibrato, elasticity);
+        OwnerOf(t), [p] { return p->localScale(); }, [p](Vector3 v) { p->SetLocalScale(v); }, punch,
+        duration, vibrato, elasticity);
 }
 
 Tween TweenManager::ShakePosition(Transform& t, float duration, Vector3 strength,
                                   const ShakeParams& params) {
     Transform* p = &t;
     return ShakeValue(
-        OwnerOf(t), [p] { return p->localPosition(); },
-        [p](Vector3 v) { p->SetLocalPosition(v); }, duration, strength, params);
+        OwnerOf(t), [p] { return p->localPosition(); }, [p](Vector3 v) { p->SetLocalPosition(v); },
+        duration, strength, params);
 }
 
 Tween TweenManager::ShakePosition(Transform& t, float duration, float strength,

@@ -40,7 +40,7 @@ enum class LoopType : std::uint8_t {
 };
 
 class Tween {
-public:
+  public:
     Tween() = default;
 
     // ---- shaping ----------------------------------------------------------------------------
@@ -109,7 +109,7 @@ public:
     explicit operator bool() const { return IsActive(); }
     bool operator==(const Tween&) const = default;
 
-protected:
+  protected:
     friend class TweenManager;
     Tween(TweenManager* manager, std::uint32_t index, std::uint32_t generation)
         : manager_(manager), index_(index), generation_(generation) {}

@@ -10,24 +10,37 @@ namespace legion::detail {
 
 namespace {
 
-float& Axis(Vector3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+float& Axis(Vector3& v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
 
-Vector3 Snap(Vector3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
+Vector3 Snap(Vector3 v) {
+    return {std::round(v.x), std::round(v.y), std::round(v.z)};
+}
 
 Vector3 Read(const Transform& t, Channel c) {
     switch (c) {
-        case Channel::Position: return t.position();
-        case Channel::LocalPosition: return t.localPosition();
-        case Channel::LocalScale: return t.localScale();
+        case Channel::Position:
+            return t.position();
+        case Channel::LocalPosition:
+            return t.localPosition();
+        case Channel::LocalScale:
+            return t.localScale();
     }
     return {};
 }
 
 void Write(Transform& t, Channel c, Vector3 v) {
     switch (c) {
-        case Channel::Position: t.SetPosition(v); break;
-        case Channel::LocalPosition: t.SetLocalPosition(v); break;
-        case Channel::LocalScale: t.SetLocalScale(v); break;
+        case Channel::Position:
+            t.SetPosition(v);
+            break;
+        case Channel::LocalPosition:
+            t.SetLocalPosition(v);
+            break;
+        case Channel::LocalScale:
+            t.SetLocalScale(v);
+            break;
     }
 }
 
@@ -39,9 +52,10 @@ T Lerp(T a, T b, float x) {
 template <>
 int Lerp(int a, int b, float x) {
     // In doubles: counters reach the billions, beyond a float's whole numbers.
-    double v = std::round(static_cast<double>(a) +
-                          (static_cast<double>(b) - static_cast<double>(a)) * x);
-    return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+    double v =
+        std::round(static_cast<double>(a) + (static_cast<double>(b) - static_cast<double>(a)) * x);
+    return static_cast<int>(
+        std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 template <>
@@ -97,13 +111,16 @@ Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
 
 template <TweenValue T>
 void ValueDriver<T>::Start(TweenSlot& s) {
-    if (getter_) start_ = getter_();
-    if (s.relative) end_ = Add(start_, end_);
+    if (getter_)
+        start_ = getter_();
+    if (s.relative)
+        end_ = Add(start_, end_);
 }
 
 template <TweenValue T>
 void ValueDriver<T>::Apply(TweenSlot&, float e, float k) {
-    if (!setter_) return;
+    if (!setter_)
+        return;
     if constexpr (std::is_same_v<T, Quaternion>) {
         setter_(SlerpUnclamped(start_, end_, e));  // whole turns do not add up: k is ignored
     } else {
@@ -122,7 +139,8 @@ template class ValueDriver<Quaternion>;
 
 void VectorDriver::Start(TweenSlot& s) {
     start_ = Read(*t_, channel_);
-    if (s.relative) end_ = start_ + end_;
+    if (s.relative)
+        end_ = start_ + end_;
 }
 
 void VectorDriver::Apply(TweenSlot&, float e, float k) {
@@ -138,7 +156,8 @@ void VectorDriver::Apply(TweenSlot&, float e, float k) {
 void RotationDriver::Start(TweenSlot& s) {
     from_ = local_ ? t_->localRotation() : t_->rotation();
     if (quaternion_) {
-        if (s.relative) to_ = from_ * to_;
+        if (s.relative)
+            to_ = from_ * to_;
     } else if (mode_ == RotateMode::Beyond360) {
         fromEuler_ = from_.EulerAngles();
         toEuler_ = s.relative ? fromEuler_ + euler_ : euler_;
@@ -160,11 +179,14 @@ void RotationDriver::Apply(TweenSlot&, float e, float k) {
 void LookAtDriver::Start(TweenSlot&) {
     from_ = t_->rotation();
     Vector3 dir = point_ - t_->position();
-    if (constraint_ == AxisConstraint::Y) dir.y = 0.0f;
+    if (constraint_ == AxisConstraint::Y)
+        dir.y = 0.0f;
     to_ = dir.SqrMagnitude() > 1e-12f ? Quaternion::LookRotation(dir, up_) : from_;
 }
 
-void LookAtDriver::Apply(TweenSlot&, float e, float) { t_->SetRotation(SlerpUnclamped(from_, to_, e)); }
+void LookAtDriver::Apply(TweenSlot&, float e, float) {
+    t_->SetRotation(SlerpUnclamped(from_, to_, e));
+}
 
 void PathDriver::Start(TweenSlot& s) {
     // The path begins where the target is now; the slot reserved room for this point.
@@ -177,18 +199,20 @@ void PathDriver::Start(TweenSlot& s) {
 void PathDriver::Apply(TweenSlot& s, float e, float) {
     const CatmullRomPath& path = s.extra->path;
     const float p = std::clamp(e, 0.0f, 1.0f);
-    const Vector3 pos = path.PointAt(p);
+    const Vector3 pos = path.PointAt(p, &hint_);
     bool turn = false;
     Quaternion rot;
     if (options_.orientToPath) {
-        const float ahead = options_.lookAhead > 0.0f ? options_.lookAhead : 0.0001f;
+        const float ahead = options_.lookAhead;
         Vector3 dir;
-        if (p + ahead <= 1.0f)
-            dir = path.PointAt(p + ahead) - pos;
+        if (ahead <= 0.0f)
+            dir = path.TangentAt(p, &aheadHint_);  // the smallest look-ahead: along the curve
+        else if (p + ahead <= 1.0f)
+            dir = path.PointAt(p + ahead, &aheadHint_) - pos;
         else if (path.closed())
-            dir = path.PointAt(p + ahead - 1.0f) - pos;
+            dir = path.PointAt(p + ahead - 1.0f, &aheadHint_) - pos;
         else
-            dir = pos - path.PointAt(p - ahead);  // at the very end: along the arrival
+            dir = pos - path.PointAt(p - ahead, &aheadHint_);  // at the very end: the arrival
         if (dir.SqrMagnitude() > 1e-12f) {
             rot = Quaternion::LookRotation(dir, options_.up);
             turn = true;
@@ -196,7 +220,8 @@ void PathDriver::Apply(TweenSlot& s, float e, float) {
     }
     if (options_.local) {
         t_->SetLocalPosition(pos);
-        if (turn) t_->SetLocalRotation(rot);
+        if (turn)
+            t_->SetLocalRotation(rot);
     } else if (turn) {
         t_->SetPositionAndRotation(pos, rot);
     } else {
@@ -206,8 +231,10 @@ void PathDriver::Apply(TweenSlot& s, float e, float) {
     // Way-points passed (a path has few, so a walk from the last one is cheapest).
     int w = std::max(lastWaypoint_, 0);
     const int count = path.waypointCount();
-    while (w + 1 < count && path.WaypointPercentage(w + 1) <= p) ++w;
-    while (w > 0 && path.WaypointPercentage(w) > p) --w;
+    while (w + 1 < count && path.WaypointPercentage(w + 1) <= p)
+        ++w;
+    while (w > 0 && path.WaypointPercentage(w) > p)
+        --w;
     if (!s.onWaypoint || !s.firing) {
         lastWaypoint_ = w;
         return;
@@ -217,8 +244,10 @@ void PathDriver::Apply(TweenSlot& s, float e, float) {
         ++lastWaypoint_;
         SmallFunction<void(int)> running = std::move(s.onWaypoint);
         running(lastWaypoint_);
-        if (!s.onWaypoint) s.onWaypoint = std::move(running);
-        if (s.generation != generation || !s.onWaypoint) return;
+        if (!s.onWaypoint)
+            s.onWaypoint = std::move(running);
+        if (s.generation != generation || !s.onWaypoint)
+            return;
     }
     lastWaypoint_ = w;
 }
@@ -226,12 +255,15 @@ void PathDriver::Apply(TweenSlot& s, float e, float) {
 // ---- closures ------------------------------------------------------------------------------
 
 void JumpDriver::Start(TweenSlot& s) {
-    if (getter_) start_ = getter_();
-    if (s.relative) end_ = start_ + end_;
+    if (getter_)
+        start_ = getter_();
+    if (s.relative)
+        end_ = start_ + end_;
 }
 
 void JumpDriver::Apply(TweenSlot&, float e, float k) {
-    if (!setter_) return;
+    if (!setter_)
+        return;
     Vector3 v = Lerp(start_, end_, k + e);
     // Each hop is a parabola over its share of the progress, `power` high at its middle.
     float hops = std::clamp(e, 0.0f, 1.0f) * static_cast<float>(jumps_);
@@ -241,7 +273,8 @@ void JumpDriver::Apply(TweenSlot&, float e, float k) {
 }
 
 void ShakeDriver::Start(TweenSlot& s) {
-    if (getter_) start_ = getter_();
+    if (getter_)
+        start_ = getter_();
     keyCount_ = std::max(2, static_cast<int>(std::lround(vibrato_ * s.duration)));
     ResetKeys();
 }
@@ -276,15 +309,20 @@ void ShakeDriver::NextKey() {
         // Away from the last offset, turned by up to `randomness` degrees about some axis
         // across it.
         Vector3 axis = Vector3::Cross(lastDir_, randomUnit());
-        if (axis.SqrMagnitude() < 1e-8f) axis = Vector3::Cross(lastDir_, Vector3::Up());
-        if (axis.SqrMagnitude() < 1e-8f) axis = Vector3::Cross(lastDir_, Vector3::Right());
+        if (axis.SqrMagnitude() < 1e-8f)
+            axis = Vector3::Cross(lastDir_, Vector3::Up());
+        if (axis.SqrMagnitude() < 1e-8f)
+            axis = Vector3::Cross(lastDir_, Vector3::Right());
         float angle = (Random01() * 2.0f - 1.0f) * std::clamp(randomness_, 0.0f, 180.0f);
         dir = Quaternion::AngleAxis(angle, axis) * (-lastDir_);
     }
     // Axes without strength do not move, and the direction keeps its full length on the rest.
-    if (strength_.x == 0.0f) dir.x = 0.0f;
-    if (strength_.y == 0.0f) dir.y = 0.0f;
-    if (strength_.z == 0.0f) dir.z = 0.0f;
+    if (strength_.x == 0.0f)
+        dir.x = 0.0f;
+    if (strength_.y == 0.0f)
+        dir.y = 0.0f;
+    if (strength_.z == 0.0f)
+        dir.z = 0.0f;
     dir = dir.Normalized();
     lastDir_ = dir;
     float fade = fadeOut_ ? static_cast<float>(keyCount_ - 1 - generated_) /
@@ -297,19 +335,23 @@ Vector3 ShakeDriver::ShakeOffset(float t) {
     float scaled = t * static_cast<float>(keyCount_);
     int segment = std::min(static_cast<int>(scaled), keyCount_ - 1);
     float local = scaled - static_cast<float>(segment);
-    if (segment < generated_) ResetKeys();  // went backwards: replay the same seeded keys
-    while (generated_ < segment) NextKey();
+    if (segment < generated_)
+        ResetKeys();  // went backwards: replay the same seeded keys
+    while (generated_ < segment)
+        NextKey();
     return prevKey_ + (curKey_ - prevKey_) * local;
 }
 
 void ShakeDriver::Apply(TweenSlot& s, float e, float) {
-    if (!setter_) return;
+    if (!setter_)
+        return;
     const float t = std::clamp(e, 0.0f, 1.0f);
     Vector3 offset;
     if (punch_) {
         float swings = std::max(1.0f, vibrato_ * s.duration);
         float wave = std::sin(2.0f * Mathf::PI * swings * t);
-        if (wave < 0.0f) wave *= std::clamp(randomness_, 0.0f, 1.0f);
+        if (wave < 0.0f)
+            wave *= std::clamp(randomness_, 0.0f, 1.0f);
         offset = strength_ * (wave * (1.0f - t));
     } else {
         offset = ShakeOffset(t);

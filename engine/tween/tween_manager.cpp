@@ -24,36 +24,52 @@ template <class F, class... A>
 void Invoke(F& slotFunction, A... args) {
     F running = std::move(slotFunction);
     running(args...);
-    if (!slotFunction) slotFunction = std::move(running);
+    if (!slotFunction)
+        slotFunction = std::move(running);
 }
 
 double FullSeconds(const TweenSlot& s) {
-    if (s.loops < 0) return HUGE_VAL;
+    if (s.loops < 0)
+        return HUGE_VAL;
     return static_cast<double>(s.duration) * s.loops;
 }
 
 double ElapsedSeconds(const TweenSlot& s) {
-    if (s.complete) return FullSeconds(s);
+    if (s.complete)
+        return FullSeconds(s);
     return static_cast<double>(s.completedLoops) * s.duration + s.position;
 }
 
 }  // namespace
 
 TweenManager::TweenManager(int initialCapacity) {
-    int chunks = std::max(1, (initialCapacity + static_cast<int>(kChunkSize) - 1) /
-                                 static_cast<int>(kChunkSize));
+    int chunks = std::max(
+        1, (initialCapacity + static_cast<int>(kChunkSize) - 1) / static_cast<int>(kChunkSize));
     std::uint32_t total = static_cast<std::uint32_t>(chunks) * kChunkSize;
     active_.reserve(total);
     free_.reserve(total);
-    for (int c = 0; c < chunks; ++c) chunks_.push_back(std::make_unique<TweenSlot[]>(kChunkSize));
+    recycling_.reserve(total);
+    for (int c = 0; c < chunks; ++c)
+        chunks_.push_back(std::make_unique<TweenSlot[]>(kChunkSize));
     slotCount_ = total;
-    for (std::uint32_t i = total; i-- > 0;) free_.push_back(i);
+    for (std::uint32_t i = total; i-- > 0;)
+        free_.push_back(i);
 }
 
-TweenManager::~TweenManager() = default;
+TweenManager::~TweenManager() {
+    // The drivers live in their slots' raw storage, so the slots cannot destroy them.
+    for (std::uint32_t i = 0; i < slotCount_; ++i) {
+        TweenSlot& s = SlotAt(i);
+        if (s.driver) {
+            s.driver->~TweenDriver();
+            s.driver = nullptr;
+        }
+    }
+}
 
 TweenManager& TweenManager::Get(World& world) {
-    if (TweenManager* m = world.GetModule<TweenManager>()) return *m;
+    if (TweenManager* m = world.GetModule<TweenManager>())
+        return *m;
     return world.AddModule<TweenManager>();
 }
 
@@ -74,7 +90,8 @@ TweenSlot& TweenManager::SlotAt(std::uint32_t index) const {
 }
 
 TweenSlot* TweenManager::Resolve(std::uint32_t index, std::uint32_t generation) const {
-    if (index >= slotCount_) return nullptr;
+    if (index >= slotCount_)
+        return nullptr;
     TweenSlot& s = SlotAt(index);
     return s.state == State::Active && s.generation == generation ? &s : nullptr;
 }
@@ -105,9 +122,11 @@ std::uint32_t TweenManager::Allocate(float duration, const Object* target) {
         chunks_.push_back(std::make_unique<TweenSlot[]>(kChunkSize));
         std::uint32_t first = slotCount_;
         slotCount_ += kChunkSize;
-        for (std::uint32_t i = slotCount_; i-- > first;) free_.push_back(i);
+        for (std::uint32_t i = slotCount_; i-- > first;)
+            free_.push_back(i);
         active_.reserve(slotCount_);
         free_.reserve(slotCount_);
+        recycling_.reserve(slotCount_);
     }
     std::uint32_t index = free_.back();
     free_.pop_back();
@@ -128,7 +147,8 @@ std::uint32_t TweenManager::Allocate(float duration, const Object* target) {
     s.driver = nullptr;
     s.targetObject = target;
     s.watchTarget = target != nullptr;
-    if (target) s.target = target->liveness();
+    if (target)
+        s.target = target->liveness();
     active_.push_back(index);
     ++activeCount_;
     return index;
@@ -157,19 +177,24 @@ void TweenManager::Recycle(TweenSlot& s) {
 }
 
 void TweenManager::Compact() {
-    if (deadCount_ == 0) return;
+    if (deadCount_ == 0)
+        return;
+    recycling_.clear();
     std::size_t out = 0;
     for (std::uint32_t index : active_) {
-        TweenSlot& s = SlotAt(index);
-        if (s.state == State::Dead) {
-            Recycle(s);
-            free_.push_back(index);
-        } else {
+        if (SlotAt(index).state == State::Dead)
+            recycling_.push_back(index);
+        else
             active_[out++] = index;
-        }
     }
     active_.resize(out);
     deadCount_ = 0;
+    // Recycling destroys the callbacks' captures, whose destructors may kill or even create
+    // tweens; the list is settled by now and a slot joins the free list only once it is clean.
+    for (std::uint32_t index : recycling_) {
+        Recycle(SlotAt(index));
+        free_.push_back(index);
+    }
 }
 
 std::uint64_t TweenManager::NextSeed() {
@@ -180,7 +205,8 @@ std::uint64_t TweenManager::NextSeed() {
 // ---- the clock ------------------------------------------------------------------------------
 
 void TweenManager::Advance(float scaledDeltaTime, float unscaledDeltaTime) {
-    if (advancing_) return;  // a callback cannot run a nested tween phase
+    if (advancing_)
+        return;  // a callback cannot run a nested tween phase
     advancing_ = true;
     Compact();
     // Tweens created by callbacks from here on are appended and wait for the next frame.
@@ -188,7 +214,8 @@ void TweenManager::Advance(float scaledDeltaTime, float unscaledDeltaTime) {
     for (std::size_t i = 0; i < n; ++i) {
         std::uint32_t index = active_[i];
         TweenSlot& s = SlotAt(index);
-        if (s.state != State::Active || s.parent != kNoParent) continue;
+        if (s.state != State::Active || s.parent != kNoParent)
+            continue;
         if (s.watchTarget && s.target.expired()) {
             KillSlot(index, false);  // the target is gone: stop without a word
             continue;
@@ -201,17 +228,20 @@ void TweenManager::Advance(float scaledDeltaTime, float unscaledDeltaTime) {
 
 void TweenManager::Step(std::uint32_t index, float dt) {
     TweenSlot& s = SlotAt(index);
-    if (!s.playing || s.complete) return;
+    if (!s.playing || s.complete)
+        return;
     if (s.delayLeft > 0.0f) {
         s.delayLeft -= dt;
-        if (s.delayLeft > 0.0f) return;
+        if (s.delayLeft > 0.0f)
+            return;
         dt = -s.delayLeft;  // the rest of the frame after the delay ran out
         s.delayLeft = 0.0f;
     }
     const std::uint32_t generation = s.generation;
     if (!s.started) {
         Begin(index);
-        if (s.generation != generation || !s.playing) return;
+        if (s.generation != generation || !s.playing)
+            return;
     }
     GotoTime(index, ElapsedSeconds(s) + dt, true);
 }
@@ -220,24 +250,26 @@ void TweenManager::Begin(std::uint32_t index) {
     TweenSlot& s = SlotAt(index);
     s.started = true;
     if (s.isSequence) {
+        // Timeline order, stable (equal times keep the order they were added in). An insertion
+        // sort: a timeline is short and nearly sorted, and std::stable_sort would allocate.
         auto& entries = ExtraOf(index).entries;
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const detail::SequenceEntry& a, const detail::SequenceEntry& b) {
-                             return a.at < b.at;
-                         });
+        for (std::size_t i = 1; i < entries.size(); ++i)
+            for (std::size_t j = i; j > 0 && entries[j].at < entries[j - 1].at; --j)
+                std::swap(entries[j], entries[j - 1]);
         s.sequenceLastP = 0.0f;
     } else if (s.driver) {
         s.driver->Start(s);
     }
-    if (s.onStart) Invoke(s.onStart);
+    if (s.onStart)
+        Invoke(s.onStart);
 }
 
 void TweenManager::RenderCycle(std::uint32_t index, int cycle, float t, bool callbacks) {
     TweenSlot& s = SlotAt(index);
     const bool backwards = s.loopType == LoopType::Yoyo && (cycle & 1) != 0;
     const float x = backwards ? 1.0f - t : t;
-    const float e = s.useCurve ? s.extra->curve.EvaluateNormalized(x)
-                               : EvaluateEase(s.ease, x, s.easeParams);
+    const float e =
+        s.useCurve ? s.extra->curve.EvaluateNormalized(x) : EvaluateEase(s.ease, x, s.easeParams);
     s.firing = callbacks;
     if (s.isSequence) {
         RenderSequence(index, e, callbacks);
@@ -283,15 +315,19 @@ void TweenManager::GotoTime(std::uint32_t index, double seconds, bool callbacks)
             s.completedLoops = c;
             s.complete = false;
             RenderCycle(index, c, 1.0f, callbacks);
-            if (s.generation != generation) return;
+            if (s.generation != generation)
+                return;
             if (callbacks && s.onStepComplete) {
                 Invoke(s.onStepComplete);
-                if (s.generation != generation) return;
+                if (s.generation != generation)
+                    return;
             }
             bool last = s.loops >= 0 && c + 1 >= s.loops;
             if (!last) {
-                for (auto& entry : s.extra->entries) entry.fired = false;
-                if (s.loopType != LoopType::Yoyo) RewindSequence(index);
+                for (auto& entry : s.extra->entries)
+                    entry.fired = false;
+                if (s.loopType != LoopType::Yoyo)
+                    RewindSequence(index);
             }
         }
         stepsFired = true;
@@ -300,26 +336,31 @@ void TweenManager::GotoTime(std::uint32_t index, double seconds, bool callbacks)
     s.completedLoops = newLoops;
     s.position = position;
     s.complete = completes;
-    if (completes) s.playing = false;
+    if (completes)
+        s.playing = false;
     if (completes)
         RenderCycle(index, std::max(s.loops, 1) - 1, 1.0f, callbacks);
     else
         RenderCycle(index, newLoops, s.duration > 0.0f ? position / s.duration : 1.0f, callbacks);
-    if (s.generation != generation) return;
+    if (s.generation != generation)
+        return;
 
     if (callbacks) {
         if (s.onUpdate) {
             Invoke(s.onUpdate);
-            if (s.generation != generation) return;
+            if (s.generation != generation)
+                return;
         }
         if (!stepsFired)
             for (int i = 0; i < crossed && s.onStepComplete; ++i) {
                 Invoke(s.onStepComplete);
-                if (s.generation != generation) return;
+                if (s.generation != generation)
+                    return;
             }
         if (completes && !wasComplete && s.onComplete) {
             Invoke(s.onComplete);
-            if (s.generation != generation) return;
+            if (s.generation != generation)
+                return;
         }
     }
     // A callback may have restarted it; only a tween that is still finished dies.
@@ -331,20 +372,24 @@ void TweenManager::GotoTime(std::uint32_t index, double seconds, bool callbacks)
 
 void TweenManager::CompleteSlot(std::uint32_t index) {
     TweenSlot& s = SlotAt(index);
-    if (s.state != State::Active || s.parent != kNoParent || s.complete) return;
+    if (s.state != State::Active || s.parent != kNoParent || s.complete)
+        return;
     const std::uint32_t generation = s.generation;
     if (!s.started) {
         s.delayLeft = 0.0f;
         Begin(index);
-        if (s.generation != generation || s.complete) return;
+        if (s.generation != generation || s.complete)
+            return;
     }
-    if (s.loops < 0) s.loops = s.completedLoops + 1;  // an endless tween ends this cycle
+    if (s.loops < 0)
+        s.loops = s.completedLoops + 1;  // an endless tween ends this cycle
     GotoTime(index, FullSeconds(s), true);
 }
 
 void TweenManager::KillSlot(std::uint32_t index, bool fireKill) {
     TweenSlot& s = SlotAt(index);
-    if (s.state != State::Active) return;
+    if (s.state != State::Active)
+        return;
     s.state = State::Dead;
     ++s.generation;  // every handle to it is inert from here on
     s.playing = false;
@@ -354,20 +399,25 @@ void TweenManager::KillSlot(std::uint32_t index, bool fireKill) {
         for (const auto& entry : s.extra->entries)
             if (!entry.isCallback && Resolve(entry.index, entry.generation))
                 KillSlot(entry.index, fireKill);
-    if (fireKill && s.onKill) Invoke(s.onKill);
+    if (fireKill && s.onKill)
+        Invoke(s.onKill);
 }
 
 void TweenManager::RestartSlot(std::uint32_t index, bool includeDelay, bool play) {
     TweenSlot& s = SlotAt(index);
-    if (s.parent != kNoParent) return;
+    if (s.parent != kNoParent)
+        return;
     s.delayLeft = includeDelay ? s.delay : 0.0f;
     s.playing = play;
-    if (!s.started) return;  // nothing shown yet: the start values are read when it starts
-    if (s.isSequence) RewindSequence(index);
+    if (!s.started)
+        return;  // nothing shown yet: the start values are read when it starts
+    if (s.isSequence)
+        RewindSequence(index);
     s.complete = false;
     s.completedLoops = 0;
     s.position = 0.0f;
-    if (!s.isSequence && s.duration > 0.0f) RenderCycle(index, 0, 0.0f, false);
+    if (!s.isSequence && s.duration > 0.0f)
+        RenderCycle(index, 0, 0.0f, false);
 }
 
 int TweenManager::KillAll(bool complete) {
@@ -376,9 +426,11 @@ int TweenManager::KillAll(bool complete) {
     for (std::size_t i = 0; i < n; ++i) {
         std::uint32_t index = active_[i];
         TweenSlot& s = SlotAt(index);
-        if (s.state != State::Active || s.parent != kNoParent) continue;
+        if (s.state != State::Active || s.parent != kNoParent)
+            continue;
         ++killed;
-        if (complete) CompleteSlot(index);
+        if (complete)
+            CompleteSlot(index);
         KillSlot(index, true);
     }
     return killed;
@@ -390,9 +442,11 @@ int TweenManager::Kill(const Object& target, bool complete) {
     for (std::size_t i = 0; i < n; ++i) {
         std::uint32_t index = active_[i];
         TweenSlot& s = SlotAt(index);
-        if (s.state != State::Active || s.targetObject != &target) continue;
+        if (s.state != State::Active || s.targetObject != &target)
+            continue;
         ++killed;
-        if (complete) CompleteSlot(index);
+        if (complete)
+            CompleteSlot(index);
         KillSlot(index, true);
     }
     return killed;
@@ -401,12 +455,14 @@ int TweenManager::Kill(const Object& target, bool complete) {
 bool TweenManager::IsTweening(const Object& target) const {
     for (std::uint32_t index : active_) {
         const TweenSlot& s = SlotAt(index);
-        if (s.state == State::Active && s.targetObject == &target && !s.complete) return true;
+        if (s.state == State::Active && s.targetObject == &target && !s.complete)
+            return true;
     }
     return false;
 }
 
-Tween TweenManager::DelayedCall(float seconds, TweenCallback callback, bool independentOfTimeScale) {
+Tween TweenManager::DelayedCall(float seconds, TweenCallback callback,
+                                bool independentOfTimeScale) {
     std::uint32_t index = Allocate(seconds, nullptr);
     TweenSlot& s = SlotAt(index);
     s.realTime = independentOfTimeScale;

@@ -71,7 +71,7 @@ struct PathOptions {
     // Turn the target to face along the path.
     bool orientToPath = false;
     // How far ahead it looks, as a fraction of the path length; 0 or less means the smallest
-    // look-ahead, 0.0001 (facing the tangent).
+    // look-ahead: facing exactly along the curve (its tangent).
     float lookAhead = 0.01f;
     Vector3 up = Vector3::Up();
 };
@@ -91,12 +91,11 @@ struct ShakeParams {
 
 // The value types a generic tween can animate.
 template <class T>
-concept TweenValue = std::same_as<T, float> || std::same_as<T, int> ||
-                     std::same_as<T, Vector2> || std::same_as<T, Vector3> ||
-                     std::same_as<T, Color> || std::same_as<T, Quaternion>;
+concept TweenValue = std::same_as<T, float> || std::same_as<T, int> || std::same_as<T, Vector2> ||
+    std::same_as<T, Vector3> || std::same_as<T, Color> || std::same_as<T, Quaternion>;
 
 class TweenManager final : public WorldModule {
-public:
+  public:
     // `initialCapacity` slots are made at once so a normal scene never grows the pool.
     explicit TweenManager(int initialCapacity = 256);
     ~TweenManager() override;
@@ -128,9 +127,9 @@ public:
     // A property of an Object through its member getter and setter:
     // `ToProperty(image, &Image::fillAmount, &Image::SetFillAmount, 1.0f, 2.0f)`.
     template <class O, class G, class S>
-        requires std::derived_from<O, Object> && std::invocable<G, O&>
-    Tween ToProperty(O& owner, G getter, S setter,
-                     std::decay_t<std::invoke_result_t<G, O&>> end, float duration) {
+    requires std::derived_from<O, Object> && std::invocable<G, O&> Tween
+    ToProperty(O& owner, G getter, S setter, std::decay_t<std::invoke_result_t<G, O&>> end,
+               float duration) {
         using V = std::decay_t<std::invoke_result_t<G, O&>>;
         O* o = &owner;
         return To<V>(
@@ -224,7 +223,7 @@ public:
     // Restarts the sequence from which shakes without their own seed draw theirs.
     void SetRandomSeed(std::uint64_t seed) { seedState_ = seed; }
 
-private:
+  private:
     friend class Tween;
     friend class Sequence;
     friend struct detail::TweenAccess;
@@ -256,6 +255,7 @@ private:
     std::vector<std::unique_ptr<detail::TweenSlot[]>> chunks_;
     std::vector<std::uint32_t> active_;  // live (and just-killed) slots, in creation order
     std::vector<std::uint32_t> free_;
+    std::vector<std::uint32_t> recycling_;  // scratch for Compact
     std::vector<std::unique_ptr<detail::TweenExtra>> extras_;
     std::vector<detail::TweenExtra*> freeExtras_;
     std::uint32_t slotCount_ = 0;

@@ -29,7 +29,7 @@ struct TweenSlot;
 // What a kind of tween does with its progress. Lives inside its slot (placement new), so a
 // driver must fit in kDriverCapacity bytes; it is destroyed when the slot is recycled.
 class TweenDriver {
-public:
+  public:
     virtual ~TweenDriver() = default;
     // The tween starts (after its delay): read the start values.
     virtual void Start(TweenSlot&) {}
@@ -95,9 +95,9 @@ struct TweenSlot {
     TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
     SmallFunction<void(int)> onWaypoint;
 
-    TweenExtra* extra = nullptr;      // lent by the manager when needed, else nullptr
-    float sequenceLastStart = 0.0f;   // where a Join goes
-    float sequenceLastP = 0.0f;       // timeline position last rendered
+    TweenExtra* extra = nullptr;     // lent by the manager when needed, else nullptr
+    float sequenceLastStart = 0.0f;  // where a Join goes
+    float sequenceLastP = 0.0f;      // timeline position last rendered
 
     alignas(std::max_align_t) unsigned char driverStorage[kDriverCapacity];
 };

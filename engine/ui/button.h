@@ -1,47 +1,28 @@
-// Selectable widgets: Button (a click), Slider (a value in a range). A widget that is not
-// interactable ignores the pointer but still covers what lies under it.
+// Button: a click. Slider comes with this header too, since the scene builders reach both
+// through it.
 #pragma once
 
-#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_event.h"
 
 namespace legion {
-
-class Selectable : public Component {
-public:
-    bool interactable = true;
-    Weak<Graphic> targetGraphic;  // tinted when not interactable
-};
 
 class Button : public Selectable {
 public:
     UiEvent<> onClick;
 
-    // What a pointer click does; also used by scenarios and the bot through the event system.
+    // What a pointer click does when the button is interactable. Scenarios and the bot tap
+    // through the event system instead (EventSystem::TapObject), so that a covered button is
+    // not pressed by accident.
     void Click() {
-        if (interactable && isActiveAndEnabled()) onClick.Invoke();
-    }
-};
-
-class Slider : public Selectable {
-public:
-    float minValue = 0, maxValue = 1;
-    UiEvent<float> onValueChanged;
-
-    float value() const { return value_; }
-    void SetValue(float v) {
-        v = v < minValue ? minValue : (v > maxValue ? maxValue : v);
-        if (v == value_) return;
-        value_ = v;
-        onValueChanged.Invoke(v);
-    }
-    // 0..1 along the range.
-    float normalizedValue() const {
-        return maxValue == minValue ? 0.0f : (value_ - minValue) / (maxValue - minValue);
+        if (IsInteractable()) onClick.Invoke();
     }
 
-private:
-    float value_ = 0;
+    std::uint8_t pointerCallbacks() const override {
+        return kPointerDown | kPointerUp | kPointerClick;
+    }
+    void OnPointerClick(const PointerEventData&) override { Click(); }
 };
 
 }  // namespace legion

@@ -1,8 +1,77 @@
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/screen_fit.h"
 #include "engine/ui/canvas.h"
 
 namespace legion {
+
+namespace {
+
+Vector2 Rotate(Vector2 v, float degrees) {
+    if (degrees == 0) return v;
+    float r = degrees * Mathf::Deg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+// The turn about z of a local rotation, in degrees. Widgets only turn in the screen plane;
+// any tilt out of it is ignored (it cannot be drawn by a flat renderer anyway).
+float ZDegrees(const Transform& t) {
+    Quaternion q = t.localRotation();
+    if (q.z == 0) return 0;
+    return 2.0f * std::atan2(q.z, q.w) * Mathf::Rad2Deg;
+}
+
+bool HasCanvasAbove(const Transform& t) {
+    for (const Transform* p = t.parent(); p; p = p->parent())
+        if (p->gameObject().GetComponent<Canvas>()) return true;
+    return false;
+}
+
+}  // namespace
+
+Vector2 UiMapping::Apply(Vector2 p) const {
+    return offset + Rotate({scale.x * p.x, scale.y * p.y}, rotation);
+}
+
+Rect UiMapping::Apply(const Rect& r) const {
+    if (rotation == 0) {
+        Vector2 a = Apply(r.Min()), b = Apply(r.Max());
+        return Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                            std::max(a.y, b.y));
+    }
+    Vector2 c[4] = {Apply(r.Min()), Apply(Vector2{r.XMax(), r.y}), Apply(r.Max()),
+                    Apply(Vector2{r.x, r.YMax()})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vector2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return Rect::MinMax(x0, y0, x1, y1);
+}
+
+bool UiMapping::InverseApply(Vector2 screen, Vector2& local) const {
+    if (scale.x == 0 || scale.y == 0) return false;
+    Vector2 v = Rotate(screen - offset, -rotation);
+    local = {v.x / scale.x, v.y / scale.y};
+    return true;
+}
+
+Vector2 UiMapping::InverseApplyVector(Vector2 d) const {
+    if (scale.x == 0 || scale.y == 0) return {};
+    Vector2 v = Rotate(d, -rotation);
+    return {v.x / scale.x, v.y / scale.y};
+}
+
+UiMapping UiMapping::Then(const UiMapping& inner) const {
+    return {{scale.x * inner.scale.x, scale.y * inner.scale.y}, Apply(inner.offset),
+            rotation + inner.rotation};
+}
 
 Rect RectTransform::LocalRectInParent(const Rect& parent) const {
     float x0 = parent.x + parent.width * anchorMin.x, x1 = parent.x + parent.width * anchorMax.x;
@@ -14,21 +83,43 @@ Rect RectTransform::LocalRectInParent(const Rect& parent) const {
     return {px - w * pivot.x, py - h * pivot.y, w, h};
 }
 
-void ResolveRect(const Transform& t, Rect& rect, UiMapping& toScreen) {
-    Rect parentRect{0, 0, CanvasScaler::kReferenceWidth, CanvasScaler::kReferenceHeight};
-    UiMapping parentMap;
-    if (const Transform* p = t.parent()) ResolveRect(*p, parentRect, parentMap);
-    auto* rt = t.gameObject().GetComponent<RectTransform>();
+Rect ReferenceScreenRect() {
+    return {0, 0, ScreenFit::kReferenceWidth, ScreenFit::kReferenceHeight};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+    return Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
+}
+
+void ResolveChildRect(const Transform& t, const RectTransform* rt, const Rect& parentRect,
+                      const UiMapping& parentMap, Rect& rect, UiMapping& toScreen) {
     rect = rt ? rt->LocalRectInParent(parentRect) : parentRect;
-    // This object's scale works about its pivot, its local position adds an offset: both are
-    // what tweens animate (a popup growing, a counter shaking).
     Vector2 pivot = rt ? rt->pivot : Vector2{0.5f, 0.5f};
     Vector2 anchor{rect.x + rect.width * pivot.x, rect.y + rect.height * pivot.y};
     Vector3 s = t.localScale();
     Vector3 lp = t.localPosition();
-    UiMapping own{{s.x, s.y}, {anchor.x + lp.x - s.x * anchor.x, anchor.y + lp.y - s.y * anchor.y}};
-    toScreen = {{parentMap.scale.x * own.scale.x, parentMap.scale.y * own.scale.y},
-                parentMap.Apply(own.offset)};
+    // own(p) = anchor + lp + R(θ)(s ⊙ (p − anchor)): scale and turn about the pivot, then shift.
+    UiMapping own;
+    own.scale = {s.x, s.y};
+    own.rotation = ZDegrees(t);
+    own.offset = anchor + Vector2{lp.x, lp.y} -
+                 Rotate({s.x * anchor.x, s.y * anchor.y}, own.rotation);
+    toScreen = parentMap.Then(own);
+}
+
+void ResolveRect(const Transform& t, Rect& rect, UiMapping& toScreen) {
+    if (t.gameObject().GetComponent<Canvas>() && !HasCanvasAbove(t)) {
+        rect = ReferenceScreenRect();
+        toScreen = {};
+        return;
+    }
+    Rect parentRect = ReferenceScreenRect();
+    UiMapping parentMap;
+    if (const Transform* p = t.parent()) ResolveRect(*p, parentRect, parentMap);
+    ResolveChildRect(t, t.gameObject().GetComponent<RectTransform>(), parentRect, parentMap, rect,
+                     toScreen);
 }
 
 Rect RectTransform::WorldRect() const {
@@ -43,6 +134,31 @@ Vector2 RectTransform::size() const {
     UiMapping m;
     ResolveRect(transform(), r, m);
     return {r.width, r.height};
+}
+
+void RectTransform::SetSize(Vector2 wanted) {
+    Vector2 now = size();
+    sizeDelta += wanted - now;
+}
+
+Vector2 RectTransform::position() const {
+    Rect r;
+    UiMapping m;
+    ResolveRect(transform(), r, m);
+    return m.Apply(Vector2{r.x + r.width * pivot.x, r.y + r.height * pivot.y});
+}
+
+void RectTransform::SetPosition(Vector2 screen) {
+    Rect parentRect = ReferenceScreenRect();
+    UiMapping parentMap;
+    if (const Transform* p = transform().parent()) ResolveRect(*p, parentRect, parentMap);
+    Vector2 wantedPivot;
+    if (!parentMap.InverseApply(screen, wantedPivot)) return;
+    Vector3 lp = transform().localPosition();
+    wantedPivot -= Vector2{lp.x, lp.y};
+    Rect r = LocalRectInParent(parentRect);
+    Vector2 pivotNow{r.x + r.width * pivot.x, r.y + r.height * pivot.y};
+    anchoredPosition += wantedPivot - pivotNow;
 }
 
 }  // namespace legion

@@ -1,17 +1,73 @@
-// SoundManager: background music and sound effects at the volumes of the save record.
+// SoundManager: the process-wide owner of the music player and the tables of sound objects, one
+// object per effect. It lives on the first scene's manager object and survives every scene change.
+//
+//     SoundManager::Play(SoundEffect::CollectCoin);           // an effect, when the table has it
+//     if (SoundManager* sm = SoundManager::TryGet()) sm->bgMusic->Pause();   // level music
+//
+// Volumes come from the save record (`volumeMusic`, `volumeSound`, percent): see SoundObject.
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "game/core/data_sound.h"
 #include "game/core/singleton.h"
+#include "game/core/sound_object.h"
 
 namespace legion {
 
+// Index into SoundManager::soundEffects, and where each is played.
+enum class SoundEffect {
+    ClickButton = 0,  // every menu and popup button, every popup close
+    Victory = 1,
+    Lose = 2,
+    AttackRange = 3,
+    AttackMelee = 4,
+    NewCharacter = 5,
+    CollectCoin = 6,  // a currency counter counts up
+    Death = 7,
+    NewSoldier = 8,
+    Jump = 9,
+    Ready = 10,
+    Fight = 11,
+    KeyAndChest = 12,
+    SpawnLv1 = 13,  // ... SpawnLv9 = 21: a ranged soldier of level 1..9 placed (level + 12)
+    SpawnLv2, SpawnLv3, SpawnLv4, SpawnLv5, SpawnLv6, SpawnLv7, SpawnLv8, SpawnLv9,
+    bossWarning = 22,
+};
+inline constexpr int kSoundEffectCount = 23;
+
 class SoundManager : public Singleton<SoundManager> {
 public:
-    void Awake() override { RegisterOrDestroy(); }
-    // Starts the music of the first scene at the saved music volume.
-    void ReloadMusic() { musicStarted = true; }
+    Data_Sound dataMusic;  // the music of the first scene, played by the music player
+    std::vector<Weak<SoundObject>> listSound;  // every sound object that has played, once each
+    Weak<SoundObject> bgMusic;                 // the in-level background music (tracks by index)
+    std::vector<Weak<SoundObject>> soundEffects;        // indexed by SoundEffect
+    std::vector<Weak<SoundObject>> soundSpawnCats_New;  // indexed by melee soldier level - 1
 
-    bool musicStarted = false;
+    SoundManager();
+    ~SoundManager() override;
+
+    void Awake() override;
+
+    // Starts the music player on `dataMusic` at its volume times `volumeMusic`; nothing sounds
+    // when the clip or the save record is missing or the volume is 0.01 or below.
+    void ReloadMusic();
+
+    // The table's object for `effect`, or nullptr.
+    SoundObject* Effect(SoundEffect effect) const;
+    // Plays `effect` through the manager of this process, if there is one.
+    static void Play(SoundEffect effect);
+
+    // Adds `sound` to listSound unless it is already there.
+    void Remember(SoundObject& sound);
+
+    // The music player (made on creation).
+    AudioSource* audioSource() const { return audioSource_.get(); }
+
+private:
+    std::unique_ptr<AudioSource> audioSource_;
 };
 
 }  // namespace legion

@@ -10,25 +10,41 @@ namespace legion {
 
 namespace {
 
-SDL_Window* AsWindow(void* w) { return static_cast<SDL_Window*>(w); }
+SDL_Window* AsWindow(void* w) {
+    return static_cast<SDL_Window*>(w);
+}
 
 Key MapKey(SDL_Keycode code) {
     switch (code) {
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_AC_BACK: return Key::Escape;  // the Android back button, should we ever run there
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Escape;  // the Android back button, should we ever run there
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        default: return Key::Unknown;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        default:
+            return Key::Unknown;
     }
 }
 
@@ -52,7 +68,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
     }
     // The override priority beats an SDL_VIDEODRIVER left in the environment: offscreen was
     // asked for explicitly.
-    if (wanted) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wanted, SDL_HINT_OVERRIDE);
+    if (wanted)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wanted, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("window: SDL video init failed (") + SDL_GetError() + ")";
         return nullptr;
@@ -71,11 +88,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL;
-    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (settings.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
-                                          flags);
+    if (settings.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    if (settings.highDpi)
+        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, flags);
     if (!window) {
         error = std::string("window: cannot create a ") + std::to_string(settings.width) + " × " +
                 std::to_string(settings.height) + " OpenGL window (" + SDL_GetError() + ")";
@@ -97,8 +116,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
 }
 
 SdlWindow::~SdlWindow() {
-    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
-    if (window_) SDL_DestroyWindow(AsWindow(window_));
+    if (context_)
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_)
+        SDL_DestroyWindow(AsWindow(window_));
     // Only the video subsystem is ours: audio (a separate subsystem) keeps running.
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -140,7 +161,8 @@ void SdlWindow::PollEvents(std::vector<WindowEvent>& out) {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                if (e.button.button != SDL_BUTTON_LEFT) break;
+                if (e.button.button != SDL_BUTTON_LEFT)
+                    break;
                 bool pressed = e.type == SDL_MOUSEBUTTONDOWN;
                 ev.type = pressed ? WindowEventType::PointerDown : WindowEventType::PointerUp;
                 ev.position = ToPixels(e.button.x, e.button.y);
@@ -149,7 +171,8 @@ void SdlWindow::PollEvents(std::vector<WindowEvent>& out) {
                     pointer_.down = true;
                     pointer_.held = true;
                 } else {
-                    if (!pointer_.held) break;  // a release whose press we never saw
+                    if (!pointer_.held)
+                        break;  // a release whose press we never saw
                     pointer_.up = true;
                     pointer_.held = false;
                 }
@@ -166,13 +189,15 @@ void SdlWindow::PollEvents(std::vector<WindowEvent>& out) {
                 ev.type = WindowEventType::Scroll;
                 ev.position = pointer_.position;
                 ev.scroll = {e.wheel.preciseX, e.wheel.preciseY};
-                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) ev.scroll = -ev.scroll;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+                    ev.scroll = -ev.scroll;
                 out.push_back(ev);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 ev.key = MapKey(e.key.keysym.sym);
-                if (ev.key == Key::Unknown) break;
+                if (ev.key == Key::Unknown)
+                    break;
                 ev.type = e.type == SDL_KEYDOWN ? WindowEventType::KeyDown : WindowEventType::KeyUp;
                 ev.repeat = e.key.repeat != 0;
                 out.push_back(ev);
@@ -210,14 +235,18 @@ void SdlWindow::PollEvents(std::vector<WindowEvent>& out) {
                         ev.type = WindowEventType::FocusGained;
                         out.push_back(ev);
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
 
-void SdlWindow::SwapBuffers() { SDL_GL_SwapWindow(AsWindow(window_)); }
+void SdlWindow::SwapBuffers() {
+    SDL_GL_SwapWindow(AsWindow(window_));
+}
 
 }  // namespace legion

@@ -29,7 +29,7 @@ namespace legion {
 
 struct WindowSettings {
     std::string title = "Legion";
-    int width = 540;   // window size in points (pixels unless high-DPI scaling applies)
+    int width = 540;  // window size in points (pixels unless high-DPI scaling applies)
     int height = 960;
     bool resizable = true;
     bool highDpi = true;     // ask for a drawable at the display's full pixel density
@@ -38,7 +38,7 @@ struct WindowSettings {
 };
 
 class SdlWindow {
-public:
+  public:
     // Opens the window and makes its GL context current. Returns nullptr and sets `error`
     // (with SDL's reason) when the video driver, the window or a GL 3.3 core context fails.
     static std::unique_ptr<SdlWindow> Create(const WindowSettings& settings, std::string& error);
@@ -61,7 +61,7 @@ public:
     // The SDL video driver in use ("x11", "wayland", "offscreen", ...).
     std::string VideoDriver() const;
 
-private:
+  private:
     SdlWindow() = default;
     void RefreshSizes();
     Vector2 ToPixels(int x, int y) const;

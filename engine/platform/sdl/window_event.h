@@ -20,33 +20,45 @@ enum class WindowEventType : std::uint8_t {
     Scroll,       // wheel; `scroll` in notches, y positive away from the user
     KeyDown,
     KeyUp,
-    TextInput,    // `text` holds the typed characters
-    Resized,      // `width` × `height` is the new drawable size in pixels
+    TextInput,  // `text` holds the typed characters
+    Resized,    // `width` × `height` is the new drawable size in pixels
     FocusLost,
     FocusGained,
-    Quit,         // the user closed the window
+    Quit,  // the user closed the window
 };
 
 enum class Key : std::uint8_t {
-    Unknown, Left, Right, Up, Down, Escape, Enter, Space, Backspace, Tab, Delete, Home, End,
+    Unknown,
+    Left,
+    Right,
+    Up,
+    Down,
+    Escape,
+    Enter,
+    Space,
+    Backspace,
+    Tab,
+    Delete,
+    Home,
+    End,
 };
 
 struct WindowEvent {
     WindowEventType type = WindowEventType::PointerMove;
-    Vector2 position;        // pointer events: pixels, bottom-left origin
-    Vector2 scroll;          // Scroll
-    Key key = Key::Unknown;  // KeyDown, KeyUp
-    bool repeat = false;     // KeyDown from auto-repeat
+    Vector2 position;           // pointer events: pixels, bottom-left origin
+    Vector2 scroll;             // Scroll
+    Key key = Key::Unknown;     // KeyDown, KeyUp
+    bool repeat = false;        // KeyDown from auto-repeat
     int width = 0, height = 0;  // Resized
-    char text[32] = {};      // TextInput: UTF-8, NUL-terminated
+    char text[32] = {};         // TextInput: UTF-8, NUL-terminated
 };
 
 // The pointer as the frame's input sampling sees it.
 struct PointerState {
-    Vector2 position;  // pixels, bottom-left origin
-    bool down = false; // pressed during this frame
-    bool held = false; // pressed now
-    bool up = false;   // released during this frame (down and up both set for a quick tap)
+    Vector2 position;   // pixels, bottom-left origin
+    bool down = false;  // pressed during this frame
+    bool held = false;  // pressed now
+    bool up = false;    // released during this frame (down and up both set for a quick tap)
 };
 
 }  // namespace legion

@@ -20,7 +20,7 @@ namespace legion {
 // A buffer re-filled every frame. It only grows, so once the largest frame has been seen no
 // further GPU allocation happens.
 class GlStreamBuffer {
-public:
+  public:
     GlStreamBuffer() = default;
     ~GlStreamBuffer();
     GlStreamBuffer(const GlStreamBuffer&) = delete;
@@ -31,13 +31,13 @@ public:
     void Upload(GLenum target, const void* data, std::size_t bytes);
     GLuint Id() const { return id_; }
 
-private:
+  private:
     GLuint id_ = 0;
     std::size_t capacity_ = 0;
 };
 
 class GlScenePass {
-public:
+  public:
     GlScenePass() = default;
     ~GlScenePass();
     GlScenePass(const GlScenePass&) = delete;
@@ -51,7 +51,7 @@ public:
         float color[4];
     };
 
-private:
+  private:
     void DrawSky(const Environment& env, const Camera& camera, RenderStats& stats);
     void DrawMeshes(const DrawList& list, const Camera& camera, RenderStats& stats);
     void DrawShadows(const DrawList& list, const Camera& camera, RenderStats& stats);
@@ -67,7 +67,8 @@ private:
     };
     GlProgram sky_, mesh_, shadow_, particle_, line_;
     std::array<MeshBuffers, kMeshKindCount> meshes_{};
-    GLuint emptyVao_ = 0;
+    GLuint skyVao_ = 0, skyVbo_ = 0;
+    GLsizei skyVertexCount_ = 0;
     GLuint cornerVbo_ = 0;  // a unit quad's four corners, for shadows and particles
     GLuint shadowVao_ = 0, particleVao_ = 0, lineVao_ = 0;
     GlStreamBuffer instanceBuffer_, shadowBuffer_, particleBuffer_, lineBuffer_, lineIndexBuffer_;
@@ -81,7 +82,7 @@ private:
 };
 
 class GlUiPass {
-public:
+  public:
     GlUiPass() = default;
     ~GlUiPass();
     GlUiPass(const GlUiPass&) = delete;
@@ -90,7 +91,7 @@ public:
     std::string Init();
     void Draw(const DrawList& list, FontAtlas* fonts, int width, int height, RenderStats& stats);
 
-private:
+  private:
     void SyncAtlas(FontAtlas& fonts);
 
     GlProgram program_;

@@ -31,14 +31,16 @@ GLuint Compile(GLenum stage, const char* source, std::string& error) {
 }  // namespace
 
 GlProgram::~GlProgram() {
-    if (program_) glDeleteProgram(program_);
+    if (program_)
+        glDeleteProgram(program_);
 }
 
 std::string GlProgram::Build(const char* name, const char* vertexSource,
                              const char* fragmentSource) {
     std::string log;
     GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, log);
-    if (!vs) return std::string("shader '") + name + "' vertex stage: " + log;
+    if (!vs)
+        return std::string("shader '") + name + "' vertex stage: " + log;
     GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, log);
     if (!fs) {
         glDeleteShader(vs);
@@ -60,7 +62,8 @@ std::string GlProgram::Build(const char* name, const char* vertexSource,
         glDeleteProgram(program);
         return std::string("shader '") + name + "' link: " + text.data();
     }
-    if (program_) glDeleteProgram(program_);
+    if (program_)
+        glDeleteProgram(program_);
     program_ = program;
     return {};
 }

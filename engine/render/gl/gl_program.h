@@ -8,7 +8,7 @@
 namespace legion {
 
 class GlProgram {
-public:
+  public:
     GlProgram() = default;
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
@@ -21,9 +21,11 @@ public:
     GLuint Id() const { return program_; }
     void Use() const { glUseProgram(program_); }
     // -1 when the uniform does not exist or was optimised away (setting it is then a no-op).
-    GLint Uniform(const char* uniformName) const { return glGetUniformLocation(program_, uniformName); }
+    GLint Uniform(const char* uniformName) const {
+        return glGetUniformLocation(program_, uniformName);
+    }
 
-private:
+  private:
     GLuint program_ = 0;
 };
 

@@ -31,9 +31,11 @@ struct GlRenderer::Impl {
         GLuint fbos[] = {frameFbo, msaaFbo};
         GLuint rbs[] = {frameColor, frameDepth, msaaColor, msaaDepth};
         for (GLuint f : fbos)
-            if (f) glDeleteFramebuffers(1, &f);
+            if (f)
+                glDeleteFramebuffers(1, &f);
         for (GLuint r : rbs)
-            if (r) glDeleteRenderbuffers(1, &r);
+            if (r)
+                glDeleteRenderbuffers(1, &r);
         frameFbo = frameColor = frameDepth = msaaFbo = msaaColor = msaaDepth = 0;
     }
 
@@ -51,7 +53,8 @@ struct GlRenderer::Impl {
     }
 
     void EnsureTargets(int w, int h) {
-        if (w == width && h == height && frameFbo) return;
+        if (w == width && h == height && frameFbo)
+            return;
         DestroyTargets();
         width = w;
         height = h;
@@ -61,7 +64,8 @@ struct GlRenderer::Impl {
             GLint maxSamples = 0;
             glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
             samples = std::min(settings.msaaSamples, static_cast<int>(maxSamples));
-            if (samples > 0) MakeTarget(msaaFbo, msaaColor, msaaDepth, w, h, samples);
+            if (samples > 0)
+                MakeTarget(msaaFbo, msaaColor, msaaDepth, w, h, samples);
         }
         hasFrame = false;
     }
@@ -125,7 +129,8 @@ void GlRenderer::Render(const DrawList& list, const Camera& camera) {
 
 void GlRenderer::Present(int drawableWidth, int drawableHeight) {
     Impl& d = *impl_;
-    if (!d.hasFrame || drawableWidth <= 0 || drawableHeight <= 0) return;
+    if (!d.hasFrame || drawableWidth <= 0 || drawableHeight <= 0)
+        return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.frameFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     bool same = drawableWidth == d.width && drawableHeight == d.height;
@@ -134,11 +139,14 @@ void GlRenderer::Present(int drawableWidth, int drawableHeight) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlRenderer::Finish() { glFinish(); }
+void GlRenderer::Finish() {
+    glFinish();
+}
 
 bool GlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     Impl& d = *impl_;
-    if (!d.hasFrame) return false;
+    if (!d.hasFrame)
+        return false;
     width = d.width;
     height = d.height;
     auto rowBytes = static_cast<std::size_t>(width) * 4;
@@ -156,18 +164,22 @@ bool GlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& he
         std::memcpy(a, b, rowBytes);
         std::memcpy(b, row.data(), rowBytes);
     }
-    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the frame is opaque
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = 255;  // the frame is opaque
     return true;
 }
 
 std::string GlRenderer::SaveScreenshot(const std::string& path) {
     std::vector<std::uint8_t> rgba;
     int w = 0, h = 0;
-    if (!ReadPixels(rgba, w, h)) return "screenshot '" + path + "': no frame has been rendered yet";
+    if (!ReadPixels(rgba, w, h))
+        return "screenshot '" + path + "': no frame has been rendered yet";
     return WritePng(path, w, h, rgba.data());
 }
 
-const RenderStats& GlRenderer::Stats() const { return impl_->stats; }
+const RenderStats& GlRenderer::Stats() const {
+    return impl_->stats;
+}
 
 std::string GlRenderer::DriverDescription() const {
     auto text = [](GLenum name) {

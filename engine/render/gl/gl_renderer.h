@@ -33,7 +33,7 @@ struct GlRendererSettings {
 };
 
 class GlRenderer final : public Renderer {
-public:
+  public:
     // Needs a current OpenGL 3.3 (or later) core context on this thread. `fonts` may be null
     // (texts are then not drawn); it must outlive the renderer, which bakes glyphs into it.
     // Returns nullptr and sets `error` when the context is too old or a shader fails.
@@ -52,7 +52,7 @@ public:
     // "renderer name, GL version" of the driver, for logs.
     std::string DriverDescription() const;
 
-private:
+  private:
     struct Impl;
     explicit GlRenderer(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

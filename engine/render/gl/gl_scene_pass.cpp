@@ -2,190 +2,16 @@
 #include <cmath>
 
 #include "engine/render/gl/gl_passes.h"
+#include "engine/render/gl/gl_scene_shaders.h"
 
 namespace legion {
 
 namespace {
 
-// Every 3D shader shares the fog: linear in distance from the camera, towards the horizon colour
-// so that the ground melts into the sky instead of ending at an edge.
-#define LEGION_FOG_GLSL                                                            \
-    "uniform vec3 u_cameraPos;\n"                                                  \
-    "uniform vec3 u_fogColor;\n" /* linear for lit meshes, display for the rest */ \
-    "uniform vec2 u_fog;\n"      /* start, 1 / (end - start) or 0 for none */      \
-    "float FogAmount(vec3 world) {\n"                                              \
-    "    return clamp((distance(world, u_cameraPos) - u_fog.x) * u_fog.y, 0.0, 1.0);\n" \
-    "}\n"
-
-// The sky is drawn after the opaque world, on the far plane, so that only pixels nothing else
-// covered run its shader (a software rasteriser pays for every shaded pixel).
-const char* kSkyVertex = R"(#version 330 core
-uniform mat4 u_invViewProj;
-uniform vec3 u_cameraPos;
-out vec3 v_direction;
-void main() {
-    // One triangle covering the whole frame.
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    // p.xyz - eye * p.w is linear in screen position, so it interpolates exactly; dividing
-    // by w would not.
-    vec4 far = u_invViewProj * vec4(p, 1.0, 1.0);
-    v_direction = far.xyz - u_cameraPos * far.w;
-    gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-const char* kSkyFragment = R"(#version 330 core
-in vec3 v_direction;
-uniform vec3 u_zenith;
-uniform vec3 u_horizon;
-uniform float u_exponent;
-out vec4 o_color;
-void main() {
-    vec3 dir = normalize(v_direction);
-    float t = pow(clamp(dir.y, 0.0, 1.0), u_exponent);   // as Environment::SkyColor
-    o_color = vec4(mix(u_horizon, u_zenith, t), 1.0);
-}
-)";
-
-const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec4 i_model0;
-layout(location = 3) in vec4 i_model1;
-layout(location = 4) in vec4 i_model2;
-layout(location = 5) in vec4 i_model3;
-layout(location = 6) in vec4 i_color;
-uniform mat4 u_viewProj;
-out vec3 v_normal;
-out vec3 v_world;
-out vec4 v_color;   // rgb linear (gamma 2 squares it), a as given
-void main() {
-    mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
-    vec4 world = model * vec4(a_position, 1.0);
-    // The cofactor matrix is the inverse transpose up to a scale, and needs no inverse:
-    // normals stay right under non-uniform scale (flattened capsules, long road boxes).
-    mat3 m = mat3(model);
-    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    v_normal = cofactor * a_normal;
-    v_world = world.xyz;
-    v_color = vec4(i_color.rgb * i_color.rgb, i_color.a);
-    gl_Position = u_viewProj * world;
-}
-)";
-
-// Lighting is done in linear light with a gamma of 2 (square in, square root out): close to
-// sRGB, and far cheaper per pixel than pow() on a software rasteriser.
-const char* kMeshFragment = "#version 330 core\n" LEGION_FOG_GLSL R"(
-in vec3 v_normal;
-in vec3 v_world;
-in vec4 v_color;
-uniform vec3 u_toLight;
-uniform vec3 u_lightColor;     // linear, intensity included
-uniform vec3 u_ambientSky;     // linear, intensity included
-uniform vec3 u_ambientGround;
-out vec4 o_color;
-void main() {
-    vec3 n = normalize(v_normal);
-    // Wrapped diffuse: faces turned slightly away still catch some light, which reads softer
-    // than a hard terminator on low-poly shapes.
-    float diffuse = clamp((dot(n, u_toLight) + 0.3) / 1.3, 0.0, 1.0);
-    vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
-    vec3 color = v_color.rgb * (ambient + u_lightColor * diffuse);
-    vec3 toEye = normalize(u_cameraPos - v_world);
-    float rim = 1.0 - max(dot(n, toEye), 0.0);
-    color += u_ambientSky * (0.10 * rim * rim * rim);
-    color = mix(color, u_fogColor, FogAmount(v_world));
-    o_color = vec4(sqrt(color), v_color.a);
-}
-)";
-
-const char* kShadowVertex = R"(#version 330 core
-layout(location = 0) in vec2 a_corner;
-layout(location = 1) in vec4 i_shadow;   // centre, radius
-layout(location = 2) in float i_opacity;
-uniform mat4 u_viewProj;
-out vec2 v_corner;
-out float v_opacity;
-out vec3 v_world;
-void main() {
-    v_corner = a_corner;
-    v_opacity = i_opacity;
-    v_world = i_shadow.xyz + vec3(a_corner.x * i_shadow.w, 0.01, a_corner.y * i_shadow.w);
-    gl_Position = u_viewProj * vec4(v_world, 1.0);
-}
-)";
-
-const char* kShadowFragment = "#version 330 core\n" LEGION_FOG_GLSL R"(
-in vec2 v_corner;
-in float v_opacity;
-in vec3 v_world;
-out vec4 o_color;
-void main() {
-    float a = v_opacity * (1.0 - smoothstep(0.35, 1.0, length(v_corner)));
-    a *= 1.0 - FogAmount(v_world);
-    o_color = vec4(0.16, 0.10, 0.05, a);   // warm dark brown: grey shadows look dirty on sand
-}
-)";
-
-const char* kParticleVertex = R"(#version 330 core
-layout(location = 0) in vec2 a_corner;
-layout(location = 1) in vec4 i_positionSize;
-layout(location = 2) in vec4 i_color;
-layout(location = 3) in vec2 i_rotationShape;   // degrees, 0 soft / 1 square
-uniform mat4 u_viewProj;
-uniform vec3 u_cameraRight;
-uniform vec3 u_cameraUp;
-out vec2 v_corner;
-out vec4 v_color;
-out float v_shape;
-out vec3 v_world;
-void main() {
-    float r = radians(i_rotationShape.x);
-    vec2 q = vec2(cos(r) * a_corner.x - sin(r) * a_corner.y, sin(r) * a_corner.x + cos(r) * a_corner.y);
-    v_world = i_positionSize.xyz + (u_cameraRight * q.x + u_cameraUp * q.y) * (i_positionSize.w * 0.5);
-    v_corner = a_corner;
-    v_color = i_color;
-    v_shape = i_rotationShape.y;
-    gl_Position = u_viewProj * vec4(v_world, 1.0);
-}
-)";
-
-const char* kParticleFragment = "#version 330 core\n" LEGION_FOG_GLSL R"(
-in vec2 v_corner;
-in vec4 v_color;
-in float v_shape;
-in vec3 v_world;
-out vec4 o_color;
-void main() {
-    float a = v_shape < 0.5 ? 1.0 - smoothstep(0.2, 1.0, length(v_corner)) : 1.0;
-    o_color = vec4(mix(v_color.rgb, u_fogColor, FogAmount(v_world)), v_color.a * a);
-}
-)";
-
-const char* kLineVertex = R"(#version 330 core
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec4 a_color;
-uniform mat4 u_viewProj;
-out vec4 v_color;
-out vec3 v_world;
-void main() {
-    v_color = a_color;
-    v_world = a_position;
-    gl_Position = u_viewProj * vec4(a_position, 1.0);
-}
-)";
-
-const char* kLineFragment = "#version 330 core\n" LEGION_FOG_GLSL R"(
-in vec4 v_color;
-in vec3 v_world;
-out vec4 o_color;
-void main() {
-    o_color = vec4(mix(v_color.rgb, u_fogColor, FogAmount(v_world)), v_color.a);
-}
-)";
-
 // Gamma 2, as the mesh shader assumes.
-float ToLinear(float c) { return Mathf::Clamp01(c) * Mathf::Clamp01(c); }
+float ToLinear(float c) {
+    return Mathf::Clamp01(c) * Mathf::Clamp01(c);
+}
 
 void SetColor3(GLint location, Color c, float scale = 1.0f, bool linear = false) {
     if (linear)
@@ -208,11 +34,13 @@ void InstanceAttribute(GLuint index, GLint size, GLsizei stride, std::size_t off
 }  // namespace
 
 GlStreamBuffer::~GlStreamBuffer() {
-    if (id_) glDeleteBuffers(1, &id_);
+    if (id_)
+        glDeleteBuffers(1, &id_);
 }
 
 void GlStreamBuffer::Create() {
-    if (!id_) glGenBuffers(1, &id_);
+    if (!id_)
+        glGenBuffers(1, &id_);
 }
 
 void GlStreamBuffer::Upload(GLenum target, const void* data, std::size_t bytes) {
@@ -224,36 +52,67 @@ void GlStreamBuffer::Upload(GLenum target, const void* data, std::size_t bytes) 
         // Orphan the old storage so the driver need not wait for last frame's draws.
         glBufferData(target, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
     }
-    if (bytes > 0) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+    if (bytes > 0)
+        glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
 GlScenePass::~GlScenePass() {
     for (MeshBuffers& m : meshes_) {
-        if (m.vao) glDeleteVertexArrays(1, &m.vao);
-        if (m.vbo) glDeleteBuffers(1, &m.vbo);
-        if (m.ibo) glDeleteBuffers(1, &m.ibo);
+        if (m.vao)
+            glDeleteVertexArrays(1, &m.vao);
+        if (m.vbo)
+            glDeleteBuffers(1, &m.vbo);
+        if (m.ibo)
+            glDeleteBuffers(1, &m.ibo);
     }
-    GLuint vaos[] = {emptyVao_, shadowVao_, particleVao_, lineVao_};
+    GLuint vaos[] = {skyVao_, shadowVao_, particleVao_, lineVao_};
     for (GLuint v : vaos)
-        if (v) glDeleteVertexArrays(1, &v);
-    if (cornerVbo_) glDeleteBuffers(1, &cornerVbo_);
+        if (v)
+            glDeleteVertexArrays(1, &v);
+    GLuint buffers[] = {cornerVbo_, skyVbo_};
+    for (GLuint b : buffers)
+        if (b)
+            glDeleteBuffers(1, &b);
 }
 
 std::string GlScenePass::Init() {
     std::string error;
-    if (!(error = sky_.Build("sky", kSkyVertex, kSkyFragment)).empty()) return error;
-    if (!(error = mesh_.Build("mesh", kMeshVertex, kMeshFragment)).empty()) return error;
-    if (!(error = shadow_.Build("shadow", kShadowVertex, kShadowFragment)).empty()) return error;
-    if (!(error = particle_.Build("particle", kParticleVertex, kParticleFragment)).empty())
+    if (!(error = sky_.Build("sky", glsl::kSkyVertex, glsl::kSkyFragment)).empty())
         return error;
-    if (!(error = line_.Build("line", kLineVertex, kLineFragment)).empty()) return error;
+    if (!(error = mesh_.Build("mesh", glsl::kMeshVertex, glsl::kMeshFragment)).empty())
+        return error;
+    if (!(error = shadow_.Build("shadow", glsl::kShadowVertex, glsl::kShadowFragment)).empty())
+        return error;
+    if (!(error = particle_.Build("particle", glsl::kParticleVertex, glsl::kParticleFragment))
+             .empty())
+        return error;
+    if (!(error = line_.Build("line", glsl::kLineVertex, glsl::kLineFragment)).empty())
+        return error;
 
     instanceBuffer_.Create();
     shadowBuffer_.Create();
     particleBuffer_.Create();
     lineBuffer_.Create();
     lineIndexBuffer_.Create();
-    glGenVertexArrays(1, &emptyVao_);
+    // The sky grid, in normalised device coordinates: finer vertically, where the gradient
+    // changes.
+    constexpr int kColumns = 6, kRows = 40;
+    std::vector<float> grid;
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kColumns; ++col) {
+            float x0 = -1 + 2.0f * col / kColumns, x1 = -1 + 2.0f * (col + 1) / kColumns;
+            float y0 = -1 + 2.0f * row / kRows, y1 = -1 + 2.0f * (row + 1) / kRows;
+            grid.insert(grid.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+        }
+    skyVertexCount_ = static_cast<GLsizei>(grid.size() / 2);
+    glGenVertexArrays(1, &skyVao_);
+    glBindVertexArray(skyVao_);
+    glGenBuffers(1, &skyVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(float)), grid.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
 
     for (int k = 0; k < kMeshKindCount; ++k) {
         MeshData data = BuildMesh(static_cast<MeshKind>(k));
@@ -298,9 +157,11 @@ std::string GlScenePass::Init() {
 
 void GlScenePass::SetFogUniforms(const GlProgram& p, const Environment& env, const Camera& camera) {
     glUniform3f(p.Uniform("u_cameraPos"), camera.position.x, camera.position.y, camera.position.z);
+    Vector3 f = camera.Forward();
+    glUniform3f(p.Uniform("u_cameraForward"), f.x, f.y, f.z);
     float range = env.fogEnd - env.fogStart;
     glUniform2f(p.Uniform("u_fog"), env.fogStart, range > 0 ? 1.0f / range : 0.0f);
-    SetColor3(p.Uniform("u_fogColor"), env.skyHorizon, 1.0f, &p == &mesh_);
+    SetColor3(p.Uniform("u_fogColor"), env.skyHorizon);
 }
 
 void GlScenePass::Draw(const DrawList& list, const Camera& camera, RenderStats& stats) {
@@ -323,21 +184,23 @@ void GlScenePass::DrawSky(const Environment& env, const Camera& camera, RenderSt
     SetColor3(sky_.Uniform("u_zenith"), env.skyZenith);
     SetColor3(sky_.Uniform("u_horizon"), env.skyHorizon);
     glUniform1f(sky_.Uniform("u_exponent"), env.skyExponent);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, skyVertexCount_);
     glDepthFunc(GL_LESS);
     stats.drawCalls += 1;
-    stats.triangles += 1;
+    stats.triangles += skyVertexCount_ / 3;
 }
 
 void GlScenePass::DrawMeshBucket(int kind, int first, int count, RenderStats& stats) {
-    if (count <= 0) return;
+    if (count <= 0)
+        return;
     const MeshBuffers& m = meshes_[static_cast<std::size_t>(kind)];
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Id());
     constexpr auto stride = static_cast<GLsizei>(sizeof(Instance));
     std::size_t base = static_cast<std::size_t>(first) * sizeof(Instance);
-    for (GLuint c = 0; c < 4; ++c) InstanceAttribute(2 + c, 4, stride, base + c * 4 * sizeof(float));
+    for (GLuint c = 0; c < 4; ++c)
+        InstanceAttribute(2 + c, 4, stride, base + c * 4 * sizeof(float));
     InstanceAttribute(6, 4, stride, base + offsetof(Instance, color));
     glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, count);
     stats.drawCalls += 1;
@@ -354,7 +217,8 @@ void GlScenePass::DrawMeshes(const DrawList& list, const Camera& camera, RenderS
     auto bucketOf = [](MeshKind kind, float alpha) {
         return static_cast<int>(kind) + (alpha < 0.999f ? kMeshKindCount : 0);
     };
-    for (const MeshInstance& m : meshes) ++bucketCount_[static_cast<std::size_t>(bucketOf(m.mesh, m.color.a))];
+    for (const MeshInstance& m : meshes)
+        ++bucketCount_[static_cast<std::size_t>(bucketOf(m.mesh, m.color.a))];
     Matrix4x4 ground;
     if (env.drawGround) {
         // Centred under the camera and wider than the fogged distance, so it always reaches the
@@ -373,19 +237,24 @@ void GlScenePass::DrawMeshes(const DrawList& list, const Camera& camera, RenderS
     }
     instances_.resize(static_cast<std::size_t>(total));
     auto put = [&](int bucket, const Matrix4x4& model, Color color) {
-        Instance& inst = instances_[static_cast<std::size_t>(bucketFill_[static_cast<std::size_t>(bucket)]++)];
+        Instance& inst =
+            instances_[static_cast<std::size_t>(bucketFill_[static_cast<std::size_t>(bucket)]++)];
         std::copy_n(&model.m[0][0], 16, inst.model);
         inst.color[0] = color.r;
         inst.color[1] = color.g;
         inst.color[2] = color.b;
         inst.color[3] = color.a;
     };
-    for (const MeshInstance& m : meshes) put(bucketOf(m.mesh, m.color.a), m.model, m.color);
-    if (env.drawGround) put(static_cast<int>(MeshKind::Plane), ground, env.groundColor.WithAlpha(1));
-    instanceBuffer_.Upload(GL_ARRAY_BUFFER, instances_.data(), instances_.size() * sizeof(Instance));
+    for (const MeshInstance& m : meshes)
+        put(bucketOf(m.mesh, m.color.a), m.model, m.color);
+    if (env.drawGround)
+        put(static_cast<int>(MeshKind::Plane), ground, env.groundColor.WithAlpha(1));
+    instanceBuffer_.Upload(GL_ARRAY_BUFFER, instances_.data(),
+                           instances_.size() * sizeof(Instance));
 
     Vector3 toLight = (-env.lightDirection).Normalized();
-    if (toLight.SqrMagnitude() < 0.5f) toLight = Vector3::Up();
+    if (toLight.SqrMagnitude() < 0.5f)
+        toLight = Vector3::Up();
     mesh_.Use();
     SetMatrix(mesh_.Uniform("u_viewProj"), camera.ViewProjectionMatrix());
     glUniform3f(mesh_.Uniform("u_toLight"), toLight.x, toLight.y, toLight.z);
@@ -430,7 +299,8 @@ void GlScenePass::DrawMeshes(const DrawList& list, const Camera& camera, RenderS
 
 void GlScenePass::DrawShadows(const DrawList& list, const Camera& camera, RenderStats& stats) {
     auto shadows = list.Shadows();
-    if (shadows.empty()) return;
+    if (shadows.empty())
+        return;
     shadowData_.clear();
     for (const BlobShadow& s : shadows)
         shadowData_.insert(shadowData_.end(),
@@ -462,14 +332,16 @@ void GlScenePass::DrawShadows(const DrawList& list, const Camera& camera, Render
 
 void GlScenePass::DrawLines(const DrawList& list, const Camera& camera, RenderStats& stats) {
     auto lines = list.Lines();
-    if (lines.empty()) return;
+    if (lines.empty())
+        return;
     lineVertices_.clear();
     lineIndices_.clear();
     int segments = 0;
     for (const LineItem& line : lines) {
         auto pts = list.PointsOf(line);
         std::size_t n = pts.size();
-        if (n < 2) continue;
+        if (n < 2)
+            continue;
         auto first = static_cast<std::uint32_t>(lineVertices_.size() / 7);
         for (std::size_t i = 0; i < n; ++i) {
             // Tangent from the neighbours (wrapping for loops): joints get a shared, bent edge.
@@ -494,7 +366,8 @@ void GlScenePass::DrawLines(const DrawList& list, const Camera& camera, RenderSt
         }
         segments += static_cast<int>(count);
     }
-    if (lineIndices_.empty()) return;
+    if (lineIndices_.empty())
+        return;
     glBindVertexArray(lineVao_);
     lineBuffer_.Upload(GL_ARRAY_BUFFER, lineVertices_.data(), lineVertices_.size() * sizeof(float));
     lineIndexBuffer_.Upload(GL_ELEMENT_ARRAY_BUFFER, lineIndices_.data(),
@@ -513,7 +386,8 @@ void GlScenePass::DrawLines(const DrawList& list, const Camera& camera, RenderSt
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(lineIndices_.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(lineIndices_.size()), GL_UNSIGNED_INT,
+                   nullptr);
     stats.drawCalls += 1;
     stats.triangles += 2 * segments;
     stats.lineSegments += segments;
@@ -521,13 +395,14 @@ void GlScenePass::DrawLines(const DrawList& list, const Camera& camera, RenderSt
 
 void GlScenePass::DrawParticles(const DrawList& list, const Camera& camera, RenderStats& stats) {
     auto particles = list.Particles();
-    if (particles.empty()) return;
+    if (particles.empty())
+        return;
     particleData_.clear();
     for (const ParticleInstance& p : particles)
-        particleData_.insert(particleData_.end(),
-                             {p.position.x, p.position.y, p.position.z, p.size, p.color.r,
-                              p.color.g, p.color.b, p.color.a, p.rotation,
-                              p.shape == ParticleShape::Square ? 1.0f : 0.0f});
+        particleData_.insert(
+            particleData_.end(),
+            {p.position.x, p.position.y, p.position.z, p.size, p.color.r, p.color.g, p.color.b,
+             p.color.a, p.rotation, p.shape == ParticleShape::Square ? 1.0f : 0.0f});
     particleBuffer_.Upload(GL_ARRAY_BUFFER, particleData_.data(),
                            particleData_.size() * sizeof(float));
     glBindVertexArray(particleVao_);

@@ -116,12 +116,15 @@ void main() {
 }  // namespace
 
 GlUiPass::~GlUiPass() {
-    if (vao_) glDeleteVertexArrays(1, &vao_);
-    if (atlasTexture_) glDeleteTextures(1, &atlasTexture_);
+    if (vao_)
+        glDeleteVertexArrays(1, &vao_);
+    if (atlasTexture_)
+        glDeleteTextures(1, &atlasTexture_);
 }
 
 std::string GlUiPass::Init() {
-    if (std::string e = program_.Build("ui", kUiVertex, kUiFragment); !e.empty()) return e;
+    if (std::string e = program_.Build("ui", kUiVertex, kUiFragment); !e.empty())
+        return e;
     vertices_.Create();
     indices_.Create();
     glGenVertexArrays(1, &vao_);
@@ -157,8 +160,10 @@ void GlUiPass::SyncAtlas(FontAtlas& fonts) {
 void GlUiPass::Draw(const DrawList& list, FontAtlas* fonts, int width, int height,
                     RenderStats& stats) {
     batch_.Build(list, fonts);
-    if (batch_.Indices().empty()) return;
-    if (fonts) SyncAtlas(*fonts);
+    if (batch_.Indices().empty())
+        return;
+    if (fonts)
+        SyncAtlas(*fonts);
 
     glBindVertexArray(vao_);
     vertices_.Upload(GL_ARRAY_BUFFER, batch_.Vertices().data(),
@@ -166,7 +171,8 @@ void GlUiPass::Draw(const DrawList& list, FontAtlas* fonts, int width, int heigh
     indices_.Upload(GL_ELEMENT_ARRAY_BUFFER, batch_.Indices().data(),
                     batch_.Indices().size() * sizeof(std::uint32_t));
     constexpr auto stride = static_cast<GLsizei>(sizeof(UiVertex));
-    auto attribute = [&](GLuint index, GLint size, GLenum type, bool normalized, std::size_t offset) {
+    auto attribute = [&](GLuint index, GLint size, GLenum type, bool normalized,
+                         std::size_t offset) {
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, size, type, normalized ? GL_TRUE : GL_FALSE, stride,
                               reinterpret_cast<const void*>(offset));
@@ -180,7 +186,8 @@ void GlUiPass::Draw(const DrawList& list, FontAtlas* fonts, int width, int heigh
     attribute(6, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, outline));
 
     program_.Use();
-    glUniform2f(program_.Uniform("u_screen"), static_cast<float>(width), static_cast<float>(height));
+    glUniform2f(program_.Uniform("u_screen"), static_cast<float>(width),
+                static_cast<float>(height));
     glUniform1i(program_.Uniform("u_atlas"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);

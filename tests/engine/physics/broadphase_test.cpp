@@ -126,10 +126,9 @@ TEST_P(BroadphaseAgreesWithBruteForce, PairsAndQueriesMatchOverManySteps) {
             RaycastHit hit;
             bool any = s.world.Raycast(origin, dir, 40, AllLayers, hit);
             float best = INFINITY;
-            Vector3 unit = dir / dir.Magnitude();  // as the world normalises it
             for (ColliderId id : s.colliders) {
                 RayShapeHit h;
-                if (RaycastShape(origin, unit, 40, s.world.GetColliderGeometry(id), &h)) {
+                if (RaycastShape(origin, dir, 40, s.world.GetColliderGeometry(id), &h)) {
                     best = std::min(best, h.distance);
                 }
             }

@@ -32,9 +32,9 @@ TEST(Camera, PointsAheadRightAndAboveLandWhereALeftHandedYUpViewPutsThem) {
     Vector3 above = cam.WorldToScreenPoint({0, 1, 10});
 
     ExpectNear(ahead, {200, 400, 10}, 1e-3f);
-    EXPECT_GT(right.x, 200);    // +x is to the right on screen
+    EXPECT_GT(right.x, 200);  // +x is to the right on screen
     EXPECT_NEAR(right.y, 400, 1e-3f);
-    EXPECT_GT(above.y, 400);    // +y is up: screen origin is the bottom-left
+    EXPECT_GT(above.y, 400);  // +y is up: screen origin is the bottom-left
     EXPECT_NEAR(above.x, 200, 1e-3f);
 }
 
@@ -89,7 +89,8 @@ TEST(Camera, RayThroughATouchHitsTheGroundUnderIt) {
         ExpectNear(ray.GetPoint(t), g, 2e-3f);
         EXPECT_NEAR(ray.direction.Magnitude(), 1, 1e-5f);
         // The ray starts on the near plane, not at the eye.
-        EXPECT_NEAR(Vector3::Dot(ray.origin - cam.position, cam.Forward()), cam.nearClipPlane, 1e-4f);
+        EXPECT_NEAR(Vector3::Dot(ray.origin - cam.position, cam.Forward()), cam.nearClipPlane,
+                    1e-4f);
     }
 }
 

@@ -15,7 +15,8 @@ inline FontAtlas& Fonts() {
         std::string error;
         auto f = FontAtlas::Load(FontAtlas::kDefaultRegular, FontAtlas::kDefaultBold, error);
         // The fonts are a build dependency (fonts-dejavu-core, scripts/setup-deps).
-        if (!f) ADD_FAILURE() << error << " — install fonts-dejavu-core";
+        if (!f)
+            ADD_FAILURE() << error << " — install fonts-dejavu-core";
         return f;
     }();
     return *fonts;

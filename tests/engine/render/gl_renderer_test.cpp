@@ -43,15 +43,16 @@ struct Image {
 ::testing::AssertionResult Near(Pixel p, Color c, int tolerance) {
     int r = static_cast<int>(std::lround(c.r * 255)), g = static_cast<int>(std::lround(c.g * 255)),
         b = static_cast<int>(std::lround(c.b * 255));
-    if (std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance)
+    if (std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance &&
+        std::abs(p.b - b) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << p.r << ", " << p.g << ", " << p.b
-                                         << ") is not within " << tolerance << " of (" << r << ", "
-                                         << g << ", " << b << ")";
+    return ::testing::AssertionFailure()
+           << "pixel (" << p.r << ", " << p.g << ", " << p.b << ") is not within " << tolerance
+           << " of (" << r << ", " << g << ", " << b << ")";
 }
 
 class GlRendererTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         WindowSettings ws;
         ws.width = kWidth;
@@ -74,7 +75,8 @@ protected:
         window_.reset();
     }
     void SetUp() override {
-        if (!renderer_) GTEST_SKIP() << skipReason_;
+        if (!renderer_)
+            GTEST_SKIP() << skipReason_;
         camera_.pixelWidth = kWidth;
         camera_.pixelHeight = kHeight;
         camera_.position = {0, 6, -8};
@@ -158,7 +160,8 @@ TEST_F(GlRendererTest, SceneScreenshotShowsSkyCubesRadialFillAndText) {
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
             Pixel a = shot.At(x, y), b = plain.At(x, y);
-            if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+            if (a.r == b.r && a.g == b.g && a.b == b.b)
+                continue;
             (textRect.Contains({x + 0.5f, y + 0.5f}) ? inside : outside)++;
         }
     EXPECT_GT(inside, 500);
@@ -169,9 +172,11 @@ TEST_F(GlRendererTest, DrawCallsDoNotGrowWithTheNumberOfItems) {
     auto crowd = [](int n) {
         DrawList list;
         for (int i = 0; i < n; ++i) {
-            Vector3 p{static_cast<float>(i % 20) * 0.6f - 6, 0.5f, 4 + static_cast<float>(i / 20) * 0.6f};
+            Vector3 p{static_cast<float>(i % 20) * 0.6f - 6, 0.5f,
+                      4 + static_cast<float>(i / 20) * 0.6f};
             list.AddMesh(MeshKind::Cube, CubeAt(p, 0.4f), Color::Hex(0x3f7fff));
-            list.AddMesh(MeshKind::Sphere, CubeAt(p + Vector3{0, 0.4f, 0}, 0.3f), Color::Hex(0xffcc99));
+            list.AddMesh(MeshKind::Sphere, CubeAt(p + Vector3{0, 0.4f, 0}, 0.3f),
+                         Color::Hex(0xffcc99));
             list.AddShadow({p.x, 0, p.z}, 0.3f);
         }
         UiRect r;
@@ -254,7 +259,8 @@ TEST_F(GlRendererTest, PresentCopiesTheFrameUnchangedToTheWindow) {
         for (int x = 0; x < kWidth; ++x) {
             const std::uint8_t* s = &screen[(static_cast<std::size_t>(y) * kWidth + x) * 4];
             Pixel f = frame.At(x, y);
-            if (s[0] != f.r || s[1] != f.g || s[2] != f.b) ++differing;
+            if (s[0] != f.r || s[1] != f.g || s[2] != f.b)
+                ++differing;
         }
     EXPECT_EQ(differing, 0);
 }

@@ -18,7 +18,8 @@ TEST(Mesh, TriangleCountsMatchTheBuiltMeshesAndStayLowPoly) {
         EXPECT_EQ(mesh.TriangleCount(), MeshTriangleCount(kAllKinds[i]));
         EXPECT_EQ(mesh.TriangleCount(), budget[i]);
         EXPECT_EQ(mesh.indices.size() % 3, 0u);
-        for (std::uint16_t index : mesh.indices) ASSERT_LT(index, mesh.vertices.size());
+        for (std::uint16_t index : mesh.indices)
+            ASSERT_LT(index, mesh.vertices.size());
     }
 }
 
@@ -41,7 +42,7 @@ TEST(Mesh, EveryTriangleFacesOutwardsWithOutwardNormals) {
             Vector3 face = Vector3::Cross(b - a, c - a);
             ASSERT_GT(face.Magnitude(), 1e-6f) << "degenerate triangle " << t / 3;
             Vector3 centroid = (a + b + c) / 3.0f;
-            Vector3 outward = kind == MeshKind::Plane ? Vector3::Up()
+            Vector3 outward = kind == MeshKind::Plane  ? Vector3::Up()
                               : kind == MeshKind::Quad ? Vector3::Back()
                                                        : centroid;
             EXPECT_GT(Vector3::Dot(face, outward), 0) << "triangle " << t / 3;
@@ -71,8 +72,10 @@ TEST(Mesh, SizesFollowThePrimitiveConventions) {
         SCOPED_TRACE(MeshKindName(c.kind));
         Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
         for (const MeshVertex& v : BuildMesh(c.kind).vertices) {
-            lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y), std::min(lo.z, v.position.z)};
-            hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y), std::max(hi.z, v.position.z)};
+            lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y),
+                  std::min(lo.z, v.position.z)};
+            hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y),
+                  std::max(hi.z, v.position.z)};
         }
         // Round shapes touch their bounds only at the poles and on ring vertices.
         EXPECT_TRUE(Approximately(lo, c.min, 1e-4f)) << lo.x << " " << lo.y << " " << lo.z;

@@ -48,7 +48,8 @@ TEST(ParticleBurst, SameSeedSameEffect) {
     a.Update(0.1f);
     b.Update(0.1f);
 
-    for (int i = 0; i < a.AliveCount(); ++i) EXPECT_EQ(a.At(i).position, b.At(i).position);
+    for (int i = 0; i < a.AliveCount(); ++i)
+        EXPECT_EQ(a.At(i).position, b.At(i).position);
 }
 
 TEST(ParticleBurst, StartsInsideTheConeWithinTheSpeedRange) {

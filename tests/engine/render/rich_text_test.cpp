@@ -35,7 +35,8 @@ TEST(RichText, TagsSplitTheTextIntoStyledRuns) {
         {"lower-case hex with alpha", "<color=#00ff0080>ok</color>", {{"ok", 0x00ff00}}},
         {"quoted value", "<color=\"red\">x</color>", {{"x", 0xff0000}}},
         {"name in capitals", "<COLOR=Orange>o</COLOR>", {{"o", 0xffa500}}},
-        {"nested colours", "<color=red>a<color=blue>b</color>c</color>d",
+        {"nested colours",
+         "<color=red>a<color=blue>b</color>c</color>d",
          {{"a", 0xff0000}, {"b", 0x0000ff}, {"c", 0xff0000}, {"d", 0xffffff}}},
         {"bold", "<b>WIN</b>!", {{"WIN", 0xffffff, true}, {"!", 0xffffff}}},
         {"italic and size are dropped", "<i>a</i><size=40>b</size>", {{"ab", 0xffffff}}},
@@ -46,7 +47,8 @@ TEST(RichText, TagsSplitTheTextIntoStyledRuns) {
         {"closing tag with nothing open stays visible", "a</color>b", {{"a</color>b", 0xffffff}}},
         {"lone less-than", "3 < 5", {{"3 < 5", 0xffffff}}},
         {"less-than without a closing bracket", "<color=red", {{"<color=red", 0xffffff}}},
-        {"Vietnamese inside a tag", "<color=yellow>Lỗi</color> mạng",
+        {"Vietnamese inside a tag",
+         "<color=yellow>Lỗi</color> mạng",
          {{"Lỗi", 0xffff00}, {" mạng", 0xffffff}}},
     };
     for (const Case& c : cases) {
@@ -76,7 +78,8 @@ TEST(RichText, WithRichTextOffEveryCharacterIsLiteral) {
     std::string seen;
     char32_t cp;
     TextStyleState s;
-    while (cursor.Next(cp, s)) AppendUtf8(seen, cp);
+    while (cursor.Next(cp, s))
+        AppendUtf8(seen, cp);
     EXPECT_EQ(seen, "<b>x</b>");
 }
 
@@ -102,14 +105,16 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharactersWithoutOverrun) {
     for (const Utf8Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::u32string decoded;
-        for (std::size_t pos = 0; pos < c.bytes.size();) decoded.push_back(DecodeUtf8(c.bytes, pos));
+        for (std::size_t pos = 0; pos < c.bytes.size();)
+            decoded.push_back(DecodeUtf8(c.bytes, pos));
         EXPECT_EQ(decoded, c.expected);
     }
 }
 
 TEST(Utf8, EncodingRoundTrips) {
     std::string out;
-    for (char32_t cp : {U'A', U'ệ', U'€', U'\U0001F381'}) AppendUtf8(out, cp);
+    for (char32_t cp : {U'A', U'ệ', U'€', U'\U0001F381'})
+        AppendUtf8(out, cp);
     std::size_t pos = 0;
     EXPECT_EQ(DecodeUtf8(out, pos), U'A');
     EXPECT_EQ(DecodeUtf8(out, pos), U'ệ');

@@ -9,7 +9,7 @@ namespace legion {
 namespace {
 
 class SdlWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         WindowSettings ws;
         ws.width = 540;
@@ -17,7 +17,8 @@ protected:
         ws.offscreen = true;
         std::string error;
         window_ = SdlWindow::Create(ws, error);
-        if (!window_) GTEST_SKIP() << "no offscreen window: " << error;
+        if (!window_)
+            GTEST_SKIP() << "no offscreen window: " << error;
         window_->PollEvents(events_);  // drop whatever creating the window queued
     }
 
@@ -115,10 +116,12 @@ TEST_F(SdlWindowTest, KeysTheGameUsesAreMappedAndOthersDropped) {
         SDL_Keycode sdl;
         Key key;
     };
-    const Case cases[] = {{SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
-                          {SDLK_DOWN, Key::Down},     {SDLK_ESCAPE, Key::Escape},
-                          {SDLK_RETURN, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}};
-    for (const Case& c : cases) PushKey(c.sdl);
+    const Case cases[] = {
+        {SDLK_LEFT, Key::Left},          {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},          {SDLK_ESCAPE, Key::Escape}, {SDLK_RETURN, Key::Enter},
+        {SDLK_BACKSPACE, Key::Backspace}};
+    for (const Case& c : cases)
+        PushKey(c.sdl);
     PushKey(SDLK_q);
     window_->PollEvents(events_);
 

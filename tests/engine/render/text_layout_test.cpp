@@ -20,7 +20,8 @@ TextParams Params(float size = 32) {
 float AdvanceOf(std::u32string_view s, float size) {
     float w = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (i > 0) w += Fonts().Kerning(s[i - 1], s[i], FontStyle::Regular, size);
+        if (i > 0)
+            w += Fonts().Kerning(s[i - 1], s[i], FontStyle::Regular, size);
         w += Fonts().Advance(s[i], FontStyle::Regular, size);
     }
     return w;
@@ -29,7 +30,8 @@ float AdvanceOf(std::u32string_view s, float size) {
 int LineCount(const std::vector<PlacedGlyph>& glyphs, float size) {
     // Baselines differ by a line height; bucket quads by their top edge.
     std::set<int> rows;
-    for (const PlacedGlyph& g : glyphs) rows.insert(static_cast<int>(g.quad.YMax() / (size * 0.8f)));
+    for (const PlacedGlyph& g : glyphs)
+        rows.insert(static_cast<int>(g.quad.YMax() / (size * 0.8f)));
     return static_cast<int>(rows.size());
 }
 
@@ -38,7 +40,8 @@ TEST(TextLayout, SingleLineWidthIsTheSumOfAdvancesAndKerning) {
 
     EXPECT_NEAR(size.x, AdvanceOf(U"AVATAR To", 32), 1e-3f);
     float unkerned = 0;
-    for (char32_t c : std::u32string_view(U"AVATAR To")) unkerned += Fonts().Advance(c, FontStyle::Regular, 32);
+    for (char32_t c : std::u32string_view(U"AVATAR To"))
+        unkerned += Fonts().Advance(c, FontStyle::Regular, 32);
     EXPECT_LT(size.x, unkerned - 2);  // "AV", "VA", "AT", "To" pull together
     float line = Fonts().Ascent(FontStyle::Regular, 32) - Fonts().Descent(FontStyle::Regular, 32);
     EXPECT_NEAR(size.y, line, 1e-3f);
@@ -127,7 +130,8 @@ TEST(TextLayout, VerticalAlignmentPlacesTheBlockAtTopMiddleOrBottom) {
 
     EXPECT_NEAR(baseline(TextAlignV::Top), box.YMax() - ascent, 1.5f);
     EXPECT_NEAR(baseline(TextAlignV::Bottom), box.y - descent, 1.5f);
-    EXPECT_NEAR(baseline(TextAlignV::Middle), box.Center().y + (ascent - descent) / 2 - ascent, 1.5f);
+    EXPECT_NEAR(baseline(TextAlignV::Middle), box.Center().y + (ascent - descent) / 2 - ascent,
+                1.5f);
 }
 
 TEST(TextLayout, RichTextColoursAndBoldReachTheGlyphs) {
@@ -155,8 +159,9 @@ TEST(TextLayout, SpacesAndNewlinesPlaceNoQuads) {
 }
 
 TEST(FontAtlas, EveryVietnameseLetterHasAGlyphInBothFaces) {
-    const char32_t letters[] = U"ăâđêôơưĂÂĐÊÔƠƯáàảãạấầẩẫậắằẳẵặéèẻẽẹếềểễệíìỉĩịóòỏõọốồổỗộớờởỡợ"
-                               U"úùủũụứừửữựýỳỷỹỵẤẦẨẪẬẮẰẲẴẶẾỀỂỄỆỐỒỔỖỘỚỜỞỠỢỨỪỬỮỰ";
+    const char32_t letters[] =
+        U"ăâđêôơưĂÂĐÊÔƠƯáàảãạấầẩẫậắằẳẵặéèẻẽẹếềểễệíìỉĩịóòỏõọốồổỗộớờởỡợ"
+        U"úùủũụứừửữựýỳỷỹỵẤẦẨẪẬẮẰẲẴẶẾỀỂỄỆỐỒỔỖỘỚỜỞỠỢỨỪỬỮỰ";
     for (const char32_t* p = letters; *p; ++p) {
         for (FontStyle style : {FontStyle::Regular, FontStyle::Bold}) {
             EXPECT_TRUE(Fonts().HasGlyph(*p, style)) << "U+" << std::hex << static_cast<int>(*p);
@@ -213,7 +218,8 @@ TEST(FontAtlas, MissingBoldFaceFallsBackToRegular) {
     std::string error;
     auto fonts = FontAtlas::Load(FontAtlas::kDefaultRegular, "/nonexistent/Bold.ttf", error);
     ASSERT_TRUE(fonts) << error;
-    EXPECT_FLOAT_EQ(fonts->Advance('W', FontStyle::Bold, 30), fonts->Advance('W', FontStyle::Regular, 30));
+    EXPECT_FLOAT_EQ(fonts->Advance('W', FontStyle::Bold, 30),
+                    fonts->Advance('W', FontStyle::Regular, 30));
 }
 
 }  // namespace

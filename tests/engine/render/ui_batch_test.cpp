@@ -31,7 +31,8 @@ TEST(UiBatch, DrawsBySortingOrderThenInsertionOrder) {
 
     ASSERT_EQ(batch.QuadCount(), 4);
     const std::uint8_t expected[] = {4, 2, 1, 3};
-    for (int q = 0; q < 4; ++q) EXPECT_EQ(batch.Vertices()[q * 4].color[0], expected[q]) << q;
+    for (int q = 0; q < 4; ++q)
+        EXPECT_EQ(batch.Vertices()[q * 4].color[0], expected[q]) << q;
 }
 
 TEST(UiBatch, TextsInterleaveWithRectsInTheSameOrder) {
@@ -40,8 +41,8 @@ TEST(UiBatch, TextsInterleaveWithRectsInTheSameOrder) {
     label.rect = {0, 0, 200, 50};
     label.sortingOrder = 1;
     list.AddText("Hi", label);
-    list.AddRect(Panel({0, 0, 200, 50}, Color::Hex(0x123456), 0));   // background, drawn first
-    list.AddRect(Panel({0, 0, 20, 20}, Color::Hex(0x654321), 2));    // badge, drawn last
+    list.AddRect(Panel({0, 0, 200, 50}, Color::Hex(0x123456), 0));  // background, drawn first
+    list.AddRect(Panel({0, 0, 20, 20}, Color::Hex(0x654321), 2));   // badge, drawn last
     UiBatch batch;
 
     batch.Build(list, &testing::Fonts());
@@ -49,8 +50,8 @@ TEST(UiBatch, TextsInterleaveWithRectsInTheSameOrder) {
     ASSERT_EQ(batch.QuadCount(), 4);
     EXPECT_EQ(batch.GlyphCount(), 2);
     const auto& v = batch.Vertices();
-    EXPECT_GE(v[0].shape[0], 0);   // rect
-    EXPECT_LT(v[4].shape[0], 0);   // glyph
+    EXPECT_GE(v[0].shape[0], 0);  // rect
+    EXPECT_LT(v[4].shape[0], 0);  // glyph
     EXPECT_LT(v[8].shape[0], 0);
     EXPECT_GE(v[12].shape[0], 0);
     EXPECT_EQ(v[12].color[0], 0x65);
@@ -112,7 +113,7 @@ TEST(UiBatch, DefaultFillOriginDependsOnTheMethod) {
 
 TEST(UiBatch, InvisibleRectsMakeNoGeometry) {
     DrawList list;
-    list.AddRect(Panel({0, 0, 0, 10}, Color::White()));            // no width
+    list.AddRect(Panel({0, 0, 0, 10}, Color::White()));                // no width
     list.AddRect(Panel({0, 0, 10, 10}, Color::White().WithAlpha(0)));  // faded out
     UiRect empty = Panel({0, 0, 10, 10}, Color::White());
     empty.fillMethod = FillMethod::Horizontal;
@@ -159,8 +160,8 @@ TEST(UiBatch, TextShadowDrawsUnderTheText) {
     ASSERT_EQ(batch.QuadCount(), 4);
     EXPECT_EQ(batch.GlyphCount(), 2);
     const auto& v = batch.Vertices();
-    EXPECT_EQ(v[0].color[0], 0);     // shadows first
-    EXPECT_EQ(v[8].color[0], 255);   // then the white text
+    EXPECT_EQ(v[0].color[0], 0);    // shadows first
+    EXPECT_EQ(v[8].color[0], 255);  // then the white text
     EXPECT_NEAR(v[0].x - v[8].x, 3, 1e-4f);
     EXPECT_NEAR(v[0].y - v[8].y, -3, 1e-4f);
 }

@@ -2,7 +2,6 @@
 // The global operator new of this test binary counts calls while `gCounting` is set.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -14,19 +13,44 @@
 namespace {
 bool gCounting = false;
 long gAllocations = 0;
-long gSizes[4096];
 }  // namespace
 
 void* operator new(std::size_t size) {
-    if (gCounting) { ++gAllocations; ++gSizes[size < 4095 ? size : 4095]; }
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    if (gCounting)
+        ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (gCounting)
+        ++gAllocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace legion {
 namespace {
@@ -40,7 +64,8 @@ TEST(TweenAllocation, WarmPoolAdvancesAndReplacesTweensWithoutAllocating) {
     World world;
     TweenManager& tweens = TweenManager::Get(world);
     std::vector<GameObject*> objects;
-    for (int i = 0; i < 100; ++i) objects.push_back(GameObject::Create("Unit"));
+    for (int i = 0; i < 100; ++i)
+        objects.push_back(GameObject::Create("Unit"));
     std::vector<Meter> meters(100);
     const Vector3 road[] = {{0, 0, 5}, {2, 0, 10}, {0, 0, 20}, {-2, 0, 30}};
     const AnimationCurve pulse{{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}};
@@ -56,43 +81,60 @@ TEST(TweenAllocation, WarmPoolAdvancesAndReplacesTweensWithoutAllocating) {
         const float d = 0.05f + 0.01f * static_cast<float>(i % 7);
         Tween tw;
         switch (made++ % 8) {
-            case 0: tw = tweens.Move(t, {1, 2, 3}, d).SetEase(Ease::OutBack); break;
-            case 1: tw = tweens.Path(t, road, d, {.orientToPath = true}); break;
-            case 2: tw = tweens.ShakePosition(t, d, 0.3f); break;
+            case 0:
+                tw = tweens.Move(t, {1, 2, 3}, d).SetEase(Ease::OutBack);
+                break;
+            case 1:
+                tw = tweens.Path(t, road, d, {.orientToPath = true});
+                break;
+            case 2:
+                tw = tweens.ShakePosition(t, d, 0.3f);
+                break;
             case 3:
-                tw = tweens.ToProperty(m, [](const Meter& x) { return x.fill; },
-                                       [](Meter& x, float v) { x.fill = v; }, 1.0f, d)
+                tw = tweens
+                         .ToProperty(
+                             m, [](const Meter& x) { return x.fill; },
+                             [](Meter& x, float v) { x.fill = v; }, 1.0f, d)
                          .SetEase(pulse);
                 break;
-            case 4: tw = tweens.FromTo(&m, 0, 1000, d, [p = &m](int v) { p->shown = v; }); break;
+            case 4:
+                tw = tweens.FromTo(&m, 0, 1000, d, [p = &m](int v) { p->shown = v; });
+                break;
             case 5:
                 tw = tweens.CreateSequence()
                          .Append(tweens.Scale(t, 1.2f, d))
                          .Join(tweens.RotateLocal(t, {0, 90, 0}, d))
                          .AppendCallback([p = &m] { ++p->shown; });
                 break;
-            case 6: tw = tweens.Jump(t, {0, 0, 4}, 2.0f, 1, d); break;
-            default: tw = tweens.DelayedCall(d, [] {}); break;
+            case 6:
+                tw = tweens.Jump(t, {0, 0, 4}, 2.0f, 1, d);
+                break;
+            default:
+                tw = tweens.DelayedCall(d, [] {});
+                break;
         }
         tw.OnComplete(respawn(i));
     };
-    for (int i = 0; i < 1000; ++i) spawn(i);
+    for (int i = 0; i < 1000; ++i)
+        spawn(i);
 
     auto frames = [&](int n) {
-        for (int f = 0; f < n; ++f) world.Step(1.0f / 60.0f);
+        for (int f = 0; f < n; ++f)
+            world.Step(1.0f / 60.0f);
     };
-    for (int k = 0; k < 6; ++k) { frames(50); std::printf("active %d cap %d\n", tweens.activeCount(), tweens.capacity()); }
-    frames(300);  // warm-up: pools, extras and vectors reach their working size
+    // Warm-up: the seven lifetimes (3 to 7 frames) line up every few hundred frames, when most
+    // tweens die and are replaced in the same frame; after that the pools have their working size.
+    frames(900);
     const int capacity = tweens.capacity();
     const int madeBefore = made;
 
     gCounting = true;
     tweens.Advance(1.0f / 60.0f, 1.0f / 60.0f);
-    for (int f = 0; f < 300; ++f) tweens.Advance(1.0f / 60.0f, 1.0f / 60.0f);
+    for (int f = 0; f < 300; ++f)
+        tweens.Advance(1.0f / 60.0f, 1.0f / 60.0f);
     gCounting = false;
 
     EXPECT_GT(made - madeBefore, 10000);  // thousands of tweens died and were replaced
-    for (int i = 0; i < 4096; ++i) if (gSizes[i]) std::printf("size %d: %ld\n", i, gSizes[i]);
     EXPECT_EQ(gAllocations, 0);
     EXPECT_EQ(tweens.capacity(), capacity);
     EXPECT_GE(tweens.activeCount(), 1000);  // sequences count their children too

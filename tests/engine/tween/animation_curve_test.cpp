@@ -10,8 +10,8 @@ namespace {
 
 TEST(AnimationCurve, InterpolatesKeysByCubicHermite) {
     // A pulse: up with slope 4, flat at the top, down with slope -4.
-    const AnimationCurve pulse{{0.0f, 0.0f, 0.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f},
-                               {1.0f, 0.0f, -4.0f, 0.0f}};
+    const AnimationCurve pulse{
+        {0.0f, 0.0f, 0.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, 0.0f}};
     struct Case {
         float time, expected;
     };

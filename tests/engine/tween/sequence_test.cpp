@@ -16,13 +16,16 @@ struct Box : Object {
 };
 
 class SequenceTest : public ::testing::Test {
-protected:
+  protected:
     void Run(float seconds, float dt = 0.0625f) {
-        for (float t = 0; t < seconds - 1e-4f; t += dt) tweens.Advance(dt, dt);
+        for (float t = 0; t < seconds - 1e-4f; t += dt)
+            tweens.Advance(dt, dt);
     }
     Tween Linear(Box& b, float end, float duration) {
-        return tweens.To(&b, [p = &b] { return p->value; }, [p = &b](float v) { p->value = v; },
-                         end, duration)
+        return tweens
+            .To(
+                &b, [p = &b] { return p->value; }, [p = &b](float v) { p->value = v; }, end,
+                duration)
             .SetEase(Ease::Linear);
     }
 

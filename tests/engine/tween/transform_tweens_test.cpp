@@ -17,9 +17,10 @@ bool Near(Quaternion a, Quaternion b, float degrees = 0.05f) {
 }
 
 class TransformTweensTest : public ::testing::Test {
-protected:
+  protected:
     void Run(float seconds, float dt = 0.0625f) {
-        for (float t = 0; t < seconds - 1e-4f; t += dt) tweens.Advance(dt, dt);
+        for (float t = 0; t < seconds - 1e-4f; t += dt)
+            tweens.Advance(dt, dt);
     }
 
     World world;
@@ -89,8 +90,8 @@ TEST_F(TransformTweensTest, JumpArcsToPowerAndLandsExactly) {
         highest = std::max(highest, t.position().y);
         heights.push_back(t.position().y);
     }
-    EXPECT_NEAR(highest, 3.0f, 1e-4f);      // top of each hop: start + power
-    EXPECT_NEAR(heights[7], 1.0f, 1e-4f);   // between the two hops it touches down
+    EXPECT_NEAR(highest, 3.0f, 1e-4f);     // top of each hop: start + power
+    EXPECT_NEAR(heights[7], 1.0f, 1e-4f);  // between the two hops it touches down
     EXPECT_EQ(t.position(), (Vector3{4, 1, 0}));
 }
 
@@ -113,10 +114,11 @@ TEST_F(TransformTweensTest, ShakesStayWithinStrengthAndEndOnTheStart) {
         EXPECT_LE(std::fabs(o.y), 0.3f + 1e-5f);
         EXPECT_EQ(o.z, 0.0f);  // no strength on z: that axis never moves
     }
-    EXPECT_GT(std::max_element(a.begin(), a.end(), [](Vector3 l, Vector3 r) {
-                  return l.SqrMagnitude() < r.SqrMagnitude();
-              })->Magnitude(),
-              0.1f);
+    EXPECT_GT(
+        std::max_element(a.begin(), a.end(),
+                         [](Vector3 l, Vector3 r) { return l.SqrMagnitude() < r.SqrMagnitude(); })
+            ->Magnitude(),
+        0.1f);
     EXPECT_EQ(t.localPosition(), start);
     EXPECT_EQ(record(7, {0.3f, 0.3f, 0.0f}), a);  // same seed, same shake
     EXPECT_NE(record(8, {0.3f, 0.3f, 0.0f}), a);
@@ -164,9 +166,10 @@ const std::vector<Vector3> kRoad = {{0, 0, 5}, {0, 0, 15}, {6, 0, 25}, {6, 0, 40
 TEST_F(TransformTweensTest, PathKeepsItsSpeedFacesAheadAndEndsExactly) {
     t.SetPosition({0, 0, 0});
     std::vector<int> reached;
-    Tween run = tweens.Path(t, kRoad, 8.0f, {.resolution = 10, .orientToPath = true, .lookAhead = 0})
-                    .SetEase(Ease::Linear)
-                    .OnWaypointChange([&](int i) { reached.push_back(i); });
+    Tween run =
+        tweens.Path(t, kRoad, 8.0f, {.resolution = 10, .orientToPath = true, .lookAhead = 0})
+            .SetEase(Ease::Linear)
+            .OnWaypointChange([&](int i) { reached.push_back(i); });
 
     std::vector<float> steps;
     Vector3 prev = t.position();

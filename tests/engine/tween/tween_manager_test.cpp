@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/tween/ease.h"
 
@@ -24,15 +25,16 @@ struct Box : Object {
 };
 
 class TweenManagerTest : public ::testing::Test {
-protected:
+  protected:
     // Steps `seconds` of both game and real time in frames of `dt` (a power of two, so that the
     // frame times add up exactly and cycle ends fall on frame ends).
     void Run(float seconds, float dt = 0.0625f) {
-        for (float t = 0; t < seconds - 1e-4f; t += dt) tweens.Advance(dt, dt);
+        for (float t = 0; t < seconds - 1e-4f; t += dt)
+            tweens.Advance(dt, dt);
     }
     Tween TweenBox(Box& b, float end, float duration) {
-        return tweens.To(&b, [p = &b] { return p->value; }, [p = &b](float v) { p->value = v; },
-                         end, duration);
+        return tweens.To(
+            &b, [p = &b] { return p->value; }, [p = &b](float v) { p->value = v; }, end, duration);
     }
 
     TweenManager tweens;
@@ -58,7 +60,8 @@ TEST_F(TweenManagerTest, ValueFollowsItsEaseAtChosenTimes) {
         SCOPED_TRACE(c.name);
         box.value = 10.0f;
         Tween t = TweenBox(box, 20.0f, 1.0f);
-        if (c.setEase) t.SetEase(c.ease);
+        if (c.setEase)
+            t.SetEase(c.ease);
         Run(c.at);
         EXPECT_NEAR(box.value, c.expected, 1e-3f);
         tweens.KillAll();
@@ -124,7 +127,8 @@ TEST_F(TweenManagerTest, RealTimeTweensRunWhileGameTimeIsFrozen) {
     TweenBox(box, 10.0f, 1.0f).SetEase(Ease::Linear);
     TweenBox(real, 10.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
 
-    for (int i = 0; i < 5; ++i) tweens.Advance(0.0f, 0.1f);  // time scale 0
+    for (int i = 0; i < 5; ++i)
+        tweens.Advance(0.0f, 0.1f);  // time scale 0
 
     EXPECT_EQ(box.value, 0.0f);
     EXPECT_NEAR(real.value, 5.0f, 1e-4f);
@@ -135,21 +139,51 @@ TEST_F(TweenManagerTest, WorldFrameUsesScaledAndRealTime) {
     TweenManager& manager = TweenManager::Get(world);
     EXPECT_EQ(&manager, &TweenManager::Current());
     Box scaled, real;
-    manager.To(&scaled, [&] { return scaled.value; }, [&](float v) { scaled.value = v; }, 1.0f, 1.0f)
+    manager
+        .To(
+            &scaled, [&] { return scaled.value; }, [&](float v) { scaled.value = v; }, 1.0f, 1.0f)
         .SetEase(Ease::Linear);
-    manager.To(&real, [&] { return real.value; }, [&](float v) { real.value = v; }, 1.0f, 1.0f)
+    manager
+        .To(
+            &real, [&] { return real.value; }, [&](float v) { real.value = v; }, 1.0f, 1.0f)
         .SetEase(Ease::Linear)
         .SetUpdate(true);
 
     Time::SetTimeScale(0.5f);
-    for (int i = 0; i < 30; ++i) world.Step(1.0f / 60.0f);
+    for (int i = 0; i < 30; ++i)
+        world.Step(1.0f / 60.0f);
     EXPECT_NEAR(scaled.value, 0.25f, 1e-3f);
     EXPECT_NEAR(real.value, 0.5f, 1e-3f);
 
     Time::SetTimeScale(0.0f);
-    for (int i = 0; i < 30; ++i) world.Step(1.0f / 60.0f);
+    for (int i = 0; i < 30; ++i)
+        world.Step(1.0f / 60.0f);
     EXPECT_NEAR(scaled.value, 0.25f, 1e-3f);
     EXPECT_NEAR(real.value, 1.0f, 1e-3f);
+}
+
+// Starts a tween in its first Update and records what LateUpdate sees of it.
+struct Starter : Component {
+    float value = 0.0f;
+    std::vector<float> seenInLateUpdate;
+    void Update() override {
+        if (seenInLateUpdate.empty())
+            TweenManager::Current()
+                .FromTo(this, 0.0f, 1.0f, 1.0f, [this](float v) { value = v; })
+                .SetEase(Ease::Linear);
+    }
+    void LateUpdate() override { seenInLateUpdate.push_back(value); }
+};
+
+TEST_F(TweenManagerTest, TweenStartedInUpdateMovesBeforeLateUpdateOfTheSameFrame) {
+    World world;
+    TweenManager::Get(world);
+    Starter* starter = GameObject::Create("Starter")->AddComponent<Starter>();
+
+    world.Step(0.25f);
+    world.Step(0.25f);
+
+    EXPECT_EQ(starter->seenInLateUpdate, (std::vector<float>{0.25f, 0.5f}));
 }
 
 TEST_F(TweenManagerTest, KillCompletesOnlyWhenAsked) {
@@ -220,11 +254,14 @@ TEST_F(TweenManagerTest, DestroyedTargetStopsSilently) {
     auto doomed = std::make_unique<Box>();
     int calls = 0;
     Box* raw = doomed.get();
-    tweens.To(raw, [raw] { return raw->value; }, [raw, &calls](float v) {
-            raw->value = v;
-            ++calls;
-        },
-              10.0f, 1.0f)
+    tweens
+        .To(
+            raw, [raw] { return raw->value; },
+            [raw, &calls](float v) {
+                raw->value = v;
+                ++calls;
+            },
+            10.0f, 1.0f)
         .OnUpdate([raw] { ++raw->count; })
         .OnComplete([raw] { ++raw->count; })
         .OnKill([raw] { ++raw->count; });
@@ -244,12 +281,14 @@ TEST_F(TweenManagerTest, CallbacksMayKillAndCreateTweensMidFrame) {
     Tween later;
     Tween self = TweenBox(a, 10.0f, 1.0f).SetEase(Ease::Linear);
     self.OnUpdate([&] {
-        if (a.value < 3.0f) return;
+        if (a.value < 3.0f)
+            return;
         log.push_back("a kills itself and b");
         self.Kill();
         later.Kill();
         // Enough new tweens to grow the pool while the frame walks it.
-        for (int i = 0; i < 300; ++i) TweenBox(c, 1.0f, 1.0f).OnStart([&] { ++c.count; });
+        for (int i = 0; i < 300; ++i)
+            TweenBox(c, 1.0f, 1.0f).OnStart([&] { ++c.count; });
     });
     self.OnComplete([&] { log.push_back("a completed"); });
     later = TweenBox(b, 10.0f, 1.0f).SetEase(Ease::Linear);
@@ -269,7 +308,8 @@ TEST_F(TweenManagerTest, CompleteCallbackMayRestartItsOwnTween) {
     int completes = 0;
     Tween t = TweenBox(box, 10.0f, 1.0f).SetEase(Ease::Linear);
     t.OnComplete([&] {
-        if (++completes < 3) t.Restart();
+        if (++completes < 3)
+            t.Restart();
     });
     Run(3.5f);
     EXPECT_EQ(completes, 3);
@@ -330,8 +370,8 @@ TEST_F(TweenManagerTest, PausePlayRewindRestartAndGoto) {
 }
 
 TEST_F(TweenManagerTest, CurveEaseShapesTheWholeCycle) {
-    const AnimationCurve pulse{{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f},
-                               {1.0f, 0.0f, 0.0f, 0.0f}};
+    const AnimationCurve pulse{
+        {0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
     box.value = 1.0f;
     Tween t = TweenBox(box, 1.2f, 1.0f).SetEase(pulse);
     Run(0.5f);
@@ -360,7 +400,8 @@ TEST_F(TweenManagerTest, ZeroDurationAndDelayedCalls) {
     int called = 0;
     TweenBox(box, 7.0f, 0.0f).OnComplete([&] { ++called; });
     Tween cancelled = tweens.DelayedCall(0.5f, [&] { called += 10; });
-    tweens.DelayedCall(0.5f, [&] { called += 100; }, true);
+    tweens.DelayedCall(
+        0.5f, [&] { called += 100; }, true);
 
     tweens.Advance(0.01f, 0.01f);
     EXPECT_EQ(box.value, 7.0f);
@@ -383,7 +424,8 @@ TEST_F(TweenManagerTest, PropertyOneLinerAndRelativeEnd) {
 TEST_F(TweenManagerTest, WarmPoolIsReusedInsteadOfGrowing) {
     const int capacity = tweens.capacity();
     for (int frame = 0; frame < 50; ++frame) {
-        for (int i = 0; i < 40; ++i) TweenBox(box, 1.0f, 0.05f);
+        for (int i = 0; i < 40; ++i)
+            TweenBox(box, 1.0f, 0.05f);
         tweens.Advance(0.1f, 0.1f);  // each tween completes and its slot is recycled
     }
     EXPECT_EQ(tweens.capacity(), capacity);

@@ -1,0 +1,245 @@
+#include "engine/physics_scene/physics_module.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/physics_scene/collider.h"
+#include "engine/physics_scene/collision.h"
+#include "engine/physics_scene/rigidbody.h"
+
+namespace legion {
+
+namespace {
+
+template <class T>
+void Erase(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end()) {
+        *it = list.back();
+        list.pop_back();
+    }
+}
+
+bool SamePose(Vector3 a, Quaternion qa, Vector3 b, Quaternion qb) {
+    return a == b && qa == qb;
+}
+
+// Calls `f` on every enabled component of the object (and of its body's object when that is
+// another one), if the object is active.
+template <class F>
+void ForReceivers(Collider& self, F&& f) {
+    GameObject* targets[2] = {&self.gameObject(), nullptr};
+    if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != targets[0])
+        targets[1] = &body->gameObject();
+    for (GameObject* go : targets) {
+        if (!go || !go->activeInHierarchy()) continue;
+        const auto& components = go->components();
+        for (std::size_t i = 0; i < components.size(); ++i)
+            if (Component* c = components[i].get(); c->isActiveAndEnabled()) f(*c);
+    }
+}
+
+}  // namespace
+
+PhysicsModule::PhysicsModule(const PhysicsSettings& settings) : world_(settings) {
+    overlapBuffer_.resize(256);
+}
+
+PhysicsModule::~PhysicsModule() = default;
+
+PhysicsModule* PhysicsModule::Current() {
+    World* w = World::Current();
+    return w ? w->GetModule<PhysicsModule>() : nullptr;
+}
+
+void PhysicsModule::Register(Collider& c) {
+    if (c.registered_) return;
+    c.registered_ = true;
+    colliders_.push_back(&c);
+}
+
+void PhysicsModule::Unregister(Collider& c) {
+    if (!c.registered_) return;
+    c.registered_ = false;
+    Erase(colliders_, &c);
+    if (!c.id_.IsNone()) world_.DestroyCollider(c.id_);
+    c.id_ = {};
+}
+
+void PhysicsModule::Register(Rigidbody& b) {
+    if (b.registered_) return;
+    b.registered_ = true;
+    bodies_.push_back(&b);
+}
+
+void PhysicsModule::Unregister(Rigidbody& b) {
+    if (!b.registered_) return;
+    b.registered_ = false;
+    Erase(bodies_, &b);
+    if (!b.id_.IsNone()) world_.DestroyBody(b.id_);
+    b.id_ = {};
+}
+
+void PhysicsModule::SyncBody(Rigidbody& b) {
+    Transform& t = b.transform();
+    Vector3 p = t.position();
+    Quaternion q = t.rotation();
+    if (b.id_.IsNone()) {
+        BodyDesc d;
+        d.type = b.isKinematic_ ? BodyType::Kinematic : BodyType::Dynamic;
+        d.position = p;
+        d.rotation = q;
+        d.mass = b.mass;
+        d.drag = b.drag;
+        d.useGravity = b.useGravity_;
+        d.constraints = b.constraints_;
+        b.id_ = world_.CreateBody(d);
+    } else if (b.isKinematic_) {
+        if (!SamePose(p, q, b.writtenPosition_, b.writtenRotation_)) {
+            world_.MovePosition(b.id_, p);
+            world_.MoveRotation(b.id_, q);
+        }
+    } else if (!SamePose(p, q, b.writtenPosition_, b.writtenRotation_)) {
+        world_.SetBodyPose(b.id_, p, q);  // moved from outside: a teleport
+    }
+    b.writtenPosition_ = p;
+    b.writtenRotation_ = q;
+    if (b.hasPendingVelocity_) {
+        world_.SetVelocity(b.id_, b.pendingVelocity_);
+        b.hasPendingVelocity_ = false;
+    }
+}
+
+void PhysicsModule::SyncCollider(Collider& c) {
+    Transform& t = c.transform();
+    Rigidbody* body = c.gameObject().GetComponentInParent<Rigidbody>();
+    if (body && !body->registered_) body = nullptr;
+    if (body && body->id_.IsNone()) SyncBody(*body);
+    Pose world{t.position(), t.rotation()};
+    Pose pose = world;
+    BodyId bodyId;
+    if (body) {
+        bodyId = body->id_;
+        if (&body->gameObject() == &c.gameObject()) {
+            pose = {};
+        } else {
+            Quaternion inv = body->transform().rotation().Inverse();
+            pose = {inv * (world.position - body->transform().position()), inv * world.rotation};
+        }
+    }
+    ColliderShape shape = c.Shape(t.lossyScale());
+    int layer = c.gameObject().layer();
+    if (c.id_.IsNone()) {
+        ColliderDesc d;
+        d.shape = shape;
+        d.pose = pose;
+        d.body = bodyId;
+        d.layer = layer;
+        d.isTrigger = c.isTrigger_;
+        d.enabled = c.isActiveAndEnabled();
+        d.userData = &c;
+        c.id_ = world_.CreateCollider(d);
+        c.body_ = body;
+        c.layer_ = layer;
+        return;
+    }
+    if (c.body_.Get() != body) {
+        world_.AttachCollider(c.id_, bodyId, pose);
+        c.body_ = body;
+    } else {
+        Pose old = world_.GetColliderPose(c.id_);
+        if (!SamePose(old.position, old.rotation, pose.position, pose.rotation))
+            world_.SetColliderPose(c.id_, pose);
+    }
+    if (layer != c.layer_) {
+        world_.SetColliderLayer(c.id_, layer);
+        c.layer_ = layer;
+    }
+    ColliderShape old = world_.GetColliderShape(c.id_);
+    if (old.center != shape.center || old.halfExtents != shape.halfExtents ||
+        old.radius != shape.radius || old.height != shape.height || old.type != shape.type)
+        world_.SetColliderShape(c.id_, shape);
+}
+
+void PhysicsModule::Sync() {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+}
+
+void PhysicsModule::OnFixedStep(World& world, float dt) {
+    if (world_.Settings().fixedTimeStep != dt) {
+        PhysicsSettings s = world_.Settings();
+        s.fixedTimeStep = dt;
+        world_.SetSettings(s);
+    }
+    (void)world;
+    Sync();
+    world_.Step();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody& b = *bodies_[i];
+        if (b.isKinematic_ || b.id_.IsNone()) continue;
+        Vector3 p = world_.GetBodyPosition(b.id_);
+        Quaternion q = world_.GetBodyRotation(b.id_);
+        b.transform().SetPositionAndRotation(p, q);
+        b.writtenPosition_ = b.transform().position();
+        b.writtenRotation_ = b.transform().rotation();
+    }
+    Deliver();
+}
+
+void PhysicsModule::Deliver() {
+    for (const ContactEvent& e : world_.Events()) {
+        auto* a = static_cast<Collider*>(e.userA);
+        auto* b = static_cast<Collider*>(e.userB);
+        if (!a || !b) continue;
+        if (e.IsTrigger()) {
+            auto send = [&](Collider& self, Collider& other) {
+                ForReceivers(self, [&](Component& c) {
+                    switch (e.type) {
+                        case ContactEventType::TriggerEnter: c.OnTriggerEnter(other); break;
+                        case ContactEventType::TriggerStay: c.OnTriggerStay(other); break;
+                        default: c.OnTriggerExit(other); break;
+                    }
+                });
+            };
+            send(*a, *b);
+            send(*b, *a);
+            continue;
+        }
+        auto send = [&](Collider& self, Collider& other, float sign) {
+            Collision col{&other, &other.gameObject(), other.attachedRigidbody(), e.contact.point,
+                          e.contact.normal * sign, e.relativeVelocity * sign};
+            ForReceivers(self, [&](Component& c) {
+                switch (e.type) {
+                    case ContactEventType::CollisionEnter: c.OnCollisionEnter(col); break;
+                    case ContactEventType::CollisionStay: c.OnCollisionStay(col); break;
+                    default: c.OnCollisionExit(col); break;
+                }
+            });
+        };
+        send(*a, *b, 1.0f);  // the contact normal points from b towards a
+        send(*b, *a, -1.0f);
+    }
+}
+
+bool PhysicsModule::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                            RaycastHit& hit, Collider** collider, TriggerQuery triggers) {
+    Sync();
+    if (!world_.Raycast(origin, direction, maxDistance, mask, hit, triggers)) return false;
+    if (collider) *collider = static_cast<Collider*>(hit.userData);
+    return true;
+}
+
+int PhysicsModule::OverlapSphere(Vector3 center, float radius, LayerMask mask,
+                                 std::span<Collider*> out, TriggerQuery triggers) {
+    Sync();
+    std::size_t capacity = std::min(out.size(), overlapBuffer_.size());
+    int n = world_.OverlapSphere(center, radius, mask,
+                                 std::span<ColliderId>(overlapBuffer_.data(), capacity), triggers);
+    for (int i = 0; i < n; ++i)
+        out[static_cast<std::size_t>(i)] =
+            static_cast<Collider*>(world_.GetColliderUserData(overlapBuffer_[static_cast<std::size_t>(i)]));
+    return n;
+}
+
+}  // namespace legion

@@ -1,0 +1,39 @@
+// MainCamera: the scene's view of the world. It owns the render module's Camera and keeps its
+// pose equal to the pose of the object it sits on, so gameplay moves the object and everyone
+// else (picking, labels over units, the renderer) reads the camera.
+//
+//     MainCamera* cam = MainCamera::main();
+//     if (cam) Vector3 s = cam->camera().WorldToScreenPoint(soldier->transform().position());
+//
+// The main camera is the last one enabled that is still active, else the first active one in
+// the loaded scenes. The backend sets the camera's pixel size to the frame it draws.
+#pragma once
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+
+namespace legion {
+
+class MainCamera : public Component {
+public:
+    // The scene's main camera, or nullptr when no MainCamera is active.
+    static MainCamera* main();
+
+    // The camera, its pose brought up to date with the object's world pose first.
+    Camera& camera();
+    // The camera as last synchronised (at the latest LateUpdate or camera() call).
+    const Camera& cameraNoSync() const { return camera_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    // After every Update, so the renderer sees the pose of this frame.
+    void LateUpdate() override;
+
+private:
+    void SyncPose();
+
+    Camera camera_;
+    static inline Weak<MainCamera> current_;
+};
+
+}  // namespace legion

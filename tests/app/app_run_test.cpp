@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "game/core/game_save.h"
+#include "tests/app/run_legion.h"
+#include "tests/support/temp_dir.h"
+
+namespace legion::testing {
+namespace {
+
+struct AppRun : ::testing::Test {
+    TempDir dir;
+    std::string data = (dir / "data").string();
+
+    LegionRun Play(const std::string& now, const std::string& seconds = "12") {
+        return RunLegion({"--headless", "--data-dir", data, "--now", now, "--seconds", seconds,
+                          "--events", "-"},
+                         (dir / "stderr.txt").string());
+    }
+    static Json Last(const std::vector<Json>& events, const std::string& type) {
+        for (auto it = events.rbegin(); it != events.rend(); ++it)
+            if ((*it)["type"] == type) return *it;
+        return nullptr;
+    }
+};
+
+TEST_F(AppRun, FirstRunReachesTheMainSceneAndStoresTheWholeRecordInOrder) {
+    LegionRun run = Play("2026-12-29T10:00:00");
+
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    std::vector<Json> events = run.Events();
+    std::vector<std::string> seen;
+    double mainAt = -1;
+    for (const Json& e : events) {
+        std::string name = e.value("name", "");
+        seen.push_back(e["type"].get<std::string>() + ":" + name);
+        if (e["type"] == "scene" && name == "Main") mainAt = e["t"].get<double>();
+    }
+    auto has = [&](const std::string& s) { return std::find(seen.begin(), seen.end(), s) != seen.end(); };
+    EXPECT_EQ(seen.front(), "scene:Loading");
+    EXPECT_GE(mainAt, 6.7);
+    for (const char* s : {"analytics:first_open_detail", "analytics:session_start_detail",
+                          "analytics:level_start", "analytics:checkpoint_start_1",
+                          "attribution:af_session_start", "attribution:session_start_1"})
+        EXPECT_TRUE(has(s)) << s;
+
+    Json save = Last(events, "save");
+    ASSERT_TRUE(save.is_object());
+    const Json& record = save["record"];
+    JsonResult expected = ParseJson(ToJson(GameSave(0, 0)));
+    std::vector<std::string> keys, expectedKeys;
+    for (auto it = record.begin(); it != record.end(); ++it) keys.push_back(it.key());
+    for (auto it = expected.value.begin(); it != expected.value.end(); ++it)
+        expectedKeys.push_back(it.key());
+    EXPECT_EQ(keys, expectedKeys);
+    EXPECT_EQ(record["isNew"], false);
+    EXPECT_EQ(record["timeFreeChallenge_Merge"], 2);
+    EXPECT_EQ(record["timeFreeChallenge_Defense"], 2);
+    EXPECT_EQ(record["totalSession"], 0);
+    EXPECT_EQ(record["TrackRetryCurrentLevel"], 1);
+}
+
+TEST_F(AppRun, LaterRunsCountSessionsAndDays) {
+    ASSERT_EQ(Play("2026-12-29T10:00:00").exitCode, 0);
+
+    Json sameDay = Last(Play("2026-12-29T18:00:00").Events(), "save")["record"];
+    EXPECT_EQ(sameDay["totalSession"], 1);
+    EXPECT_EQ(sameDay["daysPlayed"], 1);
+    EXPECT_EQ(sameDay["timeFreeChallenge_Merge"], 2);
+
+    Json nextDay = Last(Play("2026-12-30T09:00:00").Events(), "save")["record"];
+    EXPECT_EQ(nextDay["totalSession"], 2);
+    EXPECT_EQ(nextDay["daysPlayed"], 2);
+    EXPECT_EQ(nextDay["timeFreeChallenge_Defense"], 2);
+}
+
+TEST_F(AppRun, TheSameSeedAndClockGiveTheSameStream) {
+    std::vector<std::string> first = Play("2026-12-29T10:00:00", "9").lines;
+    std::filesystem::remove_all(data);
+
+    std::vector<std::string> second = Play("2026-12-29T10:00:00", "9").lines;
+
+    EXPECT_EQ(first, second);
+}
+
+struct BadArguments {
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class MalformedCommandLine : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(MalformedCommandLine, IsAClearMessageAndExitCodeTwo) {
+    TempDir dir;
+    std::vector<std::string> args = GetParam().args;
+    args.insert(args.begin(), {"--headless", "--data-dir", (dir / "d").string()});
+
+    LegionRun run = RunLegion(args, (dir / "err.txt").string());
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find(GetParam().message), std::string::npos) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedCommandLine,
+    ::testing::Values(BadArguments{{"--seconds", "soon"}, "--seconds must be a positive number"},
+                      BadArguments{{"--frames", "-3"}, "--frames must be a positive number"},
+                      BadArguments{{"--bogus"}, "unknown option '--bogus'"},
+                      BadArguments{{"--now", "2026-13-01"}, "--now:"},
+                      BadArguments{{"--lang", "Klingon"}, "--lang: unknown language"},
+                      BadArguments{{"--events"}, "--events needs a value"}));
+
+}  // namespace
+}  // namespace legion::testing

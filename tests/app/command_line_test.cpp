@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+
+namespace legion {
+namespace {
+
+TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
+    ParsedCommandLine p = ParseCommandLine({"--headless", "--data-dir=/tmp/x", "--seed", "42",
+                                            "--seconds", "2.5", "--frames=90", "--events", "-",
+                                            "--screenshot", "a.png", "--at", "3", "--bot",
+                                            "--levels", "10", "--lang", "vi"});
+
+    ASSERT_EQ(p.error, "");
+    EXPECT_TRUE(p.options.headless);
+    EXPECT_EQ(p.options.dataDir, "/tmp/x");
+    EXPECT_EQ(p.options.seed, 42u);
+    EXPECT_EQ(*p.options.seconds, 2.5);
+    EXPECT_EQ(*p.options.frames, 90);
+    EXPECT_EQ(p.options.events, "-");
+    EXPECT_EQ(*p.options.at, 3.0);
+    EXPECT_TRUE(p.options.bot);
+    EXPECT_EQ(*p.options.levels, 10);
+    EXPECT_EQ(*p.options.lang, "vi");
+}
+
+TEST(CommandLine, ScreenshotAndItsMomentGoTogether) {
+    EXPECT_NE(ParseCommandLine({"--screenshot", "a.png"}).error, "");
+    EXPECT_NE(ParseCommandLine({"--at", "2"}).error, "");
+    EXPECT_NE(ParseCommandLine({"--headless=yes"}).error, "");
+}
+
+}  // namespace
+}  // namespace legion

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "app/scenario.h"
+
+namespace legion {
+namespace {
+
+struct BrokenStep {
+    const char* line;
+    const char* message;
+};
+
+class ScenarioParsing : public ::testing::TestWithParam<BrokenStep> {};
+
+TEST_P(ScenarioParsing, NamesTheLineAndTheProblem) {
+    std::string text = std::string("{\"wait\": 1}\n\n") + GetParam().line + "\n";
+
+    ScenarioLoad load = ParseScenario(text, "play.jsonl");
+
+    EXPECT_TRUE(load.steps.empty());
+    EXPECT_EQ(load.error.rfind("play.jsonl:3: ", 0), 0u) << load.error;
+    EXPECT_NE(load.error.find(GetParam().message), std::string::npos) << load.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScenarioParsing,
+    ::testing::Values(BrokenStep{"{\"wait\": -1}", "wait: expected seconds >= 0"},
+                      BrokenStep{"{\"tap\": 3}", "tap: expected a button name"},
+                      BrokenStep{"{\"drag\": {\"from\": [1]}}", "drag: expected"},
+                      BrokenStep{"{\"until\": {\"dialog\": \"x\"}}", "until: expected one of"},
+                      BrokenStep{"{\"until\": {\"popup\": \"x\"}, \"timeout\": 0}", "timeout"},
+                      BrokenStep{"{\"jump\": true}", "unknown step \"jump\""},
+                      BrokenStep{"{\"wait\": 1, \"tap\": \"x\"}", "unexpected field"},
+                      BrokenStep{"not json", "line 1"}));
+
+struct Recorder {
+    std::vector<std::string> calls;
+    ScenarioHooks Hooks() {
+        return {[this](const std::string& n) {
+                    calls.push_back("tap " + n);
+                    return n == "Hidden" ? std::string("not visible") : std::string();
+                },
+                [this](int phase, Vector2 p) {
+                    calls.push_back("pointer " + std::to_string(phase) + " " +
+                                    std::to_string(static_cast<int>(p.x)));
+                },
+                [this](const std::string& iso) {
+                    calls.push_back("now " + iso);
+                    return std::string();
+                },
+                [this](bool paused) { calls.push_back(paused ? "pause" : "resume"); }};
+    }
+};
+
+TEST(ScenarioRunning, StepsRunInOrderAtTheirTimes) {
+    Recorder rec;
+    ScenarioLoad load = ParseScenario(
+        "{\"wait\": 0.5}\n{\"tap\": \"Btn_Start\"}\n{\"until\": {\"popup\": \"PopupLose\"}}\n"
+        "{\"drag\": {\"from\": [100, 0], \"to\": [300, 0], \"seconds\": 0.2}}\n{\"pause\": true}\n"
+        "{\"quit\": true}\n",
+        "s");
+    ScenarioRunner runner(load.steps, rec.Hooks());
+
+    double t = 0;
+    auto frame = [&] { return runner.Update(t += 1.0 / 60.0); };
+    for (int i = 0; i < 29; ++i) frame();
+    EXPECT_TRUE(rec.calls.empty());
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"tap Btn_Start"}));
+    runner.Observe("popup", "PopupLose");
+    ScenarioRunner::Status status = ScenarioRunner::Status::Running;
+    for (int i = 0; i < 30 && status == ScenarioRunner::Status::Running; ++i) status = frame();
+
+    EXPECT_EQ(status, ScenarioRunner::Status::Quit);
+    EXPECT_EQ(rec.calls[1], "pointer 0 100");
+    EXPECT_EQ(rec.calls[rec.calls.size() - 3], "pointer 1 300");
+    EXPECT_EQ(rec.calls[rec.calls.size() - 2], "pointer 2 300");
+    EXPECT_EQ(rec.calls.back(), "pause");
+}
+
+TEST(ScenarioRunning, AStepThatCannotBeDoneFailsNamingIt) {
+    Recorder rec;
+    ScenarioRunner tap(ParseScenario("{\"tap\": \"Hidden\"}", "s").steps, rec.Hooks());
+    ScenarioRunner wait(ParseScenario("{\"until\": {\"scene\": \"Main\"}, \"timeout\": 1}", "s").steps,
+                        rec.Hooks());
+
+    EXPECT_EQ(tap.Update(0.1), ScenarioRunner::Status::Failed);
+    EXPECT_EQ(tap.failure(), "scenario line 1 ({\"tap\": \"Hidden\"}): not visible");
+    wait.Update(0.0);
+    EXPECT_EQ(wait.Update(1.5), ScenarioRunner::Status::Failed);
+    EXPECT_NE(wait.failure().find("no scene \"Main\" within 1 s"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace legion

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/physics_scene/collider.h"
+#include "engine/physics_scene/collision.h"
+#include "engine/physics_scene/physics_module.h"
+#include "engine/physics_scene/rigidbody.h"
+
+namespace legion::test {
+namespace {
+
+constexpr float kFrame = 1.0f / 50.0f;  // one physics step a frame
+
+struct Listener : Component {
+    std::vector<std::string> heard;
+    void OnTriggerEnter(Collider& o) override { heard.push_back("enter " + o.gameObject().name()); }
+    void OnTriggerExit(Collider& o) override { heard.push_back("exit " + o.gameObject().name()); }
+    void OnCollisionEnter(const Collision& c) override {
+        heard.push_back("hit " + c.gameObject->name());
+    }
+};
+
+struct PhysicsScene : ::testing::Test {
+    World world;
+    PhysicsModule& physics = world.AddModule<PhysicsModule>();
+
+    void SetUp() override { world.time().fixedDeltaTime = kFrame; }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) world.Step(kFrame);
+    }
+    GameObject* Gate(Vector3 at) {
+        GameObject* g = GameObject::Create("gate");
+        g->transform().SetPosition(at);
+        auto* box = g->AddComponent<BoxCollider>();
+        box->size = {4, 2, 0.5f};
+        box->SetTrigger(true);
+        g->AddComponent<Listener>();
+        return g;
+    }
+    GameObject* Runner(Vector3 at, bool kinematic) {
+        GameObject* s = GameObject::Create("soldier");
+        s->transform().SetPosition(at);
+        s->AddComponent<SphereCollider>()->radius = 0.4f;
+        s->AddComponent<Rigidbody>()->SetKinematic(kinematic);
+        s->AddComponent<Listener>();
+        return s;
+    }
+};
+
+TEST_F(PhysicsScene, BothObjectsHearATriggerOnceAndItsExit) {
+    GameObject* gate = Gate({0, 0, 5});
+    GameObject* soldier = Runner({0, 0, 0}, true);
+
+    for (int i = 0; i < 60; ++i) {
+        soldier->transform().Translate({0, 0, 0.2f});
+        Run(1);
+    }
+
+    EXPECT_EQ(gate->GetComponent<Listener>()->heard,
+              (std::vector<std::string>{"enter soldier", "exit soldier"}));
+    EXPECT_EQ(soldier->GetComponent<Listener>()->heard,
+              (std::vector<std::string>{"enter gate", "exit gate"}));
+}
+
+TEST_F(PhysicsScene, AnInactiveObjectHearsNothing) {
+    GameObject* gate = Gate({0, 0, 0});
+    gate->SetActive(false);
+    Runner({0, 0, 0}, true);
+
+    Run(5);
+
+    EXPECT_TRUE(gate->GetComponent<Listener>()->heard.empty());
+}
+
+TEST_F(PhysicsScene, ADynamicBodyFallsAndRestsOnTheRoad) {
+    GameObject* road = GameObject::Create("road");
+    road->AddComponent<BoxCollider>()->size = {10, 1, 10};
+    GameObject* soldier = Runner({0, 3, 0}, false);
+
+    Run(150);
+
+    EXPECT_NEAR(soldier->transform().position().y, 0.9f, 0.05f);
+    EXPECT_EQ(soldier->GetComponent<Listener>()->heard.front(), "hit road");
+}
+
+TEST_F(PhysicsScene, ScaleIsBakedIntoTheShapeAndRaysNameTheComponent) {
+    GameObject* wall = GameObject::Create("wall");
+    wall->transform().SetPosition({0, 0, 10});
+    wall->transform().SetLocalScale({2, 2, 2});
+    auto* box = wall->AddComponent<BoxCollider>();
+
+    RaycastHit hit;
+    Collider* found = nullptr;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, AllLayers, hit, &found));
+
+    EXPECT_EQ(found, box);
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
+}
+
+TEST_F(PhysicsScene, ADestroyedColliderLeavesTheWorld) {
+    GameObject* gate = Gate({0, 0, 0});
+    Run(1);
+    Collider* hits[4];
+
+    GameObject::Destroy(gate);
+    Run(1);
+
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1, AllLayers, hits), 0);
+}
+
+}  // namespace
+}  // namespace legion::test

@@ -1,0 +1,66 @@
+// CoreFixture: what a shared-service test needs — a fresh data folder, the game environment in
+// it, a world with the tween module, fixed 1/60 s frames, and every logged error kept in order.
+//
+//     TEST_F(CoreFixture, Something) {
+//         auto* host = Build([] { return GameObject::Create("Host")->AddComponent<Host>(); });
+//         RunSeconds(0.5);
+//         EXPECT_THAT(errors, IsEmpty());
+//     }
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/platform/log.h"
+#include "engine/tween/tween_manager.h"
+#include "game/core/game_environment.h"
+#include "tests/support/temp_dir.h"
+
+namespace legion::test {
+
+class CoreFixture : public ::testing::Test {
+protected:
+    static constexpr float kStep = 1.0f / 60.0f;
+
+    CoreFixture()
+        : env(GameOptions{dir_.path(), std::filesystem::path(LEGION_SOURCE_DIR) / "assets", 7}) {
+        world.AddModule<TweenManager>();
+        listener_ = Logging::AddListener([this](LogLevel level, const std::string& message) {
+            if (level == LogLevel::Error) errors.push_back(message);
+        });
+    }
+    ~CoreFixture() override { Logging::RemoveListener(listener_); }
+
+    void RunFrames(int frames, float step = kStep) {
+        for (int i = 0; i < frames; ++i) world.Step(step);
+    }
+    // Whole frames of 1/60 s, rounded to the nearest frame.
+    void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+    // Runs `build` as a scene builder or prefab runs: Awake of everything it creates comes
+    // after it returns, so the fields it sets are in place first.
+    template <class F>
+    auto Build(F&& build) {
+        world.BeginDeferredActivation();
+        auto result = build();
+        world.EndDeferredActivation();
+        return result;
+    }
+
+private:
+    legion::testing::TempDir dir_;  // first made, last removed
+
+protected:
+    GameEnvironment env;
+    World world;
+    std::vector<std::string> errors;
+
+private:
+    Logging::ListenerId listener_ = 0;
+};
+
+}  // namespace legion::test
