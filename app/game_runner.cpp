@@ -1,18 +1,26 @@
 #include "app/game_runner.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/event_stream.h"
+#include "app/scenario.h"
+#include "app/window_frontend.h"
 #include "engine/core/world.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/json.h"
 #include "engine/platform/log.h"
 #include "engine/platform/web_request.h"
+#include "engine/input/input.h"
+#include "engine/render_scene/scene_render_module.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_draw_collector.h"
+#include "game/core/main_camera.h"
 #include "game/core/game_environment.h"
 #include "game/scenes/scenes.h"
 #include "sdk/analytics_sdk.h"
@@ -67,7 +75,19 @@ int Fail(const std::string& message) {
 
 }  // namespace
 
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
 int RunGame(const CommandLine& o) {
+    ScenarioLoad scenario;
+    if (!o.script.empty()) {
+        scenario = LoadScenario(o.script);
+        if (!scenario.error.empty()) return Fail(scenario.error);
+    }
+
     fs::path dataDir = o.dataDir.empty() ? DefaultDataDir() : fs::path(o.dataDir);
     std::error_code ec;
     fs::create_directories(dataDir, ec);
@@ -85,22 +105,44 @@ int RunGame(const CommandLine& o) {
     if (o.offline) Application::SetOffline(true);
 
     if (std::string e = Logging::Init(dataDir, true); !e.empty()) std::fprintf(stderr, "%s\n", e.c_str());
-    if (!o.headless) Log("No window in this build yet: playing headless");
 
     fs::path assets = AssetsDir();
     GameEnvironment env({dataDir, assets, o.seed, ReadBuildKind(assets)});
     if (!env.openError().empty()) LogError(env.openError());
 
     World world;
-    world.AddModule<TweenManager>();
+    AddEngineModules(world);
+    SceneRenderModule& render = *world.GetModule<SceneRenderModule>();
+    UiDrawCollector uiCollector;
+    render.SetCameraSource([]() -> Camera* {
+        MainCamera* main = MainCamera::main();
+        return main ? &main->camera() : nullptr;
+    });
+    render.SetUiSource([&uiCollector, &world](DrawList& list, const Camera&) {
+        uiCollector.Collect(world, list);
+    });
+
+    // A window when one is wanted and possible; a screenshot needs a frame even without one.
+    std::unique_ptr<WindowFrontend> window;
+    bool wantWindow = !o.headless || !o.screenshot.empty();
+    if (wantWindow) {
+        bool offscreen = o.headless || !HasDisplay();
+        if (!o.headless && !HasDisplay() && o.screenshot.empty())
+            Log("No display here: playing headless");
+        else {
+            std::string error;
+            window = WindowFrontend::Create(offscreen, render, error);
+            if (!window) {
+                if (!o.screenshot.empty()) return Fail("cannot render the screenshot: " + error);
+                LogError("No window (" + error + "): playing headless");
+            }
+        }
+    }
 
     EventStream events;
     if (std::string e = events.Open(o.events, [&world] { return world.time().realtimeSinceStartup; });
         !e.empty())
         return Fail(e);
-    env.SetEventSink([&events](std::string_view type, const OrderedJson& fields) {
-        events.Write(type, fields);
-    });
     auto forward = [&events](const char* type) {
         return [&events, type](const Json& line) {
             OrderedJson fields{{"name", line.value("name", "")}, {"params", line.value("params", Json::object())}};
@@ -113,8 +155,38 @@ int RunGame(const CommandLine& o) {
     Logging::AddListener([&events](LogLevel level, const std::string& message) {
         if (level == LogLevel::Error) events.Write("error", OrderedJson{{"message", message}});
     });
-    world.AddSceneLoadedListener(
-        [&events](SceneGraph& scene) { events.Write("scene", OrderedJson{{"name", scene.name()}}); });
+    std::unique_ptr<ScenarioRunner> runner;
+    if (!o.script.empty()) {
+        ScenarioHooks hooks;
+        hooks.tap = [](const std::string& name) {
+            EventSystem* ui = EventSystem::Current();
+            return ui ? ui->TapObject(name) : std::string("no user interface");
+        };
+        hooks.pointer = [](int phase, Vector2 at) {
+            Input::InjectPointerReference(static_cast<PointerPhase>(phase), at);
+        };
+        hooks.setNow = [](const std::string& iso) {
+            DateTime::ParseResult now = DateTime::Parse(iso);
+            if (now) Clock::Set(now.value);
+            return now.error;
+        };
+        hooks.pause = [&world](bool paused) { world.SendApplicationPause(paused); };
+        runner = std::make_unique<ScenarioRunner>(std::move(scenario.steps), std::move(hooks));
+    }
+    ScenarioRunner* observer = runner.get();
+    env.SetEventSink([&events, observer](std::string_view type, const OrderedJson& fields) {
+        events.Write(type, fields);
+        if (observer && fields.is_object() && fields.contains("name") && fields["name"].is_string())
+            observer->Observe(std::string(type), fields["name"].get<std::string>());
+        if (observer && type == "state") observer->Observe("state", fields.value("state", ""));
+    });
+    Logging::AddListener([observer](LogLevel, const std::string& message) {
+        if (observer) observer->Observe("log", message);
+    });
+    world.AddSceneLoadedListener([&events, observer](SceneGraph& scene) {
+        events.Write("scene", OrderedJson{{"name", scene.name()}});
+        if (observer) observer->Observe("scene", scene.name());
+    });
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
@@ -128,11 +200,39 @@ int RunGame(const CommandLine& o) {
         auto bySeconds = static_cast<std::int64_t>(*o.seconds * 60.0 + 0.5);
         frameLimit = frameLimit < 0 ? bySeconds : std::min(frameLimit, bySeconds);
     }
+    const bool realTime = window && !o.headless && !window->offscreen();
+    int exitCode = 0;
+    auto last = std::chrono::steady_clock::now();
     for (std::int64_t frame = 0; (frameLimit < 0 || frame < frameLimit) && !gStopRequested; ++frame) {
-        env.Update(kHeadlessStep);
-        Clock::Advance(kHeadlessStep);
+        float dt = kHeadlessStep;
+        if (realTime) {
+            auto now = std::chrono::steady_clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        if (window && !window->PumpEvents()) break;
+        if (runner) {
+            ScenarioRunner::Status status = runner->Update(world.time().realtimeSinceStartup);
+            if (status == ScenarioRunner::Status::Failed) {
+                LogError(runner->failure());
+                std::fprintf(stderr, "legion: %s\n", runner->failure().c_str());
+                exitCode = 1;
+                break;
+            }
+            if (status == ScenarioRunner::Status::Quit) break;
+        }
+        env.Update(dt);
+        Clock::Advance(dt);
         WebRequests::Pump();
-        world.Step(kHeadlessStep);
+        world.Step(dt);
+        if (window) window->Present();
+        if (!o.screenshot.empty() && world.time().realtimeSinceStartup + 1e-6 >= *o.at) {
+            if (std::string e = window->SaveScreenshot(o.screenshot); !e.empty()) {
+                LogError(e);
+                exitCode = 1;
+            }
+            break;
+        }
     }
 
     world.SendApplicationQuit();
@@ -143,8 +243,9 @@ int RunGame(const CommandLine& o) {
     }
     events.Write("save", OrderedJson{{"record", record}});
     WebRequests::Shutdown();
+    window.reset();
     Logging::Shutdown();
-    return 0;
+    return exitCode;
 }
 
 }  // namespace legion

@@ -133,7 +133,7 @@ ScenarioRunner::Status ScenarioRunner::Update(double now) {
         double elapsed = now - stepStart_;
         bool done = true;
         switch (s.kind) {
-            case K::Wait: done = elapsed >= s.seconds; break;
+            case K::Wait: done = elapsed + 1e-9 >= s.seconds; break;
             case K::Tap:
                 if (std::string why = hooks_.tap ? hooks_.tap(s.name) : "no pointer"; !why.empty())
                     Fail(s, why);

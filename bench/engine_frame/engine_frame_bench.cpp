@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "bench/support/allocation_counter.h"
+#include "tests/support/allocation_counter.h"
 #include "engine/core/world.h"
 #include "engine/platform/clock.h"
 #include "engine/tween/tween_manager.h"
@@ -45,9 +45,9 @@ void BM_EngineFrame(benchmark::State& state) {
     }
     for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);  // warm: starts, first tween steps
 
-    long long before = bench::gAllocations.load();
+    long long before = testing::AllocationCount();
     for (auto _ : state) world.Step(1.0f / 60.0f);
-    long long allocations = bench::gAllocations.load() - before;
+    long long allocations = testing::AllocationCount() - before;
 
     state.counters["items"] = n * 3;
     state.counters["ns_per_item"] = benchmark::Counter(

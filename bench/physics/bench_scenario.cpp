@@ -9,7 +9,7 @@ namespace {
 
 // A small fixed generator, so that both worlds and every run see the same scene.
 class Sequence {
-public:
+  public:
     explicit Sequence(std::uint32_t seed) : state_(seed) {}
     float Next() {  // [0, 1)
         state_ = state_ * 1664525u + 1013904223u;
@@ -17,7 +17,7 @@ public:
     }
     float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
 
-private:
+  private:
     std::uint32_t state_;
 };
 
@@ -45,7 +45,9 @@ BenchScenario::BenchScenario() {
     }
     for (int i = 0; i < SphereCount; ++i) {
         spheres_.push_back({{s.Range(-26, 26), s.Range(0.35f, 0.75f), s.Range(-26, 26)},
-                            s.Range(0.3f, 0.5f), s.Range(0, 6.283f), s.Range(0.5f, 1.5f),
+                            s.Range(0.3f, 0.5f),
+                            s.Range(0, 6.283f),
+                            s.Range(0.5f, 1.5f),
                             s.Range(1, 4)});
     }
 }

@@ -36,7 +36,7 @@ struct ScenarioRay {
 };
 
 class BenchScenario {
-public:
+  public:
     static constexpr int TriggerCount = 40;
     static constexpr int SphereCount = 300;
     static constexpr int QueriesPerStep = 20;
@@ -55,7 +55,7 @@ public:
     ScenarioQuery Query(int step, int index) const;
     ScenarioRay Ray(int step, int index) const;
 
-private:
+  private:
     ScenarioBox road_;
     std::vector<ScenarioBox> triggers_;
     std::vector<ScenarioSphere> spheres_;
@@ -65,7 +65,7 @@ private:
 struct StepAnswers {
     std::vector<std::pair<int, int>> pairs;  // touching pairs, lower number first, sorted
     std::array<std::vector<int>, BenchScenario::QueriesPerStep> overlaps;  // sorted
-    std::array<int, BenchScenario::RaysPerStep> rayObject;  // -1 for no hit
+    std::array<int, BenchScenario::RaysPerStep> rayObject;                 // -1 for no hit
     std::array<float, BenchScenario::RaysPerStep> rayDistance;
 };
 

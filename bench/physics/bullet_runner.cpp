@@ -14,7 +14,9 @@ namespace {
 // gates meet only spheres (two static objects never need a test, as in our world).
 constexpr int SphereGroup = 1, RoadGroup = 2, GateGroup = 4;
 
-btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
+btVector3 ToBullet(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
 
 // Bullet rounds a box's edges and corners by its collision margin (0.04 by default), which
 // would make its boxes visibly smaller than ours near every edge. Half a millimetre keeps them
@@ -38,11 +40,13 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
         // Bullet reports a depth of zero for a sphere whose centre is inside a box when the
         // sphere is the first object of the test, as the probe is; so zero counts as touching
         // (exactly touching shapes, which would also read zero, are left to the tie check).
-        if (cp.getDistance() > 0) return 0;
+        if (cp.getDistance() > 0)
+            return 0;
         const btCollisionObject* other =
             a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
         int id = other->getUserIndex();
-        if (std::find(found->begin(), found->end(), id) == found->end()) found->push_back(id);
+        if (std::find(found->begin(), found->end(), id) == found->end())
+            found->push_back(id);
         return 0;
     }
 };
@@ -64,8 +68,7 @@ BulletRunner::BulletRunner(const BenchScenario& scenario)
     objects_.resize(BenchScenario::ObjectCount);
 
     auto add = [&](int id, std::unique_ptr<btCollisionShape> shape,
-                   std::unique_ptr<btCollisionObject> object, btTransform at, int group,
-                   int mask) {
+                   std::unique_ptr<btCollisionObject> object, btTransform at, int group, int mask) {
         object->setCollisionShape(shape.get());
         object->setWorldTransform(at);
         object->setUserIndex(id);
@@ -78,8 +81,8 @@ BulletRunner::BulletRunner(const BenchScenario& scenario)
     auto roadObject = std::make_unique<btCollisionObject>();
     roadObject->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     roadObject->setActivationState(ISLAND_SLEEPING);
-    add(0, ExactBox(road.halfExtents), std::move(roadObject),
-        ToBullet(road.center, road.rotation), RoadGroup, SphereGroup);
+    add(0, ExactBox(road.halfExtents), std::move(roadObject), ToBullet(road.center, road.rotation),
+        RoadGroup, SphereGroup);
 
     for (int i = 0; i < BenchScenario::TriggerCount; ++i) {
         const ScenarioBox& t = scenario.Triggers()[i];
@@ -93,9 +96,8 @@ BulletRunner::BulletRunner(const BenchScenario& scenario)
     for (int i = 0; i < BenchScenario::SphereCount; ++i) {
         add(BenchScenario::FirstSphere + i,
             std::make_unique<btSphereShape>(scenario.Spheres()[i].radius),
-            std::make_unique<btCollisionObject>(),
-            ToBullet(scenario.SpherePosition(i, 0), {}), SphereGroup,
-            SphereGroup | RoadGroup | GateGroup);
+            std::make_unique<btCollisionObject>(), ToBullet(scenario.SpherePosition(i, 0), {}),
+            SphereGroup, SphereGroup | RoadGroup | GateGroup);
     }
     for (int q = 0; q < BenchScenario::QueriesPerStep; ++q) {
         queryShapes_.push_back(std::make_unique<btSphereShape>(1.0f));
@@ -107,7 +109,8 @@ BulletRunner::BulletRunner(const BenchScenario& scenario)
 }
 
 BulletRunner::~BulletRunner() {
-    for (auto& object : objects_) world_->removeCollisionObject(object.get());
+    for (auto& object : objects_)
+        world_->removeCollisionObject(object.get());
 }
 
 void BulletRunner::RunStep(int step) {
@@ -161,7 +164,8 @@ void BulletRunner::Collect(StepAnswers& out) const {
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             touching = touching || manifold->getContactPoint(p).getDistance() <= 0;  // as above
         }
-        if (!touching) continue;
+        if (!touching)
+            continue;
         int a = manifold->getBody0()->getUserIndex(), b = manifold->getBody1()->getUserIndex();
         out.pairs.push_back({std::min(a, b), std::max(a, b)});
     }
@@ -179,7 +183,8 @@ float BulletRunner::PairDistance(int a, int b) const {
     for (int m = 0; m < dispatcher_->getNumManifolds(); ++m) {
         const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
         int x = manifold->getBody0()->getUserIndex(), y = manifold->getBody1()->getUserIndex();
-        if (!((x == a && y == b) || (x == b && y == a))) continue;
+        if (!((x == a && y == b) || (x == b && y == a)))
+            continue;
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             deepest = std::min(deepest, manifold->getContactPoint(p).getDistance());
         }

@@ -21,7 +21,7 @@ class btGhostPairCallback;
 namespace legion::bench {
 
 class BulletRunner {
-public:
+  public:
     explicit BulletRunner(const BenchScenario& scenario);
     ~BulletRunner();
 
@@ -30,7 +30,7 @@ public:
     // The deepest contact distance Bullet holds for a pair (0 when it holds none).
     float PairDistance(int a, int b) const;
 
-private:
+  private:
     const BenchScenario& scenario_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;

@@ -1,7 +1,6 @@
 #include "bench/physics/legion_runner.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace legion::bench {
 
@@ -11,7 +10,6 @@ PhysicsSettings BenchSettings() {
     PhysicsSettings s;
     s.gravity = {};
     s.reportTriggerStay = true;  // the comparison needs every touching pair of every step
-    if (const char* c = std::getenv("CELL")) s.cellSize = std::atof(c);
     return s;
 }
 
@@ -20,7 +18,8 @@ PhysicsSettings BenchSettings() {
 LegionRunner::LegionRunner(const BenchScenario& scenario)
     : scenario_(scenario), world_(BenchSettings()) {
     auto remember = [&](ColliderId id, int object) {
-        if (objectOfSlot_.size() <= id.index) objectOfSlot_.resize(id.index + 1, -1);
+        if (objectOfSlot_.size() <= id.index)
+            objectOfSlot_.resize(id.index + 1, -1);
         objectOfSlot_[id.index] = object;
     };
     ColliderDesc road;
@@ -58,8 +57,8 @@ void LegionRunner::RunStep(int step) {
     }
     for (int r = 0; r < BenchScenario::RaysPerStep; ++r) {
         ScenarioRay ray = scenario_.Ray(step, r);
-        rayHit_[r] = world_.Raycast(ray.origin, ray.direction, ray.maxDistance, AllLayers,
-                                    rays_[r]);
+        rayHit_[r] =
+            world_.Raycast(ray.origin, ray.direction, ray.maxDistance, AllLayers, rays_[r]);
     }
     world_.Step();
 }
@@ -76,7 +75,8 @@ void LegionRunner::Collect(StepAnswers& out) const {
     std::sort(out.pairs.begin(), out.pairs.end());
     for (int q = 0; q < BenchScenario::QueriesPerStep; ++q) {
         out.overlaps[q].clear();
-        for (int i = 0; i < foundCount_[q]; ++i) out.overlaps[q].push_back(ObjectOf(found_[q][i]));
+        for (int i = 0; i < foundCount_[q]; ++i)
+            out.overlaps[q].push_back(ObjectOf(found_[q][i]));
         std::sort(out.overlaps[q].begin(), out.overlaps[q].end());
     }
     for (int r = 0; r < BenchScenario::RaysPerStep; ++r) {

@@ -12,7 +12,7 @@
 namespace legion::bench {
 
 class LegionRunner {
-public:
+  public:
     static constexpr int MaxOverlapHits = 64;
 
     explicit LegionRunner(const BenchScenario& scenario);
@@ -22,7 +22,7 @@ public:
     // This step's answers in object numbers (not part of the timed work).
     void Collect(StepAnswers& out) const;
 
-private:
+  private:
     int ObjectOf(ColliderId id) const { return objectOfSlot_[id.index]; }
 
     const BenchScenario& scenario_;

@@ -18,7 +18,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "bench/physics/allocation_counter.h"
+#include "tests/support/allocation_counter.h"
 #include "bench/physics/bench_scenario.h"
 #include "bench/physics/bullet_runner.h"
 #include "bench/physics/legion_runner.h"
@@ -42,14 +42,15 @@ const BenchScenario& Scenario() {
 void BM_LegionStep(benchmark::State& state) {
     LegionRunner run(Scenario());
     int step = 0;
-    while (step < WarmSteps) run.RunStep(step++);
+    while (step < WarmSteps)
+        run.RunStep(step++);
     long steps = 0;
-    StartCountingAllocations();
+    testing::StartCountingAllocations();
     for (auto _ : state) {
         run.RunStep(step++);
         ++steps;
     }
-    long allocations = StopCountingAllocations();
+    long long allocations = testing::StopCountingAllocations();
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;
 }
 BENCHMARK(BM_LegionStep)->Unit(benchmark::kMicrosecond);
@@ -57,8 +58,10 @@ BENCHMARK(BM_LegionStep)->Unit(benchmark::kMicrosecond);
 void BM_BulletStep(benchmark::State& state) {
     BulletRunner run(Scenario());
     int step = 0;
-    while (step < WarmSteps) run.RunStep(step++);
-    for (auto _ : state) run.RunStep(step++);
+    while (step < WarmSteps)
+        run.RunStep(step++);
+    for (auto _ : state)
+        run.RunStep(step++);
 }
 BENCHMARK(BM_BulletStep)->Unit(benchmark::kMicrosecond);
 
@@ -69,7 +72,8 @@ ShapeGeometry ScriptedGeometry(int object, int step) {
         int i = object - BenchScenario::FirstSphere;
         return ShapeGeometry::Of(SphereGeometry{s.SpherePosition(i, step), s.Spheres()[i].radius});
     }
-    const ScenarioBox& b = object == 0 ? s.Road() : s.Triggers()[object - BenchScenario::FirstTrigger];
+    const ScenarioBox& b =
+        object == 0 ? s.Road() : s.Triggers()[object - BenchScenario::FirstTrigger];
     return PlaceShape(ColliderShape::Box({}, b.halfExtents), {b.center, b.rotation});
 }
 
@@ -111,8 +115,7 @@ void ForEachDifference(const std::vector<T>& a, const std::vector<T>& b, F&& dif
     }
 }
 
-void Compare(int step, const StepAnswers& ours,
-             const StepAnswers& bullet, Tally& t) {
+void Compare(int step, const StepAnswers& ours, const StepAnswers& bullet, Tally& t) {
     t.pairs += static_cast<long>(ours.pairs.size());
     // The higher-numbered object of every pair is a sphere (spheres come last).
     ForEachDifference(ours.pairs, bullet.pairs, [&](std::pair<int, int> p) {
@@ -121,8 +124,8 @@ void Compare(int step, const StepAnswers& ours,
         } else {
             ++t.pairMismatches;
             bool oursHasIt = std::binary_search(ours.pairs.begin(), ours.pairs.end(), p);
-            t.Report(oursHasIt ? "pair only ours" : "pair only Bullet", step, p.first, p.second,
-                     0, 0);
+            t.Report(oursHasIt ? "pair only ours" : "pair only Bullet", step, p.first, p.second, 0,
+                     0);
         }
     });
     for (int q = 0; q < BenchScenario::QueriesPerStep; ++q) {
@@ -133,8 +136,8 @@ void Compare(int step, const StepAnswers& ours,
                 ++t.ties;
             } else {
                 ++t.queryMismatches;
-                bool oursHasIt = std::binary_search(ours.overlaps[q].begin(),
-                                                    ours.overlaps[q].end(), object);
+                bool oursHasIt =
+                    std::binary_search(ours.overlaps[q].begin(), ours.overlaps[q].end(), object);
                 t.Report(oursHasIt ? "overlap only ours" : "overlap only Bullet", step, q, object,
                          query.radius, 0);
             }
@@ -189,11 +192,11 @@ void BM_SideBySide(benchmark::State& state) {
     long steps = 0, allocations = 0;
     Tally tally;
     for (auto _ : state) {
-        StartCountingAllocations();
+        testing::StartCountingAllocations();
         Clock::time_point t0 = Clock::now();
         legion.RunStep(step);
         Clock::time_point t1 = Clock::now();
-        allocations += StopCountingAllocations();
+        allocations += testing::StopCountingAllocations();
         bullet.RunStep(step);
         Clock::time_point t2 = Clock::now();
         double ours = std::chrono::duration<double>(t1 - t0).count();
@@ -226,8 +229,10 @@ void BM_SideBySide(benchmark::State& state) {
     if (tally.pairMismatches > 0 || tally.queryMismatches > 0) {
         fail("ours and Bullet disagree on touching pairs or query hits");
     }
-    if (allocations > 0) fail("our world allocated during warm steps");
-    if (speedup < 4.0) fail("ours is less than 4 times faster than Bullet on this scene");
+    if (allocations > 0)
+        fail("our world allocated during warm steps");
+    if (speedup < 4.0)
+        fail("ours is less than 4 times faster than Bullet on this scene");
 }
 BENCHMARK(BM_SideBySide)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
@@ -237,7 +242,8 @@ BENCHMARK(BM_SideBySide)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMi
 // The usual benchmark main, except that a failed check makes the exit status 1.
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return legion::bench::checksFailed ? 1 : 0;

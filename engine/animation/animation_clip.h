@@ -39,7 +39,7 @@ class AnimationClip {
     // Finalize reports the length.
     void AddEventAtSeconds(float seconds, std::string name);
 
-    // Empty when the clip can be played; else what is wrong with it, one message per fault,
+    // Appends what keeps the clip from being played, one message per fault (nothing when it is fine),
     // each starting with `where` (such as "clips[2].length: ...").
     void Check(const std::string& where, std::vector<std::string>& errors) const;
 

@@ -35,6 +35,10 @@ public:
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
 
+    // Components on the same object (defined in game_object.h).
+    template <class T>
+    T* GetComponent() const;
+
     // A disabled component gets no Update and no OnEnable; its object may still be active.
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);

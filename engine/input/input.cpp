@@ -32,7 +32,9 @@ Vector2 Input::mousePosition() {
     return m ? m->pointerPosition() : Vector2{};
 }
 
-Vector2 Input::mouseReferencePosition() { return PixelsToReference(mousePosition()); }
+Vector2 Input::mouseReferencePosition() {
+    return PixelsToReference(mousePosition());
+}
 
 Vector2 Input::mouseScrollDelta() {
     const InputModule* m = InputModule::Current();
@@ -64,13 +66,22 @@ ScreenFit Input::screen() {
     return m ? m->screen() : ScreenFit{};
 }
 
-int Input::screenWidth() { return screen().pixelWidth; }
-int Input::screenHeight() { return screen().pixelHeight; }
-Vector2 Input::PixelsToReference(Vector2 pixels) { return screen().PixelsToReference(pixels); }
-Vector2 Input::ReferenceToPixels(Vector2 reference) { return screen().ReferenceToPixels(reference); }
+int Input::screenWidth() {
+    return screen().pixelWidth;
+}
+int Input::screenHeight() {
+    return screen().pixelHeight;
+}
+Vector2 Input::PixelsToReference(Vector2 pixels) {
+    return screen().PixelsToReference(pixels);
+}
+Vector2 Input::ReferenceToPixels(Vector2 reference) {
+    return screen().ReferenceToPixels(reference);
+}
 
 void Input::InjectPointer(PointerPhase phase, Vector2 pixels) {
-    if (InputModule* m = ForInjection()) m->InjectPointer(phase, pixels);
+    if (InputModule* m = ForInjection())
+        m->InjectPointer(phase, pixels);
 }
 
 void Input::InjectPointerReference(PointerPhase phase, Vector2 reference) {
@@ -79,19 +90,23 @@ void Input::InjectPointerReference(PointerPhase phase, Vector2 reference) {
 }
 
 void Input::InjectScroll(Vector2 notches) {
-    if (InputModule* m = ForInjection()) m->InjectScroll(notches);
+    if (InputModule* m = ForInjection())
+        m->InjectScroll(notches);
 }
 
 void Input::InjectKey(KeyCode key, bool down) {
-    if (InputModule* m = ForInjection()) m->InjectKey(key, down);
+    if (InputModule* m = ForInjection())
+        m->InjectKey(key, down);
 }
 
 void Input::InjectText(std::string_view utf8) {
-    if (InputModule* m = ForInjection()) m->InjectText(utf8);
+    if (InputModule* m = ForInjection())
+        m->InjectText(utf8);
 }
 
 void Input::SetScreenSize(int pixelWidth, int pixelHeight) {
-    if (InputModule* m = ForInjection()) m->SetScreenSize(pixelWidth, pixelHeight);
+    if (InputModule* m = ForInjection())
+        m->SetScreenSize(pixelWidth, pixelHeight);
 }
 
 }  // namespace legion

@@ -20,7 +20,7 @@
 namespace legion {
 
 class Input {
-public:
+  public:
     Input() = delete;
 
     // Button 0: pressed during this frame / pressed now / released during this frame.

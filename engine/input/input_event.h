@@ -19,7 +19,7 @@ enum class InputEventType : std::uint8_t {
     Scroll,       // wheel: `scroll` in notches, y positive away from the user
     KeyDown,
     KeyUp,
-    Text,         // typed characters: the UTF-8 bytes are in the module's text arena
+    Text,  // typed characters: the UTF-8 bytes are in the module's text arena
 };
 
 struct InputEvent {

@@ -8,7 +8,8 @@
 namespace legion {
 
 InputModule& InputModule::Get(World& world) {
-    if (InputModule* m = world.GetModule<InputModule>()) return *m;
+    if (InputModule* m = world.GetModule<InputModule>())
+        return *m;
     return world.AddModule<InputModule>();
 }
 
@@ -17,7 +18,9 @@ InputModule* InputModule::Current() {
     return w ? w->GetModule<InputModule>() : nullptr;
 }
 
-void InputModule::OnInput(World& world) { Sample(world.time().frameCount); }
+void InputModule::OnInput(World& world) {
+    Sample(world.time().frameCount);
+}
 
 void InputModule::InjectPointer(PointerPhase phase, Vector2 pixels) {
     InputEvent e;
@@ -36,7 +39,8 @@ void InputModule::InjectScroll(Vector2 notches) {
 }
 
 void InputModule::InjectKey(KeyCode key, bool down) {
-    if (key == KeyCode::None || key == KeyCode::Count) return;
+    if (key == KeyCode::None || key == KeyCode::Count)
+        return;
     InputEvent e;
     e.type = down ? InputEventType::KeyDown : InputEventType::KeyUp;
     e.key = key;
@@ -44,7 +48,8 @@ void InputModule::InjectKey(KeyCode key, bool down) {
 }
 
 void InputModule::InjectText(std::string_view utf8) {
-    if (utf8.empty()) return;
+    if (utf8.empty())
+        return;
     InputEvent e;
     e.type = InputEventType::Text;
     e.textOffset = static_cast<std::uint32_t>(pendingText_.size());
@@ -71,7 +76,8 @@ std::uint8_t InputModule::KeyBits(KeyCode key) const {
 }
 
 void InputModule::Sample(std::uint64_t frame) {
-    if (sampledOnce_ && frame == sampledFrame_) return;
+    if (sampledOnce_ && frame == sampledFrame_)
+        return;
     sampledOnce_ = true;
     sampledFrame_ = frame;
 
@@ -83,16 +89,20 @@ void InputModule::Sample(std::uint64_t frame) {
 
     pointerDown_ = pointerUp_ = false;
     scrollDelta_ = {};
-    for (auto& k : keys_) k &= kKeyHeld;
+    for (auto& k : keys_)
+        k &= kKeyHeld;
 
     for (InputEvent& e : frame_) {
         switch (e.type) {
             case InputEventType::PointerDown:
-                if (pointerHeld_) e.type = InputEventType::PointerMove;
-                else pointerDown_ = pointerHeld_ = true;
+                if (pointerHeld_)
+                    e.type = InputEventType::PointerMove;
+                else
+                    pointerDown_ = pointerHeld_ = true;
                 break;
             case InputEventType::PointerUp:
-                if (!pointerHeld_) e.type = InputEventType::PointerMove;
+                if (!pointerHeld_)
+                    e.type = InputEventType::PointerMove;
                 else {
                     pointerHeld_ = false;
                     pointerUp_ = true;
@@ -104,8 +114,10 @@ void InputModule::Sample(std::uint64_t frame) {
                 break;
             case InputEventType::KeyDown: {
                 std::uint8_t& k = keys_[static_cast<std::size_t>(e.key)];
-                if (k & kKeyHeld) e.repeat = true;
-                else k |= kKeyHeld | kKeyDown;
+                if (k & kKeyHeld)
+                    e.repeat = true;
+                else
+                    k |= kKeyHeld | kKeyDown;
                 break;
             }
             case InputEventType::KeyUp: {

@@ -33,7 +33,7 @@
 namespace legion {
 
 class InputModule final : public WorldModule {
-public:
+  public:
     // The world's module, added to it when it has none.
     static InputModule& Get(World& world);
     // The module of World::Current(), or nullptr when there is no world or it has no module.
@@ -83,7 +83,7 @@ public:
     bool textInputActive() const { return textInputActive_; }
     void SetTextInputActive(bool active) { textInputActive_ = active; }
 
-private:
+  private:
     static constexpr std::uint8_t kKeyHeld = 1, kKeyDown = 2, kKeyUp = 4;
     std::uint8_t KeyBits(KeyCode key) const;
 

@@ -5,8 +5,12 @@
 namespace legion {
 
 namespace {
-float Width(const ScreenFit& s) { return static_cast<float>(std::max(s.pixelWidth, 1)); }
-float Height(const ScreenFit& s) { return static_cast<float>(std::max(s.pixelHeight, 1)); }
+float Width(const ScreenFit& s) {
+    return static_cast<float>(std::max(s.pixelWidth, 1));
+}
+float Height(const ScreenFit& s) {
+    return static_cast<float>(std::max(s.pixelHeight, 1));
+}
 }  // namespace
 
 float ScreenFit::scale() const {

@@ -13,7 +13,8 @@ constexpr float TinySquared = 1e-12f;
 float ClosestOnSegment(Vector3 p, Vector3 a, Vector3 b) {
     Vector3 ab = b - a;
     float len2 = ab.SqrMagnitude();
-    if (len2 <= TinySquared) return 0.0f;
+    if (len2 <= TinySquared)
+        return 0.0f;
     return Mathf::Clamp01(Vector3::Dot(p - a, ab) / len2);
 }
 
@@ -54,8 +55,8 @@ SegmentPoints ClosestSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 
 Vector3 ClosestPointOnBox(const BoxGeometry& box, Vector3 p) {
     Vector3 l = box.ToLocal(p);
     Vector3 h = box.halfExtents;
-    return box.ToWorld({Mathf::Clamp(l.x, -h.x, h.x), Mathf::Clamp(l.y, -h.y, h.y),
-                        Mathf::Clamp(l.z, -h.z, h.z)});
+    return box.ToWorld(
+        {Mathf::Clamp(l.x, -h.x, h.x), Mathf::Clamp(l.y, -h.y, h.y), Mathf::Clamp(l.z, -h.z, h.z)});
 }
 
 // The squared distance from a point moving along the segment to the box is convex and, between
@@ -72,15 +73,18 @@ SegmentPoints ClosestSegmentBox(const BoxGeometry& box, Vector3 a, Vector3 b) {
     int n = 0;
     cuts[n++] = 0.0f;
     for (int i = 0; i < 3; ++i) {
-        if (std::fabs(dir[i]) <= 1e-12f) continue;
+        if (std::fabs(dir[i]) <= 1e-12f)
+            continue;
         for (float side : {-h[i], h[i]}) {
             float t = (side - o[i]) / dir[i];
-            if (t > 0.0f && t < 1.0f) cuts[n++] = t;
+            if (t > 0.0f && t < 1.0f)
+                cuts[n++] = t;
         }
     }
     cuts[n++] = 1.0f;
     for (int i = 1; i < n; ++i) {  // at most eight values
-        for (int k = i; k > 0 && cuts[k - 1] > cuts[k]; --k) std::swap(cuts[k - 1], cuts[k]);
+        for (int k = i; k > 0 && cuts[k - 1] > cuts[k]; --k)
+            std::swap(cuts[k - 1], cuts[k]);
     }
 
     auto distance2 = [&](float t) {
@@ -96,14 +100,16 @@ SegmentPoints ClosestSegmentBox(const BoxGeometry& box, Vector3 a, Vector3 b) {
     float bestT = 0.0f, best = distance2(0.0f);
     for (int k = 0; k + 1 < n; ++k) {
         float t0 = cuts[k], t1 = cuts[k + 1];
-        if (t1 <= t0) continue;
+        if (t1 <= t0)
+            continue;
         float mid = 0.5f * (t0 + t1);
         // On this interval each axis stays below, inside or above its slab.
         float qa = 0.0f, qb = 0.0f;
         for (int i = 0; i < 3; ++i) {
             float v = o[i] + dir[i] * mid;
             float bound = v < -h[i] ? -h[i] : (v > h[i] ? h[i] : v);
-            if (bound == v) continue;
+            if (bound == v)
+                continue;
             qa += dir[i] * dir[i];
             qb += 2.0f * dir[i] * (o[i] - bound);
         }

@@ -30,12 +30,12 @@ enum class CapsuleAxis : std::uint8_t { X, Y, Z };
 
 struct ColliderShape {
     ShapeType type = ShapeType::Box;
-    Vector3 center;                        // offset of the shape in the collider's frame
+    Vector3 center;                         // offset of the shape in the collider's frame
     Vector3 halfExtents{0.5f, 0.5f, 0.5f};  // box: half sizes along the frame's axes, >= 0
-    float radius = 0.5f;                   // sphere and capsule, >= 0
-    float height = 2.0f;                   // capsule: end to end, caps included; <= 2 × radius
-                                           // makes it a sphere
-    CapsuleAxis axis = CapsuleAxis::Y;     // capsule only
+    float radius = 0.5f;                    // sphere and capsule, >= 0
+    float height = 2.0f;                    // capsule: end to end, caps included; <= 2 × radius
+                                            // makes it a sphere
+    CapsuleAxis axis = CapsuleAxis::Y;      // capsule only
 
     static ColliderShape Box(Vector3 center, Vector3 halfExtents) {
         ColliderShape s;

@@ -8,10 +8,12 @@ CollisionLayers::CollisionLayers() {
 }
 
 bool CollisionLayers::SetName(int layer, std::string_view name) {
-    if (!IsLayer(layer)) return false;
+    if (!IsLayer(layer))
+        return false;
     if (!name.empty()) {
         int owner = NameToLayer(name);
-        if (owner >= 0 && owner != layer) return false;
+        if (owner >= 0 && owner != layer)
+            return false;
     }
     names_[layer] = std::string(name);
     return true;
@@ -22,9 +24,11 @@ std::string_view CollisionLayers::Name(int layer) const {
 }
 
 int CollisionLayers::NameToLayer(std::string_view name) const {
-    if (name.empty()) return -1;
+    if (name.empty())
+        return -1;
     for (int i = 0; i < Count; ++i) {
-        if (names_[i] == name) return i;
+        if (names_[i] == name)
+            return i;
     }
     return -1;
 }
@@ -33,13 +37,15 @@ LayerMask CollisionLayers::GetMask(std::initializer_list<std::string_view> names
     LayerMask mask = 0;
     for (std::string_view n : names) {
         int layer = NameToLayer(n);
-        if (layer >= 0) mask |= LayerBit(layer);
+        if (layer >= 0)
+            mask |= LayerBit(layer);
     }
     return mask;
 }
 
 void CollisionLayers::SetCollision(int a, int b, bool collide) {
-    if (!IsLayer(a) || !IsLayer(b)) return;
+    if (!IsLayer(a) || !IsLayer(b))
+        return;
     if (collide) {
         rows_[a] |= LayerBit(b);
         rows_[b] |= LayerBit(a);

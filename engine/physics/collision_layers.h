@@ -21,10 +21,12 @@ namespace legion {
 // One bit per layer: bit n set means layer n is included.
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask AllLayers = 0xFFFFFFFFu;
-inline constexpr LayerMask LayerBit(int layer) { return LayerMask{1} << layer; }
+inline constexpr LayerMask LayerBit(int layer) {
+    return LayerMask{1} << layer;
+}
 
 class CollisionLayers {
-public:
+  public:
     static constexpr int Count = 32;
 
     CollisionLayers();
@@ -48,7 +50,7 @@ public:
     // The layers that interact with `layer` (0 outside 0–31).
     LayerMask CollisionMask(int layer) const { return IsLayer(layer) ? rows_[layer] : 0; }
 
-private:
+  private:
     std::array<std::string, Count> names_;
     std::array<LayerMask, Count> rows_;
 };

@@ -20,6 +20,10 @@
 //   pairs that needed the body end with an Exit.)
 // - Within a step, events are ordered by the pair (lower collider slot first), which is stable
 //   from run to run for the same sequence of calls.
+// - One event serves both sides: deliver it to a's owner with b as the other collider, and to
+//   b's owner with a, flipping the contact normal and the relative velocity for b.
+// - Events describe the step just taken; they are gone when the next Step starts. Changes made
+//   while delivering them (disabling, destroying, moving) take effect at the next step.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +44,8 @@ enum class ContactEventType : std::uint8_t {
 
 struct ContactEvent {
     ContactEventType type = ContactEventType::TriggerEnter;
-    ColliderId a, b;  // a has the lower slot index
-    BodyId bodyA, bodyB;  // none for a static collider
+    ColliderId a, b;        // a has the lower slot index
+    BodyId bodyA, bodyB;    // none for a static collider
     void* userA = nullptr;  // the colliders' user data, not owned
     void* userB = nullptr;
     // Collisions: the contact found at the start of the step (before bodies were pushed apart),

@@ -9,13 +9,14 @@ struct PhysicsSettings {
     Vector3 gravity{0.0f, -9.81f, 0.0f};  // world units/s²
     float fixedTimeStep = 0.02f;          // seconds of game time per Step, [0.001, 0.25]
     int maxStepsPerFrame = 17;            // AccumulateTime cap, [1, 100]: 1/3 s at 0.02 s
-    float cellSize = 2.0f;       // broadphase cell edge in world units, [0.05, 1000]; about
-                                 // twice the size of the common moving collider is right
-    float gridMargin = 0.1f;     // world units a collider may move before the grid is rebuilt
-    int solverIterations = 2;    // contact passes per step, [1, 16]
+    float cellSize = 2.0f;           // broadphase cell edge in world units, [0.05, 1000]; about
+                                     // twice the size of the common moving collider is right
+    float gridMargin = 0.05f;        // world units a collider may move before the grid is rebuilt;
+                                     // more than a resting body sinks in one step of gravity
+    int solverIterations = 2;        // contact passes per step, [1, 16]
     float penetrationSlop = 0.005f;  // world units of overlap left in a resting contact, so
                                      // that it keeps touching (and keeps its Stay) every step
-    float friction = 0.5f;       // Coulomb coefficient of every contact, [0, 10]
+    float friction = 0.5f;           // Coulomb coefficient of every contact, [0, 10]
     bool reportTriggerStay = false;  // TriggerStay events are only made when asked for
     bool queriesHitTriggers = true;  // default of TriggerQuery::UseWorldSetting
 };

@@ -8,21 +8,30 @@ namespace legion {
 
 namespace {
 
-bool Finite(float v) { return std::isfinite(v); }
-bool Finite(Vector3 v) { return Finite(v.x) && Finite(v.y) && Finite(v.z); }
-bool Finite(Quaternion q) { return Finite(q.x) && Finite(q.y) && Finite(q.z) && Finite(q.w); }
+bool Finite(float v) {
+    return std::isfinite(v);
+}
+bool Finite(Vector3 v) {
+    return Finite(v.x) && Finite(v.y) && Finite(v.z);
+}
+bool Finite(Quaternion q) {
+    return Finite(q.x) && Finite(q.y) && Finite(q.z) && Finite(q.w);
+}
 
 // A usable rotation from the caller's quaternion: normalised, or refused when it has no length.
 bool CleanRotation(Quaternion q, Quaternion& out) {
-    if (!Finite(q)) return false;
+    if (!Finite(q))
+        return false;
     float m2 = Quaternion::Dot(q, q);
-    if (!(m2 > 1e-12f)) return false;
+    if (!(m2 > 1e-12f))
+        return false;
     out = std::fabs(m2 - 1.0f) < 1e-6f ? q : q.Normalized();  // most arrive unit already
     return true;
 }
 
 bool ValidShape(const ColliderShape& s) {
-    if (!Finite(s.center)) return false;
+    if (!Finite(s.center))
+        return false;
     switch (s.type) {
         case ShapeType::Box:
             return Finite(s.halfExtents) && s.halfExtents.x >= 0 && s.halfExtents.y >= 0 &&
@@ -48,7 +57,8 @@ bool IsIdentity(const Pose& p) {
 // --- Slots ---------------------------------------------------------------------------------
 
 PhysicsWorld::Impl::BodySlot* PhysicsWorld::Impl::Body(BodyId id) {
-    if (id.index >= bodies.size()) return nullptr;
+    if (id.index >= bodies.size())
+        return nullptr;
     BodySlot& b = bodies[id.index];
     return b.alive && b.generation == id.generation ? &b : nullptr;
 }
@@ -56,7 +66,8 @@ const PhysicsWorld::Impl::BodySlot* PhysicsWorld::Impl::Body(BodyId id) const {
     return const_cast<Impl*>(this)->Body(id);
 }
 PhysicsWorld::Impl::ColliderSlot* PhysicsWorld::Impl::Collider(ColliderId id) {
-    if (id.index >= colliders.size()) return nullptr;
+    if (id.index >= colliders.size())
+        return nullptr;
     ColliderSlot& c = colliders[id.index];
     return c.alive && c.generation == id.generation ? &c : nullptr;
 }
@@ -65,18 +76,32 @@ const PhysicsWorld::Impl::ColliderSlot* PhysicsWorld::Impl::Collider(ColliderId 
 }
 
 Pose PhysicsWorld::Impl::WorldPose(const ColliderSlot& c) const {
-    if (c.body == None) return c.pose;
+    if (c.body == None)
+        return c.pose;
     const BodySlot& b = bodies[c.body];
-    if (c.poseIsIdentity) return {b.position, b.rotation};
+    if (c.poseIsIdentity)
+        return {b.position, b.rotation};
     return Pose{b.position, b.rotation} * c.pose;
 }
 
 void PhysicsWorld::Impl::Refresh(std::uint32_t index) {
     ColliderSlot& c = colliders[index];
-    c.geometry = PlaceShape(c.shape, WorldPose(c));
-    c.bounds = BoundsOf(c.geometry);
-    if (!c.enabled) return;
-    if (!c.inGrid || !grid.BoundsOf(index).Contains(c.bounds)) MarkDirty(index);
+    if (c.shape.type == ShapeType::Sphere && c.body != None && c.poseIsIdentity &&
+        c.shape.center == Vector3{}) {
+        // The commonest collider (a soldier's ball at its body's origin) needs no rotation.
+        Vector3 p = bodies[c.body].position;
+        float r = c.shape.radius;
+        c.geometry.type = ShapeType::Sphere;
+        c.geometry.sphere = {p, r};
+        c.bounds = {{p.x - r, p.y - r, p.z - r}, {p.x + r, p.y + r, p.z + r}};
+    } else {
+        c.geometry = PlaceShape(c.shape, WorldPose(c));
+        c.bounds = BoundsOf(c.geometry);
+    }
+    if (!c.enabled)
+        return;
+    if (!c.inGrid || !grid.BoundsOf(index).Contains(c.bounds))
+        MarkDirty(index);
 }
 
 void PhysicsWorld::Impl::RefreshBody(std::uint32_t body) {
@@ -87,7 +112,8 @@ void PhysicsWorld::Impl::RefreshBody(std::uint32_t body) {
 
 void PhysicsWorld::Impl::MarkDirty(std::uint32_t index) {
     ColliderSlot& c = colliders[index];
-    if (c.dirty) return;
+    if (c.dirty)
+        return;
     c.dirty = true;
     dirty.push_back(index);
 }
@@ -97,22 +123,26 @@ void PhysicsWorld::Impl::LinkToBody(std::uint32_t collider, std::uint32_t body) 
     c.body = body;
     c.prevInBody = None;
     c.nextInBody = None;
-    if (body == None) return;
+    if (body == None)
+        return;
     BodySlot& b = bodies[body];
     c.nextInBody = b.firstCollider;
-    if (b.firstCollider != None) colliders[b.firstCollider].prevInBody = collider;
+    if (b.firstCollider != None)
+        colliders[b.firstCollider].prevInBody = collider;
     b.firstCollider = collider;
 }
 
 void PhysicsWorld::Impl::UnlinkFromBody(std::uint32_t collider) {
     ColliderSlot& c = colliders[collider];
-    if (c.body == None) return;
+    if (c.body == None)
+        return;
     if (c.prevInBody != None) {
         colliders[c.prevInBody].nextInBody = c.nextInBody;
     } else {
         bodies[c.body].firstCollider = c.nextInBody;
     }
-    if (c.nextInBody != None) colliders[c.nextInBody].prevInBody = c.prevInBody;
+    if (c.nextInBody != None)
+        colliders[c.nextInBody].prevInBody = c.prevInBody;
     c.body = None;
     c.prevInBody = None;
     c.nextInBody = None;
@@ -126,7 +156,9 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : impl_(std::make_un
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-const PhysicsSettings& PhysicsWorld::Settings() const { return impl_->settings; }
+const PhysicsSettings& PhysicsWorld::Settings() const {
+    return impl_->settings;
+}
 
 void PhysicsWorld::SetSettings(const PhysicsSettings& in) {
     PhysicsSettings s = in;
@@ -142,14 +174,19 @@ void PhysicsWorld::SetSettings(const PhysicsSettings& in) {
     s.solverIterations = std::clamp(s.solverIterations, 1, 16);
     s.penetrationSlop = clamp(s.penetrationSlop, 0.0f, 0.1f, d.penetrationSlop);
     s.friction = clamp(s.friction, 0.0f, 10.0f, d.friction);
-    bool gridChanged = s.cellSize != impl_->settings.cellSize ||
-                       s.gridMargin != impl_->settings.gridMargin;
+    bool gridChanged =
+        s.cellSize != impl_->settings.cellSize || s.gridMargin != impl_->settings.gridMargin;
     impl_->settings = s;
-    if (gridChanged) impl_->gridValid = false;
+    if (gridChanged)
+        impl_->gridValid = false;
 }
 
-CollisionLayers& PhysicsWorld::Layers() { return impl_->layers; }
-const CollisionLayers& PhysicsWorld::Layers() const { return impl_->layers; }
+CollisionLayers& PhysicsWorld::Layers() {
+    return impl_->layers;
+}
+const CollisionLayers& PhysicsWorld::Layers() const {
+    return impl_->layers;
+}
 
 // --- Bodies --------------------------------------------------------------------------------
 
@@ -157,8 +194,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     Quaternion rotation;
     if (!Finite(desc.position) || !CleanRotation(desc.rotation, rotation) ||
         !Finite(desc.velocity) || !Finite(desc.angularVelocity) || !Finite(desc.mass) ||
-        !Finite(desc.drag) || desc.drag < 0 || !Finite(desc.angularDrag) ||
-        desc.angularDrag < 0) {
+        !Finite(desc.drag) || desc.drag < 0 || !Finite(desc.angularDrag) || desc.angularDrag < 0) {
         return {};
     }
     std::uint32_t index;
@@ -190,7 +226,8 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
 
 void PhysicsWorld::DestroyBody(BodyId id) {
     Impl::BodySlot* b = impl_->Body(id);
-    if (!b) return;
+    if (!b)
+        return;
     // Its colliders stay where they are, as static colliders.
     while (b->firstCollider != Impl::None) {
         std::uint32_t c = b->firstCollider;
@@ -204,12 +241,15 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     impl_->freeBodies.push_back(id.index);
 }
 
-bool PhysicsWorld::IsValid(BodyId id) const { return impl_->Body(id) != nullptr; }
+bool PhysicsWorld::IsValid(BodyId id) const {
+    return impl_->Body(id) != nullptr;
+}
 
 bool PhysicsWorld::SetBodyPose(BodyId id, Vector3 position, Quaternion rotation) {
     Impl::BodySlot* b = impl_->Body(id);
     Quaternion r;
-    if (!b || !Finite(position) || !CleanRotation(rotation, r)) return false;
+    if (!b || !Finite(position) || !CleanRotation(rotation, r))
+        return false;
     b->position = position;
     b->rotation = r;
     b->hasMovePosition = false;
@@ -230,8 +270,10 @@ Quaternion PhysicsWorld::GetBodyRotation(BodyId id) const {
 
 bool PhysicsWorld::MovePosition(BodyId id, Vector3 position) {
     Impl::BodySlot* b = impl_->Body(id);
-    if (!b || !Finite(position)) return false;
-    if (b->type == BodyType::Dynamic) return SetBodyPose(id, position, b->rotation);
+    if (!b || !Finite(position))
+        return false;
+    if (b->type == BodyType::Dynamic)
+        return SetBodyPose(id, position, b->rotation);
     b->movePosition = position;
     b->hasMovePosition = true;
     return true;
@@ -240,8 +282,10 @@ bool PhysicsWorld::MovePosition(BodyId id, Vector3 position) {
 bool PhysicsWorld::MoveRotation(BodyId id, Quaternion rotation) {
     Impl::BodySlot* b = impl_->Body(id);
     Quaternion r;
-    if (!b || !CleanRotation(rotation, r)) return false;
-    if (b->type == BodyType::Dynamic) return SetBodyPose(id, b->position, r);
+    if (!b || !CleanRotation(rotation, r))
+        return false;
+    if (b->type == BodyType::Dynamic)
+        return SetBodyPose(id, b->position, r);
     b->moveRotation = r;
     b->hasMoveRotation = true;
     return true;
@@ -249,8 +293,10 @@ bool PhysicsWorld::MoveRotation(BodyId id, Quaternion rotation) {
 
 bool PhysicsWorld::AddForce(BodyId id, Vector3 force, ForceMode mode) {
     Impl::BodySlot* b = impl_->Body(id);
-    if (!b || !Finite(force)) return false;
-    if (b->type != BodyType::Dynamic) return true;
+    if (!b || !Finite(force))
+        return false;
+    if (b->type != BodyType::Dynamic)
+        return true;
     switch (mode) {
         case ForceMode::Force:
             b->acceleration += force * b->invMass;
@@ -270,8 +316,10 @@ bool PhysicsWorld::AddForce(BodyId id, Vector3 force, ForceMode mode) {
 
 bool PhysicsWorld::AddTorque(BodyId id, Vector3 torque, ForceMode mode) {
     Impl::BodySlot* b = impl_->Body(id);
-    if (!b || !Finite(torque)) return false;
-    if (b->type != BodyType::Dynamic) return true;
+    if (!b || !Finite(torque))
+        return false;
+    if (b->type != BodyType::Dynamic)
+        return true;
     switch (mode) {
         case ForceMode::Force:
             b->angularAcceleration += torque * b->invMass;
@@ -296,7 +344,8 @@ Vector3 PhysicsWorld::GetVelocity(BodyId id) const {
 
 bool PhysicsWorld::SetVelocity(BodyId id, Vector3 v) {
     Impl::BodySlot* b = impl_->Body(id);
-    if (!b || !Finite(v)) return false;
+    if (!b || !Finite(v))
+        return false;
     b->velocity = v;
     return true;
 }
@@ -308,7 +357,8 @@ Vector3 PhysicsWorld::GetAngularVelocity(BodyId id) const {
 
 bool PhysicsWorld::SetAngularVelocity(BodyId id, Vector3 w) {
     Impl::BodySlot* b = impl_->Body(id);
-    if (!b || !Finite(w)) return false;
+    if (!b || !Finite(w))
+        return false;
     b->angularVelocity = w;
     return true;
 }
@@ -320,8 +370,10 @@ BodyType PhysicsWorld::GetBodyType(BodyId id) const {
 
 bool PhysicsWorld::SetBodyType(BodyId id, BodyType type) {
     Impl::BodySlot* b = impl_->Body(id);
-    if (!b || (type != BodyType::Dynamic && type != BodyType::Kinematic)) return false;
-    if (b->type == type) return true;
+    if (!b || (type != BodyType::Dynamic && type != BodyType::Kinematic))
+        return false;
+    if (b->type == type)
+        return true;
     b->type = type;
     b->acceleration = {};
     b->angularAcceleration = {};
@@ -341,7 +393,8 @@ float PhysicsWorld::GetMass(BodyId id) const {
 
 bool PhysicsWorld::SetMass(BodyId id, float mass) {
     Impl::BodySlot* b = impl_->Body(id);
-    if (!b || !Finite(mass)) return false;
+    if (!b || !Finite(mass))
+        return false;
     b->mass = std::fmax(mass, MinMass);
     b->invMass = 1.0f / b->mass;
     return true;
@@ -354,7 +407,8 @@ float PhysicsWorld::GetDrag(BodyId id) const {
 
 bool PhysicsWorld::SetDrag(BodyId id, float drag) {
     Impl::BodySlot* b = impl_->Body(id);
-    if (!b || !Finite(drag) || drag < 0) return false;
+    if (!b || !Finite(drag) || drag < 0)
+        return false;
     b->drag = drag;
     return true;
 }
@@ -366,7 +420,8 @@ float PhysicsWorld::GetAngularDrag(BodyId id) const {
 
 bool PhysicsWorld::SetAngularDrag(BodyId id, float drag) {
     Impl::BodySlot* b = impl_->Body(id);
-    if (!b || !Finite(drag) || drag < 0) return false;
+    if (!b || !Finite(drag) || drag < 0)
+        return false;
     b->angularDrag = drag;
     return true;
 }
@@ -378,7 +433,8 @@ bool PhysicsWorld::GetUseGravity(BodyId id) const {
 
 bool PhysicsWorld::SetUseGravity(BodyId id, bool useGravity) {
     Impl::BodySlot* b = impl_->Body(id);
-    if (!b) return false;
+    if (!b)
+        return false;
     b->useGravity = useGravity;
     return true;
 }
@@ -390,7 +446,8 @@ BodyConstraints PhysicsWorld::GetConstraints(BodyId id) const {
 
 bool PhysicsWorld::SetConstraints(BodyId id, BodyConstraints constraints) {
     Impl::BodySlot* b = impl_->Body(id);
-    if (!b) return false;
+    if (!b)
+        return false;
     b->constraints = constraints & BodyConstraints::FreezeAll;
     return true;
 }
@@ -403,7 +460,8 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc) {
         !CleanRotation(desc.pose.rotation, rotation) || !CollisionLayers::IsLayer(desc.layer)) {
         return {};
     }
-    if (!desc.body.IsNone() && !impl_->Body(desc.body)) return {};
+    if (!desc.body.IsNone() && !impl_->Body(desc.body))
+        return {};
     std::uint32_t index;
     if (!impl_->freeColliders.empty()) {
         index = impl_->freeColliders.back();
@@ -433,7 +491,8 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc) {
 
 void PhysicsWorld::DestroyCollider(ColliderId id) {
     Impl::ColliderSlot* c = impl_->Collider(id);
-    if (!c) return;
+    if (!c)
+        return;
     impl_->UnlinkFromBody(id.index);
     c->alive = false;
     c->inGrid = false;
@@ -442,14 +501,19 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
     impl_->freeColliders.push_back(id.index);
 }
 
-bool PhysicsWorld::IsValid(ColliderId id) const { return impl_->Collider(id) != nullptr; }
+bool PhysicsWorld::IsValid(ColliderId id) const {
+    return impl_->Collider(id) != nullptr;
+}
 
 bool PhysicsWorld::SetColliderEnabled(ColliderId id, bool enabled) {
     Impl::ColliderSlot* c = impl_->Collider(id);
-    if (!c) return false;
-    if (c->enabled == enabled) return true;
+    if (!c)
+        return false;
+    if (c->enabled == enabled)
+        return true;
     c->enabled = enabled;
-    if (enabled) impl_->Refresh(id.index);
+    if (enabled)
+        impl_->Refresh(id.index);
     return true;
 }
 
@@ -460,7 +524,8 @@ bool PhysicsWorld::IsColliderEnabled(ColliderId id) const {
 
 bool PhysicsWorld::SetColliderTrigger(ColliderId id, bool isTrigger) {
     Impl::ColliderSlot* c = impl_->Collider(id);
-    if (!c) return false;
+    if (!c)
+        return false;
     c->isTrigger = isTrigger;
     return true;
 }
@@ -472,7 +537,8 @@ bool PhysicsWorld::IsColliderTrigger(ColliderId id) const {
 
 bool PhysicsWorld::SetColliderLayer(ColliderId id, int layer) {
     Impl::ColliderSlot* c = impl_->Collider(id);
-    if (!c || !CollisionLayers::IsLayer(layer)) return false;
+    if (!c || !CollisionLayers::IsLayer(layer))
+        return false;
     c->layer = static_cast<std::uint8_t>(layer);
     return true;
 }
@@ -484,7 +550,8 @@ int PhysicsWorld::GetColliderLayer(ColliderId id) const {
 
 bool PhysicsWorld::SetColliderShape(ColliderId id, const ColliderShape& shape) {
     Impl::ColliderSlot* c = impl_->Collider(id);
-    if (!c || !ValidShape(shape)) return false;
+    if (!c || !ValidShape(shape))
+        return false;
     c->shape = shape;
     impl_->Refresh(id.index);
     return true;
@@ -498,7 +565,8 @@ ColliderShape PhysicsWorld::GetColliderShape(ColliderId id) const {
 bool PhysicsWorld::SetColliderPose(ColliderId id, const Pose& pose) {
     Impl::ColliderSlot* c = impl_->Collider(id);
     Quaternion r;
-    if (!c || !Finite(pose.position) || !CleanRotation(pose.rotation, r)) return false;
+    if (!c || !Finite(pose.position) || !CleanRotation(pose.rotation, r))
+        return false;
     c->pose = {pose.position, r};
     c->poseIsIdentity = IsIdentity(c->pose);
     impl_->Refresh(id.index);
@@ -513,8 +581,10 @@ Pose PhysicsWorld::GetColliderPose(ColliderId id) const {
 bool PhysicsWorld::AttachCollider(ColliderId id, BodyId body, const Pose& pose) {
     Impl::ColliderSlot* c = impl_->Collider(id);
     Quaternion r;
-    if (!c || !Finite(pose.position) || !CleanRotation(pose.rotation, r)) return false;
-    if (!body.IsNone() && !impl_->Body(body)) return false;
+    if (!c || !Finite(pose.position) || !CleanRotation(pose.rotation, r))
+        return false;
+    if (!body.IsNone() && !impl_->Body(body))
+        return false;
     impl_->UnlinkFromBody(id.index);
     impl_->LinkToBody(id.index, body.IsNone() ? Impl::None : body.index);
     c->pose = {pose.position, r};
@@ -530,7 +600,8 @@ BodyId PhysicsWorld::GetColliderBody(ColliderId id) const {
 
 bool PhysicsWorld::SetColliderUserData(ColliderId id, void* userData) {
     Impl::ColliderSlot* c = impl_->Collider(id);
-    if (!c) return false;
+    if (!c)
+        return false;
     c->userData = userData;
     return true;
 }

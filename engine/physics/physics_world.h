@@ -1,7 +1,9 @@
 // PhysicsWorld: colliders, rigid bodies, the fixed step, contact messages and queries.
 //
 //     PhysicsWorld world;
-//     BodyId body = world.CreateBody({.position = {0, 3, 0}});
+//     BodyDesc desc;
+//     desc.position = {0, 3, 0};
+//     BodyId body = world.CreateBody(desc);
 //     ColliderDesc soldier;
 //     soldier.shape = ColliderShape::Capsule({0, 0, 0}, 0.25f, 1.2f);
 //     soldier.body = body;
@@ -23,8 +25,11 @@
 // matters. Invalid numbers (not finite, negative sizes, a layer outside 0–31) are refused:
 // creation answers a none handle, setters answer false and change nothing.
 //
-// Allocation: the world grows its arrays when the scene grows; once it has seen its largest
-// scene, Step, the queries and the pose setters do not allocate.
+// Allocation: the world grows its arrays (with headroom) when the scene grows; once it has
+// seen its largest scene, Step, Events, the queries and the setters do not allocate.
+//
+// Which pairs message and when: contact_event.h. Units: world units, seconds of game time,
+// kilograms; angles are quaternions (the engine's y-up, z-forward, left-handed frame).
 #pragma once
 
 #include <memory>
@@ -43,16 +48,16 @@ namespace legion {
 
 struct ColliderDesc {
     ColliderShape shape;
-    Pose pose;       // relative to `body` when set, else the world pose
-    BodyId body;     // none: a static collider
-    int layer = 0;   // 0–31
+    Pose pose;      // relative to `body` when set, else the world pose
+    BodyId body;    // none: a static collider
+    int layer = 0;  // 0–31
     bool isTrigger = false;
     bool enabled = true;
     void* userData = nullptr;  // not owned; handed back in events and hits
 };
 
 class PhysicsWorld {
-public:
+  public:
     explicit PhysicsWorld(const PhysicsSettings& settings = {});
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -153,7 +158,7 @@ public:
                    std::span<RaycastHit> hits,
                    TriggerQuery triggers = TriggerQuery::UseWorldSetting);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

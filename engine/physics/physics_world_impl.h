@@ -18,9 +18,9 @@ struct PhysicsWorld::Impl {
         Vector3 position;
         Quaternion rotation;
         Vector3 velocity, angularVelocity;
-        Vector3 acceleration;         // from Force and Acceleration, spent by the next step
+        Vector3 acceleration;  // from Force and Acceleration, spent by the next step
         Vector3 angularAcceleration;
-        Vector3 movePosition;         // kinematic target of the next step
+        Vector3 movePosition;  // kinematic target of the next step
         Quaternion moveRotation;
         float mass = 1, invMass = 1;
         float drag = 0, angularDrag = 0.05f;
@@ -48,8 +48,8 @@ struct PhysicsWorld::Impl {
         bool alive = false;
         bool enabled = true;
         bool isTrigger = false;
-        bool dirty = false;   // listed in `dirty`: the grid may not know where it is
-        bool inGrid = false;  // added at the last grid build
+        bool dirty = false;          // listed in `dirty`: the grid may not know where it is
+        bool inGrid = false;         // added at the last grid build
         bool poseIsIdentity = true;  // `pose` is the body's own frame (the common case)
     };
 
@@ -108,8 +108,7 @@ struct PhysicsWorld::Impl {
         return body == None ? Vector3{} : bodies[body].velocity;
     }
     float InverseMassOf(std::uint32_t body) const {
-        return body != None && bodies[body].type == BodyType::Dynamic ? bodies[body].invMass
-                                                                       : 0.0f;
+        return body != None && bodies[body].type == BodyType::Dynamic ? bodies[body].invMass : 0.0f;
     }
 
     void Integrate(float dt);

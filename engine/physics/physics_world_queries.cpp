@@ -10,7 +10,9 @@ namespace legion {
 
 namespace {
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace
 
@@ -18,12 +20,14 @@ bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std:
 // the dirty ones one by one; when too many have moved, one rebuild is cheaper.
 void PhysicsWorld::Impl::PrepareQueries() {
     std::size_t tolerated = std::max<std::size_t>(32, colliders.size() / 8);
-    if (!gridValid || dirty.size() > tolerated) RebuildGrid();
+    if (!gridValid || dirty.size() > tolerated)
+        RebuildGrid();
 }
 
 std::uint32_t PhysicsWorld::Impl::NextStamp() {
     if (++queryStamp == 0) {
-        for (ColliderSlot& c : colliders) c.stamp = 0;
+        for (ColliderSlot& c : colliders)
+            c.stamp = 0;
         queryStamp = 1;
     }
     return queryStamp;
@@ -31,7 +35,8 @@ std::uint32_t PhysicsWorld::Impl::NextStamp() {
 
 int PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask mask,
                                 std::span<ColliderId> hits, TriggerQuery triggers) {
-    if (hits.empty() || !Finite(center) || !std::isfinite(radius) || radius < 0.0f) return 0;
+    if (hits.empty() || !Finite(center) || !std::isfinite(radius) || radius < 0.0f)
+        return 0;
     Impl& w = *impl_;
     w.PrepareQueries();
     std::uint32_t stamp = w.NextStamp();
@@ -41,32 +46,40 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask mask,
              {center.x + radius, center.y + radius, center.z + radius}};
     std::size_t count = 0;
     auto visit = [&](std::uint32_t id) {
-        if (count == hits.size()) return;
+        if (count == hits.size())
+            return;
         Impl::ColliderSlot& c = w.colliders[id];
-        if (c.stamp == stamp) return;
+        if (c.stamp == stamp)
+            return;
         c.stamp = stamp;
-        if (!c.alive || !c.enabled || (mask & LayerBit(c.layer)) == 0) return;
-        if (c.isTrigger && !withTriggers) return;
-        if (!box.Overlaps(c.bounds) || !ContactShapes(probe, c.geometry, nullptr)) return;
+        if (!c.alive || !c.enabled || (mask & LayerBit(c.layer)) == 0)
+            return;
+        if (c.isTrigger && !withTriggers)
+            return;
+        if (!box.Overlaps(c.bounds) || !ContactShapes(probe, c.geometry, nullptr))
+            return;
         hits[count++] = w.ColliderHandle(id);
     };
     if (!w.grid.VisitBox(box, visit)) {
-        for (std::uint32_t i = 0; i < w.colliders.size(); ++i) visit(i);
+        for (std::uint32_t i = 0; i < w.colliders.size(); ++i)
+            visit(i);
     }
-    for (std::uint32_t id : w.dirty) visit(id);
+    for (std::uint32_t id : w.dirty)
+        visit(id);
     return static_cast<int>(count);
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                            RaycastHit& hit, TriggerQuery triggers) {
     RaycastHit best[1];
-    if (RaycastAll(origin, direction, maxDistance, mask, best, triggers) == 0) return false;
+    if (RaycastAll(origin, direction, maxDistance, mask, best, triggers) == 0)
+        return false;
     hit = best[0];
     return true;
 }
 
-int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                             LayerMask mask, std::span<RaycastHit> hits, TriggerQuery triggers) {
+int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                             std::span<RaycastHit> hits, TriggerQuery triggers) {
     float length = direction.Magnitude();
     if (hits.empty() || !Finite(origin) || !Finite(direction) || !(length > 1e-12f) ||
         !(maxDistance > 0.0f)) {
@@ -83,19 +96,26 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
     auto cutoff = [&] { return count == hits.size() ? hits[count - 1].distance : maxDistance; };
     auto visit = [&](std::uint32_t id) -> float {
         Impl::ColliderSlot& c = w.colliders[id];
-        if (c.stamp == stamp) return cutoff();
+        if (c.stamp == stamp)
+            return cutoff();
         c.stamp = stamp;
-        if (!c.alive || !c.enabled || (mask & LayerBit(c.layer)) == 0) return cutoff();
-        if (c.isTrigger && !withTriggers) return cutoff();
+        if (!c.alive || !c.enabled || (mask & LayerBit(c.layer)) == 0)
+            return cutoff();
+        if (c.isTrigger && !withTriggers)
+            return cutoff();
         float limit = cutoff(), enter, exit;
-        if (!RayAabb(origin, dir, limit, c.bounds, enter, exit)) return limit;
+        if (!RayAabb(origin, dir, limit, c.bounds, enter, exit))
+            return limit;
         RayShapeHit h;
-        if (!RaycastShape(origin, dir, limit, c.geometry, &h)) return limit;
-        if (count == hits.size() && !(h.distance < limit)) return limit;
+        if (!RaycastShape(origin, dir, limit, c.geometry, &h))
+            return limit;
+        if (count == hits.size() && !(h.distance < limit))
+            return limit;
         // Insert in distance order, dropping the farthest when the buffer is full; equal
         // distances keep the one found first.
         std::size_t at = std::min(count, hits.size() - 1);
-        if (count < hits.size()) ++count;
+        if (count < hits.size())
+            ++count;
         while (at > 0 && hits[at - 1].distance > h.distance) {
             hits[at] = hits[at - 1];
             --at;
@@ -110,9 +130,11 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
         return cutoff();
     };
     if (!w.grid.VisitRay(origin, dir, maxDistance, visit)) {
-        for (std::uint32_t i = 0; i < w.colliders.size(); ++i) visit(i);
+        for (std::uint32_t i = 0; i < w.colliders.size(); ++i)
+            visit(i);
     }
-    for (std::uint32_t id : w.dirty) visit(id);
+    for (std::uint32_t id : w.dirty)
+        visit(id);
     return static_cast<int>(count);
 }
 

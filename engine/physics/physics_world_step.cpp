@@ -9,12 +9,15 @@ namespace legion {
 
 namespace {
 
-// Zeroes the components of `v` along frozen world axes; `first` is the flag of the x axis.
+// Zeroes the components of `v` along the world axes whose flag (x, y, z) is in `set`.
 Vector3 Unfrozen(Vector3 v, BodyConstraints set, BodyConstraints x, BodyConstraints y,
                  BodyConstraints z) {
-    if (HasAny(set, x)) v.x = 0;
-    if (HasAny(set, y)) v.y = 0;
-    if (HasAny(set, z)) v.z = 0;
+    if (HasAny(set, x))
+        v.x = 0;
+    if (HasAny(set, y))
+        v.y = 0;
+    if (HasAny(set, z))
+        v.z = 0;
     return v;
 }
 
@@ -31,7 +34,8 @@ Vector3 FreeRotation(Vector3 v, BodyConstraints set) {
 // Rotation after turning at `w` radians/s (world axes) for dt seconds.
 Quaternion Turn(Quaternion q, Vector3 w, float dt) {
     float angle = w.Magnitude() * dt;
-    if (angle <= 0.0f) return q;
+    if (angle <= 0.0f)
+        return q;
     Quaternion step = Quaternion::AngleAxis(angle * Mathf::Rad2Deg, w);
     return (step * q).Normalized();
 }
@@ -39,10 +43,12 @@ Quaternion Turn(Quaternion q, Vector3 w, float dt) {
 // The angular velocity that turns `from` into `to` in dt seconds (shortest way).
 Vector3 TurnRate(Quaternion from, Quaternion to, float dt) {
     Quaternion d = to * from.Inverse();
-    if (d.w < 0) d = {-d.x, -d.y, -d.z, -d.w};
+    if (d.w < 0)
+        d = {-d.x, -d.y, -d.z, -d.w};
     Vector3 axis{d.x, d.y, d.z};
     float s = axis.Magnitude();
-    if (s < 1e-7f) return {};
+    if (s < 1e-7f)
+        return {};
     float angle = 2.0f * std::atan2(s, d.w);
     return axis / s * (angle / dt);
 }
@@ -50,7 +56,8 @@ Vector3 TurnRate(Quaternion from, Quaternion to, float dt) {
 }  // namespace
 
 int PhysicsWorld::AccumulateTime(float deltaTime) {
-    if (!std::isfinite(deltaTime) || deltaTime <= 0.0f) return 0;
+    if (!std::isfinite(deltaTime) || deltaTime <= 0.0f)
+        return 0;
     Impl& w = *impl_;
     double step = w.settings.fixedTimeStep;
     w.accumulator += deltaTime;
@@ -73,12 +80,15 @@ void PhysicsWorld::Step() {
     w.EmitEvents();
 }
 
-std::span<const ContactEvent> PhysicsWorld::Events() const { return impl_->events; }
+std::span<const ContactEvent> PhysicsWorld::Events() const {
+    return impl_->events;
+}
 
 void PhysicsWorld::Impl::Integrate(float dt) {
     for (std::uint32_t i = 0; i < bodies.size(); ++i) {
         BodySlot& b = bodies[i];
-        if (!b.alive) continue;
+        if (!b.alive)
+            continue;
         bool moved = false;
         if (b.type == BodyType::Kinematic) {
             Vector3 target = b.hasMovePosition ? b.movePosition : b.position;
@@ -92,12 +102,18 @@ void PhysicsWorld::Impl::Integrate(float dt) {
             b.hasMoveRotation = false;
         } else {
             Vector3 acc = b.acceleration;
-            if (b.useGravity) acc += settings.gravity;
-            b.velocity = FreePosition((b.velocity + acc * dt) / (1.0f + b.drag * dt), b.constraints);
-            b.angularVelocity =
-                FreeRotation((b.angularVelocity + b.angularAcceleration * dt) /
-                                 (1.0f + b.angularDrag * dt),
-                             b.constraints);
+            if (b.useGravity)
+                acc += settings.gravity;
+            // A body at rest with nothing pushing it stays as it is (most of a still crowd).
+            if (acc == Vector3{} && b.velocity == Vector3{} && b.angularVelocity == Vector3{} &&
+                b.angularAcceleration == Vector3{}) {
+                continue;
+            }
+            b.velocity =
+                FreePosition((b.velocity + acc * dt) / (1.0f + b.drag * dt), b.constraints);
+            b.angularVelocity = FreeRotation(
+                (b.angularVelocity + b.angularAcceleration * dt) / (1.0f + b.angularDrag * dt),
+                b.constraints);
             b.acceleration = {};
             b.angularAcceleration = {};
             if (b.velocity.SqrMagnitude() > 0.0f) {
@@ -109,18 +125,21 @@ void PhysicsWorld::Impl::Integrate(float dt) {
                 moved = true;
             }
         }
-        if (moved) RefreshBody(i);
+        if (moved)
+            RefreshBody(i);
     }
 }
 
 void PhysicsWorld::Impl::RebuildGrid() {
-    for (std::uint32_t i : dirty) colliders[i].dirty = false;
+    for (std::uint32_t i : dirty)
+        colliders[i].dirty = false;
     dirty.clear();
     grid.Reset(settings.cellSize);
     for (std::uint32_t i = 0; i < colliders.size(); ++i) {
         ColliderSlot& c = colliders[i];
         c.inGrid = c.alive && c.enabled;
-        if (c.inGrid) grid.Add(i, c.bounds.Expanded(settings.gridMargin));
+        if (c.inGrid)
+            grid.Add(i, c.bounds.Expanded(settings.gridMargin));
     }
     grid.Finish();
     gridValid = true;
@@ -128,8 +147,10 @@ void PhysicsWorld::Impl::RebuildGrid() {
 
 PhysicsWorld::Impl::PairKind PhysicsWorld::Impl::Classify(const ColliderSlot& a,
                                                           const ColliderSlot& b) const {
-    if (a.body != None && a.body == b.body) return PairKind::None;
-    if (!layers.Collide(a.layer, b.layer)) return PairKind::None;
+    if (a.body != None && a.body == b.body)
+        return PairKind::None;
+    if (!layers.Collide(a.layer, b.layer))
+        return PairKind::None;
     if (a.isTrigger || b.isTrigger) {
         return a.body != None || b.body != None ? PairKind::Trigger : PairKind::None;
     }
@@ -140,17 +161,22 @@ PhysicsWorld::Impl::PairKind PhysicsWorld::Impl::Classify(const ColliderSlot& a,
 
 void PhysicsWorld::Impl::FindPairs() {
     newPairs.clear();
-    if (!gridValid || !dirty.empty()) RebuildGrid();
+    if (!gridValid || !dirty.empty())
+        RebuildGrid();
     grid.ForEachPair([&](std::uint32_t i, std::uint32_t j) {
-        if (i > j) std::swap(i, j);
+        if (i > j)
+            std::swap(i, j);
         const ColliderSlot& a = colliders[i];
         const ColliderSlot& b = colliders[j];
-        if (!a.alive || !a.enabled || !b.alive || !b.enabled) return;
+        if (!a.alive || !a.enabled || !b.alive || !b.enabled)
+            return;
         PairKind kind = Classify(a, b);
-        if (kind == PairKind::None || !a.bounds.Overlaps(b.bounds)) return;
+        if (kind == PairKind::None || !a.bounds.Overlaps(b.bounds))
+            return;
         PairRecord p;
         p.contact = Contact{};
-        if (!ContactShapes(a.geometry, b.geometry, kind == PairKind::Collision ? &p.contact : nullptr)) {
+        if (!ContactShapes(a.geometry, b.geometry,
+                           kind == PairKind::Collision ? &p.contact : nullptr)) {
             return;
         }
         p.key = (std::uint64_t{i} << 32) | j;
@@ -177,16 +203,19 @@ void PhysicsWorld::Impl::Resolve() {
     for (int pass = 0; pass < settings.solverIterations; ++pass) {
         bool pushed = false;
         for (PairRecord& p : newPairs) {
-            if (p.kind != PairKind::Collision) continue;
+            if (p.kind != PairKind::Collision)
+                continue;
             std::uint32_t ia = static_cast<std::uint32_t>(p.key >> 32);
             std::uint32_t ib = static_cast<std::uint32_t>(p.key);
             const ColliderSlot& ca = colliders[ia];
             const ColliderSlot& cb = colliders[ib];
             bool unchanged = p.movesA == MovesOf(ca.body) && p.movesB == MovesOf(cb.body);
-            if (pass > 0 && unchanged) continue;
+            if (pass > 0 && unchanged)
+                continue;
             float wa = InverseMassOf(ca.body), wb = InverseMassOf(cb.body);
             float total = wa + wb;
-            if (total <= 0.0f) continue;
+            if (total <= 0.0f)
+                continue;
             Contact c = p.contact;  // as found, while neither body has moved
             if (!unchanged && !ContactShapes(ca.geometry, cb.geometry, &c)) {
                 p.movesA = MovesOf(ca.body);
@@ -218,12 +247,14 @@ void PhysicsWorld::Impl::Resolve() {
             // up to mu times that impulse from the sliding part.
             Vector3 rel = VelocityOf(ca.body) - VelocityOf(cb.body);
             float vn = Vector3::Dot(rel, n);
-            if (vn >= 0.0f) continue;
+            if (vn >= 0.0f)
+                continue;
             float jn = -vn / total;
             Vector3 impulse = n * jn;
             Vector3 tangent = rel - n * vn;
             float vt = tangent.Magnitude();
-            if (vt > 1e-6f) impulse -= tangent / vt * MinOf(vt / total, mu * jn);
+            if (vt > 1e-6f)
+                impulse -= tangent / vt * MinOf(vt / total, mu * jn);
             if (wa > 0.0f) {
                 BodySlot& ba = bodies[ca.body];
                 ba.velocity = FreePosition(ba.velocity + impulse * wa, ba.constraints);
@@ -233,7 +264,8 @@ void PhysicsWorld::Impl::Resolve() {
                 bb.velocity = FreePosition(bb.velocity - impulse * wb, bb.constraints);
             }
         }
-        if (!pushed) break;
+        if (!pushed)
+            break;
     }
 }
 
@@ -260,8 +292,7 @@ void PhysicsWorld::Impl::EmitEvents() {
     auto stillThere = [&](const PairRecord& p) {
         const ColliderSlot& a = colliders[p.key >> 32];
         const ColliderSlot& b = colliders[static_cast<std::uint32_t>(p.key)];
-        return a.alive && b.alive && a.generation == p.generationA &&
-               b.generation == p.generationB;
+        return a.alive && b.alive && a.generation == p.generationA && b.generation == p.generationB;
     };
     auto enter = [&](const PairRecord& p) {
         PushEvent(p.kind == PairKind::Trigger ? ContactEventType::TriggerEnter
@@ -270,7 +301,8 @@ void PhysicsWorld::Impl::EmitEvents() {
     };
     auto exit = [&](const PairRecord& p) {
         // A destroyed side ends its pairs silently (contact_event.h).
-        if (!stillThere(p)) return;
+        if (!stillThere(p))
+            return;
         PushEvent(p.kind == PairKind::Trigger ? ContactEventType::TriggerExit
                                               : ContactEventType::CollisionExit,
                   p);
@@ -284,8 +316,8 @@ void PhysicsWorld::Impl::EmitEvents() {
         } else {
             const PairRecord& before = pairs[i++];
             const PairRecord& now = newPairs[j++];
-            bool same = before.generationA == now.generationA &&
-                        before.generationB == now.generationB;
+            bool same =
+                before.generationA == now.generationA && before.generationB == now.generationB;
             if (same && before.kind == now.kind) {
                 if (now.kind == PairKind::Collision) {
                     PushEvent(ContactEventType::CollisionStay, now);
@@ -293,7 +325,8 @@ void PhysicsWorld::Impl::EmitEvents() {
                     PushEvent(ContactEventType::TriggerStay, now);
                 }
             } else {
-                if (same) exit(before);
+                if (same)
+                    exit(before);
                 enter(now);
             }
         }

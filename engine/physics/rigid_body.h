@@ -53,10 +53,10 @@ struct BodyDesc {
     BodyType type = BodyType::Dynamic;
     Vector3 position;
     Quaternion rotation;
-    Vector3 velocity;         // world units per second
-    Vector3 angularVelocity;  // radians per second, world axes
-    float mass = 1.0f;        // kilograms, > 0 (smaller values are raised to 1e-4)
-    float drag = 0.0f;        // 1/s, >= 0: velocity shrinks by 1 / (1 + drag × dt) each step
+    Vector3 velocity;           // world units per second
+    Vector3 angularVelocity;    // radians per second, world axes
+    float mass = 1.0f;          // kilograms, > 0 (smaller values are raised to 1e-4)
+    float drag = 0.0f;          // 1/s, >= 0: velocity shrinks by 1 / (1 + drag × dt) each step
     float angularDrag = 0.05f;  // 1/s, >= 0, the same law for the angular velocity
     bool useGravity = true;
     BodyConstraints constraints = BodyConstraints::None;

@@ -10,14 +10,17 @@ namespace {
 
 constexpr float Tiny = 1e-6f;
 
-float Component(Vector3 v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
+float Component(Vector3 v, int i) {
+    return i == 0 ? v.x : i == 1 ? v.y : v.z;
+}
 
 // Two balls: the core of every sphere and capsule test once the nearest core points are known.
 bool BallBall(Vector3 ca, float ra, Vector3 cb, float rb, Vector3 fallbackNormal, Contact* out) {
     Vector3 d = ca - cb;
     float r = ra + rb;
     float dist2 = d.SqrMagnitude();
-    if (dist2 >= r * r) return false;
+    if (dist2 >= r * r)
+        return false;
     if (out) {
         float dist = std::sqrt(dist2);
         // Coincident centres have no direction of their own; the caller supplies a sensible one.
@@ -54,12 +57,14 @@ float BoxRadius(const BoxGeometry& b, Vector3 axis) {
 bool DeepCapsuleBox(const CapsuleGeometry& a, const BoxGeometry& b, Contact* out) {
     Vector3 axes[6];
     int count = 0;
-    for (int i = 0; i < 3; ++i) axes[count++] = b.axis[i];
+    for (int i = 0; i < 3; ++i)
+        axes[count++] = b.axis[i];
     Vector3 core = a.b - a.a;
     for (int i = 0; i < 3; ++i) {
         Vector3 c = Vector3::Cross(core, b.axis[i]);
         float m = c.Magnitude();
-        if (m > 1e-4f * (core.Magnitude() + 1.0f)) axes[count++] = c / m;
+        if (m > 1e-4f * (core.Magnitude() + 1.0f))
+            axes[count++] = c / m;
     }
     float bestDepth = FLT_MAX;
     Vector3 bestNormal = Vector3::Up();
@@ -69,7 +74,8 @@ bool DeepCapsuleBox(const CapsuleGeometry& a, const BoxGeometry& b, Contact* out
         float rb = BoxRadius(b, axes[k]);
         float pushPlus = rb - lo;   // move a along +axis until its low end clears the box
         float pushMinus = hi + rb;  // or along -axis
-        if (pushPlus <= 0.0f || pushMinus <= 0.0f) return false;
+        if (pushPlus <= 0.0f || pushMinus <= 0.0f)
+            return false;
         if (pushPlus < bestDepth) {
             bestDepth = pushPlus;
             bestNormal = axes[k];
@@ -91,7 +97,8 @@ bool DeepCapsuleBox(const CapsuleGeometry& a, const BoxGeometry& b, Contact* out
 
 Vector3 BoxCorner(const BoxGeometry& b, int index) {
     Vector3 h = b.halfExtents;
-    return b.ToWorld({(index & 1) ? h.x : -h.x, (index & 2) ? h.y : -h.y, (index & 4) ? h.z : -h.z});
+    return b.ToWorld(
+        {(index & 1) ? h.x : -h.x, (index & 2) ? h.y : -h.y, (index & 4) ? h.z : -h.z});
 }
 
 // Contact point for a face axis: the corners of the incident box that cross the reference
@@ -122,7 +129,8 @@ Vector3 FaceContactPoint(const BoxGeometry& reference, const BoxGeometry& incide
 void SupportEdge(const BoxGeometry& b, int edgeAxis, Vector3 dir, Vector3& p, Vector3& q) {
     Vector3 base = b.center;
     for (int k = 0; k < 3; ++k) {
-        if (k == edgeAxis) continue;
+        if (k == edgeAxis)
+            continue;
         float h = Component(b.halfExtents, k);
         base += b.axis[k] * (Vector3::Dot(dir, b.axis[k]) >= 0.0f ? h : -h);
     }
@@ -151,12 +159,15 @@ bool ContactSphereBox(const SphereGeometry& a, const BoxGeometry& b, Contact* ou
     Vector3 diff = l - q;
     float d2 = diff.SqrMagnitude();
     float r = a.radius;
-    if (d2 >= r * r && d2 > 0.0f) return false;
+    if (d2 >= r * r && d2 > 0.0f)
+        return false;
     if (d2 == 0.0f && r <= 0.0f) {
         // A point sphere overlaps only when strictly inside.
-        if (std::fabs(l.x) >= h.x || std::fabs(l.y) >= h.y || std::fabs(l.z) >= h.z) return false;
+        if (std::fabs(l.x) >= h.x || std::fabs(l.y) >= h.y || std::fabs(l.z) >= h.z)
+            return false;
     }
-    if (!out) return true;
+    if (!out)
+        return true;
     if (d2 > Tiny * Tiny) {
         float dist = std::sqrt(d2);
         out->normal = b.DirectionToWorld(diff / dist);
@@ -204,7 +215,8 @@ bool ContactCapsuleCapsule(const CapsuleGeometry& a, const CapsuleGeometry& b, C
 bool ContactCapsuleBox(const CapsuleGeometry& a, const BoxGeometry& b, Contact* out) {
     SegmentPoints p = ClosestSegmentBox(b, a.a, a.b);
     float r = a.radius;
-    if (p.distanceSquared >= r * r && p.distanceSquared > 0.0f) return false;
+    if (p.distanceSquared >= r * r && p.distanceSquared > 0.0f)
+        return false;
     if (p.distanceSquared > Tiny * Tiny) {
         if (out) {
             float dist = std::sqrt(p.distanceSquared);
@@ -225,7 +237,8 @@ bool ContactBoxBox(const BoxGeometry& a, const BoxGeometry& b, Contact* out) {
 
     auto test = [&](Vector3 axis, float& best, Vector3& bestAxis) -> bool {
         float overlap = BoxRadius(a, axis) + BoxRadius(b, axis) - std::fabs(Vector3::Dot(d, axis));
-        if (overlap <= 0.0f) return false;
+        if (overlap <= 0.0f)
+            return false;
         if (overlap < best) {
             best = overlap;
             bestAxis = axis;
@@ -237,28 +250,34 @@ bool ContactBoxBox(const BoxGeometry& a, const BoxGeometry& b, Contact* out) {
     for (int i = 0; i < 6; ++i) {
         Vector3 axis = i < 3 ? a.axis[i] : b.axis[i - 3];
         float before = bestFace;
-        if (!test(axis, bestFace, faceAxis)) return false;
-        if (bestFace < before) faceIndex = i;
+        if (!test(axis, bestFace, faceAxis))
+            return false;
+        if (bestFace < before)
+            faceIndex = i;
     }
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             Vector3 c = Vector3::Cross(a.axis[i], b.axis[j]);
             float m = c.Magnitude();
-            if (m < 1e-3f) continue;  // parallel edges: the face axes already cover them
+            if (m < 1e-3f)
+                continue;  // parallel edges: the face axes already cover them
             float before = bestEdge;
-            if (!test(c / m, bestEdge, edgeAxis)) return false;
+            if (!test(c / m, bestEdge, edgeAxis))
+                return false;
             if (bestEdge < before) {
                 edgeI = i;
                 edgeJ = j;
             }
         }
     }
-    if (!out) return true;
+    if (!out)
+        return true;
 
     // Prefer a face unless an edge pair is clearly shallower: face contacts are the stable ones.
     bool useEdge = bestEdge < bestFace * 0.95f - 1e-4f;
     Vector3 n = useEdge ? edgeAxis : faceAxis;
-    if (Vector3::Dot(n, d) < 0.0f) n = -n;
+    if (Vector3::Dot(n, d) < 0.0f)
+        n = -n;
     out->normal = n;
     out->depth = useEdge ? bestEdge : bestFace;
     if (useEdge) {
@@ -317,7 +336,8 @@ bool ContactShapes(const ShapeGeometry& a, const ShapeGeometry& b, Contact* out)
             }
             break;
     }
-    if (hit && flip && out) out->normal = -out->normal;
+    if (hit && flip && out)
+        out->normal = -out->normal;
     return hit;
 }
 

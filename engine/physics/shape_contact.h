@@ -12,7 +12,7 @@ namespace legion {
 
 struct Contact {
     Vector3 point;
-    Vector3 normal;  // from b towards a, unit
+    Vector3 normal;   // from b towards a, unit
     float depth = 0;  // world units, > 0 when overlapping
 };
 

@@ -47,8 +47,9 @@ Aabb BoundsOf(const ShapeGeometry& g) {
     const BoxGeometry& b = g.box;
     Vector3 e;
     for (int i = 0; i < 3; ++i) {
-        Vector3 a = b.axis[i] * (i == 0 ? b.halfExtents.x : i == 1 ? b.halfExtents.y
-                                                                     : b.halfExtents.z);
+        Vector3 a = b.axis[i] * (i == 0   ? b.halfExtents.x
+                                 : i == 1 ? b.halfExtents.y
+                                          : b.halfExtents.z);
         e += Vector3{std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)};
     }
     return {b.center - e, b.center + e};

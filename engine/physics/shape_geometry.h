@@ -14,8 +14,12 @@ namespace legion {
 
 // Plain min and max for hot paths: std::fmin and std::fmax are calls into the maths library
 // because of their NaN rules, which bounds do not need.
-constexpr float MinOf(float a, float b) { return b < a ? b : a; }
-constexpr float MaxOf(float a, float b) { return a < b ? b : a; }
+constexpr float MinOf(float a, float b) {
+    return b < a ? b : a;
+}
+constexpr float MaxOf(float a, float b) {
+    return a < b ? b : a;
+}
 constexpr Vector3 MinOf(Vector3 a, Vector3 b) {
     return {MinOf(a.x, b.x), MinOf(a.y, b.y), MinOf(a.z, b.z)};
 }

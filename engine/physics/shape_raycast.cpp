@@ -9,7 +9,9 @@ namespace legion {
 
 namespace {
 
-float Component(Vector3 v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
+float Component(Vector3 v, int i) {
+    return i == 0 ? v.x : i == 1 ? v.y : v.z;
+}
 
 // First entry into a ball whose centre is `c`, the origin being outside it. The miss distance
 // is measured as a vector (not as b² − |m|² + r², which loses most digits when the ball is
@@ -17,9 +19,11 @@ float Component(Vector3 v, int i) { return i == 0 ? v.x : i == 1 ? v.y : v.z; }
 bool EnterBall(Vector3 origin, Vector3 dir, Vector3 c, float r, float& t) {
     Vector3 m = origin - c;
     float b = Vector3::Dot(m, dir);
-    if (b > 0.0f) return false;  // outside and pointing away
+    if (b > 0.0f)
+        return false;  // outside and pointing away
     float disc = r * r - (m - dir * b).SqrMagnitude();
-    if (disc < 0.0f) return false;
+    if (disc < 0.0f)
+        return false;
     t = MaxOf(0.0f, -b - std::sqrt(disc));
     return true;
 }
@@ -28,9 +32,11 @@ bool EnterBall(Vector3 origin, Vector3 dir, Vector3 c, float r, float& t) {
 
 bool RaycastSphere(Vector3 origin, Vector3 direction, float maxDistance, const SphereGeometry& s,
                    RayShapeHit* hit) {
-    if ((origin - s.center).SqrMagnitude() <= s.radius * s.radius) return false;
+    if ((origin - s.center).SqrMagnitude() <= s.radius * s.radius)
+        return false;
     float t;
-    if (!EnterBall(origin, direction, s.center, s.radius, t) || t > maxDistance) return false;
+    if (!EnterBall(origin, direction, s.center, s.radius, t) || t > maxDistance)
+        return false;
     if (hit) {
         hit->distance = t;
         hit->normal = (origin + direction * t - s.center).Normalized();
@@ -38,11 +44,12 @@ bool RaycastSphere(Vector3 origin, Vector3 direction, float maxDistance, const S
     return true;
 }
 
-bool RaycastCapsule(Vector3 origin, Vector3 direction, float maxDistance,
-                    const CapsuleGeometry& c, RayShapeHit* hit) {
+bool RaycastCapsule(Vector3 origin, Vector3 direction, float maxDistance, const CapsuleGeometry& c,
+                    RayShapeHit* hit) {
     float r = c.radius;
     float along = ClosestOnSegment(origin, c.a, c.b);
-    if ((origin - (c.a + (c.b - c.a) * along)).SqrMagnitude() <= r * r) return false;
+    if ((origin - (c.a + (c.b - c.a) * along)).SqrMagnitude() <= r * r)
+        return false;
 
     // The capsule is the union of a finite cylinder and two balls, so the ray enters it where
     // it first enters any of the three.
@@ -74,7 +81,8 @@ bool RaycastCapsule(Vector3 origin, Vector3 direction, float maxDistance,
             normal = (origin + direction * t - end) / r;
         }
     }
-    if (best > maxDistance) return false;
+    if (best > maxDistance)
+        return false;
     if (hit) {
         hit->distance = best;
         hit->normal = normal.Normalized();
@@ -88,14 +96,16 @@ bool RaycastBox(Vector3 origin, Vector3 direction, float maxDistance, const BoxG
     Vector3 d{Vector3::Dot(direction, b.axis[0]), Vector3::Dot(direction, b.axis[1]),
               Vector3::Dot(direction, b.axis[2])};
     Vector3 h = b.halfExtents;
-    if (std::fabs(o.x) <= h.x && std::fabs(o.y) <= h.y && std::fabs(o.z) <= h.z) return false;
+    if (std::fabs(o.x) <= h.x && std::fabs(o.y) <= h.y && std::fabs(o.z) <= h.z)
+        return false;
     float enter = -FLT_MAX, exit = maxDistance;
     int enterAxis = -1;
     float enterSign = 1.0f;
     for (int i = 0; i < 3; ++i) {
         float oi = Component(o, i), di = Component(d, i), hi = Component(h, i);
         if (std::fabs(di) < 1e-12f) {
-            if (oi < -hi || oi > hi) return false;
+            if (oi < -hi || oi > hi)
+                return false;
             continue;
         }
         float t1 = (-hi - oi) / di, t2 = (hi - oi) / di;
@@ -110,9 +120,11 @@ bool RaycastBox(Vector3 origin, Vector3 direction, float maxDistance, const BoxG
             enterSign = sign;
         }
         exit = MinOf(exit, t2);
-        if (enter > exit) return false;
+        if (enter > exit)
+            return false;
     }
-    if (enterAxis < 0 || enter < 0.0f) return false;
+    if (enterAxis < 0 || enter < 0.0f)
+        return false;
     if (hit) {
         hit->distance = enter;
         hit->normal = b.axis[enterAxis] * enterSign;
@@ -141,15 +153,18 @@ bool RayAabb(Vector3 origin, Vector3 direction, float maxDistance, const Aabb& b
         float o = Component(origin, i), d = Component(direction, i);
         float lo = Component(box.min, i), hi = Component(box.max, i);
         if (std::fabs(d) < 1e-12f) {
-            if (o < lo || o > hi) return false;
+            if (o < lo || o > hi)
+                return false;
             continue;
         }
         float inv = 1.0f / d;
         float t1 = (lo - o) * inv, t2 = (hi - o) * inv;
-        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > t2)
+            std::swap(t1, t2);
         enter = MaxOf(enter, t1);
         exit = MinOf(exit, t2);
-        if (enter > exit) return false;
+        if (enter > exit)
+            return false;
     }
     return true;
 }

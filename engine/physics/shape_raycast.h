@@ -17,8 +17,8 @@ struct RayShapeHit {
 
 bool RaycastSphere(Vector3 origin, Vector3 direction, float maxDistance, const SphereGeometry& s,
                    RayShapeHit* hit);
-bool RaycastCapsule(Vector3 origin, Vector3 direction, float maxDistance,
-                    const CapsuleGeometry& c, RayShapeHit* hit);
+bool RaycastCapsule(Vector3 origin, Vector3 direction, float maxDistance, const CapsuleGeometry& c,
+                    RayShapeHit* hit);
 bool RaycastBox(Vector3 origin, Vector3 direction, float maxDistance, const BoxGeometry& b,
                 RayShapeHit* hit);
 bool RaycastShape(Vector3 origin, Vector3 direction, float maxDistance, const ShapeGeometry& g,

@@ -10,23 +10,25 @@ namespace legion {
 void UniformGrid::Reset(float cellSize) {
     cellSize_ = cellSize > 0.0f ? cellSize : 1.0f;
     invCellSize_ = 1.0f / cellSize_;
-    staged_.clear();  // sorted_ keeps its size: Finish overwrites what it needs
+    stagedCount_ = 0;  // staged_ and sorted_ keep their size: they are overwritten
     items_.clear();
     oversize_.clear();
     crowded_.clear();
     hasExtent_ = false;
-    // About two buckets per entry of the previous build; a scene that grew meanwhile only
-    // shares buckets a little more until the next build.
-    std::size_t buckets = std::bit_ceil(std::max<std::size_t>(64, lastEntryCount_ * 2));
+    // About one bucket per entry of the previous build (cells that share a bucket are told
+    // apart by their keys); a scene that grew meanwhile shares a little more until next time.
+    std::size_t buckets = std::bit_ceil(std::max<std::size_t>(64, lastEntryCount_));
     bucketShift_ = 64 - static_cast<unsigned>(std::countr_zero(buckets));
     // Storage grows with headroom and never shrinks, so that a scene that stays near the size
     // it has reached does not allocate again.
-    if (bucketStart_.capacity() < buckets + 1) bucketStart_.reserve(2 * buckets + 1);
+    if (bucketStart_.capacity() < buckets + 1)
+        bucketStart_.reserve(2 * buckets + 1);
     bucketStart_.assign(buckets + 1, 0);
 }
 
 void UniformGrid::Add(std::uint32_t id, const Aabb& bounds) {
-    if (id >= bounds_.size()) bounds_.resize(std::max<std::size_t>(id + 1, bounds_.size() * 2));
+    if (id >= bounds_.size())
+        bounds_.resize(std::max<std::size_t>(id + 1, bounds_.size() * 2));
     bounds_[id] = bounds;
     CellRange r = RangeOf(bounds);
     if (!bounds.IsFinite() || !r.CoversAtMost(MaxCellsPerItem)) {
@@ -41,13 +43,20 @@ void UniformGrid::Add(std::uint32_t id, const Aabb& bounds) {
         extent_ = bounds;
         hasExtent_ = true;
     }
+    std::size_t cells = static_cast<std::size_t>((r.hi[0] - r.lo[0] + 1) * (r.hi[1] - r.lo[1] + 1) *
+                                                 (r.hi[2] - r.lo[2] + 1));
+    if (stagedCount_ + cells > staged_.size())
+        staged_.resize((stagedCount_ + cells) * 3 / 2 + 64);
+    Entry* out = staged_.data() + stagedCount_;
+    stagedCount_ += cells;
+    std::uint32_t* counts = bucketStart_.data();
     for (std::int64_t x = r.lo[0]; x <= r.hi[0]; ++x) {
         for (std::int64_t y = r.lo[1]; y <= r.hi[1]; ++y) {
             for (std::int64_t z = r.lo[2]; z <= r.hi[2]; ++z) {
                 std::uint64_t key = Key(x, y, z);
                 std::uint32_t b = Bucket(key);
-                ++bucketStart_[b + 1];  // counted here, summed in Finish
-                staged_.push_back({key, id, b});
+                ++counts[b];  // counted here, summed in Finish
+                *out++ = {key, id, b};
             }
         }
     }
@@ -55,20 +64,28 @@ void UniformGrid::Add(std::uint32_t id, const Aabb& bounds) {
 
 void UniformGrid::Finish() {
     std::size_t buckets = bucketStart_.size() - 1;
+    // Running totals up to and including each bucket; the scatter below then counts each
+    // bucket back down to its start, which leaves bucket b in [start[b], start[b + 1]).
+    std::uint32_t total = 0;
     for (std::size_t b = 0; b < buckets; ++b) {
-        if (bucketStart_[b + 1] >= 2) crowded_.push_back(static_cast<std::uint32_t>(b));
-        bucketStart_[b + 1] += bucketStart_[b];
+        std::uint32_t n = bucketStart_[b];
+        if (n >= 2)
+            crowded_.push_back(static_cast<std::uint32_t>(b));
+        total += n;
+        bucketStart_[b] = total;
     }
-    if (sorted_.size() < staged_.size()) sorted_.resize(staged_.size() + staged_.size() / 2);
-    // Scatter with a running cursor per bucket, borrowed from bucketStart_ and then restored.
-    for (const Entry& e : staged_) sorted_[bucketStart_[e.bucket]++] = e;
-    for (std::size_t b = buckets; b > 0; --b) bucketStart_[b] = bucketStart_[b - 1];
-    bucketStart_[0] = 0;
-    lastEntryCount_ = staged_.size();
+    bucketStart_[buckets] = total;
+    if (sorted_.size() < stagedCount_)
+        sorted_.resize(stagedCount_ + stagedCount_ / 2);
+    for (std::size_t i = 0; i < stagedCount_; ++i) {
+        const Entry& e = staged_[i];
+        sorted_[--bucketStart_[e.bucket]] = e;
+    }
+    lastEntryCount_ = stagedCount_;
 }
 
-bool UniformGrid::RayMeetsExtent(Vector3 origin, Vector3 direction, float maxDistance,
-                                 float& enter, float& exit) const {
+bool UniformGrid::RayMeetsExtent(Vector3 origin, Vector3 direction, float maxDistance, float& enter,
+                                 float& exit) const {
     return RayAabb(origin, direction, maxDistance, extent_, enter, exit);
 }
 

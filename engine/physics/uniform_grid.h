@@ -8,10 +8,10 @@
 //
 // Building is a counting sort of (cell, id) entries into hash buckets, linear in the number of
 // entries, and it only allocates when the scene grows past what it has seen. The bucket count
-// follows the previous build (about two buckets per entry), so that Add can count as it goes. An item that
-// covers more than MaxCellsPerItem cells (a long floor, or bounds that are not finite) is kept
-// on a side list that is paired with everything instead of being spread over the cells.
-// Ids are small integers (collider slots); they index the grid's own copy of the bounds.
+// follows the previous build (about one bucket per entry), so that Add can count as it goes. An
+// item that covers more than MaxCellsPerItem cells (a long floor, or bounds that are not finite) is
+// kept on a side list that is paired with everything instead of being spread over the cells. Ids
+// are small integers (collider slots); they index the grid's own copy of the bounds.
 #pragma once
 
 #include <cmath>
@@ -25,7 +25,7 @@
 namespace legion {
 
 class UniformGrid {
-public:
+  public:
     static constexpr int MaxCellsPerItem = 256;
 
     // Forgets every item; `cellSize` is in world units (> 0).
@@ -55,7 +55,7 @@ public:
     template <class F>
     bool VisitRay(Vector3 origin, Vector3 direction, float maxDistance, F&& f) const;
 
-private:
+  private:
     struct Entry {
         std::uint64_t cell;
         std::uint32_t id;
@@ -68,7 +68,8 @@ private:
             std::int64_t count = 1;
             for (int i = 0; i < 3; ++i) {
                 count *= hi[i] - lo[i] + 1;
-                if (count > limit) return false;
+                if (count > limit)
+                    return false;
             }
             return true;
         }
@@ -77,11 +78,17 @@ private:
     static constexpr std::int64_t CoordLimit = (std::int64_t{1} << 20) - 1;
 
     std::int64_t CellCoord(float v) const {
-        // Clamped so that far-away or non-finite values still map to a valid cell.
-        float f = std::floor(v * invCellSize_);
-        if (!(f > -static_cast<float>(CoordLimit))) return -CoordLimit;
-        if (!(f < static_cast<float>(CoordLimit))) return CoordLimit;
-        return static_cast<std::int64_t>(f);
+        // Clamped so that far-away or non-finite values still map to a valid cell; inside the
+        // range a truncation corrected downwards is the floor (std::floor is a long sequence
+        // without SSE4.1, and this runs for every bound of every item).
+        float f = v * invCellSize_;
+        constexpr float limit = static_cast<float>(CoordLimit);
+        if (!(f > -limit))
+            return -CoordLimit;
+        if (!(f < limit))
+            return CoordLimit;
+        std::int64_t i = static_cast<std::int64_t>(f);
+        return i - (f < static_cast<float>(i) ? 1 : 0);
     }
     CellRange RangeOf(const Aabb& b) const {
         return {{CellCoord(b.min.x), CellCoord(b.min.y), CellCoord(b.min.z)},
@@ -102,21 +109,23 @@ private:
         std::uint64_t key = Key(x, y, z);
         std::uint32_t b = Bucket(key);
         for (std::uint32_t i = bucketStart_[b], e = bucketStart_[b + 1]; i < e; ++i) {
-            if (sorted_[i].cell == key) f(sorted_[i].id);
+            if (sorted_[i].cell == key)
+                f(sorted_[i].id);
         }
     }
 
     float cellSize_ = 1.0f, invCellSize_ = 1.0f;
-    std::vector<Aabb> bounds_;         // by id
-    std::vector<Entry> staged_;        // in the order added
-    std::vector<Entry> sorted_;        // grouped by bucket
+    std::vector<Aabb> bounds_;   // by id
+    std::vector<Entry> staged_;  // the first stagedCount_, in the order added
+    std::size_t stagedCount_ = 0;
+    std::vector<Entry> sorted_;               // grouped by bucket
     std::vector<std::uint32_t> bucketStart_;  // bucket b holds sorted_[start[b], start[b + 1])
     std::vector<std::uint32_t> crowded_;      // buckets holding two entries or more
-    std::vector<std::uint32_t> items_;     // ids spread over cells
-    std::vector<std::uint32_t> oversize_;  // ids on the side list
-    unsigned bucketShift_ = 58;            // 64 - log2(bucket count)
-    std::size_t lastEntryCount_ = 0;       // entries of the previous build
-    Aabb extent_{};                        // union of the cell items' bounds
+    std::vector<std::uint32_t> items_;        // ids spread over cells
+    std::vector<std::uint32_t> oversize_;     // ids on the side list
+    unsigned bucketShift_ = 58;               // 64 - log2(bucket count)
+    std::size_t lastEntryCount_ = 0;          // entries of the previous build
+    Aabb extent_{};                           // union of the cell items' bounds
     bool hasExtent_ = false;
 };
 
@@ -129,15 +138,18 @@ void UniformGrid::ForEachPair(F&& f) const {
             const Aabb& A = bounds_[ei.id];
             for (std::uint32_t j = i + 1; j < e; ++j) {
                 const Entry& ej = sorted_[j];
-                if (ej.cell != ei.cell) continue;
+                if (ej.cell != ei.cell)
+                    continue;
                 const Aabb& B = bounds_[ej.id];
-                if (!A.Overlaps(B)) continue;
+                if (!A.Overlaps(B))
+                    continue;
                 // Both items cover the cell holding the corner max(A.min, B.min) of their
                 // common box; report the pair only from that cell so that it comes once.
-                std::uint64_t home = Key(CellCoord(MaxOf(A.min.x, B.min.x)),
-                                         CellCoord(MaxOf(A.min.y, B.min.y)),
-                                         CellCoord(MaxOf(A.min.z, B.min.z)));
-                if (home == ei.cell) f(ei.id, ej.id);
+                std::uint64_t home =
+                    Key(CellCoord(MaxOf(A.min.x, B.min.x)), CellCoord(MaxOf(A.min.y, B.min.y)),
+                        CellCoord(MaxOf(A.min.z, B.min.z)));
+                if (home == ei.cell)
+                    f(ei.id, ej.id);
             }
         }
     }
@@ -145,10 +157,12 @@ void UniformGrid::ForEachPair(F&& f) const {
         std::uint32_t o = oversize_[i];
         const Aabb& A = bounds_[o];
         for (std::uint32_t id : items_) {
-            if (A.Overlaps(bounds_[id])) f(o, id);
+            if (A.Overlaps(bounds_[id]))
+                f(o, id);
         }
         for (std::size_t j = i + 1; j < oversize_.size(); ++j) {
-            if (A.Overlaps(bounds_[oversize_[j]])) f(o, oversize_[j]);
+            if (A.Overlaps(bounds_[oversize_[j]]))
+                f(o, oversize_[j]);
         }
     }
 }
@@ -156,12 +170,16 @@ void UniformGrid::ForEachPair(F&& f) const {
 template <class F>
 bool UniformGrid::VisitBox(const Aabb& box, F&& f) const {
     CellRange r = RangeOf(box);
-    if (!r.CoversAtMost(static_cast<std::int64_t>(items_.size()) + 64)) return false;
-    for (std::uint32_t o : oversize_) f(o);
-    if (!hasExtent_ || !box.Overlaps(extent_)) return true;
+    if (!r.CoversAtMost(static_cast<std::int64_t>(items_.size()) + 64))
+        return false;
+    for (std::uint32_t o : oversize_)
+        f(o);
+    if (!hasExtent_ || !box.Overlaps(extent_))
+        return true;
     for (std::int64_t x = r.lo[0]; x <= r.hi[0]; ++x) {
         for (std::int64_t y = r.lo[1]; y <= r.hi[1]; ++y) {
-            for (std::int64_t z = r.lo[2]; z <= r.hi[2]; ++z) VisitCell(x, y, z, f);
+            for (std::int64_t z = r.lo[2]; z <= r.hi[2]; ++z)
+                VisitCell(x, y, z, f);
         }
     }
     return true;
@@ -180,12 +198,15 @@ bool UniformGrid::VisitRay(Vector3 origin, Vector3 direction, float maxDistance,
         c[2] = CellCoord(p0.z);
         steps = std::llabs(CellCoord(p1.x) - c[0]) + std::llabs(CellCoord(p1.y) - c[1]) +
                 std::llabs(CellCoord(p1.z) - c[2]) + 1;
-        if (steps > static_cast<std::int64_t>(items_.size()) + 64) return false;
+        if (steps > static_cast<std::int64_t>(items_.size()) + 64)
+            return false;
     }
     float cutoff = maxDistance;
     auto visit = [&](std::uint32_t id) { cutoff = f(id); };
-    for (std::uint32_t o : oversize_) visit(o);
-    if (!crosses) return true;
+    for (std::uint32_t o : oversize_)
+        visit(o);
+    if (!crosses)
+        return true;
 
     // Cell walk in the order the ray enters the cells (Amanatides and Woo).
     float dir[3] = {direction.x, direction.y, direction.z};
@@ -206,11 +227,13 @@ bool UniformGrid::VisitRay(Vector3 origin, Vector3 direction, float maxDistance,
     }
     float cellEnter = enter;
     for (std::int64_t n = 0; n < steps + 2; ++n) {
-        if (cellEnter > cutoff) break;  // every later cell starts beyond the best hit
+        if (cellEnter > cutoff)
+            break;  // every later cell starts beyond the best hit
         VisitCell(c[0], c[1], c[2], visit);
         int axis = next[0] < next[1] ? (next[0] < next[2] ? 0 : 2) : (next[1] < next[2] ? 1 : 2);
         cellEnter = next[axis];
-        if (cellEnter > exit) break;
+        if (cellEnter > exit)
+            break;
         c[axis] += step[axis];
         next[axis] += delta[axis];
     }

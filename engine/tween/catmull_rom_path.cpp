@@ -135,6 +135,19 @@ Vector3 CatmullRomPath::PointAtDistance(float distance, int* hint) const {
     return Evaluate(at.segment, at.t);
 }
 
+void CatmullRomPath::PointAndTangentAt(float percentage, Vector3& point, Vector3& tangent,
+                                       int* hint) const {
+    const float distance = std::clamp(percentage, 0.0f, 1.0f) * length();
+    if (segments_ == 0 || distance <= 0.0f || distance >= length()) {
+        point = PointAt(percentage);
+        tangent = TangentAt(percentage);
+        return;
+    }
+    Location at = Locate(distance, hint);
+    point = Evaluate(at.segment, at.t);
+    tangent = Derivative(at.segment, at.t);
+}
+
 Vector3 CatmullRomPath::TangentAt(float percentage, int* hint) const {
     if (segments_ == 0)
         return {};

@@ -54,6 +54,9 @@ class CatmullRomPath {
     Vector3 PointAtDistance(float distance, int* hint = nullptr) const;
     // The direction of travel at that point (not normalised; zero on a path of length 0).
     Vector3 TangentAt(float percentage, int* hint = nullptr) const;
+    // Both at once, for the price of one lookup.
+    void PointAndTangentAt(float percentage, Vector3& point, Vector3& tangent,
+                           int* hint = nullptr) const;
 
     // The raw spline on `segment` (0-based) at parameter t in [0, 1]; not constant speed.
     Vector3 Evaluate(int segment, float t) const;

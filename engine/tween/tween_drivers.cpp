@@ -199,20 +199,24 @@ void PathDriver::Start(TweenSlot& s) {
 void PathDriver::Apply(TweenSlot& s, float e, float) {
     const CatmullRomPath& path = s.extra->path;
     const float p = std::clamp(e, 0.0f, 1.0f);
-    const Vector3 pos = path.PointAt(p, &hint_);
-    bool turn = false;
-    Quaternion rot;
-    if (options_.orientToPath) {
-        const float ahead = options_.lookAhead;
-        Vector3 dir;
-        if (ahead <= 0.0f)
-            dir = path.TangentAt(p, &aheadHint_);  // the smallest look-ahead: along the curve
-        else if (p + ahead <= 1.0f)
+    const float ahead = options_.lookAhead;
+    Vector3 pos, dir;
+    if (!options_.orientToPath) {
+        pos = path.PointAt(p, &hint_);
+    } else if (ahead <= 0.0f) {
+        path.PointAndTangentAt(p, pos, dir, &hint_);  // the smallest look-ahead: along the curve
+    } else {
+        pos = path.PointAt(p, &hint_);
+        if (p + ahead <= 1.0f)
             dir = path.PointAt(p + ahead, &aheadHint_) - pos;
         else if (path.closed())
             dir = path.PointAt(p + ahead - 1.0f, &aheadHint_) - pos;
         else
             dir = pos - path.PointAt(p - ahead, &aheadHint_);  // at the very end: the arrival
+    }
+    bool turn = false;
+    Quaternion rot;
+    if (options_.orientToPath) {
         if (dir.SqrMagnitude() > 1e-12f) {
             rot = Quaternion::LookRotation(dir, options_.up);
             turn = true;

@@ -18,8 +18,8 @@
 // tween may watch one Object (the owner given when creating it, or the game object of a
 // Transform): once that object is destroyed the tween stops silently — no callback runs, so a
 // callback never touches a dead object. Callbacks may create and kill tweens (the running one
-// included) and restart them; a killed tween's storage is released only after the frame's tween
-// phase, never under a running callback.
+// included) and restart them; a killed tween's storage is released only at the start or end of
+// a tween phase, never under a running callback.
 #pragma once
 
 #include <concepts>

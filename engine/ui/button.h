@@ -9,14 +9,15 @@
 namespace legion {
 
 class Button : public Selectable {
-public:
+  public:
     UiEvent<> onClick;
 
     // What a pointer click does when the button is interactable. Scenarios and the bot tap
     // through the event system instead (EventSystem::TapObject), so that a covered button is
     // not pressed by accident.
     void Click() {
-        if (IsInteractable()) onClick.Invoke();
+        if (IsInteractable())
+            onClick.Invoke();
     }
 
     std::uint8_t pointerCallbacks() const override {

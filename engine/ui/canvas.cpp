@@ -1,6 +1,5 @@
 #include "engine/ui/canvas.h"
 
-#include "engine/core/world.h"
 #include "engine/ui/event_system.h"
 
 namespace legion {
@@ -8,32 +7,39 @@ namespace legion {
 namespace {
 const Canvas* ParentCanvas(const Canvas& c) {
     for (const Transform* p = c.transform().parent(); p; p = p->parent())
-        if (auto* pc = p->gameObject().GetComponent<Canvas>()) return pc;
+        if (auto* pc = p->gameObject().GetComponent<Canvas>())
+            return pc;
     return nullptr;
 }
 }  // namespace
 
 int Canvas::EffectiveSortingOrder() const {
-    if (overrideSorting) return sortingOrder;
-    if (const Canvas* p = ParentCanvas(*this)) return p->EffectiveSortingOrder();
+    if (overrideSorting)
+        return sortingOrder;
+    if (const Canvas* p = ParentCanvas(*this))
+        return p->EffectiveSortingOrder();
     return sortingOrder;
 }
 
-bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return ParentCanvas(*this) == nullptr;
+}
 
 const Canvas& Canvas::rootCanvas() const {
     const Canvas* c = this;
-    while (const Canvas* p = ParentCanvas(*c)) c = p;
+    while (const Canvas* p = ParentCanvas(*c))
+        c = p;
     return *c;
 }
 
 void Canvas::OnEnable() {
-    if (World* w = World::Current()) EventSystem::Get(*w).registry().Add(this);
+    if (EventSystem* es = EventSystem::Current())
+        es->registry().Add(this);
 }
 
 void Canvas::OnDisable() {
-    if (World* w = World::Current())
-        if (EventSystem* es = w->GetModule<EventSystem>()) es->registry().Remove(this);
+    if (EventSystem* es = EventSystem::Current())
+        es->registry().Remove(this);
 }
 
 }  // namespace legion

@@ -5,7 +5,8 @@
 // part of its parent's layer.
 //
 // Only objects below a Canvas are UI: they are drawn, hit by the pointer and laid out. A canvas
-// registers itself with the world's EventSystem while enabled on an active object.
+// registers itself with the world's EventSystem while enabled on an active object (one enabled
+// before the event system is added is found when it is).
 #pragma once
 
 #include "engine/core/game_object.h"
@@ -14,7 +15,7 @@
 namespace legion {
 
 class Canvas : public Component {
-public:
+  public:
     int sortingOrder = 0;
     bool overrideSorting = false;  // for a nested canvas: use its own sortingOrder
 

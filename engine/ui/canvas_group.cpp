@@ -14,8 +14,10 @@ template <class F>
 void ForGroups(const Transform& t, F&& f) {
     for (const Transform* p = &t; p; p = p->parent())
         if (auto* g = p->gameObject().GetComponent<CanvasGroup>(); g && g->enabled()) {
-            if (!f(*g)) return;
-            if (g->ignoreParentGroups) return;
+            if (!f(*g))
+                return;
+            if (g->ignoreParentGroups)
+                return;
         }
 }
 }  // namespace

@@ -11,7 +11,7 @@
 namespace legion {
 
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1.0f;  // 0..1
     bool interactable = true;
     bool blocksRaycasts = true;

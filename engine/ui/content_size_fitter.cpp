@@ -1,6 +1,5 @@
 #include "engine/ui/content_size_fitter.h"
 
-#include "engine/core/world.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -8,20 +7,23 @@
 namespace legion {
 
 void ContentSizeFitter::OnEnable() {
-    if (World* w = World::Current()) EventSystem::Get(*w).registry().AddLayout(this);
+    if (EventSystem* es = EventSystem::Current())
+        es->registry().AddLayout(this);
 }
 
 void ContentSizeFitter::OnDisable() {
-    if (World* w = World::Current())
-        if (EventSystem* es = w->GetModule<EventSystem>()) es->registry().RemoveLayout(this);
+    if (EventSystem* es = EventSystem::Current())
+        es->registry().RemoveLayout(this);
 }
 
 void ContentSizeFitter::Fit(const Rect& parentRect) {
     auto* rt = gameObject().GetComponent<RectTransform>();
-    if (!rt) return;
+    if (!rt)
+        return;
     for (int axis = 0; axis < 2; ++axis) {
         FitMode mode = axis == 0 ? horizontalFit : verticalFit;
-        if (mode == FitMode::Unconstrained) continue;
+        if (mode == FitMode::Unconstrained)
+            continue;
         LayoutSizes s = GetLayoutSizes(transform(), axis, rt->LocalRectInParent(parentRect));
         float want = mode == FitMode::MinSize ? s.min : s.preferred;
         float span = axis == 0 ? parentRect.width * (rt->anchorMax.x - rt->anchorMin.x)

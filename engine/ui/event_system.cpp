@@ -4,15 +4,34 @@
 #include "engine/input/input_module.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/selectable.h"
 
 namespace legion {
 
 EventSystem& EventSystem::Get(World& world) {
-    if (EventSystem* es = world.GetModule<EventSystem>()) return *es;
+    if (EventSystem* es = world.GetModule<EventSystem>())
+        return *es;
     InputModule::Get(world);
-    return world.AddModule<EventSystem>();
+    EventSystem& es = world.AddModule<EventSystem>();
+    // Canvases and layout controllers enabled before the event system existed register now;
+    // later ones register themselves.
+    world.ForEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy())
+            return;
+        for (const auto& c : o.components()) {
+            if (!c->enabled())
+                continue;
+            if (auto* canvas = dynamic_cast<Canvas*>(c.get()))
+                es.registry_.Add(canvas);
+            else if (dynamic_cast<LayoutGroup*>(c.get()) ||
+                     dynamic_cast<ContentSizeFitter*>(c.get()))
+                es.registry_.AddLayout(c.get());
+        }
+    });
+    return es;
 }
 
 EventSystem* EventSystem::Current() {
@@ -23,20 +42,25 @@ EventSystem* EventSystem::Current() {
 Component* FindPointerHandler(GameObject& from, std::uint8_t callback) {
     for (Transform* t = &from.transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().components()) {
-            if (!c->isActiveAndEnabled()) continue;
-            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && (h->pointerCallbacks() & callback))
+            if (!c->isActiveAndEnabled())
+                continue;
+            if (auto* h = dynamic_cast<PointerHandler*>(c.get());
+                h && (h->pointerCallbacks() & callback))
                 return c.get();
         }
     return nullptr;
 }
 
 namespace {
-PointerHandler* AsHandler(Component* c) { return c ? dynamic_cast<PointerHandler*>(c) : nullptr; }
+PointerHandler* AsHandler(Component* c) {
+    return c ? dynamic_cast<PointerHandler*>(c) : nullptr;
+}
 
 Selectable* NearestSelectable(GameObject& from) {
     for (Transform* t = &from.transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())
-            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled()) return s;
+            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled())
+                return s;
     return nullptr;
 }
 }  // namespace
@@ -47,7 +71,9 @@ void EventSystem::RunLayout() {
     LayoutRebuilder::RebuildControllers(registry_.layoutControllers(), layoutOrder_);
 }
 
-void EventSystem::OnPreRender(World&) { RunLayout(); }
+void EventSystem::OnPreRender(World&) {
+    RunLayout();
+}
 
 void EventSystem::OnInput(World& world) {
     InputModule& input = InputModule::Get(world);
@@ -60,10 +86,13 @@ void EventSystem::OnInput(World& world) {
             case InputEventType::PointerDown:
             case InputEventType::PointerUp:
                 // A scene built since the last frame has not been laid out yet.
-                if (!pressOrRelease) RunLayout();
+                if (!pressOrRelease)
+                    RunLayout();
                 pressOrRelease = true;
-                if (e.type == InputEventType::PointerDown) RouteDown(fit.PixelsToReference(e.position));
-                else RouteUp(fit.PixelsToReference(e.position));
+                if (e.type == InputEventType::PointerDown)
+                    RouteDown(fit.PixelsToReference(e.position));
+                else
+                    RouteUp(fit.PixelsToReference(e.position));
                 break;
             case InputEventType::PointerMove:
                 RouteMove(fit.PixelsToReference(e.position));
@@ -72,18 +101,21 @@ void EventSystem::OnInput(World& world) {
                 RouteScroll(fit.PixelsToReference(e.position), e.scroll);
                 break;
             case InputEventType::KeyDown:
-                if (KeyboardHandler* k = SelectedKeyboard()) k->OnKeyDown(e.key, e.repeat);
+                if (KeyboardHandler* k = SelectedKeyboard())
+                    k->OnKeyDown(e.key, e.repeat);
                 break;
             case InputEventType::Text:
-                if (KeyboardHandler* k = SelectedKeyboard()) k->OnTextInput(input.TextOf(e));
+                if (KeyboardHandler* k = SelectedKeyboard())
+                    k->OnTextInput(input.TextOf(e));
                 break;
             case InputEventType::KeyUp:
                 break;
         }
     }
     if (!pressOrRelease) {
-        GameObject* over =
-            input.pointerPresent() ? HitAt(fit.PixelsToReference(input.pointerPosition())) : nullptr;
+        GameObject* over = input.pointerPresent()
+                               ? HitAt(fit.PixelsToReference(input.pointerPosition()))
+                               : nullptr;
         pointerOverUi_ = over != nullptr;
         pointerOver_ = over;
     }
@@ -97,7 +129,9 @@ GameObject* EventSystem::HitAt(Vector2 p) {
     return hit ? &hit->graphic->gameObject() : nullptr;
 }
 
-GameObject* EventSystem::RaycastTop(Vector2 point) { return HitAt(point); }
+GameObject* EventSystem::RaycastTop(Vector2 point) {
+    return HitAt(point);
+}
 
 PointerEventData EventSystem::Data(Vector2 position) const {
     PointerEventData d;
@@ -124,11 +158,13 @@ void EventSystem::RouteDown(Vector2 p) {
 
     Selectable* s = hit ? NearestSelectable(*hit) : nullptr;
     Select(s && s->IsInteractable() ? s : nullptr);
-    if (!hit) return;
+    if (!hit)
+        return;
 
     PointerEventData d = Data(p);
     Component* down = FindPointerHandler(*hit, PointerHandler::kPointerDown);
-    if (down) AsHandler(down)->OnPointerDown(d);
+    if (down)
+        AsHandler(down)->OnPointerDown(d);
     pressTarget_ = down ? down : FindPointerHandler(*hit, PointerHandler::kPointerClick);
     dragTarget_ = FindPointerHandler(*hit, PointerHandler::kPointerDrag);
 }
@@ -147,35 +183,42 @@ void EventSystem::RouteMove(Vector2 p) {
             PointerEventData d = Data(p);
             h->OnBeginDrag(d);
             if (pressTarget_.Get() != drag) {
-                if (PointerHandler* press = AsHandler(pressTarget_.Get())) press->OnPointerUp(d);
+                if (PointerHandler* press = AsHandler(pressTarget_.Get()))
+                    press->OnPointerUp(d);
                 pressTarget_.Reset();
                 eligibleForClick_ = false;
             }
         }
     }
     if (dragging_)
-        if (PointerHandler* h = AsHandler(dragTarget_.Get())) h->OnDrag(Data(p));
+        if (PointerHandler* h = AsHandler(dragTarget_.Get()))
+            h->OnDrag(Data(p));
     lastPosition_ = p;
 }
 
 void EventSystem::RouteUp(Vector2 p) {
-    if (!pressed_) return;
-    if (p != lastPosition_) RouteMove(p);
+    if (!pressed_)
+        return;
+    if (p != lastPosition_)
+        RouteMove(p);
     GameObject* hit = HitAt(p);
     pointerOverUi_ = hit != nullptr;
     pointerOver_ = hit;
 
     PointerEventData d = Data(p);
     Component* press = pressTarget_.Get();
-    if (press) AsHandler(press)->OnPointerUp(d);
+    if (press)
+        AsHandler(press)->OnPointerUp(d);
     Component* click = hit ? FindPointerHandler(*hit, PointerHandler::kPointerClick) : nullptr;
     if (press && click == press && eligibleForClick_) {
         PointerHandler* h = AsHandler(click);
-        if (h->AcceptsClick()) onClick.Invoke(click->gameObject());
+        if (h->AcceptsClick())
+            onClick.Invoke(click->gameObject());
         h->OnPointerClick(d);
     }
     if (dragging_)
-        if (PointerHandler* h = AsHandler(dragTarget_.Get())) h->OnEndDrag(d);
+        if (PointerHandler* h = AsHandler(dragTarget_.Get()))
+            h->OnEndDrag(d);
 
     pressed_ = dragging_ = eligibleForClick_ = false;
     pressTarget_.Reset();
@@ -185,7 +228,8 @@ void EventSystem::RouteUp(Vector2 p) {
 
 void EventSystem::RouteScroll(Vector2 p, Vector2 notches) {
     GameObject* hit = HitAt(p);
-    if (!hit) return;
+    if (!hit)
+        return;
     if (PointerHandler* h = AsHandler(FindPointerHandler(*hit, PointerHandler::kPointerScroll))) {
         PointerEventData d = Data(p);
         d.scrollDelta = notches;
@@ -202,10 +246,13 @@ KeyboardHandler* EventSystem::SelectedKeyboard() const {
 
 void EventSystem::Select(Selectable* s) {
     Selectable* old = selected_.Get();
-    if (old == s) return;
+    if (old == s)
+        return;
     selected_ = s;
-    if (auto* k = old ? dynamic_cast<KeyboardHandler*>(old) : nullptr) k->OnDeselect();
-    if (auto* k = s ? dynamic_cast<KeyboardHandler*>(s) : nullptr) k->OnSelect();
+    if (auto* k = old ? dynamic_cast<KeyboardHandler*>(old) : nullptr)
+        k->OnDeselect();
+    if (auto* k = s ? dynamic_cast<KeyboardHandler*>(s) : nullptr)
+        k->OnSelect();
 }
 
 GameObject* EventSystem::currentSelectedGameObject() const {
@@ -221,10 +268,12 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 
 GameObject* EventSystem::FindByName(std::string_view name) {
     World* w = World::Current();
-    if (!w) return nullptr;
+    if (!w)
+        return nullptr;
     GameObject* found = nullptr;
     w->ForEachObject([&](GameObject& o) {
-        if (found || o.name() != name || !o.activeInHierarchy() || o.destroyRequested()) return;
+        if (found || o.name() != name || !o.activeInHierarchy() || o.destroyRequested())
+            return;
         if (const Canvas* c = o.GetComponentInParent<Canvas>(); c && c->isActiveAndEnabled())
             found = &o;
     });
@@ -233,7 +282,8 @@ GameObject* EventSystem::FindByName(std::string_view name) {
 
 std::string EventSystem::CheckTappable(std::string_view name, Vector2* at) {
     World* w = World::Current();
-    if (!w) return "no world is running";
+    if (!w)
+        return "no world is running";
     std::string why;
     int rank = -1;  // how far the best candidate got, so the message names the real obstacle
     bool ok = false;
@@ -248,7 +298,8 @@ std::string EventSystem::CheckTappable(std::string_view name, Vector2* at) {
     // the scene walk).
     std::vector<GameObject*> named;
     w->ForEachObject([&](GameObject& o) {
-        if (o.name() == name && !o.destroyRequested()) named.push_back(&o);
+        if (o.name() == name && !o.destroyRequested())
+            named.push_back(&o);
     });
     const std::string quoted = "'" + std::string(name) + "'";
     for (GameObject* o : named) {
@@ -257,7 +308,8 @@ std::string EventSystem::CheckTappable(std::string_view name, Vector2* at) {
             continue;
         }
         const Canvas* canvas = o->GetComponentInParent<Canvas>();
-        if (!canvas || !canvas->isActiveAndEnabled() || !canvas->rootCanvas().isActiveAndEnabled()) {
+        if (!canvas || !canvas->isActiveAndEnabled() ||
+            !canvas->rootCanvas().isActiveAndEnabled()) {
             fail(1, quoted + " is not in an active canvas");
             continue;
         }
@@ -301,17 +353,20 @@ std::string EventSystem::CheckTappable(std::string_view name, Vector2* at) {
         break;
     }
     if (ok) {
-        if (at) *at = point;
+        if (at)
+            *at = point;
         return {};
     }
-    if (named.empty()) return "no object is named " + quoted;
+    if (named.empty())
+        return "no object is named " + quoted;
     return why;
 }
 
 std::string EventSystem::TapObject(std::string_view name) {
     Vector2 at;
     std::string error = CheckTappable(name, &at);
-    if (!error.empty()) return error;
+    if (!error.empty())
+        return error;
     World* w = World::Current();
     InputModule& input = InputModule::Get(*w);
     Vector2 px = input.screen().ReferenceToPixels(at);

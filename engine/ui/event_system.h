@@ -48,8 +48,11 @@ class InputModule;
 class Selectable;
 
 class EventSystem final : public WorldModule {
-public:
-    // The world's event system, added (with the InputModule) when it has none.
+  public:
+    // The world's event system, added (with the InputModule) when it has none. Add it when the
+    // world is made, before any scene loads; adding it later registers the canvases and layout
+    // controllers already enabled. Components never add it themselves (a module must not be
+    // added while the world is calling its modules).
     static EventSystem& Get(World& world);
     // The event system of World::Current(), or nullptr.
     static EventSystem* Current();
@@ -91,7 +94,7 @@ public:
     UiRegistry& registry() { return registry_; }
     const UiRegistry& registry() const { return registry_; }
 
-private:
+  private:
     PointerEventData Data(Vector2 position) const;
     void RouteDown(Vector2 p);
     void RouteMove(Vector2 p);

@@ -15,7 +15,7 @@
 namespace legion {
 
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;  // takes part in pointer routing (covers what is below it)
 
@@ -28,7 +28,7 @@ public:
 // FillMethod and FillOrigin are the renderer's (engine/render/draw_list.h): Horizontal,
 // Vertical, Radial360; origin Default / Bottom / Right / Top / Left.
 class Image : public Graphic {
-public:
+  public:
     std::string sprite;       // the name of the picture drawn (an icon of ours), or empty
     float fillAmount = 1.0f;  // 0..1, the part drawn when `filled`
     bool filled = false;
@@ -45,17 +45,23 @@ public:
 };
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
 
-    std::string text;      // UTF-8, may hold <color=...>...</color> tags when richText
-    float fontSize = 48;   // reference-screen units
+    std::string text;     // UTF-8, may hold <color=...>...</color> tags when richText
+    float fontSize = 48;  // reference-screen units
     bool bold = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     std::string font;      // empty: the body font of the current language

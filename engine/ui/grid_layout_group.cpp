@@ -8,20 +8,24 @@
 namespace legion {
 
 namespace {
-int CeilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
+int CeilDiv(int a, int b) {
+    return b <= 0 ? 0 : (a + b - 1) / b;
+}
 }  // namespace
 
 int GridLayoutGroup::ChildCount() const {
     int n = 0;
     for (const Transform* c : transform().children())
-        if (IsLayoutChild(*c)) ++n;
+        if (IsLayoutChild(*c))
+            ++n;
     return n;
 }
 
 int GridLayoutGroup::Fit(float inner, int axis) const {
     float cell = axis == 0 ? cellSize.x : cellSize.y;
     float gap = axis == 0 ? spacing.x : spacing.y;
-    if (cell + gap <= 0) return 1;
+    if (cell + gap <= 0)
+        return 1;
     // A little slack so that an exact fit is not lost to rounding.
     return std::max(1, static_cast<int>(std::floor((inner + gap + 0.001f) / (cell + gap))));
 }
@@ -31,26 +35,34 @@ LayoutSizes GridLayoutGroup::CalculateSizes(int axis, const Rect& rect) const {
     const int fixed = std::max(1, constraintCount);
     int cells;
     if (axis == 0) {
-        if (constraint == Constraint::FixedColumnCount) cells = fixed;
-        else if (constraint == Constraint::FixedRowCount) cells = CeilDiv(n, fixed);
-        else cells = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
+        if (constraint == Constraint::FixedColumnCount)
+            cells = fixed;
+        else if (constraint == Constraint::FixedRowCount)
+            cells = CeilDiv(n, fixed);
+        else
+            cells = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
     } else {
-        if (constraint == Constraint::FixedColumnCount) cells = CeilDiv(n, fixed);
-        else if (constraint == Constraint::FixedRowCount) cells = fixed;
-        else cells = CeilDiv(n, Fit(rect.width - padding.horizontal(), 0));
+        if (constraint == Constraint::FixedColumnCount)
+            cells = CeilDiv(n, fixed);
+        else if (constraint == Constraint::FixedRowCount)
+            cells = fixed;
+        else
+            cells = CeilDiv(n, Fit(rect.width - padding.horizontal(), 0));
     }
     float cell = axis == 0 ? cellSize.x : cellSize.y;
     float gap = axis == 0 ? spacing.x : spacing.y;
     float pad = axis == 0 ? padding.horizontal() : padding.vertical();
     float size = pad + cells * cell + std::max(0, cells - 1) * gap;
     LayoutSizes s{size, size, 0};
-    if (axis == 0 && constraint == Constraint::Flexible) s.min = pad + cellSize.x;
+    if (axis == 0 && constraint == Constraint::Flexible)
+        s.min = pad + cellSize.x;
     return s;
 }
 
 void GridLayoutGroup::SetLayout(const Rect& rect) {
     const int n = ChildCount();
-    if (n == 0) return;
+    if (n == 0)
+        return;
     const int fixed = std::max(1, constraintCount);
     const float innerW = rect.width - padding.horizontal();
     const float innerH = rect.height - padding.vertical();
@@ -78,8 +90,10 @@ void GridLayoutGroup::SetLayout(const Rect& rect) {
         usedX = std::clamp(countX, 1, CeilDiv(n, perLine));
     }
     // A flexible grid taller than its rectangle keeps adding rows (or columns) below.
-    if (startAxis == Axis::Horizontal) usedY = std::max(usedY, CeilDiv(n, perLine));
-    else usedX = std::max(usedX, CeilDiv(n, perLine));
+    if (startAxis == Axis::Horizontal)
+        usedY = std::max(usedY, CeilDiv(n, perLine));
+    else
+        usedX = std::max(usedX, CeilDiv(n, perLine));
 
     float needW = usedX * cellSize.x + (usedX - 1) * spacing.x;
     float needH = usedY * cellSize.y + (usedY - 1) * spacing.y;
@@ -90,11 +104,14 @@ void GridLayoutGroup::SetLayout(const Rect& rect) {
 
     int i = 0;
     for (Transform* c : transform().children()) {
-        if (!IsLayoutChild(*c)) continue;
+        if (!IsLayoutChild(*c))
+            continue;
         int x = startAxis == Axis::Horizontal ? i % perLine : i / perLine;
         int y = startAxis == Axis::Horizontal ? i / perLine : i % perLine;
-        if (fromRight) x = usedX - 1 - x;
-        if (fromBottom) y = usedY - 1 - y;
+        if (fromRight)
+            x = usedX - 1 - x;
+        if (fromBottom)
+            y = usedY - 1 - y;
         auto* rt = c->gameObject().GetComponent<RectTransform>();
         SetChildAlongAxis(*rt, 0, startX + (cellSize.x + spacing.x) * x, cellSize.x);
         SetChildAlongAxis(*rt, 1, startY + (cellSize.y + spacing.y) * y, cellSize.y);

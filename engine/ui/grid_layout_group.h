@@ -9,7 +9,7 @@
 namespace legion {
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };  // which way consecutive children go first
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -24,7 +24,7 @@ public:
     LayoutSizes CalculateSizes(int axis, const Rect& rect) const override;
     void SetLayout(const Rect& rect) override;
 
-private:
+  private:
     int ChildCount() const;
     // Cells that fit across `inner` units along `axis` (at least 1).
     int Fit(float inner, int axis) const;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/world.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
@@ -10,18 +9,22 @@
 namespace legion {
 
 namespace {
-float AxisOf(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-float& AxisOf(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float SizeOf(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
+float& AxisRef(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float SizeOf(const Rect& r, int axis) {
+    return axis == 0 ? r.width : r.height;
+}
 }  // namespace
 
 void LayoutGroup::OnEnable() {
-    if (World* w = World::Current()) EventSystem::Get(*w).registry().AddLayout(this);
+    if (EventSystem* es = EventSystem::Current())
+        es->registry().AddLayout(this);
 }
 
 void LayoutGroup::OnDisable() {
-    if (World* w = World::Current())
-        if (EventSystem* es = w->GetModule<EventSystem>()) es->registry().RemoveLayout(this);
+    if (EventSystem* es = EventSystem::Current())
+        es->registry().RemoveLayout(this);
 }
 
 float LayoutGroup::AlignmentFraction(int axis) const {
@@ -31,7 +34,8 @@ float LayoutGroup::AlignmentFraction(int axis) const {
 
 bool IsLayoutChild(const Transform& child) {
     const GameObject& o = child.gameObject();
-    if (!o.activeSelf() || !o.GetComponent<RectTransform>()) return false;
+    if (!o.activeSelf() || !o.GetComponent<RectTransform>())
+        return false;
     const LayoutElement* e = o.GetComponent<LayoutElement>();
     return !(e && e->enabled() && e->ignoreLayout);
 }
@@ -44,20 +48,23 @@ LayoutSizes GetLayoutSizes(const Transform& t, int axis, const Rect& rect) {
         float mn = axis == 0 ? e->minWidth : e->minHeight;
         float pr = axis == 0 ? e->preferredWidth : e->preferredHeight;
         float fl = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
-        if (mn >= 0) s.min = mn;
-        if (pr >= 0) s.preferred = pr;
-        if (fl >= 0) s.flexible = fl;
+        if (mn >= 0)
+            s.min = mn;
+        if (pr >= 0)
+            s.preferred = pr;
+        if (fl >= 0)
+            s.flexible = fl;
     }
     s.preferred = std::max(s.preferred, s.min);
     return s;
 }
 
 void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
-    AxisOf(child.anchorMin, axis) = axis == 0 ? 0.0f : 1.0f;
-    AxisOf(child.anchorMax, axis) = axis == 0 ? 0.0f : 1.0f;
-    AxisOf(child.sizeDelta, axis) = size;
-    float pivot = AxisOf(child.pivot, axis);
-    AxisOf(child.anchoredPosition, axis) =
+    AxisRef(child.anchorMin, axis) = axis == 0 ? 0.0f : 1.0f;
+    AxisRef(child.anchorMax, axis) = axis == 0 ? 0.0f : 1.0f;
+    AxisRef(child.sizeDelta, axis) = size;
+    float pivot = AxisRef(child.pivot, axis);
+    AxisRef(child.anchoredPosition, axis) =
         axis == 0 ? pos + size * pivot : -(pos + size * (1.0f - pivot));
 }
 
@@ -76,7 +83,8 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const Transform& child, 
         float size = SizeOf(childRect, axis);
         s = {size, size, 0};
     }
-    if (expand) s.flexible = std::max(s.flexible, 1.0f);
+    if (expand)
+        s.flexible = std::max(s.flexible, 1.0f);
     return s;
 }
 
@@ -86,7 +94,8 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateSizes(int axis, const Rect
     LayoutSizes total;
     int count = 0;
     for (const Transform* c : transform().children()) {
-        if (!IsLayoutChild(*c)) continue;
+        if (!IsLayoutChild(*c))
+            continue;
         LayoutSizes s = ChildSizes(*c, axis, rect);
         if (axis == main) {
             total.min += s.min;
@@ -124,16 +133,16 @@ void HorizontalOrVerticalLayoutGroup::SetAlongAxis(const Rect& rect, int axis) {
 
     if (axis != main) {
         for (Transform* c : children) {
-            if (!IsLayoutChild(*c)) continue;
+            if (!IsLayoutChild(*c))
+                continue;
             auto* rt = c->gameObject().GetComponent<RectTransform>();
             LayoutSizes s = ChildSizes(*c, axis, rect);
             if (control) {
-                float want = std::clamp(inner, s.min, s.flexible > 0 ? std::max(size, s.min)
-                                                                     : s.preferred);
+                float want =
+                    std::clamp(inner, s.min, s.flexible > 0 ? std::max(size, s.min) : s.preferred);
                 SetChildAlongAxis(*rt, axis, padStart + (inner - want) * align, want);
             } else {
-                SetChildAlongAxis(*rt, axis, padStart + (inner - s.preferred) * align,
-                                  s.preferred);
+                SetChildAlongAxis(*rt, axis, padStart + (inner - s.preferred) * align, s.preferred);
             }
         }
         return;
@@ -145,8 +154,10 @@ void HorizontalOrVerticalLayoutGroup::SetAlongAxis(const Rect& rect, int axis) {
     float pos = padStart;
     float flexMultiplier = 0, minToPreferred = 1;
     if (inner > totalPreferred) {
-        if (total.flexible > 0) flexMultiplier = (inner - totalPreferred) / total.flexible;
-        else pos += (inner - totalPreferred) * align;
+        if (total.flexible > 0)
+            flexMultiplier = (inner - totalPreferred) / total.flexible;
+        else
+            pos += (inner - totalPreferred) * align;
     } else if (totalPreferred > totalMin) {
         minToPreferred = std::clamp((inner - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f);
     }
@@ -154,7 +165,8 @@ void HorizontalOrVerticalLayoutGroup::SetAlongAxis(const Rect& rect, int axis) {
     const std::size_t n = children.size();
     for (std::size_t k = 0; k < n; ++k) {
         Transform* c = children[reverseArrangement ? n - 1 - k : k];
-        if (!IsLayoutChild(*c)) continue;
+        if (!IsLayoutChild(*c))
+            continue;
         auto* rt = c->gameObject().GetComponent<RectTransform>();
         LayoutSizes s = ChildSizes(*c, axis, rect);
         float slot = s.min + (s.preferred - s.min) * minToPreferred + s.flexible * flexMultiplier;

@@ -15,7 +15,8 @@ namespace {
 Rect ParentRect(const Transform& t) {
     Rect r = ReferenceScreenRect();
     UiMapping m;
-    if (const Transform* p = t.parent()) ResolveRect(*p, r, m);
+    if (const Transform* p = t.parent())
+        ResolveRect(*p, r, m);
     return r;
 }
 
@@ -25,7 +26,8 @@ bool IsRootCanvas(const Transform& t) {
 }
 
 Rect OwnRect(const Transform& t, const Rect& parentRect) {
-    if (IsRootCanvas(t)) return ReferenceScreenRect();
+    if (IsRootCanvas(t))
+        return ReferenceScreenRect();
     const auto* rt = t.gameObject().GetComponent<RectTransform>();
     return rt ? rt->LocalRectInParent(parentRect) : parentRect;
 }
@@ -33,7 +35,8 @@ Rect OwnRect(const Transform& t, const Rect& parentRect) {
 void FitSizesUp(Transform& t, const Rect& parentRect) {
     Rect rect = OwnRect(t, parentRect);
     for (Transform* c : t.children())
-        if (c->gameObject().activeSelf()) FitSizesUp(*c, rect);
+        if (c->gameObject().activeSelf())
+            FitSizesUp(*c, rect);
     if (auto* f = t.gameObject().GetComponent<ContentSizeFitter>(); f && f->enabled())
         f->Fit(parentRect);
 }
@@ -42,14 +45,17 @@ void PlaceDown(Transform& t, const Rect& parentRect) {
     if (auto* f = t.gameObject().GetComponent<ContentSizeFitter>(); f && f->enabled())
         f->Fit(parentRect);
     Rect rect = OwnRect(t, parentRect);
-    if (auto* g = t.gameObject().GetComponent<LayoutGroup>(); g && g->enabled()) g->SetLayout(rect);
+    if (auto* g = t.gameObject().GetComponent<LayoutGroup>(); g && g->enabled())
+        g->SetLayout(rect);
     for (Transform* c : t.children())
-        if (c->gameObject().activeSelf()) PlaceDown(*c, rect);
+        if (c->gameObject().activeSelf())
+            PlaceDown(*c, rect);
 }
 
 int Depth(const Transform& t) {
     int d = 0;
-    for (const Transform* p = t.parent(); p; p = p->parent()) ++d;
+    for (const Transform* p = t.parent(); p; p = p->parent())
+        ++d;
     return d;
 }
 
@@ -67,8 +73,10 @@ void LayoutRebuilder::RebuildControllers(const std::vector<Component*>& controll
     order.clear();
     int sequence = 0;
     for (Component* c : controllers)
-        if (c->isActiveAndEnabled()) order.push_back({c, Depth(c->transform()), sequence++});
-    if (order.empty()) return;
+        if (c->isActiveAndEnabled())
+            order.push_back({c, Depth(c->transform()), sequence++});
+    if (order.empty())
+        return;
     // Ties keep registration order, so a frame's result never depends on the sort.
     std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
         return a.depth != b.depth ? a.depth < b.depth : a.sequence < b.sequence;

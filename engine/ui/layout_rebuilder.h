@@ -18,7 +18,7 @@ class RectTransform;
 class Transform;
 
 class LayoutRebuilder {
-public:
+  public:
     LayoutRebuilder() = delete;
 
     // Fits sizes from the leaves up (content size fitters), then places children from `rect`

@@ -34,7 +34,7 @@ struct PointerEventData {
 };
 
 class PointerHandler {
-public:
+  public:
     static constexpr std::uint8_t kPointerDown = 1, kPointerUp = 2, kPointerClick = 4,
                                   kPointerDrag = 8, kPointerScroll = 16;
 
@@ -60,7 +60,7 @@ public:
 };
 
 class KeyboardHandler {
-public:
+  public:
     virtual ~KeyboardHandler() = default;
     virtual void OnSelect() {}
     virtual void OnDeselect() {}

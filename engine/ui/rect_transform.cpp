@@ -11,7 +11,8 @@ namespace legion {
 namespace {
 
 Vector2 Rotate(Vector2 v, float degrees) {
-    if (degrees == 0) return v;
+    if (degrees == 0)
+        return v;
     float r = degrees * Mathf::Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     return {c * v.x - s * v.y, s * v.x + c * v.y};
@@ -21,13 +22,15 @@ Vector2 Rotate(Vector2 v, float degrees) {
 // any tilt out of it is ignored (it cannot be drawn by a flat renderer anyway).
 float ZDegrees(const Transform& t) {
     Quaternion q = t.localRotation();
-    if (q.z == 0) return 0;
+    if (q.z == 0)
+        return 0;
     return 2.0f * std::atan2(q.z, q.w) * Mathf::Rad2Deg;
 }
 
 bool HasCanvasAbove(const Transform& t) {
     for (const Transform* p = t.parent(); p; p = p->parent())
-        if (p->gameObject().GetComponent<Canvas>()) return true;
+        if (p->gameObject().GetComponent<Canvas>())
+            return true;
     return false;
 }
 
@@ -56,20 +59,23 @@ Rect UiMapping::Apply(const Rect& r) const {
 }
 
 bool UiMapping::InverseApply(Vector2 screen, Vector2& local) const {
-    if (scale.x == 0 || scale.y == 0) return false;
+    if (scale.x == 0 || scale.y == 0)
+        return false;
     Vector2 v = Rotate(screen - offset, -rotation);
     local = {v.x / scale.x, v.y / scale.y};
     return true;
 }
 
 Vector2 UiMapping::InverseApplyVector(Vector2 d) const {
-    if (scale.x == 0 || scale.y == 0) return {};
+    if (scale.x == 0 || scale.y == 0)
+        return {};
     Vector2 v = Rotate(d, -rotation);
     return {v.x / scale.x, v.y / scale.y};
 }
 
 UiMapping UiMapping::Then(const UiMapping& inner) const {
-    return {{scale.x * inner.scale.x, scale.y * inner.scale.y}, Apply(inner.offset),
+    return {{scale.x * inner.scale.x, scale.y * inner.scale.y},
+            Apply(inner.offset),
             rotation + inner.rotation};
 }
 
@@ -104,8 +110,8 @@ void ResolveChildRect(const Transform& t, const RectTransform* rt, const Rect& p
     UiMapping own;
     own.scale = {s.x, s.y};
     own.rotation = ZDegrees(t);
-    own.offset = anchor + Vector2{lp.x, lp.y} -
-                 Rotate({s.x * anchor.x, s.y * anchor.y}, own.rotation);
+    own.offset =
+        anchor + Vector2{lp.x, lp.y} - Rotate({s.x * anchor.x, s.y * anchor.y}, own.rotation);
     toScreen = parentMap.Then(own);
 }
 
@@ -117,7 +123,8 @@ void ResolveRect(const Transform& t, Rect& rect, UiMapping& toScreen) {
     }
     Rect parentRect = ReferenceScreenRect();
     UiMapping parentMap;
-    if (const Transform* p = t.parent()) ResolveRect(*p, parentRect, parentMap);
+    if (const Transform* p = t.parent())
+        ResolveRect(*p, parentRect, parentMap);
     ResolveChildRect(t, t.gameObject().GetComponent<RectTransform>(), parentRect, parentMap, rect,
                      toScreen);
 }
@@ -151,9 +158,11 @@ Vector2 RectTransform::position() const {
 void RectTransform::SetPosition(Vector2 screen) {
     Rect parentRect = ReferenceScreenRect();
     UiMapping parentMap;
-    if (const Transform* p = transform().parent()) ResolveRect(*p, parentRect, parentMap);
+    if (const Transform* p = transform().parent())
+        ResolveRect(*p, parentRect, parentMap);
     Vector2 wantedPivot;
-    if (!parentMap.InverseApply(screen, wantedPivot)) return;
+    if (!parentMap.InverseApply(screen, wantedPivot))
+        return;
     Vector3 lp = transform().localPosition();
     wantedPivot -= Vector2{lp.x, lp.y};
     Rect r = LocalRectInParent(parentRect);

@@ -9,13 +9,16 @@ bool Selectable::IsInteractable() const {
 }
 
 Color Selectable::TintFor(bool groupsAllowInteraction) const {
-    if (transition == SelectableTransition::None) return Color::White();
-    if (!interactable || !groupsAllowInteraction) return colors.disabledColor;
+    if (transition == SelectableTransition::None)
+        return Color::White();
+    if (!interactable || !groupsAllowInteraction)
+        return colors.disabledColor;
     return pressed_ ? colors.pressedColor : colors.normalColor;
 }
 
 void Selectable::OnPointerDown(const PointerEventData&) {
-    if (IsInteractable()) pressed_ = true;
+    if (IsInteractable())
+        pressed_ = true;
 }
 
 }  // namespace legion

@@ -22,7 +22,7 @@ struct ColorBlock {
 };
 
 class Selectable : public Component, public PointerHandler {
-public:
+  public:
     bool interactable = true;
     Weak<Graphic> targetGraphic;  // tinted by state when drawn
     SelectableTransition transition = SelectableTransition::ColorTint;
@@ -43,11 +43,13 @@ public:
     bool AcceptsClick() const override { return IsInteractable(); }
     void OnDisable() override { pressed_ = false; }
 
-protected:
+  protected:
     bool pressed_ = false;
 };
 
 // Multiplies two colours component-wise (a tint applied to a colour).
-constexpr Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+constexpr Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace legion

@@ -14,20 +14,28 @@ bool Reversed(SliderDirection d) {
 }  // namespace
 
 bool Slider::Set(float v, bool notify) {
-    if (std::isnan(v)) return false;
+    if (std::isnan(v))
+        return false;
     float lo = minValue < maxValue ? minValue : maxValue;
     float hi = minValue < maxValue ? maxValue : minValue;
     v = v < lo ? lo : (v > hi ? hi : v);
-    if (wholeNumbers) v = std::round(v);
-    if (v == value_) return false;
+    if (wholeNumbers)
+        v = std::round(v);
+    if (v == value_)
+        return false;
     value_ = v;
     UpdateVisuals();
-    if (notify) onValueChanged.Invoke(v);
+    if (notify)
+        onValueChanged.Invoke(v);
     return true;
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::UpdateVisuals() {
     float t = normalizedValue();
@@ -56,7 +64,8 @@ void Slider::SetFromPointer(Vector2 screen) {
     UiMapping m;
     ResolveRect(*area, r, m);
     Vector2 local;
-    if (!m.InverseApply(screen, local)) return;
+    if (!m.InverseApply(screen, local))
+        return;
     float t = Horizontal(direction) ? (r.width > 0 ? (local.x - r.x) / r.width : 0)
                                     : (r.height > 0 ? (local.y - r.y) / r.height : 0);
     t = t < 0 ? 0 : (t > 1 ? 1 : t);
@@ -65,11 +74,13 @@ void Slider::SetFromPointer(Vector2 screen) {
 
 void Slider::OnPointerDown(const PointerEventData& e) {
     Selectable::OnPointerDown(e);
-    if (IsInteractable()) SetFromPointer(e.position);
+    if (IsInteractable())
+        SetFromPointer(e.position);
 }
 
 void Slider::OnDrag(const PointerEventData& e) {
-    if (IsInteractable()) SetFromPointer(e.position);
+    if (IsInteractable())
+        SetFromPointer(e.position);
 }
 
 }  // namespace legion

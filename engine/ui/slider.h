@@ -12,7 +12,7 @@ namespace legion {
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 class Slider : public Selectable {
-public:
+  public:
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;  // values round to whole numbers
     SliderDirection direction = SliderDirection::LeftToRight;
@@ -41,7 +41,7 @@ public:
     void OnDrag(const PointerEventData& e) override;
     bool UsesDragThreshold() const override { return false; }
 
-private:
+  private:
     bool Set(float v, bool notify);
     void SetFromPointer(Vector2 screen);
     void UpdateVisuals();

@@ -11,7 +11,7 @@ namespace legion {
 class ToggleGroup;
 
 class Toggle : public Selectable {
-public:
+  public:
     Weak<Graphic> graphic;  // enabled while on
     UiEvent<bool> onValueChanged;
 
@@ -32,7 +32,7 @@ public:
     void Awake() override;
     void OnDestroy() override { SetGroup(nullptr); }
 
-private:
+  private:
     friend class ToggleGroup;
     void Apply(bool on, bool notify);
 
@@ -41,7 +41,7 @@ private:
 };
 
 class ToggleGroup : public Component {
-public:
+  public:
     bool allowSwitchOff = false;  // clicking the toggle that is on may turn it off
 
     bool AnyTogglesOn() const;
@@ -51,7 +51,7 @@ public:
     void SetAllTogglesOff(bool notify = true);
     int memberCount() const { return static_cast<int>(members_.size()); }
 
-private:
+  private:
     friend class Toggle;
     void NotifyToggleOn(Toggle& on, bool notify);
     void Remove(Toggle& t);

@@ -17,6 +17,12 @@ void UiElementList::Build(const UiRegistry& registry) {
     for (Canvas* c : roots_) {
         State s;
         s.sortingOrder = c->sortingOrder;
+        // Groups above the root canvas (a scene's "all canvases" group) count too.
+        if (const Transform* above = c->transform().parent()) {
+            s.alpha = CanvasGroup::EffectiveAlpha(*above);
+            s.blocksRaycasts = CanvasGroup::BlocksRaycasts(*above);
+            s.interactable = CanvasGroup::AllowsInteraction(*above);
+        }
         Walk(c->transform(), s, ReferenceScreenRect(), UiMapping{}, true);
     }
     std::sort(elements_.begin(), elements_.end(), [](const UiElement& a, const UiElement& b) {
@@ -25,10 +31,11 @@ void UiElementList::Build(const UiRegistry& registry) {
     });
 }
 
-void UiElementList::Walk(Transform& t, State s, const Rect& parentRect,
-                         const UiMapping& parentMap, bool isRoot) {
+void UiElementList::Walk(Transform& t, State s, const Rect& parentRect, const UiMapping& parentMap,
+                         bool isRoot) {
     GameObject& o = t.gameObject();
-    if (!o.activeInHierarchy()) return;
+    if (!o.activeInHierarchy())
+        return;
 
     const RectTransform* rt = nullptr;
     const RectMask* mask = nullptr;
@@ -39,7 +46,8 @@ void UiElementList::Walk(Transform& t, State s, const Rect& parentRect,
         if (auto* r = dynamic_cast<RectTransform*>(c)) {
             rt = r;
         } else if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
-            if (!g->enabled()) continue;
+            if (!g->enabled())
+                continue;
             if (g->ignoreParentGroups) {
                 s.alpha = g->alpha;
                 s.blocksRaycasts = g->blocksRaycasts;
@@ -50,9 +58,11 @@ void UiElementList::Walk(Transform& t, State s, const Rect& parentRect,
                 s.interactable = s.interactable && g->interactable;
             }
         } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
-            if (!isRoot && cv->enabled() && cv->overrideSorting) s.sortingOrder = cv->sortingOrder;
+            if (!isRoot && cv->enabled() && cv->overrideSorting)
+                s.sortingOrder = cv->sortingOrder;
         } else if (auto* m = dynamic_cast<RectMask*>(c)) {
-            if (m->enabled()) mask = m;
+            if (m->enabled())
+                mask = m;
         } else if (auto* sel = dynamic_cast<Selectable*>(c)) {
             selectable = sel;
         } else if (dynamic_cast<Graphic*>(c)) {
@@ -62,16 +72,20 @@ void UiElementList::Walk(Transform& t, State s, const Rect& parentRect,
 
     Rect rect;
     UiMapping map;
-    if (isRoot) rect = ReferenceScreenRect();
-    else ResolveChildRect(t, rt, parentRect, parentMap, rect, map);
+    if (isRoot)
+        rect = ReferenceScreenRect();
+    else
+        ResolveChildRect(t, rt, parentRect, parentMap, rect, map);
 
     if (hasGraphic) {
         for (const auto& up : o.components()) {
             auto* g = dynamic_cast<Graphic*>(up.get());
-            if (!g || !g->enabled()) continue;
+            if (!g || !g->enabled())
+                continue;
             UiElement e;
             e.graphic = g;
-            e.tintSource = selectable && selectable->targetGraphic.Get() == g ? selectable : nullptr;
+            e.tintSource =
+                selectable && selectable->targetGraphic.Get() == g ? selectable : nullptr;
             e.rect = rect;
             e.pivot = rt ? rt->pivot : Vector2{0.5f, 0.5f};
             e.toScreen = map;
@@ -91,7 +105,8 @@ void UiElementList::Walk(Transform& t, State s, const Rect& parentRect,
         s.clipped = true;
     }
     const auto& children = t.children();
-    for (std::size_t i = 0; i < children.size(); ++i) Walk(*children[i], s, rect, map, false);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        Walk(*children[i], s, rect, map, false);
 }
 
 const UiElement* UiElementList::Raycast(Vector2 point) const {
@@ -99,11 +114,15 @@ const UiElement* UiElementList::Raycast(Vector2 point) const {
         const UiElement& e = elements_[i];
         if (!e.graphic->raycastTarget || !e.blocksRaycasts || !e.graphic->isActiveAndEnabled())
             continue;
-        if (e.clipped && !ContainsInclusive(e.clip, point)) continue;
-        if (e.rect.width <= 0 || e.rect.height <= 0) continue;
+        if (e.clipped && !ContainsInclusive(e.clip, point))
+            continue;
+        if (e.rect.width <= 0 || e.rect.height <= 0)
+            continue;
         Vector2 local;
-        if (!e.toScreen.InverseApply(point, local)) continue;
-        if (ContainsInclusive(e.rect, local)) return &e;
+        if (!e.toScreen.InverseApply(point, local))
+            continue;
+        if (ContainsInclusive(e.rect, local))
+            return &e;
     }
     return nullptr;
 }

@@ -30,12 +30,12 @@ struct UiElement {
     Graphic* graphic = nullptr;
     // The selectable on the same object whose target graphic this is (tinted by its state).
     Selectable* tintSource = nullptr;
-    Rect rect;            // layout space
+    Rect rect;  // layout space
     Vector2 pivot{0.5f, 0.5f};
-    UiMapping toScreen;   // layout space → reference screen
-    Rect clip;            // reference screen, when `clipped`
+    UiMapping toScreen;  // layout space → reference screen
+    Rect clip;           // reference screen, when `clipped`
     bool clipped = false;
-    float alpha = 1;      // product of the CanvasGroups above
+    float alpha = 1;                 // product of the CanvasGroups above
     bool blocksRaycasts = true;      // every CanvasGroup above blocks raycasts
     bool groupsInteractable = true;  // every CanvasGroup above is interactable
     int sortingOrder = 0;
@@ -43,14 +43,14 @@ struct UiElement {
 };
 
 class UiElementList {
-public:
+  public:
     void Build(const UiRegistry& registry);
     std::span<const UiElement> elements() const { return elements_; }
     // The top-most element that takes the pointer at `point` (reference units): an enabled
     // raycast-target graphic whose groups block raycasts, inside its clip and its rectangle.
     const UiElement* Raycast(Vector2 point) const;
 
-private:
+  private:
     struct State {
         int sortingOrder = 0;
         float alpha = 1;

@@ -18,12 +18,14 @@ namespace legion {
 
 template <class... Args>
 class UiEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     void AddListener(Listener l) {
-        if (depth_ > 0) added_.push_back(std::move(l));
-        else listeners_.push_back(std::move(l));
+        if (depth_ > 0)
+            added_.push_back(std::move(l));
+        else
+            listeners_.push_back(std::move(l));
     }
     void RemoveAllListeners() {
         if (depth_ > 0) {
@@ -41,17 +43,20 @@ public:
     void Invoke(Args... args) {
         ++depth_;
         const std::size_t n = listeners_.size();
-        for (std::size_t i = 0; i < n && !clearRequested_; ++i) listeners_[i](args...);
-        if (--depth_ > 0) return;
+        for (std::size_t i = 0; i < n && !clearRequested_; ++i)
+            listeners_[i](args...);
+        if (--depth_ > 0)
+            return;
         if (clearRequested_) {
             listeners_.clear();
             clearRequested_ = false;
         }
-        for (auto& l : added_) listeners_.push_back(std::move(l));
+        for (auto& l : added_)
+            listeners_.push_back(std::move(l));
         added_.clear();
     }
 
-private:
+  private:
     std::vector<Listener> listeners_;
     std::vector<Listener> added_;  // added during an invocation
     int depth_ = 0;

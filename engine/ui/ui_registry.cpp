@@ -8,7 +8,8 @@ namespace legion {
 
 void UiRegistry::Add(Canvas* canvas) {
     for (const Entry& e : canvases_)
-        if (e.canvas == canvas) return;
+        if (e.canvas == canvas)
+            return;
     canvases_.push_back({canvas, nextSerial_++, 0, nullptr});
 }
 
@@ -29,7 +30,8 @@ namespace {
 
 int Depth(const Transform* t) {
     int d = 0;
-    for (; t->parent(); t = t->parent()) ++d;
+    for (; t->parent(); t = t->parent())
+        ++d;
     return d;
 }
 
@@ -46,7 +48,8 @@ int HierarchyCompare(const Transform* a, const Transform* b) {
         y = y->parent();
         --db;
     }
-    if (x == y) return a == x ? -1 : 1;  // an ancestor draws before what is below it
+    if (x == y)
+        return a == x ? -1 : 1;  // an ancestor draws before what is below it
     while (x->parent() != y->parent()) {
         x = x->parent();
         y = y->parent();
@@ -68,16 +71,20 @@ void UiRegistry::SortedRootCanvases(std::vector<Canvas*>& out) const {
     // order, whatever the enable order was.
     for (Entry& a : scratch_)
         for (const Entry& b : scratch_)
-            if (b.root == a.root && b.serial < a.treeSerial) a.treeSerial = b.serial;
+            if (b.root == a.root && b.serial < a.treeSerial)
+                a.treeSerial = b.serial;
     std::sort(scratch_.begin(), scratch_.end(), [](const Entry& a, const Entry& b) {
         if (a.canvas->sortingOrder != b.canvas->sortingOrder)
             return a.canvas->sortingOrder < b.canvas->sortingOrder;
-        if (a.root != b.root) return a.treeSerial < b.treeSerial;
-        if (&a.canvas->transform() == &b.canvas->transform()) return a.serial < b.serial;
+        if (a.root != b.root)
+            return a.treeSerial < b.treeSerial;
+        if (&a.canvas->transform() == &b.canvas->transform())
+            return a.serial < b.serial;
         return HierarchyCompare(&a.canvas->transform(), &b.canvas->transform()) < 0;
     });
     out.clear();
-    for (const Entry& e : scratch_) out.push_back(e.canvas);
+    for (const Entry& e : scratch_)
+        out.push_back(e.canvas);
 }
 
 }  // namespace legion

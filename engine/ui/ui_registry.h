@@ -13,7 +13,7 @@ class Canvas;
 class Component;
 
 class UiRegistry {
-public:
+  public:
     void Add(Canvas* canvas);
     void Remove(Canvas* canvas);
     void AddLayout(Component* controller);
@@ -27,7 +27,7 @@ public:
     // `out` is replaced and keeps its capacity.
     void SortedRootCanvases(std::vector<Canvas*>& out) const;
 
-private:
+  private:
     struct Entry {
         Canvas* canvas;
         std::uint64_t serial;      // enable order

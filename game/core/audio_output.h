@@ -15,11 +15,12 @@
 namespace legion {
 
 class AudioOutput final : public WorldModule {
-public:
+  public:
     // The world's output, added to the world when it has none yet. The sound manager creates it
     // while the first scene is built, so calls made later during a frame only find it.
     static AudioMixer& Of(World& world) {
-        if (AudioOutput* out = world.GetModule<AudioOutput>()) return out->mixer;
+        if (AudioOutput* out = world.GetModule<AudioOutput>())
+            return out->mixer;
         return world.AddModule<AudioOutput>().mixer;
     }
 

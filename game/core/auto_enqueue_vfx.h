@@ -17,7 +17,7 @@
 namespace legion {
 
 class IEffectPool {
-public:
+  public:
     virtual ~IEffectPool() = default;
     // Puts the object at the end of the queue of `tag` and deactivates it.
     virtual void EnQueueObj(int tag, GameObject* objToEnqueue) = 0;
@@ -25,7 +25,7 @@ public:
     // Makes `pool` the effect pool of the running scene; it reads none once the pool's
     // component is destroyed (its scene unloaded).
     template <class P>
-        requires std::derived_from<P, Component> && std::derived_from<P, IEffectPool>
+    requires std::derived_from<P, Component> && std::derived_from<P, IEffectPool>
     static void Publish(P* pool) {
         host_ = pool;
         pool_ = pool;
@@ -33,19 +33,19 @@ public:
     // The published pool, or nullptr.
     static IEffectPool* Current() { return host_ ? pool_ : nullptr; }
 
-private:
+  private:
     static inline Weak<Component> host_;
     static inline IEffectPool* pool_ = nullptr;  // valid while host_ is alive
 };
 
 class AutoEnqueue_VFX : public Component {
-public:
-    int id = 0;               // the effect's tag in the defense scene's effect pool
+  public:
+    int id = 0;                // the effect's tag in the defense scene's effect pool
     float timeEnQueue = 2.0f;  // seconds of game time after each activation
 
     void OnEnable() override;
 
-private:
+  private:
     void Enqueue();
 };
 

@@ -31,7 +31,7 @@ class Spot;
 // One component type's look-ups, keyed by address with the key object's liveness token.
 template <class T>
 class ComponentCache {
-public:
+  public:
     // The `T` on `owner`, looked up once per live key.
     T* Get(const void* key, const std::shared_ptr<const bool>& keyLiveness,
            const GameObject& owner) {
@@ -45,7 +45,7 @@ public:
     }
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         std::weak_ptr<const bool> key;
         Weak<T> value;  // empty: the key's object has no T
@@ -54,7 +54,7 @@ private:
 };
 
 class Cachee {
-public:
+  public:
     // The shared wait for `seconds` of game time, made on first request; it stays valid for
     // the process (co_await it any number of times, from any routine).
     static const WaitForSeconds& GetWFS(float seconds);
@@ -63,14 +63,16 @@ public:
     template <class E = Enemy, class C = Collider>
     static E* GetEnemy(const C* collider) {
         static ComponentCache<E> cache;
-        if (!collider) return nullptr;
+        if (!collider)
+            return nullptr;
         return cache.Get(collider, collider->liveness(), collider->gameObject());
     }
     // The Spot on the transform's object.
     template <class S = Spot>
     static S* GetSpot(const Transform* transform) {
         static ComponentCache<S> cache;
-        if (!transform) return nullptr;
+        if (!transform)
+            return nullptr;
         const GameObject& owner = transform->gameObject();
         return cache.Get(transform, owner.liveness(), owner);
     }

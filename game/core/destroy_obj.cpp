@@ -8,16 +8,17 @@ namespace legion {
 void DestroyObj::OnEnable() {
     CanvasGroup* group = canvasGroup.Get();
     if (isFadeOut && group && twn_Fade) {
-        group->alpha = 1.0f;
+        group->SetAlpha(1.0f);
         fade_.Kill();
         // The tween watches this component, so its end never reaches a destroyed one; the
         // group may go on its own, so the closures check it.
         Weak<CanvasGroup> g = group;
         fade_ = TweenManager::Current()
                     .To<float>(
-                        this, [g] { return g ? g->alpha : 0.0f; },
+                        this, [g] { return g ? g->GetAlpha() : 0.0f; },
                         [g](float a) {
-                            if (g) g->alpha = a;
+                            if (CanvasGroup* live = g.Get())
+                                live->SetAlpha(a);
                         },
                         twn_Fade->endValue, twn_Fade->duration)
                     .SetDelay(twn_Fade->delay)
@@ -33,6 +34,8 @@ void DestroyObj::OnEnable() {
     GameObject::Destroy(&gameObject(), lifeTime);
 }
 
-void DestroyObj::DisableObj() { gameObject().SetActive(false); }
+void DestroyObj::DisableObj() {
+    gameObject().SetActive(false);
+}
 
 }  // namespace legion

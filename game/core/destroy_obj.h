@@ -20,12 +20,12 @@ struct FadeTween {
     float duration = 0.5f;  // seconds
     float delay = 0;        // seconds before the fade starts
     Ease ease = Ease::Linear;
-    float endValue = 0;               // opacity at the end, 0..1
+    float endValue = 0;                // opacity at the end, 0..1
     bool isIndependentUpdate = false;  // real time instead of game time
 };
 
 class DestroyObj : public Component {
-public:
+  public:
     float lifeTime = 1.0f;  // seconds of game time
     bool isDisable = false;
     bool isFadeOut = false;
@@ -36,7 +36,7 @@ public:
     // Deactivates the object.
     void DisableObj();
 
-private:
+  private:
     Tween fade_;
 };
 

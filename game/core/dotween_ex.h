@@ -15,7 +15,7 @@ namespace legion {
 class Text;
 
 class DOTweenEx {
-public:
+  public:
     // Turns a counted value into the text shown; empty means the plain decimal text.
     using Convertor = std::function<std::string(int)>;
 

@@ -20,7 +20,7 @@ namespace legion {
 
 template <class T>
 class FifoQueue {
-public:
+  public:
     bool empty() const { return count_ == 0; }
     std::size_t size() const { return count_; }
     std::size_t capacity() const { return items_.size(); }
@@ -41,7 +41,8 @@ public:
     }
 
     void push_back(T item) {
-        if (count_ == items_.size()) Grow();
+        if (count_ == items_.size())
+            Grow();
         items_[(head_ + count_) % items_.size()] = std::move(item);
         ++count_;
     }
@@ -53,10 +54,11 @@ public:
     }
     // Makes room for `n` items at once (pool warm-up), keeping the order.
     void reserve(std::size_t n) {
-        if (n > items_.size()) Resize(n);
+        if (n > items_.size())
+            Resize(n);
     }
 
-private:
+  private:
     void Grow() { Resize(items_.empty() ? 4 : items_.size() * 2); }
     void Resize(std::size_t n) {
         std::vector<T> next(n);

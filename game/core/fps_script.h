@@ -9,7 +9,7 @@ namespace legion {
 class Text;
 
 class FPSScript : public Component {
-public:
+  public:
     Weak<Text> text;      // where the line is written
     float deltaTime = 0;  // smoothed real frame time, seconds
 

@@ -14,7 +14,8 @@ constexpr float kVerticalSpin = 250.0f;    // degrees per second about local rig
 void FxOnSpawn::OnSpawnObject(Callback OnComplete, float timePlayFx) {
     this->timePlayFx = timePlayFx;
     for (const Weak<ParticleEffect>& fx : fxs)
-        if (ParticleEffect* p = fx.Get()) p->Play();
+        if (ParticleEffect* p = fx.Get())
+            p->Play();
     const std::uint32_t spawn = ++spawnCount_;
     if (timePlayFx == 0) {
         onComplete_ = nullptr;
@@ -23,10 +24,12 @@ void FxOnSpawn::OnSpawnObject(Callback OnComplete, float timePlayFx) {
     onComplete_ = std::move(OnComplete);
     // The wait is a routine of this component: deactivating the effect early drops the return.
     Timer::Schedule(this, timePlayFx, [this, spawn] {
-        if (spawn != spawnCount_) return;
+        if (spawn != spawnCount_)
+            return;
         Callback done = std::move(onComplete_);
         onComplete_ = nullptr;
-        if (done) done();
+        if (done)
+            done();
         gameObject().SetActive(false);
     });
 }

@@ -14,11 +14,11 @@ namespace legion {
 class ParticleEffect;
 
 class FxOnSpawn : public Component, public IObjectPooler {
-public:
+  public:
     std::vector<Weak<ParticleEffect>> fxs;  // authored; played on every spawn
     float timePlayFx = 0;                   // seconds of game time of the last spawn's play
     bool isBullet = false;                  // authored: spins every frame while active
-    bool isHorizontalRotate = false;        // spin about local up (750°/s), else local right (250°/s)
+    bool isHorizontalRotate = false;  // spin about local up (750°/s), else local right (250°/s)
 
     // Plays every effect; when `timePlayFx` is not 0, after that many seconds calls
     // `OnComplete` (back into the queue) and deactivates the object. With 0 the instance stays
@@ -27,7 +27,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     Callback onComplete_;
     // Tells a return of an earlier spawn from the current one.
     std::uint32_t spawnCount_ = 0;

@@ -28,10 +28,12 @@ void FxPlay::Pause() {
 }
 
 void FxPlay::Update() {
-    if (!isReturnTime) return;
+    if (!isReturnTime)
+        return;
     if (currentTime >= timeReturn) {
         isReturnTime = false;
-        if (PoolCollection* pool = PoolCollection::ins()) pool->ReturnPool(this);
+        if (PoolCollection* pool = PoolCollection::ins())
+            pool->ReturnPool(this);
     }
     currentTime += Time::deltaTime();
 }

@@ -12,7 +12,7 @@ namespace legion {
 class ParticleEffect;
 
 class FxPlay : public Component {
-public:
+  public:
     std::vector<Weak<ParticleEffect>> ps;  // authored
     bool isReturnPool = false;             // authored
     float timeReturn = 1.0f;               // seconds of game time before it is given back

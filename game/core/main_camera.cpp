@@ -5,7 +5,8 @@
 namespace legion {
 
 MainCamera* MainCamera::main() {
-    if (MainCamera* c = current_.Get(); c && c->isActiveAndEnabled()) return c;
+    if (MainCamera* c = current_.Get(); c && c->isActiveAndEnabled())
+        return c;
     // The last enabled one went away: fall back on any active camera (a search, done only then).
     current_ = FindObjectOfType<MainCamera>();
     return current_.Get();
@@ -22,10 +23,13 @@ void MainCamera::OnEnable() {
 }
 
 void MainCamera::OnDisable() {
-    if (current_ == this) current_.Reset();
+    if (current_ == this)
+        current_.Reset();
 }
 
-void MainCamera::LateUpdate() { SyncPose(); }
+void MainCamera::LateUpdate() {
+    SyncPose();
+}
 
 void MainCamera::SyncPose() {
     camera_.position = transform().position();

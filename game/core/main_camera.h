@@ -15,7 +15,7 @@
 namespace legion {
 
 class MainCamera : public Component {
-public:
+  public:
     // The scene's main camera, or nullptr when no MainCamera is active.
     static MainCamera* main();
 
@@ -29,7 +29,7 @@ public:
     // After every Update, so the renderer sees the pose of this frame.
     void LateUpdate() override;
 
-private:
+  private:
     void SyncPose();
 
     Camera camera_;

@@ -6,24 +6,27 @@ namespace legion {
 
 void ObjectPooler::Awake() {
     GameObject::DontDestroyOnLoad(&gameObject());
-    if (!RegisterOrDestroy()) return;
+    if (!RegisterOrDestroy())
+        return;
     for (const Pool& pool : pools) {
         Queue& queue = dictionaryPool[pool.tag];
         queue.reserve(queue.size() + static_cast<std::size_t>(pool.size > 0 ? pool.size : 0));
-        for (int i = 0; i < pool.size; ++i) AddInstance(pool, queue);
+        for (int i = 0; i < pool.size; ++i)
+            AddInstance(pool, queue);
     }
 }
 
 void ObjectPooler::AddInstance(const Pool& pool, Queue& queue) {
     GameObject* obj = Instantiate(pool.prefab, &transform());
-    if (!obj) return;
+    if (!obj)
+        return;
     obj->SetActive(false);
     made_.push_back(std::make_unique<Pooled>(Pooled{obj, &queue}));
     queue.push_back(made_.back().get());
 }
 
-GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, Vector3 position,
-                                        Vector3 eulerAngles, float timeEnqueue) {
+GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, Vector3 position, Vector3 eulerAngles,
+                                        float timeEnqueue) {
     auto it = dictionaryPool.find(tag);
     if (it == dictionaryPool.end()) {
         LogError(std::string(tag) + "not excist !");
@@ -31,11 +34,14 @@ GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, Vector3 position,
     }
     Queue& queue = it->second;
     // Instances destroyed by someone else leave the line.
-    while (!queue.empty() && !queue.front()->object) queue.pop_front();
+    while (!queue.empty() && !queue.front()->object)
+        queue.pop_front();
     if (queue.empty())
         for (const Pool& pool : pools)
-            if (pool.tag == tag) AddInstance(pool, queue);
-    if (queue.empty()) return nullptr;  // the tag's templates build nothing
+            if (pool.tag == tag)
+                AddInstance(pool, queue);
+    if (queue.empty())
+        return nullptr;  // the tag's templates build nothing
 
     Pooled* pooled = queue.front();
     queue.pop_front();
@@ -49,7 +55,8 @@ GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, Vector3 position,
         Weak<ObjectPooler> self = this;
         listener->OnSpawnObject(
             [self, pooled] {
-                if (self && pooled->object) pooled->queue->push_back(pooled);
+                if (self && pooled->object)
+                    pooled->queue->push_back(pooled);
             },
             timeEnqueue);
     }

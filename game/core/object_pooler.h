@@ -10,6 +10,7 @@
 // has reached its largest size spawning and returning allocate nothing.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,7 +27,7 @@ namespace legion {
 
 // The spawn notification of a pooled instance.
 class IObjectPooler {
-public:
+  public:
     // Puts the instance back at the end of its queue; does nothing once the pool is gone.
     // Small enough to be stored without allocating.
     using Callback = SmallFunction<void()>;
@@ -38,7 +39,7 @@ public:
 };
 
 class ObjectPooler : public Singleton<ObjectPooler> {
-public:
+  public:
     struct Pool {
         std::string tag;
         Prefab prefab;
@@ -63,7 +64,7 @@ public:
     GameObject* SpawnFromPool(std::string_view tag, Vector3 position, Vector3 eulerAngles,
                               float timeEnqueue);
 
-private:
+  private:
     void AddInstance(const Pool& pool, Queue& queue);
 
     std::vector<std::unique_ptr<Pooled>> made_;

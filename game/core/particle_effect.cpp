@@ -1,33 +1,35 @@
 #include "game/core/particle_effect.h"
 
 #include "engine/core/time.h"
-#include "engine/render/particle_burst.h"
 
 namespace legion {
 
-ParticleEffect::ParticleEffect() : settings_(std::make_unique<ParticleBurstSettings>()) {}
-
-ParticleEffect::~ParticleEffect() = default;
-
-void ParticleEffect::Awake() { EnsureBurst(); }
+void ParticleEffect::Awake() {
+    EnsureBurst();
+}
 
 void ParticleEffect::EnsureBurst() {
-    if (!burst_) burst_ = std::make_unique<ParticleBurst>(capacity > 0 ? capacity : 1, seed);
+    if (!burst_)
+        burst_ = std::make_unique<ParticleBurst>(capacity > 0 ? capacity : 1, seed);
 }
 
 void ParticleEffect::Play() {
     EnsureBurst();
-    burst_->Emit(transform().position(), *settings_);
+    burst_->Emit(transform().position(), settings);
 }
 
 void ParticleEffect::Stop() {
-    if (burst_) burst_->Clear();
+    if (burst_)
+        burst_->Clear();
 }
 
-bool ParticleEffect::isPlaying() const { return burst_ && burst_->IsPlaying(); }
+bool ParticleEffect::isPlaying() const {
+    return burst_ && burst_->IsPlaying();
+}
 
 void ParticleEffect::Update() {
-    if (burst_ && burst_->IsPlaying()) burst_->Update(Time::deltaTime());
+    if (burst_ && burst_->IsPlaying())
+        burst_->Update(Time::deltaTime());
 }
 
 }  // namespace legion

@@ -2,7 +2,7 @@
 // (FxPlay, FxOnSpawn) start and stop.
 //
 //     auto* fx = go->AddComponent<ParticleEffect>();
-//     fx->settings().count = 12;                        // authored look of the burst
+//     fx->settings.count = 12;                          // authored look of the burst
 //     fx->Play();                                       // bursts at the object's position
 //     fx->Stop();                                       // every particle gone at once
 //
@@ -16,22 +16,17 @@
 #include <memory>
 
 #include "engine/core/game_object.h"
+#include "engine/render/particle_burst.h"
 
 namespace legion {
 
-class ParticleBurst;
-struct ParticleBurstSettings;
-
 class ParticleEffect : public Component {
-public:
-    ParticleEffect();
-    ~ParticleEffect() override;
-
-    int capacity = 32;      // most particles alive at once (> 0); read when the effect wakes
+  public:
+    int capacity = 32;       // most particles alive at once (> 0); read when the effect wakes
     std::uint32_t seed = 1;  // the burst's random sequence
 
     // The burst emitted by Play (count, cone, speeds, lives, colours); authored.
-    ParticleBurstSettings& settings() { return *settings_; }
+    ParticleBurstSettings settings;
 
     // Emits one burst at the object's world position (the object must be active to advance).
     void Play();
@@ -46,10 +41,9 @@ public:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void EnsureBurst();
 
-    std::unique_ptr<ParticleBurstSettings> settings_;
     std::unique_ptr<ParticleBurst> burst_;
 };
 

@@ -17,7 +17,7 @@ namespace legion {
 class FxPlay;
 
 class PoolCollection : public Singleton<PoolCollection> {
-public:
+  public:
     FifoQueue<Weak<FxPlay>> qFx;  // idle effects, oldest first
     int amountStart = 0;          // authored, >= 0
     Prefab prefab;                // builds an object with an FxPlay on it
@@ -31,7 +31,7 @@ public:
     // Stops and deactivates the effect and puts it at the end of the queue.
     void ReturnPool(FxPlay* fx);
 
-private:
+  private:
     FxPlay* Make();
 };
 

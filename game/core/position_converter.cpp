@@ -1,5 +1,6 @@
 #include "game/core/position_converter.h"
 
+#include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "game/core/main_camera.h"
 
@@ -12,11 +13,13 @@ Vector2 PositionConverter::WorldToCanvasCameraExpand(Vector3 position, float bas
         LogError("PositionConverter: no active MainCamera in the scene; add one to convert");
         return {0, 0};
     }
-    Camera& cam = main->camera();
-    const Vector3 screen = cam.WorldToScreenPoint(position);
-    // The camera's frame is the screen (the window backend sizes it to the drawable).
-    const float width = static_cast<float>(cam.pixelWidth > 0 ? cam.pixelWidth : 1);
-    const float height = static_cast<float>(cam.pixelHeight > 0 ? cam.pixelHeight : 1);
+    // The camera draws the whole screen, so its viewport point scaled by the screen's pixel size
+    // is the screen point, whatever resolution the camera's own frame has.
+    const float width = static_cast<float>(Input::screenWidth() > 0 ? Input::screenWidth() : 1);
+    const float height = static_cast<float>(Input::screenHeight() > 0 ? Input::screenHeight() : 1);
+    const Vector3 viewport = main->camera().WorldToViewportPoint(position);
+    const Vector2 screen{viewport.x * width, viewport.y * height};
+
     const float a = width / height;
     if (a < baseWidth / baseHeight)
         baseHeight = baseWidth / a;

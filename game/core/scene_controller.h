@@ -1,42 +1,93 @@
 // SceneController: the one controller of every scene. It holds the scene's mode flags and its
 // canvases, forms and currency counters, fades the black cover around scene changes, blocks
-// input for a while, and opens the scene's popups.
+// input for a while, hides the interface for the developer, opens the scene's popups (each made
+// from its template on first use, then reused) with the ads that belong to them, and presents
+// full-screen ads smoothly: pause, cover, ad, restore.
+//
+//     SceneController* sc = SceneController::ins();
+//     sc->BlockInput(1.5f);                  // swallow touches for 1.5 s of game time
+//     sc->ShowPopupLose();                   // created under canvasPopup the first time
+//     sc->ShowSmoothAds([] { ShowTheAd(); });  // 1.8 s of real time later, behind the cover
 #pragma once
 
 #include <functional>
 
+#include "engine/core/prefab.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "game/core/game_save.h"
 #include "game/core/singleton.h"
 
 namespace legion {
 
 class FormLoading;
+class FormMain;
 class LevelManager;
+class GameManager;
+class Gold;
+class Brick;
+class FlyRewardSpawner;
+class PopupExample;
+class PopupAllCharacter;
+class PopupNewCharacter;
+class PopupLuckySpin;
+class PopupEndLevel;
+class PopupLuckyBox;
+class PopupSetting;
+class PopupLanguage;
+class PopupLose;
+class PopupExtraCoin;
+class PopupCheat;
+class PopupNoInternet;
+class PopupLevelRise;
+class PopupRateGame;
+class PopupOfflineEarning;
+class PopupDailyChallenge;
+class PopupDailyMission;
+class PopupRewardCollection;
+class PopupClaimBrick;
+class PopupPlayVideo;
+class PopupBossMode;
 
 class SceneController : public Singleton<SceneController> {
-public:
+  public:
     using Callback = std::function<void()>;
+
+    // Seconds per round of a timed input block (game time).
+    static constexpr float kBlockRound = 0.5f;
 
     // Mode flags.
     bool isStartGame = false;
-    bool isBlockControl = false;
-    bool isLevelBonus = false;
-    bool isCollection = false;
-    bool isBossMode = false;
+    bool isBlockControl = false;  // the player's drag input is ignored
+    bool isLevelBonus = false;    // the merge challenge
+    bool isCollection = false;    // the collection scene
+    bool isBossMode = false;      // the boss-mode scene
 
-    // Canvases and forms.
+    // Canvases.
     Weak<GameObject> canvasForm, canvasPopup, canvasBlock;
     Weak<CanvasGroup> cgForm, cgPopup, cgBlock, allCanvas;
+
+    // Forms.
     Weak<FormLoading> formLoading;
+    Weak<FormMain> formMain;
+    Weak<GameObject> formCollection;
     Weak<LevelManager> levelManager;
 
-    // Currency display.
-    Weak<Text> txt_UIMoney, txt_UIBrick;
+    // Currency display: the counters, where flying rewards land (reference-screen positions of
+    // these rectangles) and the shared fly-in spawners.
+    Weak<Gold> gold;
+    Weak<RectTransform> goldTransform;
+    Weak<FlyRewardSpawner> rewardSpawner;
+    Weak<Text> txt_UIMoney;
+    Weak<Brick> brick;
+    Weak<RectTransform> bricksTransform;
+    Weak<Text> txt_UIBrick;
+    Weak<FlyRewardSpawner> brickSpawner;
 
     // Input blocking.
     bool isBlockInput = false;
-    float timeBlock = 0;
+    float timeBlock = 0;  // seconds left of the timed block
     Weak<GameObject> obj_BlockInput;
 
     // Fades: the black cover, in seconds of real time.
@@ -44,16 +95,115 @@ public:
     float time_FadeIn = 0.5f;
     float time_FadeOut = 0.4f;
 
+    // Ads presentation.
+    Weak<GameObject> obj_WaittingAds, obj_RewardAdsNotAvailable;
+    Weak<CanvasGroup> cg_SmoothAds;
+    bool needShowMrecAfterComplete = false;
+    Weak<GameObject> admobNativeAdsHolderMain;
+
+    // This scene's popups, empty until first use.
+    Weak<PopupExample> current_popupExample;
+    Weak<PopupAllCharacter> current_popupAllCharacter;
+    Weak<PopupNewCharacter> current_popupNewCharacter;
+    Weak<PopupLuckySpin> current_popupLuckySpin;
+    Weak<PopupEndLevel> current_popupEndLevel;
+    Weak<PopupLuckyBox> current_popupLuckyBox;
+    Weak<PopupSetting> current_popupSetting;
+    Weak<PopupLanguage> current_popupLanguage;
+    Weak<PopupLose> current_popupLose;
+    Weak<PopupExtraCoin> current_popupExtraCoin;
+    Weak<PopupCheat> current_popupCheat;
+    Weak<PopupNoInternet> current_popupNoInternet;
+    Weak<PopupLevelRise> current_popupLevelRise;
+    Weak<PopupRateGame> current_popupRateGame;
+    Weak<PopupOfflineEarning> current_popupOfflineEarning;
+    Weak<PopupDailyChallenge> current_popupDailyChallenge;
+    Weak<PopupDailyMission> current_popupDailyMission;
+    Weak<PopupRewardCollection> current_popupRewardCollection;
+    Weak<PopupClaimBrick> current_popupClaimBrick;
+    Weak<PopupPlayVideo> current_popupPlayVideo;
+    Weak<PopupBossMode> current_popupBossMode;
+
+    // Fake loading (main scene only): a cover with its bar, shown on every opening but the first.
+    Weak<CanvasGroup> fakeLoadScene;
+    Weak<Slider> sliderFakeLoading;
+
+    // Developer.
+    bool isCheatOn = false;  // show the hide-interface button
+    Weak<Button> btn_ToggleUI;
+    bool isHideUI = false;
+
     void Awake() override;
+    void Start() override;
 
     // Fades the black cover in (real time, so it runs while paused), then calls `action`.
     void FadeOut(Callback action = {});
 
-    // Opens the end-of-level popup as a victory or a loss.
-    void ShowPopupEndLevel(bool isVictory);
+    // Untimed block: on until BlockInput(false). Unblocking during a timed block leaves the
+    // overlay on until that block's time runs out.
+    void BlockInput(bool isBlock);
+    // Timed block of `second` seconds of game time, counted down in rounds of 0.5 s; every call
+    // runs its own countdown on the shared `timeBlock`, so overlapping blocks end sooner.
+    void BlockInput(float second);
+    void BlockInput(int second) { BlockInput(static_cast<float>(second)); }
 
+    // Developer: hides or shows the whole interface.
+    void ToggleUI();
+
+    // The openers, one per popup (see the .cpp for each one's counters and ads).
+    void ShowPopupEndLevel(bool isVictory);
+    void ShowPopupAllCharacter();
+    void ShowPopupNewCharacter(SoldierType type, int id);
+    void ShowPopupLuckySpin();
+    void ShowPopupLuckyBox();
+    void ShowPopupSetting();
+    void ShowPopupLanguage();
+    void ShowPopupLose();
+    void ShowPopupExtraCoin();
+    void ShowPopupNoInternet();
+    void ShowPopupLevelRise();
+    void ShowPopupRateGame();
+    void ShowPopupCheat();
+    // At most once per clock hour, and never in the first two sessions.
+    void ShowPopupOfflineEarning();
+    void ShowPopupDailyChallenge();
+    void ShowPopupDailyMission();
+    void ShowPopupRewardCollection(int idStatue);
+    void ShowPopupClaimBrick(int id);
+    void ShowPopupPlayVideo();
+    void ShowPopupBossMode();
+    void ShowPopupExample();
+
+    // Around every full-screen ad: pause, hide the small ads, fade the cover in, and call
+    // `OnComplete` 1.8 s of real time later. HideSmoothAds drops the cover and restores.
+    void ShowSmoothAds(Callback OnComplete, bool needShowMrecAfterComplete = false);
+    void HideSmoothAds();
+    void ShowBackAds();
+
+    // The balances shown by the counters (DataManager::ChangeCurrency calls these).
     void ShowGoldBalance(int gold);
     void ShowBrickBalance(int bricks);
+
+  private:
+    enum class Above { Off, On, Keep };
+
+    Routine CountDownBlock();
+    void StartFakeLoading();
+    Routine FakeLoadingMrec();
+    Routine AfterFakeCover();
+    Routine FirstOpening();
+    Routine SmoothAds(Callback OnComplete);
+    Routine ShowBackAdsLater();
+    void OpenMainScreenChecks();
+    void SetCountersAbove(Above goldAbove, Above brickAbove);
+    void ShowBannerAndMrec();
+    void SetGoldCounterActive(bool active);
+
+    // The common steps of every opener up to Show: create on first use, bring to the front,
+    // set the counters' sorting. nullptr when the template is missing.
+    template <class P>
+    P* Prepare(Weak<P>& slot, Prefab GameManager::*popupTemplate, Above goldAbove,
+               Above brickAbove);
 };
 
 }  // namespace legion

@@ -11,18 +11,21 @@ SoundManager::SoundManager() = default;
 SoundManager::~SoundManager() = default;
 
 void SoundManager::Awake() {
-    if (!RegisterOrDestroy()) return;
+    if (!RegisterOrDestroy())
+        return;
     audioSource_ = std::make_unique<AudioSource>(AudioOutput::Of(*World::Current()));
 }
 
 void SoundManager::ReloadMusic() {
     DataManager* data = DataManager::TryGet();
-    if (!audioSource_ || !dataMusic.clip || !data || !data->gameSave) return;
+    if (!audioSource_ || !dataMusic.clip || !data || !data->gameSave)
+        return;
     float volume = dataMusic.volume * static_cast<float>(data->gameSave->volumeMusic) * 0.01f;
     audioSource_->SetClip(dataMusic.clip);
     audioSource_->SetVolume(volume);
     audioSource_->SetLoop(dataMusic.isLoop);
-    if (volume > 0.01f) audioSource_->Play();
+    if (volume > 0.01f)
+        audioSource_->Play();
 }
 
 SoundObject* SoundManager::Effect(SoundEffect effect) const {
@@ -32,7 +35,8 @@ SoundObject* SoundManager::Effect(SoundEffect effect) const {
 
 void SoundManager::Play(SoundEffect effect) {
     if (SoundManager* manager = TryGet())
-        if (SoundObject* sound = manager->Effect(effect)) sound->PlaySound();
+        if (SoundObject* sound = manager->Effect(effect))
+            sound->PlaySound();
 }
 
 void SoundManager::Remember(SoundObject& sound) {

@@ -33,17 +33,24 @@ enum class SoundEffect {
     Fight = 11,
     KeyAndChest = 12,
     SpawnLv1 = 13,  // ... SpawnLv9 = 21: a ranged soldier of level 1..9 placed (level + 12)
-    SpawnLv2, SpawnLv3, SpawnLv4, SpawnLv5, SpawnLv6, SpawnLv7, SpawnLv8, SpawnLv9,
+    SpawnLv2,
+    SpawnLv3,
+    SpawnLv4,
+    SpawnLv5,
+    SpawnLv6,
+    SpawnLv7,
+    SpawnLv8,
+    SpawnLv9,
     bossWarning = 22,
 };
 inline constexpr int kSoundEffectCount = 23;
 
 class SoundManager : public Singleton<SoundManager> {
-public:
+  public:
     Data_Sound dataMusic;  // the music of the first scene, played by the music player
-    std::vector<Weak<SoundObject>> listSound;  // every sound object that has played, once each
-    Weak<SoundObject> bgMusic;                 // the in-level background music (tracks by index)
-    std::vector<Weak<SoundObject>> soundEffects;        // indexed by SoundEffect
+    std::vector<Weak<SoundObject>> listSound;     // every sound object that has played, once each
+    Weak<SoundObject> bgMusic;                    // the in-level background music (tracks by index)
+    std::vector<Weak<SoundObject>> soundEffects;  // indexed by SoundEffect
     std::vector<Weak<SoundObject>> soundSpawnCats_New;  // indexed by melee soldier level - 1
 
     SoundManager();
@@ -66,7 +73,7 @@ public:
     // The music player (made on creation).
     AudioSource* audioSource() const { return audioSource_.get(); }
 
-private:
+  private:
     std::unique_ptr<AudioSource> audioSource_;
 };
 

@@ -22,11 +22,14 @@ SoundObject::SoundObject() = default;
 SoundObject::~SoundObject() = default;
 
 AudioSource& SoundObject::Source() {
-    if (!audioSource_) audioSource_ = std::make_unique<AudioSource>(AudioOutput::Of(*World::Current()));
+    if (!audioSource_)
+        audioSource_ = std::make_unique<AudioSource>(AudioOutput::Of(*World::Current()));
     return *audioSource_;
 }
 
-void SoundObject::Awake() { Source(); }
+void SoundObject::Awake() {
+    Source();
+}
 
 float SoundObject::Prepare(const Data_Sound& entry, float volumeSetting, float pitch) {
     AudioSource& source = Source();
@@ -44,9 +47,11 @@ void SoundObject::Start() {
         id = pick(Util::rng());
     }
     const GameSave* save = SavedSettings();
-    if (!save || id < 0 || id >= static_cast<int>(listDataSound.size())) return;
+    if (!save || id < 0 || id >= static_cast<int>(listDataSound.size()))
+        return;
     Prepare(listDataSound[static_cast<std::size_t>(id)], static_cast<float>(save->volumeSound), -1);
-    if (!playOnAwake) return;
+    if (!playOnAwake)
+        return;
     if (delay <= 0)
         Source().Play();
     else
@@ -54,21 +59,31 @@ void SoundObject::Start() {
 }
 
 void SoundObject::PlaySound(int index, float pitch) {
-    if (!enabled_ || index < 0 || index >= static_cast<int>(listDataSound.size())) return;
+    if (!enabled_ || index < 0 || index >= static_cast<int>(listDataSound.size()))
+        return;
     const Data_Sound& entry = listDataSound[static_cast<std::size_t>(index)];
     const GameSave* save = SavedSettings();
-    if (!entry.clip || !save) return;
+    if (!entry.clip || !save)
+        return;
     float setting = static_cast<float>(entry.isLoop ? save->volumeMusic : save->volumeSound);
-    if (Prepare(entry, setting, pitch) <= 0.01f) return;
+    if (Prepare(entry, setting, pitch) <= 0.01f)
+        return;
     Source().PlayDelayed(entry.delay);
-    if (SoundManager* manager = SoundManager::TryGet()) manager->Remember(*this);
+    if (SoundManager* manager = SoundManager::TryGet())
+        manager->Remember(*this);
 }
 
-void SoundObject::Pause() { Source().Pause(); }
+void SoundObject::Pause() {
+    Source().Pause();
+}
 
-void SoundObject::UnPause() { Source().UnPause(); }
+void SoundObject::UnPause() {
+    Source().UnPause();
+}
 
-void SoundObject::Enable() { enabled_ = true; }
+void SoundObject::Enable() {
+    enabled_ = true;
+}
 
 void SoundObject::Disable() {
     enabled_ = false;

@@ -20,9 +20,9 @@
 namespace legion {
 
 class SoundObject : public Component {
-public:
-    int id = 0;              // index into listDataSound
-    float delay = -1;        // seconds of game time before playing on start; 0 or less: at once
+  public:
+    int id = 0;        // index into listDataSound
+    float delay = -1;  // seconds of game time before playing on start; 0 or less: at once
     bool playOnAwake = false;
     bool playRandom = false;  // pick a random entry on start
     std::vector<Data_Sound> listDataSound;
@@ -47,7 +47,7 @@ public:
     // The source, for tests and the settings screen; made on creation.
     AudioSource* audioSource() const { return audioSource_.get(); }
 
-private:
+  private:
     // Step 2 of PlaySound: clip, volume, pitch and loop of `entry` on the source.
     float Prepare(const Data_Sound& entry, float volumeSetting, float pitch);
     AudioSource& Source();

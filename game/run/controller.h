@@ -7,7 +7,7 @@
 namespace legion {
 
 class Controller : public Singleton<Controller> {
-public:
+  public:
     bool isBlockMergeControl = false;  // arena drags are ignored while set
 
     void Awake() override { Register(); }

@@ -1,10 +1,22 @@
 #include "game/scenes/scenes.h"
 
+#include "engine/physics_scene/physics_module.h"
+#include "engine/render_scene/scene_render_module.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/event_system.h"
+#include "game/core/main_camera.h"
 #include "game/core/scene_controller.h"
 #include "game/core/scene_kind.h"
 #include "game/scenes/widgets.h"
 
 namespace legion {
+
+void AddEngineModules(World& world) {
+    EventSystem::Get(world);
+    world.AddModule<PhysicsModule>();
+    TweenManager::Get(world);
+    world.AddModule<SceneRenderModule>();
+}
 
 void RegisterScenes(World& world) {
     world.RegisterScene(SceneName(Scene::Loading), BuildLoadingScene);
@@ -19,6 +31,11 @@ SceneController* BuildSceneController(const char* name) {
     using namespace widgets;
     GameObject* root = GameObject::Create(name);
     auto* controller = root->AddComponent<SceneController>();
+    // Every scene has its camera; a scene with a world places it where the action is.
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->transform().SetPosition({0, 9, -9});
+    camera->transform().SetEulerAngles({38, 0, 0});
+    camera->AddComponent<MainCamera>();
     GameObject* form = CanvasLayer("CanvasForm", 0, &root->transform());
     GameObject* popup = CanvasLayer("CanvasPopup", 10, &root->transform());
     GameObject* block = CanvasLayer("CanvasBlock", 20, &root->transform());
@@ -37,6 +54,19 @@ SceneController* BuildSceneController(const char* name) {
     GameObject* fade = CanvasLayer("CanvasFade", 100, &root->transform());
     Image* black = Box("img_Black", &fade->transform(), Place::Fill(), Color::Black());
     controller->img_Black = black->gameObject().AddComponent<CanvasGroup>();
+
+    // The cover a full-screen ad comes up behind, under the black cover of scene changes.
+    GameObject* ads = CanvasLayer("CanvasSmoothAds", 90, &root->transform());
+    Image* smooth = Box("cg_SmoothAds", &ads->transform(), Place::Fill(), Color::Hex(0x101820));
+    Label("Text", &smooth->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {800, 120}), "Loading...",
+          60);
+    smooth->gameObject().SetActive(false);
+    controller->cg_SmoothAds = smooth->gameObject().AddComponent<CanvasGroup>();
+
+    // Developer: hides the interface; the controller shows it only when isCheatOn is set.
+    controller->btn_ToggleUI =
+        ButtonWithLabel("btn_ToggleUI", &block->transform(),
+                        Place::At({1, 0}, {-100, 100}, {150, 96}), Color::Hex(0x34495e), "UI", 44);
     return controller;
 }
 

@@ -6,6 +6,10 @@
 
 namespace legion {
 
+// Adds the engine modules the game runs on, in frame order: input and the UI's routing first,
+// then physics, tweens and drawing.
+void AddEngineModules(World& world);
+
 // Registers every scene of the game by its name ("Loading", "Main", ...).
 void RegisterScenes(World& world);
 

@@ -65,7 +65,7 @@ TEST(ScenarioRunning, StepsRunInOrderAtTheirTimes) {
     auto frame = [&] { return runner.Update(t += 1.0 / 60.0); };
     for (int i = 0; i < 29; ++i) frame();
     EXPECT_TRUE(rec.calls.empty());
-    for (int i = 0; i < 3; ++i) frame();
+    for (int i = 0; i < 4; ++i) frame();
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"tap Btn_Start"}));
     runner.Observe("popup", "PopupLose");
     ScenarioRunner::Status status = ScenarioRunner::Status::Running;

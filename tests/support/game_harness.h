@@ -70,7 +70,7 @@ public:
             if (level == LogLevel::Error) errors.push_back(message);
         });
         world_ = std::make_unique<World>();
-        world_->AddModule<TweenManager>();
+        AddEngineModules(*world_);
         world_->AddSceneLoadedListener([this](SceneGraph& scene) {
             events.push_back({"scene", OrderedJson{{"name", scene.name()}}});
         });

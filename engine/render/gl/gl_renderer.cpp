@@ -17,12 +17,14 @@ struct GlRenderer::Impl {
     GlUiPass ui;
     RenderStats stats;
 
-    // The frame: drawn into `drawFbo` (multisampled when enabled), resolved into `frameFbo`,
+    // The frame: drawn into `msaaFbo` when multisampling, resolved into `frameFbo`,
     // which screenshots and Present read.
     GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
     GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
     int width = 0, height = 0;
     int samples = 0;
+    int maxSize = 4096;  // the driver's largest renderbuffer side
+    bool targetsComplete = false;
     bool hasFrame = false;
 
     ~Impl() { DestroyTargets(); }
@@ -59,13 +61,18 @@ struct GlRenderer::Impl {
         width = w;
         height = h;
         MakeTarget(frameFbo, frameColor, frameDepth, w, h, 0);
+        targetsComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         samples = 0;
-        if (settings.msaaSamples > 0) {
+        if (settings.msaaSamples > 0 && targetsComplete) {
             GLint maxSamples = 0;
             glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
             samples = std::min(settings.msaaSamples, static_cast<int>(maxSamples));
-            if (samples > 0)
+            if (samples > 0) {
                 MakeTarget(msaaFbo, msaaColor, msaaDepth, w, h, samples);
+                // Without the multisampled target the frame is still drawn, just not smoothed.
+                if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+                    samples = 0;
+            }
         }
         hasFrame = false;
     }
@@ -84,6 +91,10 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(FontAtlas* fonts, std::string& er
     auto impl = std::make_unique<Impl>();
     impl->fonts = fonts;
     impl->settings = settings;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
+    if (maxSize > 0)
+        impl->maxSize = maxSize;
     if (std::string e = impl->scene.Init(); !e.empty()) {
         error = "OpenGL renderer: " + e;
         return nullptr;
@@ -101,9 +112,14 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(FontAtlas* fonts, std::string& er
 
 void GlRenderer::Render(const DrawList& list, const Camera& camera) {
     Impl& d = *impl_;
-    int w = std::max(camera.pixelWidth, 1), h = std::max(camera.pixelHeight, 1);
+    // A frame larger than the driver allows is drawn at the largest size it does allow (the
+    // camera's aspect is kept by its own projection, so the picture is only coarser).
+    int w = std::clamp(camera.pixelWidth, 1, d.maxSize);
+    int h = std::clamp(camera.pixelHeight, 1, d.maxSize);
     d.EnsureTargets(w, h);
     d.stats = {};
+    if (!d.targetsComplete)
+        return;
 
     glBindFramebuffer(GL_FRAMEBUFFER, d.samples > 0 ? d.msaaFbo : d.frameFbo);
     glViewport(0, 0, w, h);

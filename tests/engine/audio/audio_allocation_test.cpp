@@ -11,23 +11,8 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "tests/engine/audio/audio_test_clips.h"
+#include "tests/support/allocation_counter.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace legion {
 namespace {
@@ -43,7 +28,7 @@ TEST(AudioAllocationTest, UpdateAndMixNeverAllocateOnceSourcesExist) {
         sources.back()->SetLoop(i % 4 == 0);
     }
     std::vector<float> out(1024 * 2);
-    const long before = allocations.load();
+    const long long before = testing::AllocationCount();
 
     for (int frame = 0; frame < 600; ++frame) {
         AudioSource& s = *sources[static_cast<std::size_t>(frame) % sources.size()];
@@ -69,7 +54,7 @@ TEST(AudioAllocationTest, UpdateAndMixNeverAllocateOnceSourcesExist) {
         mixer.Mix(out.data(), 1024, 2);
     }
 
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(testing::AllocationCount() - before, 0);
 }
 
 }  // namespace

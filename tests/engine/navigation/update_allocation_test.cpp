@@ -9,54 +9,26 @@
 #include <vector>
 
 #include "tests/engine/navigation/arena_fixture.h"
+#include "tests/support/allocation_counter.h"
 
-namespace {
-long allocations = 0;  // every allocation of this process, by either route
-
-void* Counted(std::size_t size) {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-void* CountedDetour(size_t size, dtAllocHint) {
-    return Counted(size);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = Counted(size))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = Counted(size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace legion {
 namespace {
 
 TEST(NavigationAllocationTest, BattleFramesAllocateNothingOnceWarm) {
-    dtAllocSetCustom(CountedDetour, std::free);
+    dtAllocSetCustom(
+        [](size_t size, dtAllocHint) {
+            testing::NoteAllocation();
+            return std::malloc(size ? size : 1);
+        },
+        std::free);
     test::ArenaLayout layout;
     layout.width = 20;
     layout.depth = 12;
-    const long atStart = allocations;
+    const long long atStart = testing::AllocationCount();
     auto arena = test::MakeArena(layout);
     ASSERT_TRUE(arena);
-    ASSERT_GT(allocations, atStart) << "the counters see the set-up's allocations";
+    ASSERT_GT(testing::AllocationCount(), atStart) << "the counters see the set-up's allocations";
     std::vector<NavAgent> left, right;
     left.reserve(15);
     right.reserve(15);
@@ -84,10 +56,10 @@ TEST(NavigationAllocationTest, BattleFramesAllocateNothingOnceWarm) {
         frame(n);
     right[7].Reset();
 
-    const long before = allocations;
+    const long long before = testing::AllocationCount();
     for (int n = 240; n < 240 + 10 * 60; ++n)
         frame(n);
-    const long during = allocations - before;
+    const long long during = testing::AllocationCount() - before;
 
     dtAllocSetCustom(nullptr, nullptr);
     EXPECT_EQ(during, 0);

@@ -6,19 +6,8 @@
 #include <new>
 
 #include "engine/physics/physics_world.h"
+#include "tests/support/allocation_counter.h"
 
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace legion {
 namespace {
@@ -65,13 +54,14 @@ TEST(PhysicsAllocation, WarmStepsAndQueriesDoNotAllocate) {
             w.RaycastAll({0, 0.3f, 0}, {0, 0, 1}, 50, AllLayers, hits);
         }
     };
-    for (int n = 0; n < 60; ++n) frame(n);
+    for (int n = 0; n < 60; ++n)
+        frame(n);
     ASSERT_FALSE(w.Events().empty()) << "the scene should be making contacts";
 
-    allocations = 0;
-    counting = true;
-    for (int n = 60; n < 260; ++n) frame(n);
-    counting = false;
+    testing::StartCountingAllocations();
+    for (int n = 60; n < 260; ++n)
+        frame(n);
+    long long allocations = testing::StopCountingAllocations();
 
     EXPECT_EQ(allocations, 0);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <set>
 #include <utility>
@@ -63,9 +64,13 @@ struct RandomScene {
         std::uniform_real_distribution<float> a(0, 360);
         return Quaternion::Euler(a(rng), a(rng), a(rng));
     }
-    void Shuffle(float reach) {
+    // Moves every body, or only `count` of them (so that queries take the path that checks
+    // the few moved colliders one by one instead of rebuilding the grid).
+    void Shuffle(float reach, std::size_t count = SIZE_MAX) {
         std::uniform_real_distribution<float> d(-reach, reach);
-        for (BodyId b : bodies) {
+        std::uniform_int_distribution<std::size_t> pick(0, bodies.size() - 1);
+        for (std::size_t i = 0; i < std::min(count, bodies.size()); ++i) {
+            BodyId b = count >= bodies.size() ? bodies[i] : bodies[pick(rng)];
             Vector3 p = world.GetBodyPosition(b) + Vector3{d(rng), d(rng), d(rng)};
             world.SetBodyPose(b, p, Turn());
         }
@@ -82,10 +87,17 @@ struct RandomScene {
         }
         return out;
     }
+    std::size_t Exits() const {
+        std::size_t n = 0;
+        for (const ContactEvent& e : world.Events())
+            n += e.type == ContactEventType::TriggerExit;
+        return n;
+    }
     PairSet ReportedPairs() const {
         PairSet out;
         for (const ContactEvent& e : world.Events()) {
-            if (e.type != ContactEventType::TriggerExit) out.insert({e.a.index, e.b.index});
+            if (e.type != ContactEventType::TriggerExit)
+                out.insert({e.a.index, e.b.index});
         }
         return out;
     }
@@ -104,15 +116,18 @@ TEST_P(BroadphaseAgreesWithBruteForce, PairsAndQueriesMatchOverManySteps) {
         PairSet want = s.BruteForcePairs();
         pairsSeen += want.size();
         ASSERT_EQ(s.ReportedPairs(), want) << "step " << step;
+        ASSERT_EQ(s.world.Events().size(), want.size() + s.Exits()) << "a pair reported twice";
 
-        s.Shuffle(0.5f);  // queries between steps see the new places
+        // Queries between steps see the new places, whether few or all colliders moved.
+        s.Shuffle(step % 2 == 0 ? 3.0f : 0.5f, step % 2 == 0 ? 8 : SIZE_MAX);
         for (int q = 0; q < 20; ++q) {
             Vector3 c{p(s.rng), p(s.rng) * 0.3f, p(s.rng)};
             float r = unit(s.rng) * 3;
             ColliderId found[256];
             int n = s.world.OverlapSphere(c, r, AllLayers, found);
             std::set<std::uint32_t> got, expect;
-            for (int i = 0; i < n; ++i) got.insert(found[i].index);
+            for (int i = 0; i < n; ++i)
+                got.insert(found[i].index);
             ShapeGeometry probe = ShapeGeometry::Of(SphereGeometry{c, r});
             for (ColliderId id : s.colliders) {
                 if (ContactShapes(probe, s.world.GetColliderGeometry(id), nullptr)) {

@@ -43,7 +43,8 @@ ColliderId Add(PhysicsWorld& w, Side side, ColliderShape shape, Vector3 at, int 
 
 std::vector<Type> Types(const PhysicsWorld& w) {
     std::vector<Type> out;
-    for (const ContactEvent& e : w.Events()) out.push_back(e.type);
+    for (const ContactEvent& e : w.Events())
+        out.push_back(e.type);
     return out;
 }
 
@@ -98,8 +99,8 @@ TEST(ContactEvents, OneEnterAndOneExitPerPassThroughATrigger) {
         PhysicsSettings s = NoGravity();
         s.reportTriggerStay = reportStay;
         PhysicsWorld w(s);
-        ColliderId gate = Add(w, {Holder::Static, true}, ColliderShape::Box({}, {2, 1, 0.5f}),
-                              {0, 0, 5});
+        ColliderId gate =
+            Add(w, {Holder::Static, true}, ColliderShape::Box({}, {2, 1, 0.5f}), {0, 0, 5});
         ColliderId soldier =
             Add(w, {Holder::Kinematic, false}, ColliderShape::Sphere({}, 0.3f), {0, 0, 0});
         BodyId body = w.GetColliderBody(soldier);
@@ -108,7 +109,8 @@ TEST(ContactEvents, OneEnterAndOneExitPerPassThroughATrigger) {
         for (int step = 1; step <= 220; ++step) {
             w.MovePosition(body, {0, 0, step * 0.047f});
             w.Step();
-            if (std::fabs(step * 0.047f - 5) < 0.8f) ++stepsInside;
+            if (std::fabs(step * 0.047f - 5) < 0.8f)
+                ++stepsInside;
             for (const ContactEvent& e : w.Events()) {
                 EXPECT_EQ(e.a, gate);
                 EXPECT_EQ(e.b, soldier);
@@ -134,7 +136,8 @@ TEST(ContactEvents, RestingContactKeepsOneEnterAndStaysEveryStep) {
     int enters = 0, stays = 0, exits = 0, stepsAfterLanding = 0;
 
     for (int step = 0; step < 250; ++step) {
-        if (enters > 0) ++stepsAfterLanding;
+        if (enters > 0)
+            ++stepsAfterLanding;
         w.Step();
         for (const ContactEvent& e : w.Events()) {
             enters += e.type == Type::CollisionEnter;
@@ -290,7 +293,8 @@ TEST(ContactEvents, EventsOfAStepComeOrderedByPair) {
     w.Step();
 
     ASSERT_EQ(w.Events().size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(w.Events()[i].a, gates[i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(w.Events()[i].a, gates[i]);
 }
 
 TEST(ContactEvents, CollisionEventCarriesContactAndRelativeVelocity) {
@@ -304,7 +308,8 @@ TEST(ContactEvents, CollisionEventCarriesContactAndRelativeVelocity) {
     for (int i = 0; i < 20 && !hit; ++i) {
         w.Step();
         for (const ContactEvent& e : w.Events()) {
-            if (e.type == Type::CollisionEnter) hit = &e;
+            if (e.type == Type::CollisionEnter)
+                hit = &e;
         }
     }
 

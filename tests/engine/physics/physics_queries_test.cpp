@@ -57,7 +57,8 @@ TEST_P(RayMaskTable, NearestHitHonoursMaskDistanceAndTriggers) {
     bool got = s.world.Raycast({0, 0, 0}, {0, 0, 2}, c.maxDistance, c.mask, hit, c.triggers);
 
     ASSERT_EQ(got, c.expect != 0);
-    if (!got) return;
+    if (!got)
+        return;
     ColliderId want = c.expect == 1 ? s.nearWall : c.expect == 2 ? s.farWall : s.gate;
     EXPECT_EQ(hit.collider, want);
     EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
@@ -69,14 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RayMaskTable,
     testing::Values(
         RayMaskCase{"EverythingSolid", AllLayers, INFINITY, TriggerQuery::Ignore, 1, 4},
-        RayMaskCase{"TriggersCountByDefault", AllLayers, INFINITY, TriggerQuery::UseWorldSetting,
-                    3, 2},
+        RayMaskCase{"TriggersCountByDefault", AllLayers, INFINITY, TriggerQuery::UseWorldSetting, 3,
+                    2},
         RayMaskCase{"TriggersAskedFor", AllLayers, 100, TriggerQuery::Collide, 3, 2},
         RayMaskCase{"OnlyFarLayer", LayerBit(2), 100, TriggerQuery::Collide, 2, 9},
         RayMaskCase{"NearAndFar", LayerBit(1) | LayerBit(2), 100, TriggerQuery::Collide, 1, 4},
         RayMaskCase{"NoLayer", 0, 100, TriggerQuery::Collide, 0, 0},
-        RayMaskCase{"ShortOfTheNearWall", LayerBit(1) | LayerBit(2), 3.99f, TriggerQuery::Ignore,
-                    0, 0},
+        RayMaskCase{"ShortOfTheNearWall", LayerBit(1) | LayerBit(2), 3.99f, TriggerQuery::Ignore, 0,
+                    0},
         RayMaskCase{"JustReachesTheNearWall", LayerBit(1), 4.01f, TriggerQuery::Ignore, 1, 4},
         RayMaskCase{"FarWallBeyondReach", LayerBit(2), 8.5f, TriggerQuery::Ignore, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -168,7 +169,8 @@ TEST_P(OverlapTable, FindsExactlyTheOverlappingColliders) {
     int n = w.OverlapSphere(c.center, c.radius, c.mask, found, c.triggers);
 
     std::vector<ColliderId> want;
-    for (int i : c.expect) want.push_back(ids[i]);
+    for (int i : c.expect)
+        want.push_back(ids[i]);
     std::vector<ColliderId> got(found, found + n);
     auto byIndex = [](ColliderId a, ColliderId b) { return a.index < b.index; };
     std::sort(want.begin(), want.end(), byIndex);
@@ -180,19 +182,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OverlapTable,
     testing::Values(
         OverlapCase{"OneSoldier", {0, 0, 0.5f}, 0.3f, AllLayers, TriggerQuery::Ignore, {0}},
-        OverlapCase{"TouchingDoesNotCount", {0, 0, 0.6f}, 0.3f, AllLayers, TriggerQuery::Ignore,
-                    {}},
+        OverlapCase{
+            "TouchingDoesNotCount", {0, 0, 0.6f}, 0.3f, AllLayers, TriggerQuery::Ignore, {}},
         OverlapCase{"SoldierAndGate", {1, 0.4f, 0}, 0.3f, AllLayers, TriggerQuery::Collide, {1, 4}},
         OverlapCase{"GateIgnored", {1, 0.4f, 0}, 0.3f, AllLayers, TriggerQuery::Ignore, {1}},
         OverlapCase{"Row", {1.5f, 0, 0}, 1.3f, AllLayers, TriggerQuery::Ignore, {0, 1, 2, 3}},
         OverlapCase{"RowOnOneLayer", {1.5f, 0, 0}, 1.3f, LayerBit(9), TriggerQuery::Ignore, {3}},
-        OverlapCase{"HugeRadius", {0, 0, 0}, 5000.0f, LayerBit(8), TriggerQuery::Collide,
-                    {0, 1, 2, 4}}),
+        OverlapCase{
+            "HugeRadius", {0, 0, 0}, 5000.0f, LayerBit(8), TriggerQuery::Collide, {0, 1, 2, 4}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsQueries, OverlapStopsAtTheBufferSize) {
     PhysicsWorld w;
-    for (int i = 0; i < 10; ++i) AddSphere(w, {i * 0.1f, 0, 0}, 0.3f);
+    for (int i = 0; i < 10; ++i)
+        AddSphere(w, {i * 0.1f, 0, 0}, 0.3f);
     ColliderId found[4];
 
     EXPECT_EQ(w.OverlapSphere({0.5f, 0, 0}, 1.0f, AllLayers, found), 4);
@@ -203,7 +206,8 @@ TEST(PhysicsQueries, OverlapStopsAtTheBufferSize) {
 // in between: the query must see the new soldier, and see a moved one where it is now.
 TEST(PhysicsQueries, QueriesSeeCollidersAddedOrMovedSinceTheLastStep) {
     PhysicsWorld w;
-    for (int i = 0; i < 100; ++i) AddSphere(w, {i * 3.0f, 0, 50}, 0.3f);
+    for (int i = 0; i < 100; ++i)
+        AddSphere(w, {i * 3.0f, 0, 50}, 0.3f);
     w.Step();
     ColliderId found[4];
     RaycastHit hit;

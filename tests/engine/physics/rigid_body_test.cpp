@@ -14,8 +14,7 @@ PhysicsSettings NoGravity() {
     return s;
 }
 
-ColliderId AddRoad(PhysicsWorld& w, Vector3 center = {0, -0.5f, 0},
-                   Vector3 half = {5, 0.5f, 5}) {
+ColliderId AddRoad(PhysicsWorld& w, Vector3 center = {0, -0.5f, 0}, Vector3 half = {5, 0.5f, 5}) {
     ColliderDesc d;
     d.shape = ColliderShape::Box({}, half);
     d.pose.position = center;
@@ -34,7 +33,8 @@ BodyId AddBody(PhysicsWorld& w, ColliderShape shape, Vector3 at, BodyDesc desc =
 
 void Simulate(PhysicsWorld& w, float seconds) {
     int steps = static_cast<int>(std::lround(seconds / w.Settings().fixedTimeStep));
-    for (int i = 0; i < steps; ++i) w.Step();
+    for (int i = 0; i < steps; ++i)
+        w.Step();
 }
 
 struct LandingCase {
@@ -65,16 +65,15 @@ TEST_P(LandingTable, DroppedBodyComesToRestOnTheRoad) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, LandingTable,
-    testing::Values(LandingCase{"Sphere", ColliderShape::Sphere({}, 0.5f), 0.5f, {}},
-                    LandingCase{"SphereWithOffsetCentre", ColliderShape::Sphere({0, 0.5f, 0}, 0.5f),
-                                0.0f, {}},
-                    LandingCase{"StandingCapsule", ColliderShape::Capsule({}, 0.3f, 1.6f), 0.8f,
-                                {}},
-                    LandingCase{"LyingCapsule",
-                                ColliderShape::Capsule({}, 0.3f, 1.6f, CapsuleAxis::X), 0.3f, {}},
-                    LandingCase{"CapsuleTippedByItsBody", ColliderShape::Capsule({}, 0.3f, 1.6f),
-                                0.3f, Quaternion::Euler(0, 0, 90)},
-                    LandingCase{"Box", ColliderShape::Box({}, {0.4f, 0.25f, 0.4f}), 0.25f, {}}),
+    testing::Values(
+        LandingCase{"Sphere", ColliderShape::Sphere({}, 0.5f), 0.5f, {}},
+        LandingCase{"SphereWithOffsetCentre", ColliderShape::Sphere({0, 0.5f, 0}, 0.5f), 0.0f, {}},
+        LandingCase{"StandingCapsule", ColliderShape::Capsule({}, 0.3f, 1.6f), 0.8f, {}},
+        LandingCase{
+            "LyingCapsule", ColliderShape::Capsule({}, 0.3f, 1.6f, CapsuleAxis::X), 0.3f, {}},
+        LandingCase{"CapsuleTippedByItsBody", ColliderShape::Capsule({}, 0.3f, 1.6f), 0.3f,
+                    Quaternion::Euler(0, 0, 90)},
+        LandingCase{"Box", ColliderShape::Box({}, {0.4f, 0.25f, 0.4f}), 0.25f, {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RigidBody, BodyWalkingOffTheEdgeFalls) {
@@ -88,7 +87,8 @@ TEST(RigidBody, BodyWalkingOffTheEdgeFalls) {
     for (int i = 0; i < 100; ++i) {
         w.SetVelocity(body, {2, w.GetVelocity(body).y, 0});  // keeps walking
         w.Step();
-        for (const ContactEvent& e : w.Events()) exits += e.type == ContactEventType::CollisionExit;
+        for (const ContactEvent& e : w.Events())
+            exits += e.type == ContactEventType::CollisionExit;
     }
 
     EXPECT_EQ(exits, 1);
@@ -138,13 +138,13 @@ TEST_P(ForceModeTable, PushChangesVelocityAsItsModeSays) {
     EXPECT_NEAR(w.GetVelocity(body).x, c.velocityAfterStep, 1e-5f) << "a force lasts one step";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTable,
-                         testing::Values(ForceCase{"Force", ForceMode::Force, 0, 0.1f},
-                                         ForceCase{"Acceleration", ForceMode::Acceleration, 0, 0.2f},
-                                         ForceCase{"Impulse", ForceMode::Impulse, 5, 5},
-                                         ForceCase{"VelocityChange", ForceMode::VelocityChange, 10,
-                                                   10}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ForceModeTable,
+    testing::Values(ForceCase{"Force", ForceMode::Force, 0, 0.1f},
+                    ForceCase{"Acceleration", ForceMode::Acceleration, 0, 0.2f},
+                    ForceCase{"Impulse", ForceMode::Impulse, 5, 5},
+                    ForceCase{"VelocityChange", ForceMode::VelocityChange, 10, 10}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(RigidBody, KinematicBodyIgnoresForcesAndGravity) {
     PhysicsWorld w;
@@ -201,10 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
     Axes, ConstraintTable,
     testing::Values(ConstraintCase{"None", BodyConstraints::None, {1.5f, 8.72f, 2}},
                     ConstraintCase{"FreezeY", BodyConstraints::FreezePositionY, {1.5f, 10, 2}},
-                    ConstraintCase{"FreezeXZ",
-                                   BodyConstraints::FreezePositionX |
-                                       BodyConstraints::FreezePositionZ,
-                                   {0, 8.72f, 0}},
+                    ConstraintCase{
+                        "FreezeXZ",
+                        BodyConstraints::FreezePositionX | BodyConstraints::FreezePositionZ,
+                        {0, 8.72f, 0}},
                     ConstraintCase{"FreezePosition", BodyConstraints::FreezePosition, {0, 10, 0}}),
     [](const auto& info) { return info.param.name; });
 

@@ -10,7 +10,9 @@
 namespace legion {
 namespace {
 
-ShapeGeometry Sphere(Vector3 c, float r) { return ShapeGeometry::Of(SphereGeometry{c, r}); }
+ShapeGeometry Sphere(Vector3 c, float r) {
+    return ShapeGeometry::Of(SphereGeometry{c, r});
+}
 ShapeGeometry Capsule(Vector3 a, Vector3 b, float r) {
     return ShapeGeometry::Of(CapsuleGeometry{a, b, r});
 }
@@ -22,8 +24,8 @@ struct ContactCase {
     std::string name;
     ShapeGeometry a, b;
     bool overlap;
-    float depth = 0;         // checked when overlapping
-    Vector3 normal;          // checked when not zero
+    float depth = 0;  // checked when overlapping
+    Vector3 normal;   // checked when not zero
     bool checkPoint = false;
     Vector3 point;
 };
@@ -32,12 +34,11 @@ ContactCase Apart(const char* name, ShapeGeometry a, ShapeGeometry b) {
     return {name, a, b, false, 0, {}, false, {}};
 }
 // `normal` zero: not checked (the shapes leave two ways equally well).
-ContactCase Touch(const char* name, ShapeGeometry a, ShapeGeometry b, float depth,
-                  Vector3 normal) {
+ContactCase Touch(const char* name, ShapeGeometry a, ShapeGeometry b, float depth, Vector3 normal) {
     return {name, a, b, true, depth, normal, false, {}};
 }
-ContactCase TouchAt(const char* name, ShapeGeometry a, ShapeGeometry b, float depth,
-                    Vector3 normal, Vector3 point) {
+ContactCase TouchAt(const char* name, ShapeGeometry a, ShapeGeometry b, float depth, Vector3 normal,
+                    Vector3 point) {
     return {name, a, b, true, depth, normal, true, point};
 }
 
@@ -96,7 +97,8 @@ TEST_P(ShapeContactTable, MatchesHandComputedContact) {
 
     EXPECT_EQ(hit, ContactShapes(c.a, c.b, nullptr)) << "answer must not depend on the contact";
     ASSERT_EQ(hit, c.overlap);
-    if (!hit) return;
+    if (!hit)
+        return;
     EXPECT_NEAR(contact.depth, c.depth, 1e-4f);
     if (c.normal.SqrMagnitude() > 0) {
         EXPECT_NEAR(contact.normal.x, c.normal.x, 1e-4f);
@@ -159,7 +161,8 @@ TEST(ShapeContact, NormalTimesDepthJustSeparatesEveryKindOfPair) {
             for (int i = 0; i < 400; ++i) {
                 ShapeGeometry a = RandomShape(rng, ka), b = RandomShape(rng, kb);
                 Contact c;
-                if (!ContactShapes(a, b, &c)) continue;
+                if (!ContactShapes(a, b, &c))
+                    continue;
                 ++overlapping;
                 ASSERT_NEAR(c.normal.Magnitude(), 1.0f, 1e-3f);
                 ASSERT_GT(c.depth, 0.0f);
@@ -167,7 +170,8 @@ TEST(ShapeContact, NormalTimesDepthJustSeparatesEveryKindOfPair) {
                 EXPECT_FALSE(ContactShapes(Translated(a, c.normal * (c.depth + 2e-3f)), b, nullptr))
                     << "kinds " << int(ka) << "," << int(kb) << " case " << i;
                 if (c.depth > 4e-3f) {
-                    EXPECT_TRUE(ContactShapes(Translated(a, c.normal * (c.depth * 0.9f)), b, nullptr))
+                    EXPECT_TRUE(
+                        ContactShapes(Translated(a, c.normal * (c.depth * 0.9f)), b, nullptr))
                         << "kinds " << int(ka) << "," << int(kb) << " case " << i;
                 }
             }

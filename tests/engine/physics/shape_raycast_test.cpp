@@ -19,7 +19,9 @@ struct RayCase {
     Vector3 normal;
 };
 
-ShapeGeometry Sphere(Vector3 c, float r) { return ShapeGeometry::Of(SphereGeometry{c, r}); }
+ShapeGeometry Sphere(Vector3 c, float r) {
+    return ShapeGeometry::Of(SphereGeometry{c, r});
+}
 ShapeGeometry Capsule(Vector3 a, Vector3 b, float r) {
     return ShapeGeometry::Of(CapsuleGeometry{a, b, r});
 }
@@ -74,7 +76,8 @@ TEST_P(ShapeRaycastTable, MatchesHandComputedHit) {
     bool got = RaycastShape(c.origin, c.direction, c.maxDistance, c.shape, &hit);
 
     ASSERT_EQ(got, c.hit);
-    if (!got) return;
+    if (!got)
+        return;
     EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
     EXPECT_NEAR(hit.normal.x, c.normal.x, 1e-4f);
     EXPECT_NEAR(hit.normal.y, c.normal.y, 1e-4f);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/platform/sdl/sdl_window.h"
+#include "tests/engine/render/driver_pin.h"
 #include "tests/engine/render/font_fixture.h"
 
 #pragma GCC diagnostic push
@@ -64,6 +65,7 @@ class GlRendererTest : public ::testing::Test {
             skipReason_ = "no GL context: " + error;
             return;
         }
+        testing::PinGraphicsDriverLibraries();
         renderer_ = GlRenderer::Create(&testing::Fonts(), error);
         if (!renderer_) {
             skipReason_ = "no GL renderer: " + error;
@@ -263,6 +265,31 @@ TEST_F(GlRendererTest, PresentCopiesTheFrameUnchangedToTheWindow) {
                 ++differing;
         }
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(GlRendererTest, MultisampledSceneResolvesIntoTheSameFrame) {
+    std::string error;
+    GlRendererSettings settings;
+    settings.msaaSamples = 4;
+    auto smooth = GlRenderer::Create(&testing::Fonts(), error, settings);
+    ASSERT_TRUE(smooth) << error;
+    DrawList list;
+    list.AddMesh(MeshKind::Sphere, CubeAt({0, 1, 4}, 2), Color::Hex(0xe53935));
+    UiRect badge;
+    badge.rect = {200, 100, 80, 80};
+    badge.color = Color::Hex(0x00897b);
+    list.AddRect(badge);
+
+    smooth->Render(list, camera_);
+    Image img;
+    ASSERT_TRUE(smooth->ReadPixels(img.rgba, img.width, img.height));
+
+    EXPECT_TRUE(Near(img.At(240, 140), badge.color, 1));  // UI drawn after the resolve
+    Vector3 c = camera_.WorldToScreenPoint({0, 1, 4});
+    Pixel sphere = img.At(static_cast<int>(c.x), static_cast<int>(c.y));
+    EXPECT_GT(sphere.r, sphere.g + 60);
+    Ray corner = camera_.ScreenPointToRay({0.5f, kHeight - 0.5f});
+    EXPECT_TRUE(Near(img.At(0, kHeight - 1), list.environment.SkyColor(corner.direction), 3));
 }
 
 TEST_F(GlRendererTest, ScreenshotFailuresAreReportedNotSwallowed) {

@@ -5,6 +5,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "tests/engine/render/driver_pin.h"
+
 namespace legion {
 namespace {
 
@@ -19,6 +21,7 @@ class SdlWindowTest : public ::testing::Test {
         window_ = SdlWindow::Create(ws, error);
         if (!window_)
             GTEST_SKIP() << "no offscreen window: " << error;
+        testing::PinGraphicsDriverLibraries();
         window_->PollEvents(events_);  // drop whatever creating the window queued
     }
 

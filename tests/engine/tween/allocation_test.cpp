@@ -1,5 +1,5 @@
 // A warm tween pool must neither allocate to advance its tweens nor to replace the ones that die.
-// The global operator new of this test binary counts calls while `gCounting` is set.
+// The program counts its heap allocations (tests/support/allocation_counter.h).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,48 +9,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween_manager.h"
+#include "tests/support/allocation_counter.h"
 
-namespace {
-bool gCounting = false;
-long gAllocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (gCounting)
-        ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (gCounting)
-        ++gAllocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace legion {
 namespace {
@@ -128,14 +88,14 @@ TEST(TweenAllocation, WarmPoolAdvancesAndReplacesTweensWithoutAllocating) {
     const int capacity = tweens.capacity();
     const int madeBefore = made;
 
-    gCounting = true;
+    testing::StartCountingAllocations();
     tweens.Advance(1.0f / 60.0f, 1.0f / 60.0f);
     for (int f = 0; f < 300; ++f)
         tweens.Advance(1.0f / 60.0f, 1.0f / 60.0f);
-    gCounting = false;
+    long long allocations = testing::StopCountingAllocations();
 
     EXPECT_GT(made - madeBefore, 10000);  // thousands of tweens died and were replaced
-    EXPECT_EQ(gAllocations, 0);
+    EXPECT_EQ(allocations, 0);
     EXPECT_EQ(tweens.capacity(), capacity);
     EXPECT_GE(tweens.activeCount(), 1000);  // sequences count their children too
 }

@@ -421,6 +421,21 @@ TEST_F(TweenManagerTest, PropertyOneLinerAndRelativeEnd) {
     EXPECT_EQ(box.value, 5.0f);
 }
 
+TEST_F(TweenManagerTest, ClosuresAreReleasedWhenTheirTweenDiesOrTheManagerGoes) {
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = token;
+    {
+        TweenManager local;
+        local.FromTo(&box, 0.0f, 1.0f, 1.0f, [token](float) {});
+        Tween dies = local.DelayedCall(0.1f, [token] {});
+        token.reset();
+        dies.Kill();
+        local.Advance(0.0f, 0.0f);  // the killed one lets go of its copy here
+        EXPECT_EQ(watch.use_count(), 1);
+    }
+    EXPECT_TRUE(watch.expired());  // the running one's, with the manager
+}
+
 TEST_F(TweenManagerTest, WarmPoolIsReusedInsteadOfGrowing) {
     const int capacity = tweens.capacity();
     for (int frame = 0; frame < 50; ++frame) {

@@ -1,7 +1,8 @@
+#include "game/core/cachee.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/graphic.h"
-#include "game/core/cachee.h"
 #include "tests/game/core/core_fixture.h"
 
 namespace legion {
@@ -62,7 +63,8 @@ TEST_F(CacheeTest, ANewObjectIsNeverAnsweredWithADeadOnesEntry) {
         EXPECT_EQ(Cachee::GetImage(go), nullptr);
         before.push_back(go);
     }
-    for (GameObject* go : before) GameObject::Destroy(go);
+    for (GameObject* go : before)
+        GameObject::Destroy(go);
     RunFrames(1);
 
     for (int i = 0; i < 8; ++i) {

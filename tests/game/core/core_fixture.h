@@ -23,20 +23,22 @@
 namespace legion::test {
 
 class CoreFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kStep = 1.0f / 60.0f;
 
     CoreFixture()
         : env(GameOptions{dir_.path(), std::filesystem::path(LEGION_SOURCE_DIR) / "assets", 7}) {
         world.AddModule<TweenManager>();
         listener_ = Logging::AddListener([this](LogLevel level, const std::string& message) {
-            if (level == LogLevel::Error) errors.push_back(message);
+            if (level == LogLevel::Error)
+                errors.push_back(message);
         });
     }
     ~CoreFixture() override { Logging::RemoveListener(listener_); }
 
     void RunFrames(int frames, float step = kStep) {
-        for (int i = 0; i < frames; ++i) world.Step(step);
+        for (int i = 0; i < frames; ++i)
+            world.Step(step);
     }
     // Whole frames of 1/60 s, rounded to the nearest frame.
     void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
@@ -51,15 +53,15 @@ protected:
         return result;
     }
 
-private:
+  private:
     legion::testing::TempDir dir_;  // first made, last removed
 
-protected:
+  protected:
     GameEnvironment env;
     World world;
     std::vector<std::string> errors;
 
-private:
+  private:
     Logging::ListenerId listener_ = 0;
 };
 

@@ -1,7 +1,8 @@
+#include "game/core/destroy_obj.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas_group.h"
-#include "game/core/destroy_obj.h"
 #include "tests/game/core/core_fixture.h"
 
 namespace legion {
@@ -16,7 +17,7 @@ struct ModeCase {
 };
 
 class DestroyObjFixture : public test::CoreFixture {
-protected:
+  protected:
     // Created inactive, set up, then shown, as a popup's temporary label is.
     DestroyObj* Make(const ModeCase& c) {
         GameObject* go = GameObject::Create("txt_Floating");
@@ -27,8 +28,10 @@ protected:
         d->isDisable = c.isDisable;
         group = go->AddComponent<CanvasGroup>();
         group->alpha = 0.3f;
-        if (c.hasGroup) d->canvasGroup = group;
-        if (c.hasFade) d->twn_Fade = FadeTween{.duration = 0.5f, .endValue = 0.0f};
+        if (c.hasGroup)
+            d->canvasGroup = group;
+        if (c.hasFade)
+            d->twn_Fade = FadeTween{.duration = 0.5f, .endValue = 0.0f};
         return d;
     }
     CanvasGroup* group = nullptr;
@@ -42,7 +45,9 @@ TEST_P(DestroyObjTest, EachActivationEndsTheObjectByTheFirstModeItCanUse) {
     Weak<GameObject> object = &d->gameObject();
 
     object->SetActive(true);
-    if (c.outcome == Outcome::Faded) EXPECT_EQ(group->alpha, 1.0f) << "shown fully opaque";
+    if (c.outcome == Outcome::Faded) {
+        EXPECT_EQ(group->alpha, 1.0f) << "shown fully opaque";
+    }
     RunSeconds(0.3);
     ASSERT_TRUE(object);
     EXPECT_TRUE(object->activeSelf());
@@ -67,14 +72,13 @@ TEST_P(DestroyObjTest, EachActivationEndsTheObjectByTheFirstModeItCanUse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, DestroyObjTest,
-    ::testing::Values(ModeCase{"Fade", true, true, true, false, Outcome::Faded},
-                      ModeCase{"FadeWinsOverDisable", true, true, true, true, Outcome::Faded},
-                      ModeCase{"FadeWithoutGroupDisables", true, false, true, true,
-                               Outcome::Deactivated},
-                      ModeCase{"FadeWithoutTweenDestroys", true, true, false, false,
-                               Outcome::Destroyed},
-                      ModeCase{"Disable", false, true, true, true, Outcome::Deactivated},
-                      ModeCase{"Destroy", false, true, true, false, Outcome::Destroyed}),
+    ::testing::Values(
+        ModeCase{"Fade", true, true, true, false, Outcome::Faded},
+        ModeCase{"FadeWinsOverDisable", true, true, true, true, Outcome::Faded},
+        ModeCase{"FadeWithoutGroupDisables", true, false, true, true, Outcome::Deactivated},
+        ModeCase{"FadeWithoutTweenDestroys", true, true, false, false, Outcome::Destroyed},
+        ModeCase{"Disable", false, true, true, true, Outcome::Deactivated},
+        ModeCase{"Destroy", false, true, true, false, Outcome::Destroyed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using DestroyObjRepeatTest = DestroyObjFixture;

@@ -1,10 +1,11 @@
+#include "game/core/dotween_ex.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/ui/graphic.h"
-#include "game/core/dotween_ex.h"
 #include "game/core/util.h"
 #include "tests/game/core/core_fixture.h"
 
@@ -17,7 +18,7 @@ struct CountCase {
 };
 
 class DOTextIntTest : public test::CoreFixture, public ::testing::WithParamInterface<CountCase> {
-protected:
+  protected:
     Text* MakeText() { return GameObject::Create("txt_Gold")->AddComponent<Text>(); }
 };
 
@@ -43,8 +44,10 @@ TEST_P(DOTextIntTest, WritesEachConvertedStepAndEndsExactlyOnTheFinalValue) {
     for (std::size_t i = 0; i < seen.size(); ++i) {
         EXPECT_GE(seen[i], lo);
         EXPECT_LE(seen[i], hi);
-        if (i > 0) EXPECT_TRUE(c.to > c.from ? seen[i] >= seen[i - 1] : seen[i] <= seen[i - 1])
-            << "step " << i << " goes back";
+        if (i > 0) {
+            EXPECT_TRUE(c.to > c.from ? seen[i] >= seen[i - 1] : seen[i] <= seen[i - 1])
+                << "step " << i << " goes back";
+        }
     }
 }
 

@@ -21,7 +21,7 @@ using ::testing::IsEmpty;
 using ::testing::Pair;
 
 class PoolCollectionTest : public test::CoreFixture {
-protected:
+  protected:
     PoolCollection* MakePool(int amountStart, bool isReturnPool, float timeReturn) {
         auto* pool = Build([&] {
             auto* p = GameObject::Create("PoolCollection")->AddComponent<PoolCollection>();
@@ -33,7 +33,7 @@ protected:
                              fx->timeReturn = timeReturn;
                              GameObject* dust = GameObject::Create("Dust", &go->transform());
                              auto* ps = dust->AddComponent<ParticleEffect>();
-                             ps->settings().count = 8;
+                             ps->settings.count = 8;
                              fx->ps.push_back(ps);
                              ++built;
                              return go;
@@ -80,7 +80,8 @@ TEST_F(PoolCollectionTest, GetPoolRestartsTheEffectFromItsBeginning) {
     EXPECT_EQ(again, fx);
     const ParticleBurst& burst = *Dust(*fx).burst();
     ASSERT_EQ(burst.AliveCount(), 8) << "one fresh burst, nothing left over";
-    for (int i = 0; i < burst.AliveCount(); ++i) EXPECT_EQ(burst.At(i).age, 0.0f);
+    for (int i = 0; i < burst.AliveCount(); ++i)
+        EXPECT_EQ(burst.At(i).age, 0.0f);
 }
 
 TEST_F(PoolCollectionTest, ReturnPoolStopsDeactivatesAndQueuesTheEffect) {
@@ -125,7 +126,7 @@ TEST_F(PoolCollectionTest, PlayWithoutReturnLeavesTheClockStopped) {
 
 // The defense scene's effect pool, reduced to what the effects see of it.
 class FakeEffectPool : public Component, public IEffectPool {
-public:
+  public:
     void Awake() override { IEffectPool::Publish(this); }
     void EnQueueObj(int tag, GameObject* objToEnqueue) override {
         received.emplace_back(tag, objToEnqueue);
@@ -135,7 +136,7 @@ public:
 };
 
 class AutoEnqueueTest : public test::CoreFixture {
-protected:
+  protected:
     AutoEnqueue_VFX* MakeEffect(int id) {
         return Build([&] {
             auto* vfx = GameObject::Create("Fx_Hit")->AddComponent<AutoEnqueue_VFX>();

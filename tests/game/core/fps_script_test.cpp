@@ -1,8 +1,9 @@
+#include "game/core/fps_script.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
 #include "engine/ui/graphic.h"
-#include "game/core/fps_script.h"
 #include "tests/game/core/core_fixture.h"
 
 namespace legion {
@@ -28,15 +29,15 @@ TEST_P(FPSScriptTest, ShowsTheSmoothedFrameTimeAndItsRate) {
     EXPECT_EQ(fps->text->text, c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, FPSScriptTest,
-    ::testing::Values(
-        // A tenth of the way from 0 after the first frame.
-        FpsCase{1.0f / 60, 1, 1, "1.7 ms (600 fps)"},
-        // Settled.
-        FpsCase{1.0f / 60, 300, 1, "16.7 ms (60 fps)"}, FpsCase{1.0f / 30, 300, 1, "33.3 ms (30 fps)"},
-        // Real time: a stopped game clock does not stop the overlay.
-        FpsCase{1.0f / 60, 300, 0, "16.7 ms (60 fps)"}));
+INSTANTIATE_TEST_SUITE_P(Frames, FPSScriptTest,
+                         ::testing::Values(
+                             // A tenth of the way from 0 after the first frame.
+                             FpsCase{1.0f / 60, 1, 1, "1.7 ms (600 fps)"},
+                             // Settled.
+                             FpsCase{1.0f / 60, 300, 1, "16.7 ms (60 fps)"},
+                             FpsCase{1.0f / 30, 300, 1, "33.3 ms (30 fps)"},
+                             // Real time: a stopped game clock does not stop the overlay.
+                             FpsCase{1.0f / 60, 300, 0, "16.7 ms (60 fps)"}));
 
 TEST(FPSScriptFormat, NoMeasuredFrameShowsARateOfZero) {
     char line[64];

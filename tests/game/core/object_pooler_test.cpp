@@ -1,3 +1,5 @@
+#include "game/core/object_pooler.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -5,7 +7,6 @@
 
 #include "engine/core/time.h"
 #include "game/core/fx_on_spawn.h"
-#include "game/core/object_pooler.h"
 #include "game/core/particle_effect.h"
 #include "tests/game/core/core_fixture.h"
 
@@ -16,7 +17,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class ObjectPoolerTest : public test::CoreFixture {
-protected:
+  protected:
     // An effect as the authored ones are: an FxOnSpawn on the root, its sparks on a child.
     Prefab Effect(const char* name) {
         return {name, [this, name](Transform* parent) {
@@ -38,7 +39,8 @@ protected:
     std::vector<GameObject*> Queued(ObjectPooler& pooler, const std::string& tag) {
         std::vector<GameObject*> out;
         const ObjectPooler::Queue& q = pooler.dictionaryPool.at(tag);
-        for (std::size_t i = 0; i < q.size(); ++i) out.push_back(q.at(i)->object.Get());
+        for (std::size_t i = 0; i < q.size(); ++i)
+            out.push_back(q.at(i)->object.Get());
         return out;
     }
     GameObject* Spawn(ObjectPooler& pooler, const char* tag, float timeEnqueue) {
@@ -66,7 +68,8 @@ TEST_F(ObjectPoolerTest, SpawningMoreThanTheSizeGrowsByOneAndEachReturnsAfterIts
     ObjectPooler* pooler = MakePooler({{"Hit", Effect("Hit"), 2}});
 
     std::set<GameObject*> out;
-    for (int i = 0; i < 3; ++i) out.insert(Spawn(*pooler, "Hit", 0.5f));
+    for (int i = 0; i < 3; ++i)
+        out.insert(Spawn(*pooler, "Hit", 0.5f));
     EXPECT_EQ(out.size(), 3u);
     EXPECT_EQ(built, 3) << "one new instance for the third spawn";
     for (GameObject* fx : out) {
@@ -81,8 +84,10 @@ TEST_F(ObjectPoolerTest, SpawningMoreThanTheSizeGrowsByOneAndEachReturnsAfterIts
 
     auto back = Queued(*pooler, "Hit");
     EXPECT_EQ(std::set<GameObject*>(back.begin(), back.end()), out);
-    for (GameObject* fx : out) EXPECT_FALSE(fx->activeSelf());
-    for (int i = 0; i < 3; ++i) Spawn(*pooler, "Hit", 0.5f);
+    for (GameObject* fx : out)
+        EXPECT_FALSE(fx->activeSelf());
+    for (int i = 0; i < 3; ++i)
+        Spawn(*pooler, "Hit", 0.5f);
     EXPECT_EQ(built, 3) << "a warm pool makes nothing";
 }
 
@@ -171,7 +176,8 @@ TEST_P(FxOnSpawnSpinTest, ABulletSpinsAboutItsOwnAxis) {
 
     RunFrames(6);
 
-    Quaternion expected = Quaternion::Euler(0, 0, 90) * Quaternion::Euler(GetParam().eulerAfterSixFrames);
+    Quaternion expected =
+        Quaternion::Euler(0, 0, 90) * Quaternion::Euler(GetParam().eulerAfterSixFrames);
     EXPECT_NEAR(Quaternion::Angle(fx->transform().rotation(), expected), 0, 0.05f);
 }
 

@@ -1,9 +1,10 @@
+#include "game/core/pool_soldier.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "game/core/pool_soldier.h"
 #include "game/run/soldier_base.h"
 #include "tests/game/core/core_fixture.h"
 
@@ -13,7 +14,7 @@ namespace {
 using ::testing::UnorderedElementsAre;
 
 class PoolSoldierTest : public test::CoreFixture {
-protected:
+  protected:
     Prefab Soldier(SoldierType type, int level) {
         return {"Soldier", [this, type, level](Transform* parent) {
                     GameObject* go = GameObject::Create("Soldier", parent);
@@ -33,7 +34,8 @@ protected:
     }
     std::vector<GameObject*> Queued(Pool_Soldier& pool, const std::string& tag) {
         std::vector<GameObject*> out;
-        for (const Weak<GameObject>& s : pool.dicPool[tag]) out.push_back(s.Get());
+        for (const Weak<GameObject>& s : pool.dicPool[tag])
+            out.push_back(s.Get());
         return out;
     }
 
@@ -59,8 +61,8 @@ TEST_F(PoolSoldierTest, AnEmptyTagGrowsByOneMarkedAndListedSoldier) {
     EXPECT_TRUE(second->activeSelf());
     EXPECT_TRUE(second->GetComponent<SoldierBase>()->isOnPool);
     EXPECT_NEAR((second->transform().position() - Vector3{3, 0, 4}).Magnitude(), 0, 1e-5f);
-    EXPECT_NEAR(Quaternion::Angle(second->transform().rotation(), Quaternion::Euler(0, 180, 0)),
-                0, 0.01f);
+    EXPECT_NEAR(Quaternion::Angle(second->transform().rotation(), Quaternion::Euler(0, 180, 0)), 0,
+                0.01f);
 }
 
 TEST_F(PoolSoldierTest, ReturnAllQueuesEachActiveSoldierOnceAndLeavesInactiveOnesAlone) {
@@ -78,7 +80,8 @@ TEST_F(PoolSoldierTest, ReturnAllQueuesEachActiveSoldierOnceAndLeavesInactiveOne
 
     EXPECT_THAT(Queued(*pool, "melee1"), UnorderedElementsAre(returned, fighting));
     EXPECT_THAT(Queued(*pool, "range3"), UnorderedElementsAre(archer));
-    for (GameObject* s : {fighting, returned, fallen, archer}) EXPECT_FALSE(s->activeSelf());
+    for (GameObject* s : {fighting, returned, fallen, archer})
+        EXPECT_FALSE(s->activeSelf());
 }
 
 TEST_F(PoolSoldierTest, ASoldierTakenAfterReturnAllIsTheOldestQueuedOne) {

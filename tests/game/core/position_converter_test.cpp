@@ -1,8 +1,10 @@
+#include "game/core/position_converter.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "game/core/main_camera.h"
-#include "game/core/position_converter.h"
 #include "tests/game/core/core_fixture.h"
 
 namespace legion {
@@ -16,7 +18,7 @@ struct ConvertCase {
 };
 
 class PositionConverterTest : public test::CoreFixture {
-protected:
+  protected:
     // A camera 10 units behind the origin looking along +z with a 90° field of view, so a point
     // at z = 0 lands at (x / aspect, y) / 10 in normalised device coordinates.
     MainCamera* MakeCamera(int width, int height, const char* name = "Main Camera") {
@@ -26,6 +28,7 @@ protected:
         cam->camera().fieldOfView = 90;
         cam->camera().pixelWidth = width;
         cam->camera().pixelHeight = height;
+        Input::SetScreenSize(width, height);  // the window the camera draws into
         return cam;
     }
 };
@@ -57,6 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
         // (-2.8125, 0, 0) is at ndc (-0.5, 0) → pixels (135, 480) → ×2 → (270, 960) → (-270, 0).
         ConvertCase{"Same", 540, 960, {-2.8125f, 0, 0}, {-270, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PositionConverterTest, TheScreenSizeComesFromTheWindowNotTheCamerasFrame) {
+    MainCamera* cam = MakeCamera(600, 800);
+    // Drawn at half resolution and scaled up to the window: the same aspect, fewer pixels.
+    cam->camera().pixelWidth = 300;
+    cam->camera().pixelHeight = 400;
+
+    Vector2 p = PositionConverter::WorldToCanvasCameraExpand({3.75f, -5, 0}, 1080, 1920);
+
+    EXPECT_NEAR(p.x, 360, 0.05f);
+    EXPECT_NEAR(p.y, -480, 0.05f);
+}
 
 TEST_F(PositionConverterTest, TheCameraFollowsItsObjectsPose) {
     MainCamera* cam = MakeCamera(540, 960);

@@ -1,9 +1,10 @@
+#include "game/core/timer.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/core/time.h"
-#include "game/core/timer.h"
 #include "tests/game/core/core_fixture.h"
 
 namespace legion {
@@ -12,7 +13,7 @@ namespace {
 class Host : public Component {};
 
 class TimerTest : public test::CoreFixture {
-protected:
+  protected:
     Host* MakeHost(bool active = true) {
         GameObject* go = GameObject::Create("Host");
         go->SetActive(active);
@@ -84,15 +85,15 @@ TEST_P(TimerMidWaitTest, HostThatGoesAwayDuringTheWaitDropsTheTask) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TimerMidWaitTest,
-    ::testing::Values(
-        MidWaitCase{"Deactivated", [](Host& h) { h.gameObject().SetActive(false); }},
-        MidWaitCase{"DeactivatedThenBack",
-                    [](Host& h) {
-                        h.gameObject().SetActive(false);
-                        h.gameObject().SetActive(true);
-                    }},
-        MidWaitCase{"ObjectDestroyed", [](Host& h) { GameObject::Destroy(&h.gameObject()); }},
-        MidWaitCase{"ComponentDestroyed", [](Host& h) { GameObject::Destroy(&h); }}),
+    ::testing::Values(MidWaitCase{"Deactivated", [](Host& h) { h.gameObject().SetActive(false); }},
+                      MidWaitCase{"DeactivatedThenBack",
+                                  [](Host& h) {
+                                      h.gameObject().SetActive(false);
+                                      h.gameObject().SetActive(true);
+                                  }},
+                      MidWaitCase{"ObjectDestroyed",
+                                  [](Host& h) { GameObject::Destroy(&h.gameObject()); }},
+                      MidWaitCase{"ComponentDestroyed", [](Host& h) { GameObject::Destroy(&h); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,8 +1,8 @@
+#include "game/core/util.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "game/core/util.h"
 
 namespace legion {
 namespace {

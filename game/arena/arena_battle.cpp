@@ -1,0 +1,102 @@
+// The battle part of Arena: set-up at level load, the start of the fight, the enemies' health and
+// the decision on every death.
+#include "engine/core/time.h"
+#include "engine/navigation_scene/agent_system_component.h"
+#include "engine/platform/log.h"
+#include "game/arena/arena.h"
+#include "game/arena/arena_input.h"
+#include "game/arena/enemy_matrix.h"
+#include "game/core/scene_controller.h"
+#include "game/core/timer.h"
+#include "game/run/level_manager.h"
+#include "game/run/soldier_base.h"
+
+namespace legion {
+
+namespace {
+bool AnyAlive(const std::vector<Weak<SoldierBase>>& units) {
+    for (const Weak<SoldierBase>& w : units)
+        if (SoldierBase* s = w.Get(); s && s->isAlive) return true;
+    return false;
+}
+int SumHealth(const std::vector<Weak<SoldierBase>>& units) {
+    int sum = 0;
+    for (const Weak<SoldierBase>& w : units)
+        if (SoldierBase* s = w.Get()) sum += s->health;
+    return sum;
+}
+}  // namespace
+
+void Arena::SetupEarlyBattle_NormalMode() {
+    PrepareBattle();
+    totalEnemyHPBase = SumHealth(enemyInArena);
+    isSetUp = true;
+}
+
+void Arena::SetUpBattle_ChallengeMode() {
+    SetupMatrixDataTransPos();
+    if (EnemyMatrix* enemies = enemyMatrix.Get()) enemies->SetupMatrixEnemies();
+    // One frame later, so that the enemies the challenge spawns meanwhile are counted.
+    Timer::Schedule(this, Time::deltaTime(), [this] { totalEnemyHPBase = SumHealth(enemyInArena); });
+}
+
+int Arena::GetCurrentTotalEnemyHP() const { return SumHealth(enemyInArena); }
+
+void Arena::StartBattle() {
+    SaveSoldierInMatrix();
+    // The merges still on their way are dropped: the grid just saved is what fights.
+    for (PendingMerge& m : merges_) m.move.Kill();
+    merges_.clear();
+    LevelManager* lm = LevelManager::TryGet();
+    if (lm && lm->agentSystem) {
+        lm->agentSystem->SetActive(true);
+    } else if (AgentSystemComponent* nav = navigation.Get()) {
+        nav->gameObject().SetActive(true);
+    }
+    if (ArenaInput* input = ArenaInput::TryGet()) input->isFightMode = true;
+    battleOver_ = false;
+    // Copies: a unit may die (and a list change) while the others are switched.
+    std::vector<Weak<SoldierBase>> soldiers = soldiersInArena, enemies = enemyInArena;
+    for (const Weak<SoldierBase>& w : soldiers)
+        if (SoldierBase* s = w.Get()) s->SwitchState(s->fightState);
+    for (const Weak<SoldierBase>& w : enemies)
+        if (SoldierBase* s = w.Get()) s->SwitchState(s->fightState);
+    for (const auto& column : matrixArena)
+        for (const DataMatrix& cell : column)
+            if (TransPos* marker = cell.transPos.Get())
+                if (GameObject* fx = marker->fx_CanMerge.Get()) fx->SetActive(false);
+}
+
+void Arena::CheckBattleResult() {
+    // A projectile still in the air after the result may kill again: the battle is decided once.
+    if (battleOver_) return;
+    SceneController* sc = SceneController::TryGet();
+    const bool challenge = sc && sc->isLevelBonus;
+    bool isWin;
+    if (!AnyAlive(soldiersInArena))
+        isWin = false;
+    else if (!AnyAlive(enemyInArena))
+        isWin = true;
+    else
+        return;
+    battleOver_ = true;
+    // The winning side celebrates (the level result's second step).
+    std::vector<Weak<SoldierBase>> winners = isWin ? soldiersInArena : enemyInArena;
+    for (const Weak<SoldierBase>& w : winners)
+        if (SoldierBase* s = w.Get()) s->SwitchState(s->victoryState);
+    if (challenge) {
+        if (challengeResult)
+            challengeResult(isWin);
+        else
+            LogError("Arena::CheckBattleResult: no merge-challenge result handler");
+        return;
+    }
+    if (LevelManager* lm = LevelManager::ins()) {
+        if (isWin)
+            lm->WIN();
+        else
+            lm->LOSE();
+    }
+}
+
+}  // namespace legion

@@ -1,0 +1,13 @@
+// BuildArenaContent: the scene content of an arena built from its authored data — the floor the
+// drag ray hits (layer 9), the 15 cell markers with their highlight and merge effect, the enemy
+// grid with the level's formation, and the battle's agent system (inactive until the battle).
+// Arena::Awake calls it when nothing was wired by hand.
+#pragma once
+
+namespace legion {
+
+class Arena;
+
+void BuildArenaContent(Arena& arena);
+
+}  // namespace legion

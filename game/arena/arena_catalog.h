@@ -1,0 +1,27 @@
+// ArenaCatalog: what the arena needs from the soldier catalogue (GameManager's soldiersMeleeData
+// and soldiersRangeData) and from the soldier pool, in one place.
+#pragma once
+
+#include <string>
+
+#include "game/core/game_save.h"
+
+namespace legion {
+
+class GameObject;
+class Pool_Soldier;
+class SoldierBase;
+class Transform;
+
+struct ArenaCatalog {
+    // The number of level templates of `type` (its top level); 0 without a catalogue.
+    static int TopLevel(SoldierType type);
+    // The template unit of (type, level) with its stats (health, damage, Icon), or nullptr.
+    static const SoldierBase* Template(SoldierType type, int level);
+    // A fresh soldier of (type, level) under `parent` (the enemy formation), or nullptr.
+    static GameObject* Instantiate(SoldierType type, int level, Transform* parent);
+    // Whether the pool can hand out soldiers of `tag`.
+    static bool PoolHas(const Pool_Soldier& pool, const std::string& tag);
+};
+
+}  // namespace legion

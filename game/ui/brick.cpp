@@ -1,0 +1,46 @@
+#include "game/ui/brick.h"
+
+#include <string>
+
+#include "engine/platform/log.h"
+#include "game/core/data_manager.h"
+#include "game/core/sound_manager.h"
+
+namespace legion {
+
+int Brick::Saved() const {
+    DataManager* data = DataManager::TryGet();
+    return data && data->gameSave ? data->gameSave->bricks : 0;
+}
+
+void Brick::StartIncreaseGold(float waitTime, float increaseTime, Action action) {
+    StartCoroutine(IEStartIncreaseGold(waitTime, increaseTime, std::move(action)));
+}
+
+Routine Brick::IEStartIncreaseGold(float waitTime, float increaseTime, Action action) {
+    co_await WaitForSeconds(waitTime);
+    SoundManager::Play(SoundEffect::CollectCoin);
+    Pulse(increaseTime, false);
+    const int frames = CountUpFrames(increaseTime);
+    const int step = frames > 0 ? (Saved() - goldAmount) / frames : 0;
+    Log("Brick step: " + std::to_string(step));
+    if (step != 0) {
+        for (int i = 0; i < frames; ++i) {
+            SetGoldAmount(i == frames - 1 ? Saved() : goldAmount + step);
+            co_await WaitForSeconds(kStepSeconds);
+        }
+    } else {
+        const int difference = Saved() - goldAmount;
+        // A balance that went down by less than the steps would otherwise stay shown too high.
+        if (difference < 0)
+            SetGoldAmount(Saved());
+        for (int i = 0; i < difference; ++i) {
+            SetGoldAmount(i == difference - 1 ? Saved() : goldAmount + 1);
+            co_await WaitForSeconds(increaseTime / static_cast<float>(difference));
+        }
+    }
+    if (action)
+        action();
+}
+
+}  // namespace legion

@@ -1,0 +1,23 @@
+// Brick: the brick counter. It counts up like the gold counter but on game time, and counts one
+// brick at a time when the difference is smaller than the number of steps (a reward of 7 bricks
+// over 0.5 s shows 1, 2, ... 7, each after 0.5 / 7 s).
+#pragma once
+
+#include <functional>
+
+#include "game/ui/currency_counter.h"
+
+namespace legion {
+
+class Brick : public CurrencyCounter {
+  public:
+    using Action = std::function<void()>;
+
+    int Saved() const override;
+
+    // Waits `waitTime` s, counts up over `increaseTime` s, runs `action` (game time).
+    void StartIncreaseGold(float waitTime, float increaseTime, Action action = {});
+    Routine IEStartIncreaseGold(float waitTime, float increaseTime, Action action);
+};
+
+}  // namespace legion

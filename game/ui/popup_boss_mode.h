@@ -1,0 +1,13 @@
+// PopupBossMode: the boss levels.
+#pragma once
+
+#include "game/core/popup_base.h"
+
+namespace legion {
+
+class PopupBossMode : public PopupBase {
+  public:
+    static Prefab Template();
+};
+
+}  // namespace legion

@@ -1,0 +1,13 @@
+// PopupCheat: the developer menu.
+#pragma once
+
+#include "game/core/popup_base.h"
+
+namespace legion {
+
+class PopupCheat : public PopupBase {
+  public:
+    static Prefab Template();
+};
+
+}  // namespace legion

@@ -1,0 +1,15 @@
+// PopupClaimBrick: the bricks of one completed daily mission, plain or doubled by an ad.
+#pragma once
+
+#include "game/core/popup_base.h"
+
+namespace legion {
+
+class PopupClaimBrick : public PopupBase {
+  public:
+    int id = 0;  // the mission claimed; set by the opener before Show
+
+    static Prefab Template();
+};
+
+}  // namespace legion

@@ -1,0 +1,13 @@
+// PopupDailyChallenge: the entry to the merge and defense challenges.
+#pragma once
+
+#include "game/core/popup_base.h"
+
+namespace legion {
+
+class PopupDailyChallenge : public PopupBase {
+  public:
+    static Prefab Template();
+};
+
+}  // namespace legion

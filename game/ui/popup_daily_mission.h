@@ -1,0 +1,13 @@
+// PopupDailyMission: today's missions and their bricks.
+#pragma once
+
+#include "game/core/popup_base.h"
+
+namespace legion {
+
+class PopupDailyMission : public PopupBase {
+  public:
+    static Prefab Template();
+};
+
+}  // namespace legion

@@ -1,0 +1,13 @@
+// PopupLuckySpin: the lucky wheel.
+#pragma once
+
+#include "game/core/popup_base.h"
+
+namespace legion {
+
+class PopupLuckySpin : public PopupBase {
+  public:
+    static Prefab Template();
+};
+
+}  // namespace legion

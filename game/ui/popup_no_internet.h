@@ -1,0 +1,13 @@
+// PopupNoInternet: the notice that the device is offline.
+#pragma once
+
+#include "game/core/popup_base.h"
+
+namespace legion {
+
+class PopupNoInternet : public PopupBase {
+  public:
+    static Prefab Template();
+};
+
+}  // namespace legion

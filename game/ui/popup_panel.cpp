@@ -1,0 +1,53 @@
+#include "game/ui/popup_panel.h"
+
+#include "game/scenes/widgets.h"
+
+namespace legion {
+
+namespace {
+constexpr float kBand = 170;       // height of the title band
+constexpr float kCloseSize = 120;  // the close button's diameter
+constexpr float kCorner = 48;
+}  // namespace
+
+PopupPanel BuildPopupPanel(PopupBase& popup, const PopupLook& look) {
+    using namespace widgets;
+    GameObject& root = popup.gameObject();
+    auto* rect = root.AddComponent<RectTransform>();
+    rect->Stretch();
+    popup.rectTransform = rect;
+
+    // The dim takes every touch that misses the panel, so nothing under the popup is pressed.
+    Box("Dim", &root.transform(), Place::Fill(), Color::Black().WithAlpha(0.6f));
+
+    PopupPanel panel;
+    Image* table = Box("Table", &root.transform(), Place::At({0.5f, 0.5f}, {0, 0}, look.size),
+                       Color::Hex(0xfff6e5), kCorner);
+    table->outlineWidth = 8;
+    table->outlineColor = Color::Hex(0x5a3d1e);
+    panel.table = &table->gameObject();
+    popup.tableTransform = panel.table;
+    popup.tableRectTransform = panel.table->GetComponent<RectTransform>();
+
+    Image* band = Box("TitleBand", &table->transform(),
+                      Place::At({0.5f, 1}, {0, -kBand * 0.5f - 24}, {look.size.x - 64, kBand}),
+                      look.accent, kBand * 0.4f);
+    panel.title =
+        Label("txt_Title", &band->transform(), Place::Fill(), look.title, 76, Color::White(), true);
+    panel.title->outlineWidth = 4;
+    panel.title->outlineColor = Color::Black().WithAlpha(0.5f);
+
+    panel.close = ButtonWithLabel("Btn_Close", &table->transform(),
+                                  Place::At({1, 1}, {-20, -20}, {kCloseSize, kCloseSize}),
+                                  Color::Hex(0xe04848), "X", 64);
+    if (auto* face = panel.close->GetComponent<Image>()) {
+        face->cornerRadius = kCloseSize * 0.5f;
+        face->outlineWidth = 6;
+        face->outlineColor = Color::White();
+    }
+    PopupBase* owner = &popup;
+    panel.close->onClick.AddListener([owner] { owner->Close(); });
+    return panel;
+}
+
+}  // namespace legion

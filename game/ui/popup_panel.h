@@ -1,0 +1,46 @@
+// The look every popup shares until its own screen is built: a dim over the whole screen, a
+// rounded panel (the part that scales in and out), a title band and a round close button named
+// "Btn_Close" wired to the popup's Close().
+//
+//     Prefab PopupLose::Template() {
+//         return PopupTemplate<PopupLose>("PopupLose", {"TRY AGAIN", Color::Hex(0xd64545)});
+//     }
+#pragma once
+
+#include <string>
+
+#include "engine/core/prefab.h"
+#include "engine/ui/button.h"
+#include "game/core/popup_base.h"
+
+namespace legion {
+
+struct PopupLook {
+    std::string title;
+    Color accent = Color::Hex(0x2d6cdf);  // the title band
+    Vector2 size{860, 1000};              // the panel, reference-screen units
+};
+
+// The widgets BuildPopupPanel made, for popups that fill them in.
+struct PopupPanel {
+    GameObject* table = nullptr;
+    Text* title = nullptr;
+    Button* close = nullptr;
+};
+
+// Builds the shared look under the popup's own object and wires the popup's rectTransform,
+// tableTransform and tableRectTransform.
+PopupPanel BuildPopupPanel(PopupBase& popup, const PopupLook& look);
+
+// The template of popup class P: an object named `name` under the given parent, with P on it
+// and the shared look.
+template <class P>
+Prefab PopupTemplate(std::string name, PopupLook look) {
+    return Prefab{name, [name, look](Transform* parent) {
+                      GameObject* go = GameObject::Create(name, parent);
+                      BuildPopupPanel(*go->AddComponent<P>(), look);
+                      return go;
+                  }};
+}
+
+}  // namespace legion

@@ -1,0 +1,13 @@
+// PopupPlayVideo: the promotional videos with their gold reward.
+#pragma once
+
+#include "game/core/popup_base.h"
+
+namespace legion {
+
+class PopupPlayVideo : public PopupBase {
+  public:
+    static Prefab Template();
+};
+
+}  // namespace legion

@@ -1,0 +1,17 @@
+// PopupRewardCollection: the gold paid for a finished statue.
+#pragma once
+
+#include "game/core/popup_base.h"
+
+namespace legion {
+
+class PopupRewardCollection : public PopupBase {
+  public:
+    int idStatue = 0;  // the statue just finished
+
+    static Prefab Template();
+    // Called by the opener after Show.
+    void ShowReward(int statue);
+};
+
+}  // namespace legion

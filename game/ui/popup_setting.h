@@ -1,0 +1,13 @@
+// PopupSetting: music, sound, language and privacy settings.
+#pragma once
+
+#include "game/core/popup_base.h"
+
+namespace legion {
+
+class PopupSetting : public PopupBase {
+  public:
+    static Prefab Template();
+};
+
+}  // namespace legion

@@ -1,0 +1,113 @@
+// Once the pools are warm, effects spawned, played and given back — and the frame overlay —
+// allocate nothing. This program replaces the global allocation functions with counting ones,
+// which is why it is a program of its own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "engine/ui/graphic.h"
+#include "game/core/fps_script.h"
+#include "game/core/fx_on_spawn.h"
+#include "game/core/fx_play.h"
+#include "game/core/object_pooler.h"
+#include "game/core/particle_effect.h"
+#include "game/core/pool_collection.h"
+#include "tests/game/core/core_fixture.h"
+
+namespace {
+long allocations = 0;
+void* Counted(std::size_t size) {
+    ++allocations;
+    return std::malloc(size ? size : 1);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* p = Counted(size))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    if (void* p = Counted(size))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace legion {
+namespace {
+
+class EffectPoolAllocationTest : public test::CoreFixture {
+  protected:
+    void SetUp() override {
+        pooler = Build([] {
+            auto* p = GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>();
+            p->pools.push_back({"Hit",
+                                {"Hit",
+                                 [](Transform* parent) {
+                                     GameObject* go = GameObject::Create("Hit", parent);
+                                     auto* ps = go->AddComponent<ParticleEffect>();
+                                     go->AddComponent<FxOnSpawn>()->fxs.push_back(ps);
+                                     return go;
+                                 }},
+                                2});
+            return p;
+        });
+        collection = Build([] {
+            auto* p = GameObject::Create("PoolCollection")->AddComponent<PoolCollection>();
+            p->amountStart = 1;
+            p->prefab = {"Fx_Landing", [](Transform* parent) {
+                             GameObject* go = GameObject::Create("Fx_Landing", parent);
+                             auto* fx = go->AddComponent<FxPlay>();
+                             fx->isReturnPool = true;
+                             fx->timeReturn = 0.2f;
+                             fx->ps.push_back(go->AddComponent<ParticleEffect>());
+                             return go;
+                         }};
+            return p;
+        });
+        auto* fps = GameObject::Create("FPS")->AddComponent<FPSScript>();
+        fps->text = fps->gameObject().AddComponent<Text>();
+        RunFrames(1);  // the scene starts
+    }
+
+    // A burst of play: more hits than the pool's size, landing puffs, half a second of frames.
+    void Play() {
+        for (int i = 0; i < 5; ++i)
+            pooler->SpawnFromPool("Hit", {float(i), 0, 0}, {0, 45, 0}, 0.25f);
+        collection->GetPool({0, 0, 0});
+        collection->GetPool({1, 0, 0});
+        RunSeconds(0.5);
+    }
+
+    ObjectPooler* pooler = nullptr;
+    PoolCollection* collection = nullptr;
+};
+
+TEST_F(EffectPoolAllocationTest, SpawningAndReturningAllocateNothingOnceWarm) {
+    for (int i = 0; i < 3; ++i)
+        Play();
+
+    const long before = allocations;
+    for (int i = 0; i < 5; ++i)
+        Play();
+
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(pooler->dictionaryPool.at("Hit").size(), 5u) << "every hit came back";
+    EXPECT_EQ(collection->qFx.size(), 2u);
+}
+
+}  // namespace
+}  // namespace legion
