@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/bot.h"
 #include "app/event_stream.h"
 #include "app/scenario.h"
 #include "app/window_frontend.h"
@@ -49,25 +50,6 @@ fs::path AssetsDir() {
     return LEGION_ASSETS_DIR;
 }
 
-// The build kind is a setting of the build (assets/config/settings.json, "buildKind").
-BuildKind ReadBuildKind(const fs::path& assets) {
-    fs::path file = assets / "config/settings.json";
-    if (!fs::exists(file)) return BuildKind::Release;
-    JsonResult settings = ReadJsonFile(file);
-    if (!settings) {
-        LogError(settings.error);
-        return BuildKind::Release;
-    }
-    BuildKind kind = BuildKind::Release;
-    if (settings.value.contains("buildKind")) {
-        const Json& v = settings.value["buildKind"];
-        if (!v.is_string() || !ParseBuildKind(v.get<std::string>(), kind))
-            LogError(file.string() +
-                     ": buildKind: expected \"release\", \"development\" or \"editor\"");
-    }
-    return kind;
-}
-
 int Fail(const std::string& message) {
     std::fprintf(stderr, "legion: %s\n", message.c_str());
     return 2;
@@ -107,7 +89,7 @@ int RunGame(const CommandLine& o) {
     if (std::string e = Logging::Init(dataDir, true); !e.empty()) std::fprintf(stderr, "%s\n", e.c_str());
 
     fs::path assets = AssetsDir();
-    GameEnvironment env({dataDir, assets, o.seed, ReadBuildKind(assets)});
+    GameEnvironment env({dataDir, assets, o.seed, std::nullopt});
     if (!env.openError().empty()) LogError(env.openError());
 
     World world;
@@ -188,6 +170,10 @@ int RunGame(const CommandLine& o) {
         if (observer) observer->Observe("scene", scene.name());
     });
 
+    // The bot plays through the same pointer as a player; it stops the run after --levels.
+    std::unique_ptr<Bot> bot;
+    if (o.bot) bot = std::make_unique<Bot>(BotOptions{o.levels, o.botWatchAds});
+
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
@@ -220,6 +206,16 @@ int RunGame(const CommandLine& o) {
                 break;
             }
             if (status == ScenarioRunner::Status::Quit) break;
+        }
+        if (bot) {
+            Bot::Status status = bot->Update();
+            if (status == Bot::Status::Failed) {
+                LogError(bot->failure());
+                std::fprintf(stderr, "legion: %s\n", bot->failure().c_str());
+                exitCode = 1;
+                break;
+            }
+            if (status == Bot::Status::Finished) break;
         }
         env.Update(dt);
         Clock::Advance(dt);

@@ -64,9 +64,7 @@ bool WindowFrontend::PumpEvents() {
             case WindowEventType::PointerMove: Input::InjectPointer(PointerPhase::Move, e.position); break;
             case WindowEventType::PointerUp: Input::InjectPointer(PointerPhase::Up, e.position); break;
             case WindowEventType::Scroll: Input::InjectScroll(e.scroll); break;
-            case WindowEventType::KeyDown:
-                if (!e.repeat) Input::InjectKey(ToKeyCode(e.key), true);
-                break;
+            case WindowEventType::KeyDown: Input::InjectKey(ToKeyCode(e.key), true); break;
             case WindowEventType::KeyUp: Input::InjectKey(ToKeyCode(e.key), false); break;
             case WindowEventType::TextInput: Input::InjectText(e.text); break;
             case WindowEventType::Resized:

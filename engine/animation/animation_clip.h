@@ -39,8 +39,8 @@ class AnimationClip {
     // Finalize reports the length.
     void AddEventAtSeconds(float seconds, std::string name);
 
-    // Appends what keeps the clip from being played, one message per fault (nothing when it is fine),
-    // each starting with `where` (such as "clips[2].length: ...").
+    // Appends what keeps the clip from being played, one message per fault (nothing when it is
+    // fine), each starting with `where` (such as "clips[2].length: ...").
     void Check(const std::string& where, std::vector<std::string>& errors) const;
 
   private:

@@ -16,13 +16,16 @@ namespace {
 constexpr int kMaxHopsPerUpdate = 8;
 
 double EntryTime(double t, bool loop) {
-    if (!std::isfinite(t)) return 0;
-    if (loop) return t - std::floor(t);
+    if (!std::isfinite(t))
+        return 0;
+    if (loop)
+        return t - std::floor(t);
     return std::clamp(t, 0.0, 1.0);
 }
 
 float PassTime(double t, bool loop) {
-    if (loop) return static_cast<float>(t - std::floor(t));
+    if (loop)
+        return static_cast<float>(t - std::floor(t));
     return static_cast<float>(std::clamp(t, 0.0, 1.0));
 }
 
@@ -55,7 +58,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::Restart() {
     ++generation_;
-    if (!controller_) return;
+    if (!controller_)
+        return;
     const auto& params = controller_->parameters();
     for (size_t i = 0; i < params.size(); ++i)
         values_[i] = {params[i].defaultFloat, params[i].defaultInt,
@@ -86,14 +90,17 @@ double Animator::RateOf(int stateIndex) const {
 
 int Animator::FindParameter(std::string_view name, AnimatorParameterType type,
                             const char* op) const {
-    if (!controller_) return -1;
+    if (!controller_)
+        return -1;
     const auto& params = controller_->parameters();
     for (size_t i = 0; i < params.size(); ++i) {
-        if (params[i].name != name) continue;
-        if (params[i].type == type) return static_cast<int>(i);
+        if (params[i].name != name)
+            continue;
+        if (params[i].type == type)
+            return static_cast<int>(i);
         LogWarning("Animator on '" + gameObject().name() + "': " + op + " on the " +
-                   AnimatorParameterTypeName(params[i].type) + " parameter '" +
-                   std::string(name) + "'; it needs a " + AnimatorParameterTypeName(type));
+                   AnimatorParameterTypeName(params[i].type) + " parameter '" + std::string(name) +
+                   "'; it needs a " + AnimatorParameterTypeName(type));
         return -1;
     }
     LogWarning("Animator on '" + gameObject().name() + "': " + op + ": the controller '" +
@@ -112,10 +119,12 @@ void Animator::ResetTrigger(std::string_view name) {
 }
 
 void Animator::ResetAllTriggers() {
-    if (!controller_) return;
+    if (!controller_)
+        return;
     const auto& params = controller_->parameters();
     for (size_t i = 0; i < params.size(); ++i)
-        if (params[i].type == AnimatorParameterType::Trigger) values_[i].b = false;
+        if (params[i].type == AnimatorParameterType::Trigger)
+            values_[i].b = false;
 }
 
 bool Animator::GetTrigger(std::string_view name) const {
@@ -190,20 +199,25 @@ void Animator::Enter(int stateIndex, double normalizedTime, float fadeSeconds) {
 }
 
 std::string_view Animator::currentStateName() const {
-    if (!controller_ || current_.index < 0) return {};
+    if (!controller_ || current_.index < 0)
+        return {};
     return State(current_.index).name;
 }
 
 std::uint32_t Animator::currentStateHash() const {
-    if (!controller_ || current_.index < 0) return 0;
+    if (!controller_ || current_.index < 0)
+        return 0;
     return State(current_.index).nameHash;
 }
 
-float Animator::normalizedTime() const { return static_cast<float>(current_.time); }
+float Animator::normalizedTime() const {
+    return static_cast<float>(current_.time);
+}
 
 AnimationPose Animator::pose() const {
     AnimationPose out;
-    if (!controller_ || current_.index < 0) return out;
+    if (!controller_ || current_.index < 0)
+        return out;
     auto layer = [&](const StateRuntime& r) {
         const AnimatorState& s = State(r.index);
         const bool loop = ClipOf(r.index).loop();
@@ -230,14 +244,27 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         bool holds = false;
         switch (c.mode) {
             case AnimatorConditionMode::TriggerSet:
-            case AnimatorConditionMode::IsTrue: holds = v.b; break;
-            case AnimatorConditionMode::IsFalse: holds = !v.b; break;
-            case AnimatorConditionMode::Greater: holds = number > c.threshold; break;
-            case AnimatorConditionMode::Less: holds = number < c.threshold; break;
-            case AnimatorConditionMode::Equals: holds = number == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: holds = number != c.threshold; break;
+            case AnimatorConditionMode::IsTrue:
+                holds = v.b;
+                break;
+            case AnimatorConditionMode::IsFalse:
+                holds = !v.b;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = number > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = number < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                holds = number == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                holds = number != c.threshold;
+                break;
         }
-        if (!holds) return false;
+        if (!holds)
+            return false;
     }
     return true;
 }
@@ -250,15 +277,19 @@ void Animator::ConsumeTriggers(const AnimatorTransition& t) {
 
 const AnimatorTransition* Animator::ImmediateTransition() const {
     for (const AnimatorTransition& t : controller_->anyStateTransitions()) {
-        if (t.toIndex == current_.index && !t.canTransitionToSelf) continue;
-        if (ConditionsHold(t)) return &t;
+        if (t.toIndex == current_.index && !t.canTransitionToSelf)
+            continue;
+        if (ConditionsHold(t))
+            return &t;
     }
     const bool loop = ClipOf(current_.index).loop();
     for (const AnimatorTransition& t : State(current_.index).transitions) {
         // A looping state meets its exit times only while crossing them (AdvanceCurrent); one
         // that holds its last frame stays past them.
-        if (t.hasExitTime && (loop || current_.time < t.exitTime)) continue;
-        if (ConditionsHold(t)) return &t;
+        if (t.hasExitTime && (loop || current_.time < t.exitTime))
+            continue;
+        if (ConditionsHold(t))
+            return &t;
     }
     return nullptr;
 }
@@ -270,12 +301,16 @@ void Animator::Take(const AnimatorTransition& t) {
 
 // ---- advancing ------------------------------------------------------------------------------
 
-void Animator::Update() { Advance(Time::deltaTime()); }
+void Animator::Update() {
+    Advance(Time::deltaTime());
+}
 
 void Animator::Advance(float gameSeconds) {
-    if (!controller_ || current_.index < 0 || !isActiveAndEnabled()) return;
+    if (!controller_ || current_.index < 0 || !isActiveAndEnabled())
+        return;
     const double seconds = static_cast<double>(gameSeconds) * speed_;
-    if (!(seconds > 0) || !std::isfinite(seconds)) return;
+    if (!(seconds > 0) || !std::isfinite(seconds))
+        return;
 
     // An event handler may swap the controller; the one being run stays alive until we return.
     const std::shared_ptr<const AnimatorController> running = controller_;
@@ -290,15 +325,18 @@ void Animator::Advance(float gameSeconds) {
         // all: its entry events still belong to this frame.
         bool transitioned = false;
         remaining = AdvanceCurrent(remaining, transitioned);
-        if (!transitioned) return;
+        if (!transitioned)
+            return;
     }
 }
 
 void Animator::AdvanceFade(double seconds) {
-    if (previous_.index < 0) return;
+    if (previous_.index < 0)
+        return;
     previous_.time += seconds * RateOf(previous_.index);
     fadeElapsed_ += static_cast<float>(seconds);
-    if (fadeElapsed_ >= fadeDuration_) previous_ = {};
+    if (fadeElapsed_ >= fadeDuration_)
+        previous_ = {};
 }
 
 double Animator::AdvanceCurrent(double seconds, bool& transitioned) {
@@ -306,7 +344,8 @@ double Animator::AdvanceCurrent(double seconds, bool& transitioned) {
     const AnimatorState& state = State(stateIndex);
     const AnimationClip& clip = ClipOf(stateIndex);
     const double rate = RateOf(stateIndex);
-    if (rate <= 0) return 0;
+    if (rate <= 0)
+        return 0;
 
     const double p0 = current_.time;
     const double p1 = p0 + seconds * rate;
@@ -324,7 +363,8 @@ double Animator::AdvanceCurrent(double seconds, bool& transitioned) {
     // a single pass, and its points all go into one window.
     const bool loop = clip.loop();
     double kFirst = std::floor(p0);
-    if (inclusive && p0 == kFirst) kFirst -= 1;  // points exactly at p0 sit at a window's end
+    if (inclusive && p0 == kFirst)
+        kFirst -= 1;  // points exactly at p0 sit at a window's end
     const double kLast = std::max(kFirst, std::ceil(p1) - 1);
     const int windows =
         loop ? static_cast<int>(std::min(kLast - kFirst + 1, double(kMaxPassesPerUpdate))) : 1;
@@ -334,24 +374,28 @@ double Animator::AdvanceCurrent(double seconds, bool& transitioned) {
         scratch_.clear();
         for (size_t i = 0; i < events.size(); ++i) {
             const double t = events[i].time;
-            if (loop && t > 0 && k < 0) continue;  // there is no pass before the first
+            if (loop && t > 0 && k < 0)
+                continue;  // there is no pass before the first
             const bool opensNextPass = loop && t == 0;
             const double x = loop ? (opensNextPass ? k + 1 : k + t) : t;
-            if (inRange(x)) scratch_.push_back({x, opensNextPass ? 2 : 0, static_cast<int>(i)});
+            if (inRange(x))
+                scratch_.push_back({x, opensNextPass ? 2 : 0, static_cast<int>(i)});
         }
         for (size_t i = 0; i < transitions.size(); ++i) {
             const AnimatorTransition& t = transitions[i];
-            if (!t.hasExitTime) continue;
+            if (!t.hasExitTime)
+                continue;
             double x = t.exitTime;
             if (loop) {
                 if (t.exitTime < 1.0f) {
-                    if (t.exitTime > 0 && k < 0) continue;
+                    if (t.exitTime > 0 && k < 0)
+                        continue;
                     x = t.exitTime > 0 ? k + t.exitTime : k + 1;
-                }
-                else if (!(x > k && x <= k + 1))
+                } else if (!(x > k && x <= k + 1))
                     continue;  // a single exit time belongs to one window only
             }
-            if (inRange(x)) scratch_.push_back({x, 1, static_cast<int>(i)});
+            if (inRange(x))
+                scratch_.push_back({x, 1, static_cast<int>(i)});
         }
         // Few points (a clip's events and a state's exit times): insertion order is cheap and,
         // unlike std::sort, keeps equal points in authored order without allocating.
@@ -359,15 +403,17 @@ double Animator::AdvanceCurrent(double seconds, bool& transitioned) {
             for (size_t j = i; j > 0; --j) {
                 const PassPoint& a = scratch_[j - 1];
                 const PassPoint& b = scratch_[j];
-                const bool after = a.position > b.position ||
-                                   (a.position == b.position && a.kind > b.kind);
-                if (!after) break;
+                const bool after =
+                    a.position > b.position || (a.position == b.position && a.kind > b.kind);
+                if (!after)
+                    break;
                 std::swap(scratch_[j - 1], scratch_[j]);
             }
         for (const PassPoint& point : scratch_) {
             current_.time = point.position;
             if (point.kind != 1) {
-                if (!Fire(events[static_cast<size_t>(point.index)])) return 0;
+                if (!Fire(events[static_cast<size_t>(point.index)]))
+                    return 0;
                 continue;
             }
             const AnimatorTransition& t = transitions[static_cast<size_t>(point.index)];
@@ -393,18 +439,21 @@ bool Animator::Fire(const AnimationEvent& event) {
     const auto& components = gameObject().components();
     for (size_t i = 0; i < components.size() && !stopped; ++i) {
         Component* c = components[i].get();
-        if (c == this || !c->isActiveAndEnabled()) continue;
+        if (c == this || !c->isActiveAndEnabled())
+            continue;
         if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(c)) {
             receiver->OnAnimationEvent(event.name);
             stopped = stop();
         }
     }
     for (size_t i = 0; i < listeners_.size() && !stopped; ++i) {
-        if (listeners_[i].id == 0) continue;  // removed while firing
+        if (listeners_[i].id == 0)
+            continue;  // removed while firing
         listeners_[i].fn(event.name);
         stopped = stop();
     }
-    if (--firing_ == 0) FlushListeners();
+    if (--firing_ == 0)
+        FlushListeners();
     return !stopped;
 }
 
@@ -423,7 +472,8 @@ void Animator::RemoveEventListener(int id) {
                 l.id = 0;
                 listenersRemoved_ = true;
             }
-    if (firing_ == 0) FlushListeners();
+    if (firing_ == 0)
+        FlushListeners();
 }
 
 void Animator::FlushListeners() {
@@ -434,20 +484,24 @@ void Animator::FlushListeners() {
                         list->end());
         listenersRemoved_ = false;
     }
-    for (Listener& l : addedWhileFiring_) listeners_.push_back(std::move(l));
+    for (Listener& l : addedWhileFiring_)
+        listeners_.push_back(std::move(l));
     addedWhileFiring_.clear();
 }
 
 // ---- enabling -------------------------------------------------------------------------------
 
 void Animator::OnDisable() {
-    if (!keepStateOnDisable) restartOnEnable_ = true;
+    if (!keepStateOnDisable)
+        restartOnEnable_ = true;
 }
 
 void Animator::OnEnable() {
-    if (!restartOnEnable_) return;
+    if (!restartOnEnable_)
+        return;
     restartOnEnable_ = false;
-    if (!controller_) return;
+    if (!controller_)
+        return;
     ++generation_;
     ResetAllTriggers();
     previous_ = {};

@@ -15,15 +15,17 @@
 // Events. Every event of the current state's clip fires exactly once per pass of the clip, in
 // clip order, however large the step: a frame that spans several passes of a looping clip fires
 // each pass's events in turn (at most kMaxPassesPerUpdate passes a frame; later ones are skipped
-// while the time still advances). An event at normalized time 0 fires when the state is
-// entered (and, on a loop, as each later pass begins); an event at 1 fires at the end of each
-// pass. Where a pass ends, its end events fire first, then a due exit-time transition is taken,
-// and only if none is the next pass's start events fire. A clip that does not loop fires its events once and then holds its last
-// frame. The state that is being faded out fires nothing. Events go, in this order, to every
-// AnimationEventReceiver component on the animator's own object and then to the listeners
-// added here. A receiver may change the animator (Play, triggers, speed, disable it, destroy
-// the object): a Play or CrossFade from inside an event ends the frame's advance there, and the
-// events still due in this frame from the old state are not fired.
+// while the time still advances). An event at normalized time 0 fires when the state is entered
+// (and, on a loop, as each later pass begins); an event at 1 fires at the end of each pass.
+// Where a pass ends, its end events fire first, then a due exit-time transition is taken, and
+// only when none is do the next pass's start events fire. A clip that does not loop fires its
+// events once and then holds its last frame. The state being faded out fires nothing.
+// Events go, in this order, to every enabled AnimationEventReceiver component on the animator's
+// own object and then to the listeners added here. A handler may change the animator (Play,
+// triggers, speed, disable it, destroy the object): a Play, CrossFade, Restart or SetController
+// from inside an event, or disabling the animator or its object, ends the frame's advance there,
+// and the events still due in this frame are not fired. A trigger a handler sets is taken at
+// the next transition check (at the latest in the next update).
 //
 // Enabling. A disabled animator, or one on an inactive object, does not advance. When it is
 // enabled again it starts over in the default state with its triggers cleared (so a pooled unit
@@ -86,8 +88,9 @@ class Animator : public Component {
 
     // ----- controller -----
     // Takes a share of a finalized controller and starts over in its default state with every
-    // parameter at its default. A null or unfinalized controller logs an error and leaves the
-    // animator without one (it then ignores every call and reports no state).
+    // parameter at its default. Null removes the controller; an unfinalized one is refused with
+    // an error in the log. Without a controller the animator ignores every call and reports no
+    // state.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* controller() const { return controller_.get(); }
     // Back to the default state, parameters at their defaults, no crossfade.
@@ -160,8 +163,8 @@ class Animator : public Component {
     };
     struct PassPoint {
         double position;  // normalized time since the state was entered
-        int kind;  // order at one position: 0 event, 1 exit-time transition, 2 event opening
-                   // the next pass of a loop
+        int kind;         // order at one position: 0 event, 1 exit-time transition, 2 event opening
+                          // the next pass of a loop
         int index;        // into the clip's events or the state's transitions
     };
     struct Listener {

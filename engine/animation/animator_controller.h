@@ -11,7 +11,8 @@
 //     attack.AddEvent(0.4f, "OnAttack");
 //     c->AddState({.name = "idle", .clip = "idle"});
 //     c->AddState({.name = "attack", .clip = "attack", .pose = "strike"});
-//     c->AddAnyStateTransition({.to = "attack", .conditions = {AnimatorCondition::Trigger("Attack")},
+//     c->AddAnyStateTransition({.to = "attack", .conditions =
+//     {AnimatorCondition::Trigger("Attack")},
 //                               .duration = 0.05f});
 //     c->AddTransition("attack", {.to = "idle", .hasExitTime = true, .exitTime = 1.0f});
 //     c->SetDefaultState("idle");
@@ -89,7 +90,7 @@ struct AnimatorCondition {
 };
 
 struct AnimatorTransition {
-    std::string to{};  // destination state name
+    std::string to{};                             // destination state name
     std::vector<AnimatorCondition> conditions{};  // all must hold; may be empty with an exit time
     bool hasExitTime = false;
     float exitTime = 1.0f;  // normalized time of the source state (>= 0), when hasExitTime

@@ -12,14 +12,18 @@ namespace {
 // Records every field of the object `r` that is not in `allowed`.
 void CheckFields(const JsonReader& r, std::initializer_list<std::string_view> allowed) {
     const Json* node = r.Value();
-    if (!node || !node->is_object()) return;
+    if (!node || !node->is_object())
+        return;
     for (auto it = node->begin(); it != node->end(); ++it) {
         bool known = false;
-        for (std::string_view a : allowed) known = known || it.key() == a;
-        if (known) continue;
+        for (std::string_view a : allowed)
+            known = known || it.key() == a;
+        if (known)
+            continue;
         std::string list;
         for (std::string_view a : allowed) {
-            if (!list.empty()) list += ", ";
+            if (!list.empty())
+                list += ", ";
             list += a;
         }
         r.FailField(it.key(), "unknown field; expected one of " + list);
@@ -28,18 +32,24 @@ void CheckFields(const JsonReader& r, std::initializer_list<std::string_view> al
 
 // Records an error unless `r` is an object (arrays of objects, where an element is a number).
 bool ExpectObject(const JsonReader& r) {
-    if (!r.IsPresent()) return false;
-    if (r.Value()->is_object()) return true;
+    if (!r.IsPresent())
+        return false;
+    if (r.Value()->is_object())
+        return true;
     r.Fail("expected an object");
     return false;
 }
 
 bool ParseType(const JsonReader& p, AnimatorParameterType& out) {
     const std::string type = p.Required<std::string>("type");
-    if (type == "float") out = AnimatorParameterType::Float;
-    else if (type == "int") out = AnimatorParameterType::Int;
-    else if (type == "bool") out = AnimatorParameterType::Bool;
-    else if (type == "trigger") out = AnimatorParameterType::Trigger;
+    if (type == "float")
+        out = AnimatorParameterType::Float;
+    else if (type == "int")
+        out = AnimatorParameterType::Int;
+    else if (type == "bool")
+        out = AnimatorParameterType::Bool;
+    else if (type == "trigger")
+        out = AnimatorParameterType::Trigger;
     else {
         if (p.Has("type") && p.Value()->at("type").is_string())
             p.FailField("type", "expected \"float\", \"int\", \"bool\" or \"trigger\", found \"" +
@@ -51,15 +61,19 @@ bool ParseType(const JsonReader& p, AnimatorParameterType& out) {
 
 void ParseParameters(const JsonReader& root, AnimatorController& c) {
     for (JsonReader p : root.OptionalArray("parameters")) {
-        if (!ExpectObject(p)) continue;
+        if (!ExpectObject(p))
+            continue;
         CheckFields(p, {"name", "type", "default"});
         AnimatorParameter param{p.Required<std::string>("name")};
-        if (!ParseType(p, param.type)) continue;
+        if (!ParseType(p, param.type))
+            continue;
         switch (param.type) {
             case AnimatorParameterType::Float:
                 param.defaultFloat = p.Optional<float>("default", 0.0f);
                 break;
-            case AnimatorParameterType::Int: param.defaultInt = p.Optional<int>("default", 0); break;
+            case AnimatorParameterType::Int:
+                param.defaultInt = p.Optional<int>("default", 0);
+                break;
             case AnimatorParameterType::Bool:
                 param.defaultBool = p.Optional<bool>("default", false);
                 break;
@@ -74,13 +88,15 @@ void ParseParameters(const JsonReader& root, AnimatorController& c) {
 
 void ParseClips(const JsonReader& root, AnimatorController& c) {
     for (JsonReader clip : root.Array("clips")) {
-        if (!ExpectObject(clip)) continue;
+        if (!ExpectObject(clip))
+            continue;
         CheckFields(clip, {"name", "length", "loop", "events"});
         const float length = clip.Required<float>("length");
         AnimationClip made(clip.Required<std::string>("name"), length,
                            clip.Optional<bool>("loop", false));
         for (JsonReader e : clip.OptionalArray("events")) {
-            if (!ExpectObject(e)) continue;
+            if (!ExpectObject(e))
+                continue;
             CheckFields(e, {"name", "at", "seconds"});
             std::string name = e.Required<std::string>("name");
             const bool at = e.Has("at"), seconds = e.Has("seconds");
@@ -92,8 +108,8 @@ void ParseClips(const JsonReader& root, AnimatorController& c) {
             if (at) {
                 const float t = e.Required<float>("at");
                 if (!(t >= 0.0f && t <= 1.0f)) {
-                    e.FailField("at", "expected a normalized time from 0 to 1, found " +
-                                          std::to_string(t));
+                    e.FailField(
+                        "at", "expected a normalized time from 0 to 1, found " + std::to_string(t));
                     continue;
                 }
                 made.AddEvent(t, std::move(name));
@@ -114,35 +130,40 @@ void ParseClips(const JsonReader& root, AnimatorController& c) {
 
 bool ParseMode(const JsonReader& cond, const std::string& text, AnimatorConditionMode& out) {
     static constexpr std::pair<std::string_view, AnimatorConditionMode> kModes[] = {
-        {"set", AnimatorConditionMode::TriggerSet}, {"true", AnimatorConditionMode::IsTrue},
-        {"false", AnimatorConditionMode::IsFalse},  {"greater", AnimatorConditionMode::Greater},
-        {"less", AnimatorConditionMode::Less},      {"equals", AnimatorConditionMode::Equals},
+        {"set", AnimatorConditionMode::TriggerSet},   {"true", AnimatorConditionMode::IsTrue},
+        {"false", AnimatorConditionMode::IsFalse},    {"greater", AnimatorConditionMode::Greater},
+        {"less", AnimatorConditionMode::Less},        {"equals", AnimatorConditionMode::Equals},
         {"notEqual", AnimatorConditionMode::NotEqual}};
     for (const auto& [name, mode] : kModes)
         if (text == name) {
             out = mode;
             return true;
         }
-    cond.FailField("mode", "expected \"set\", \"true\", \"false\", \"greater\", \"less\", "
-                           "\"equals\" or \"notEqual\", found \"" + text + "\"");
+    cond.FailField("mode",
+                   "expected \"set\", \"true\", \"false\", \"greater\", \"less\", "
+                   "\"equals\" or \"notEqual\", found \"" +
+                       text + "\"");
     return false;
 }
 
 bool ParseTransition(const JsonReader& t, const AnimatorController& c, bool anyState,
                      AnimatorTransition& out) {
-    if (!ExpectObject(t)) return false;
+    if (!ExpectObject(t))
+        return false;
     if (anyState)
         CheckFields(t, {"to", "conditions", "duration", "offset", "canTransitionToSelf"});
     else
         CheckFields(t, {"to", "conditions", "exitTime", "duration", "offset"});
     out.to = t.Required<std::string>("to");
     out.hasExitTime = t.Has("exitTime");
-    if (out.hasExitTime) out.exitTime = t.Required<float>("exitTime");
+    if (out.hasExitTime)
+        out.exitTime = t.Required<float>("exitTime");
     out.duration = t.Optional<float>("duration", 0.0f);
     out.offset = t.Optional<float>("offset", 0.0f);
     out.canTransitionToSelf = t.Optional<bool>("canTransitionToSelf", false);
     for (JsonReader cond : t.OptionalArray("conditions")) {
-        if (!ExpectObject(cond)) continue;
+        if (!ExpectObject(cond))
+            continue;
         CheckFields(cond, {"parameter", "mode", "value"});
         AnimatorCondition made{cond.Required<std::string>("parameter")};
         const int index = c.FindParameter(made.parameter);
@@ -186,8 +207,8 @@ AnimatorControllerLoad ParseAnimatorController(const Json& document, const std::
         result.error = root.ErrorText();
         return result;
     }
-    CheckFields(root, {"name", "parameters", "clips", "states", "anyStateTransitions",
-                       "defaultState"});
+    CheckFields(root,
+                {"name", "parameters", "clips", "states", "anyStateTransitions", "defaultState"});
     auto controller = std::make_shared<AnimatorController>(root.Optional<std::string>("name", ""));
     ParseParameters(root, *controller);
     ParseClips(root, *controller);
@@ -195,7 +216,8 @@ AnimatorControllerLoad ParseAnimatorController(const Json& document, const std::
     // Every element is kept in document order (a dropped one has already been reported), so
     // Finalize's paths point at the same elements of the file.
     for (JsonReader s : root.Array("states")) {
-        if (!ExpectObject(s)) continue;
+        if (!ExpectObject(s))
+            continue;
         CheckFields(s, {"name", "clip", "speed", "speedParameter", "pose", "transitions"});
         AnimatorState state;
         state.name = s.Required<std::string>("name");
@@ -215,7 +237,8 @@ AnimatorControllerLoad ParseAnimatorController(const Json& document, const std::
         if (ParseTransition(t, *controller, true, transition))
             controller->AddAnyStateTransition(std::move(transition));
     }
-    if (root.Has("defaultState")) controller->SetDefaultState(root.Required<std::string>("defaultState"));
+    if (root.Has("defaultState"))
+        controller->SetDefaultState(root.Required<std::string>("defaultState"));
 
     if (!root.Ok()) {
         result.error = root.ErrorText();
@@ -227,8 +250,10 @@ AnimatorControllerLoad ParseAnimatorController(const Json& document, const std::
         size_t start = 0;
         while (start <= problems.size()) {
             size_t end = problems.find('\n', start);
-            if (end == std::string::npos) end = problems.size();
-            if (!text.empty()) text += '\n';
+            if (end == std::string::npos)
+                end = problems.size();
+            if (!text.empty())
+                text += '\n';
             text += source + ": " + problems.substr(start, end - start);
             start = end + 1;
         }
@@ -241,7 +266,8 @@ AnimatorControllerLoad ParseAnimatorController(const Json& document, const std::
 
 AnimatorControllerLoad LoadAnimatorController(const std::filesystem::path& file) {
     JsonResult parsed = ReadJsonFile(file);
-    if (!parsed) return {nullptr, parsed.error};
+    if (!parsed)
+        return {nullptr, parsed.error};
     return ParseAnimatorController(*parsed, file.string());
 }
 

@@ -1,8 +1,8 @@
 // Reading an AnimatorController from an authored JSON file (assets/data/animations/*.json).
 //
-//     AnimatorControllerLoad soldier = LoadAnimatorController("assets/data/animations/soldier.json");
-//     if (!soldier) { LogError(soldier.error); return; }
-//     animator->SetController(soldier.controller);
+//     AnimatorControllerLoad soldier =
+//     LoadAnimatorController("assets/data/animations/soldier.json"); if (!soldier) {
+//     LogError(soldier.error); return; } animator->SetController(soldier.controller);
 //
 // The layout, every field checked (an unknown field is an error, so a misspelt "exitTime" cannot
 // silently turn a timed transition into an instant one):

@@ -16,13 +16,18 @@ float Smooth(float x) {
     return x * x * (3.0f - 2.0f * x);
 }
 // 0 before `a`, 1 after `b`, smooth in between.
-float Segment(float t, float a, float b) { return Smooth((t - a) / (b - a)); }
+float Segment(float t, float a, float b) {
+    return Smooth((t - a) / (b - a));
+}
 // A single smooth hump over [a, b], 0 outside, 1 in the middle.
 float Bell(float t, float a, float b) {
-    if (t <= a || t >= b) return 0.0f;
+    if (t <= a || t >= b)
+        return 0.0f;
     return std::sin(Mathf::PI * (t - a) / (b - a));
 }
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // The stance every kind that starts from standing comes back to: idle at time 0.
 constexpr Vector3 kLeftArmStance{-6, 0, -6};
@@ -113,8 +118,8 @@ SoldierPose Shoot(float t) {
     SoldierPose p;
     const float aim = Segment(t, 0.0f, 0.3f) * (1.0f - Segment(t, 0.75f, 1.0f));
     // The kick at the shot (40 %) dies away quickly.
-    const float recoil = t >= 0.4f ? std::exp(-(t - 0.4f) * 18.0f) * (1.0f - Segment(t, 0.75f, 1.0f))
-                                   : 0.0f;
+    const float recoil =
+        t >= 0.4f ? std::exp(-(t - 0.4f) * 18.0f) * (1.0f - Segment(t, 0.75f, 1.0f)) : 0.0f;
     const float armX = Lerp(kRightArmStance.x, -85.0f, aim);
     p[P::RightArm].euler = {armX - 14.0f * recoil, 0, Lerp(kRightArmStance.z, 4.0f, aim)};
     p[P::Weapon].euler = {-armX, 0, 0};  // level with the shoulder; the arm's kick lifts the muzzle
@@ -180,23 +185,30 @@ bool Loops(SoldierPoseKind kind) {
 
 const char* SoldierPoseKindName(SoldierPoseKind kind) {
     switch (kind) {
-        case SoldierPoseKind::Idle: return "idle";
-        case SoldierPoseKind::Run: return "run";
-        case SoldierPoseKind::Jump: return "jump";
-        case SoldierPoseKind::Strike: return "strike";
-        case SoldierPoseKind::Shoot: return "shoot";
-        case SoldierPoseKind::Die: return "die";
-        case SoldierPoseKind::Victory: return "victory";
+        case SoldierPoseKind::Idle:
+            return "idle";
+        case SoldierPoseKind::Run:
+            return "run";
+        case SoldierPoseKind::Jump:
+            return "jump";
+        case SoldierPoseKind::Strike:
+            return "strike";
+        case SoldierPoseKind::Shoot:
+            return "shoot";
+        case SoldierPoseKind::Die:
+            return "die";
+        case SoldierPoseKind::Victory:
+            return "victory";
     }
     return "?";
 }
 
 std::optional<SoldierPoseKind> SoldierPoseKindFromName(std::string_view name) {
-    for (SoldierPoseKind k :
-         {SoldierPoseKind::Idle, SoldierPoseKind::Run, SoldierPoseKind::Jump,
-          SoldierPoseKind::Strike, SoldierPoseKind::Shoot, SoldierPoseKind::Die,
-          SoldierPoseKind::Victory})
-        if (name == SoldierPoseKindName(k)) return k;
+    for (SoldierPoseKind k : {SoldierPoseKind::Idle, SoldierPoseKind::Run, SoldierPoseKind::Jump,
+                              SoldierPoseKind::Strike, SoldierPoseKind::Shoot, SoldierPoseKind::Die,
+                              SoldierPoseKind::Victory})
+        if (name == SoldierPoseKindName(k))
+            return k;
     return std::nullopt;
 }
 
@@ -204,13 +216,20 @@ SoldierPose EvaluateSoldierPose(SoldierPoseKind kind, float normalizedTime) {
     float t = std::isfinite(normalizedTime) ? normalizedTime : 0.0f;
     t = Loops(kind) ? t - std::floor(t) : Mathf::Clamp01(t);
     switch (kind) {
-        case SoldierPoseKind::Idle: return Idle(t);
-        case SoldierPoseKind::Run: return Run(t);
-        case SoldierPoseKind::Jump: return Jump(t);
-        case SoldierPoseKind::Strike: return Strike(t);
-        case SoldierPoseKind::Shoot: return Shoot(t);
-        case SoldierPoseKind::Die: return Die(t);
-        case SoldierPoseKind::Victory: return Victory(t);
+        case SoldierPoseKind::Idle:
+            return Idle(t);
+        case SoldierPoseKind::Run:
+            return Run(t);
+        case SoldierPoseKind::Jump:
+            return Jump(t);
+        case SoldierPoseKind::Strike:
+            return Strike(t);
+        case SoldierPoseKind::Shoot:
+            return Shoot(t);
+        case SoldierPoseKind::Die:
+            return Die(t);
+        case SoldierPoseKind::Victory:
+            return Victory(t);
     }
     return Idle(0);
 }
@@ -227,11 +246,13 @@ SoldierPose BlendSoldierPoses(const SoldierPose& from, const SoldierPose& to, fl
 
 SoldierPose EvaluateSoldierPose(const AnimationPose& pose) {
     auto layer = [](const AnimationPoseLayer& l) {
-        const SoldierPoseKind kind = SoldierPoseKindFromName(l.pose).value_or(SoldierPoseKind::Idle);
+        const SoldierPoseKind kind =
+            SoldierPoseKindFromName(l.pose).value_or(SoldierPoseKind::Idle);
         return EvaluateSoldierPose(kind, l.normalizedTime);
     };
     SoldierPose current = layer(pose.current);
-    if (!pose.inTransition) return current;
+    if (!pose.inTransition)
+        return current;
     return BlendSoldierPoses(layer(pose.previous), current, pose.weight);
 }
 

@@ -6,14 +6,22 @@ namespace legion {
 
 const char* SoldierPartName(SoldierPart part) {
     switch (part) {
-        case SoldierPart::Root: return "Root";
-        case SoldierPart::Body: return "Body";
-        case SoldierPart::Head: return "Head";
-        case SoldierPart::LeftArm: return "LeftArm";
-        case SoldierPart::RightArm: return "RightArm";
-        case SoldierPart::LeftLeg: return "LeftLeg";
-        case SoldierPart::RightLeg: return "RightLeg";
-        case SoldierPart::Weapon: return "Weapon";
+        case SoldierPart::Root:
+            return "Root";
+        case SoldierPart::Body:
+            return "Body";
+        case SoldierPart::Head:
+            return "Head";
+        case SoldierPart::LeftArm:
+            return "LeftArm";
+        case SoldierPart::RightArm:
+            return "RightArm";
+        case SoldierPart::LeftLeg:
+            return "LeftLeg";
+        case SoldierPart::RightLeg:
+            return "RightLeg";
+        case SoldierPart::Weapon:
+            return "Weapon";
     }
     return "?";
 }
@@ -42,9 +50,10 @@ Matrix4x4 SoldierPartFrame(const SoldierPose& pose, SoldierPart part, const Sold
     for (int depth = 0; depth < kSoldierPartCount; ++depth) {
         const SoldierRigPart& r = rig[at];
         const SoldierPartPose& p = pose[at];
-        frame = Matrix4x4::TRS(r.pivot + p.offset, Quaternion::Euler(p.euler), Vector3::One()) *
-                frame;
-        if (at == SoldierPart::Root) break;
+        frame =
+            Matrix4x4::TRS(r.pivot + p.offset, Quaternion::Euler(p.euler), Vector3::One()) * frame;
+        if (at == SoldierPart::Root)
+            break;
         at = r.parent;
     }
     return frame;

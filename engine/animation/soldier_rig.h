@@ -56,9 +56,7 @@ struct SoldierPose {
     std::array<SoldierPartPose, kSoldierPartCount> parts{};
 
     SoldierPartPose& operator[](SoldierPart p) { return parts[static_cast<size_t>(p)]; }
-    const SoldierPartPose& operator[](SoldierPart p) const {
-        return parts[static_cast<size_t>(p)];
-    }
+    const SoldierPartPose& operator[](SoldierPart p) const { return parts[static_cast<size_t>(p)]; }
 };
 
 struct SoldierRigPart {
@@ -72,9 +70,7 @@ struct SoldierRigPart {
 struct SoldierRig {
     std::array<SoldierRigPart, kSoldierPartCount> parts;
 
-    const SoldierRigPart& operator[](SoldierPart p) const {
-        return parts[static_cast<size_t>(p)];
-    }
+    const SoldierRigPart& operator[](SoldierPart p) const { return parts[static_cast<size_t>(p)]; }
     // The layout described above.
     static const SoldierRig& Default();
 };

@@ -44,6 +44,8 @@ public:
     void SetEnabled(bool value);
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
+    // Destroy was called; it goes at the end of the frame.
+    bool destroyRequested() const { return destroyRequested_; }
 
     // Routines run on this component: they stop when it is destroyed or its object deactivated.
     // Starting one on an inactive object logs an error and returns an empty handle.

@@ -305,6 +305,7 @@ void World::SendApplicationQuit() {
 // ---- the frame ------------------------------------------------------------------------------
 
 void World::Step(float realDeltaSeconds) {
+    stepping_ = true;
     TimeState& t = time_;
     if (realDeltaSeconds < 0) realDeltaSeconds = 0;
     float capped = std::min(realDeltaSeconds, t.maximumDeltaTime);
@@ -366,6 +367,7 @@ void World::Step(float realDeltaSeconds) {
     RunRequestedDestroys();
     FinishSceneLoads();
     for (auto& m : modules_) m->OnEndOfFrame(*this);
+    stepping_ = false;
 }
 
 }  // namespace legion

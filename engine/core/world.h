@@ -21,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/assert.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene_graph.h"
 #include "engine/core/time.h"
@@ -56,6 +57,8 @@ public:
     // Modules, owned by the world, called in the order added.
     template <class T, class... Args>
     T& AddModule(Args&&... args) {
+        LEGION_ASSERT(!stepping_, "World::AddModule during a frame: add modules before the first "
+                                  "Step (a module added mid-frame would break the phase loops)");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         moduleIndex_[typeid(T)] = owned.get();
@@ -156,6 +159,7 @@ private:
     std::vector<Weak<GameObject>> destroyObjects_;
     std::vector<Weak<Component>> destroyComponents_;
     std::vector<DelayedDestroy> delayedDestroys_;
+    bool stepping_ = false;
     double fixedAccumulator_ = 0;
     float smoothAccumulator_ = 0;
 };

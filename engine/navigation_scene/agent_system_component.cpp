@@ -10,7 +10,8 @@
 namespace legion {
 
 const std::string& AgentSystemComponent::Build() {
-    if (buildTried_) return buildError_;
+    if (buildTried_)
+        return buildError_;
     buildTried_ = true;
     // The floor as two triangles, turned by its yaw like the rest of the arena.
     const float rad = floorYaw * 3.14159265358979f / 180.0f;
@@ -18,8 +19,8 @@ const std::string& AgentSystemComponent::Build() {
     const Vector3 forward{std::sin(rad), 0, std::cos(rad)};
     const Vector3 hx = right * (floorSize.x * 0.5f);
     const Vector3 hz = forward * (floorSize.y * 0.5f);
-    const Vector3 corners[4] = {floorCenter - hx - hz, floorCenter + hx - hz,
-                                floorCenter + hx + hz, floorCenter - hx + hz};
+    const Vector3 corners[4] = {floorCenter - hx - hz, floorCenter + hx - hz, floorCenter + hx + hz,
+                                floorCenter - hx + hz};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     NavResult<NavMesh> mesh = NavMesh::Build(corners, indices, meshSettings);
     if (!mesh) {
@@ -50,33 +51,41 @@ void AgentSystemComponent::Step(float deltaTime) {
         return;
     // Agents that died without leaving (their object was freed) are dropped here, in place.
     std::erase_if(agents_, [](const Weak<NavMeshAgentComponent>& a) { return !a; });
-    for (const Weak<NavMeshAgentComponent>& a : agents_) a->PrepareStep();
+    for (const Weak<NavMeshAgentComponent>& a : agents_)
+        a->PrepareStep();
     system_->Update(deltaTime);
     for (const Weak<NavMeshAgentComponent>& a : agents_)
-        if (NavMeshAgentComponent* agent = a.Get()) agent->WriteBack();
+        if (NavMeshAgentComponent* agent = a.Get())
+            agent->WriteBack();
 }
 
-void AgentSystemComponent::Update() { Step(Time::deltaTime()); }
+void AgentSystemComponent::Update() {
+    Step(Time::deltaTime());
+}
 
 void AgentSystemComponent::OnEnable() {
-    if (system_) system_->SetActive(true);
+    if (system_)
+        system_->SetActive(true);
 }
 
 void AgentSystemComponent::OnDisable() {
-    if (system_) system_->SetActive(false);
+    if (system_)
+        system_->SetActive(false);
 }
 
 void AgentSystemComponent::OnDestroy() {
     // The agents' handles empty themselves when the system goes; tell their owners too, so a
     // later SetSystem starts clean.
     for (const Weak<NavMeshAgentComponent>& a : agents_)
-        if (NavMeshAgentComponent* agent = a.Get()) agent->agent_.Reset();
+        if (NavMeshAgentComponent* agent = a.Get())
+            agent->agent_.Reset();
     agents_.clear();
 }
 
 void AgentSystemComponent::Register(NavMeshAgentComponent& agent) {
     for (const Weak<NavMeshAgentComponent>& a : agents_)
-        if (a.Get() == &agent) return;
+        if (a.Get() == &agent)
+            return;
     agents_.emplace_back(&agent);
 }
 

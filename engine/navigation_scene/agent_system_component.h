@@ -36,8 +36,8 @@ class AgentSystemComponent : public Component {
     Vector3 floorCenter;
     Vector2 floorSize{14, 20};
     float floorYaw = 0;
-    NavMeshSettings meshSettings;    // agentRadius should be at least settings.maxAgentRadius
-    AgentSystemSettings settings;    // `active` is ignored: the component's state decides
+    NavMeshSettings meshSettings;  // agentRadius should be at least settings.maxAgentRadius
+    AgentSystemSettings settings;  // `active` is ignored: the component's state decides
 
     // Builds the mesh and the system once; later calls return the first result. Empty on
     // success, else what was wrong (the build's own message).

@@ -27,10 +27,10 @@ class AgentSystemComponent;
 
 class NavMeshAgentComponent : public Component {
   public:
-    float speed = 3.5f;             // world units per second; 0 stands still, unpushable
-    float turnSpeed = 120.0f;       // degrees per second towards the walking direction
-    float acceleration = 8.0f;      // world units per second squared
-    float radius = 0.5f;            // clamped to the system's maxAgentRadius
+    float speed = 3.5f;         // world units per second; 0 stands still, unpushable
+    float turnSpeed = 120.0f;   // degrees per second towards the walking direction
+    float acceleration = 8.0f;  // world units per second squared
+    float radius = 0.5f;        // clamped to the system's maxAgentRadius
     float height = 2.0f;
     float stoppingDistance = 0.0f;  // stops this close to its target (horizontal distance)
     bool followMeshHeight = false;  // false: x and z from the agent, y kept
@@ -67,7 +67,7 @@ class NavMeshAgentComponent : public Component {
 
     Weak<AgentSystemComponent> system_;
     NavAgent agent_;
-    NavAgentParams pushed_;  // the parameters last handed to the agent
+    NavAgentParams pushed_;      // the parameters last handed to the agent
     Weak<GameObject> followed_;  // the target last handed to the agent as an agent
     bool followsAgent_ = false;
     Vector3 writtenPosition_;

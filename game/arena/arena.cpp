@@ -30,15 +30,14 @@ GameSave* Save() {
 }
 }  // namespace
 
-int Arena::TopLevel(SoldierType type) { return ArenaCatalog::TopLevel(type); }
+int Arena::TopLevel(SoldierType type) {
+    return ArenaCatalog::TopLevel(type);
+}
 
 void Arena::Awake() {
     Register();
     heightAdd = data.heightAdd;
-    bool wired = false;
-    for (const auto& column : matrixPos)
-        for (const Weak<GameObject>& marker : column) wired = wired || marker;
-    if (!wired) BuildArenaContent(*this);
+    BuildArenaContent(*this);
     SetupMatrixDataTransPos();
 }
 
@@ -55,7 +54,8 @@ void Arena::SetupMatrixDataTransPos() {
 }
 
 Vector3 Arena::CellMarkerPosition(int x, int y) const {
-    if (!IsArenaCell(x, y)) return transform().position();
+    if (!IsArenaCell(x, y))
+        return transform().position();
     GameObject* marker = matrixPos[x][y].Get();
     return marker ? marker->transform().position() : transform().position();
 }
@@ -67,12 +67,15 @@ Vector3 Arena::CellStandPosition(int x, int y) const {
 void Arena::PrepareBattle() {
     SetupMatrixDataTransPos();
     GameSave* save = Save();
-    if (!save) return;
+    if (!save)
+        return;
     for (int x = 0; x < kArenaColumns; ++x)
         for (int y = 0; y < kArenaRows; ++y) {
-            auto it = std::find_if(save->soldiersSaveMatrix.begin(), save->soldiersSaveMatrix.end(),
-                                   [x, y](const SoldiersaveMatrix& e) { return e.x == x && e.y == y; });
-            if (it == save->soldiersSaveMatrix.end()) continue;
+            auto it =
+                std::find_if(save->soldiersSaveMatrix.begin(), save->soldiersSaveMatrix.end(),
+                             [x, y](const SoldiersaveMatrix& e) { return e.x == x && e.y == y; });
+            if (it == save->soldiersSaveMatrix.end())
+                continue;
             // A level the catalogue does not have would ask the pool for a soldier it cannot make;
             // such an entry (an edited or older record) is dropped rather than crashing the load.
             if (it->level < 1 || it->level > TopLevel(it->type)) {
@@ -87,7 +90,8 @@ void Arena::PrepareBattle() {
 
 void Arena::SaveSoldierInMatrix() {
     GameSave* save = Save();
-    if (!save) return;
+    if (!save)
+        return;
     std::vector<SoldiersaveMatrix> saved;
     for (int x = 0; x < kArenaColumns; ++x)
         for (int y = 0; y < kArenaRows; ++y)
@@ -100,7 +104,8 @@ void Arena::EnsurePickCollider(SoldierBase& soldier) const {
     // The selection ray looks for this child only, so the soldier's own collider can stay off on
     // the grid (the merge state disables it).
     Transform* pick = soldier.transform().Find("RaycastArena");
-    if (pick) return;
+    if (pick)
+        return;
     GameObject* go = GameObject::Create("RaycastArena", &soldier.transform());
     go->set_layer(RunLayer::SoldierRaycastArena);
     auto* capsule = go->AddComponent<CapsuleCollider>();
@@ -124,8 +129,8 @@ SoldierBase* Arena::SpawnSoldierToTheArena(SoldierType type, int level, Vector3 
         LogError("Arena::SpawnSoldierToTheArena: no pooled soldier '" + tag + "'");
         return nullptr;
     }
-    GameObject* go = pool->Get(tag, position + Vector3::Up() * heightAdd,
-                               Quaternion::Euler(0, 180, 0));
+    GameObject* go =
+        pool->Get(tag, position + Vector3::Up() * heightAdd, Quaternion::Euler(0, 180, 0));
     auto* soldier = go ? go->GetComponent<SoldierBase>() : nullptr;
     if (!soldier) {
         LogError("Arena::SpawnSoldierToTheArena: pooled object '" + tag + "' has no SoldierBase");
@@ -136,27 +141,32 @@ SoldierBase* Arena::SpawnSoldierToTheArena(SoldierType type, int level, Vector3 
     soldier->y = y;
     soldier->SwitchState(soldier->mergeState);
     soldiersInArena.emplace_back(soldier);
-    if (auto* col = soldier->col.Get()) col->SetTrigger(true);
+    if (auto* col = soldier->col.Get())
+        col->SetTrigger(true);
     EnsurePickCollider(*soldier);
 
     matrixArena[x][y].type = type;
     matrixArena[x][y].level = level;
-    if (isPlaySound) PlaySpawnSound(type, level);
+    if (isPlaySound)
+        PlaySpawnSound(type, level);
     return soldier;
 }
 
 void Arena::PlaySpawnSound(SoldierType type, int level) const {
     SoundManager* sm = SoundManager::TryGet();
-    if (!sm) return;
+    if (!sm)
+        return;
     // Levels beyond the sound tables play nothing.
     if (type == SoldierType::Range) {
         std::size_t i = static_cast<std::size_t>(level + 12);
         if (level >= 1 && i < sm->soundEffects.size())
-            if (SoundObject* s = sm->soundEffects[i].Get()) s->PlaySound();
+            if (SoundObject* s = sm->soundEffects[i].Get())
+                s->PlaySound();
     } else {
         std::size_t i = static_cast<std::size_t>(level - 1);
         if (level >= 1 && i < sm->soundSpawnCats_New.size())
-            if (SoundObject* s = sm->soundSpawnCats_New[i].Get()) s->PlaySound();
+            if (SoundObject* s = sm->soundSpawnCats_New[i].Get())
+                s->PlaySound();
     }
 }
 
@@ -179,7 +189,8 @@ void Arena::SetupBattle(const std::vector<Weak<SoldierBase>>& soldiers) {
     std::vector<SoldierBase*> live;
     live.reserve(soldiers.size());
     for (const Weak<SoldierBase>& s : soldiers)
-        if (SoldierBase* p = s.Get()) live.push_back(p);
+        if (SoldierBase* p = s.Get())
+            live.push_back(p);
     SetupBattle(std::span<SoldierBase* const>(live));
 }
 
@@ -187,11 +198,13 @@ void Arena::SetupBattle(std::span<SoldierBase* const> soldiers) {
     GameSave* save = Save();
     TweenManager& tweens = TweenManager::Current();
     for (SoldierBase* soldier : soldiers) {
-        if (!soldier) continue;
+        if (!soldier)
+            continue;
         int x, y;
         if (!FindFreeCell(x, y)) {
             soldier->gameObject().SetActive(false);
-            if (save) save->countFreeMelee += 1;
+            if (save)
+                save->countFreeMelee += 1;
             continue;
         }
         matrixArena[x][y].type = soldier->type;
@@ -202,7 +215,8 @@ void Arena::SetupBattle(std::span<SoldierBase* const> soldiers) {
         soldier->x = x;
         soldier->y = y;
         soldier->SwitchState(soldier->mergeState);
-        if (auto* col = soldier->col.Get()) col->SetTrigger(true);
+        if (auto* col = soldier->col.Get())
+            col->SetTrigger(true);
         EnsurePickCollider(*soldier);
         soldiersInArena.emplace_back(soldier);
     }
@@ -211,7 +225,8 @@ void Arena::SetupBattle(std::span<SoldierBase* const> soldiers) {
 
 void Arena::SpawnLevelOne(SoldierType type, int level, bool isMission) {
     int x, y;
-    if (!FindFreeCell(x, y)) return;
+    if (!FindFreeCell(x, y))
+        return;
     SpawnSoldierToTheArena(type, level, CellMarkerPosition(x, y), x, y, true);
     // Daily-mission progress (kind 3, one soldier) belongs here; see MissionEvents once it
     // exists. The developer menu's spawns report none.
@@ -219,10 +234,18 @@ void Arena::SpawnLevelOne(SoldierType type, int level, bool isMission) {
     CheckCanMerge();
 }
 
-void Arena::SpawnMelee() { SpawnLevelOne(SoldierType::Melee, 1, true); }
-void Arena::SpawnRanger() { SpawnLevelOne(SoldierType::Range, 1, true); }
-void Arena::SpawnMeleeLv(int level) { SpawnLevelOne(SoldierType::Melee, level, false); }
-void Arena::SpawnRangerLv(int level) { SpawnLevelOne(SoldierType::Range, level, false); }
+void Arena::SpawnMelee() {
+    SpawnLevelOne(SoldierType::Melee, 1, true);
+}
+void Arena::SpawnRanger() {
+    SpawnLevelOne(SoldierType::Range, 1, true);
+}
+void Arena::SpawnMeleeLv(int level) {
+    SpawnLevelOne(SoldierType::Melee, level, false);
+}
+void Arena::SpawnRangerLv(int level) {
+    SpawnLevelOne(SoldierType::Range, level, false);
+}
 
 void Arena::CheckCanMerge() {
     // Counts per type and level; only levels 1..10 take part.
@@ -235,16 +258,19 @@ void Arena::CheckCanMerge() {
         for (const DataMatrix& cell : column) {
             TransPos* marker = cell.transPos.Get();
             GameObject* fx = marker ? marker->fx_CanMerge.Get() : nullptr;
-            if (!fx) continue;
+            if (!fx)
+                continue;
             bool show = cell.level >= 1 && cell.level <= kMaxMergeIndicatorLevel &&
                         counts[static_cast<int>(cell.type) & 1][cell.level] >= 2;
-            if (fx->activeSelf() != show) fx->SetActive(show);
+            if (fx->activeSelf() != show)
+                fx->SetActive(show);
         }
 }
 
 bool Arena::IsMerging(const SoldierBase& soldier) const {
     for (const PendingMerge& m : merges_)
-        if (m.dragged.Get() == &soldier || m.partner.Get() == &soldier) return true;
+        if (m.dragged.Get() == &soldier || m.partner.Get() == &soldier)
+            return true;
     return false;
 }
 
@@ -271,13 +297,13 @@ void Arena::CheckToMergeOrPlaceSoldier(SoldierBase& soldierCheck, int x, int y) 
             const int level = target.level;
             Weak<SoldierBase> dragged = &soldierCheck;
             PendingMerge merge{dragged, partner, {}};
-            merge.move =
-                TweenManager::Current()
-                    .Move(soldierCheck.transform(), CellStandPosition(x, y), kPlaceSeconds)
-                    .SetEase(Ease::Linear)
-                    .OnComplete([this, dragged, type, x, y, level] {
-                        if (SoldierBase* s = dragged.Get()) MergeSoldiers(type, *s, x, y, level);
-                    });
+            merge.move = TweenManager::Current()
+                             .Move(soldierCheck.transform(), CellStandPosition(x, y), kPlaceSeconds)
+                             .SetEase(Ease::Linear)
+                             .OnComplete([this, dragged, type, x, y, level] {
+                                 if (SoldierBase* s = dragged.Get())
+                                     MergeSoldiers(type, *s, x, y, level);
+                             });
             merges_.push_back(std::move(merge));
             return;
         }
@@ -297,8 +323,7 @@ void Arena::CheckToMergeOrPlaceSoldier(SoldierBase& soldierCheck, int x, int y) 
     CheckCanMerge();
 }
 
-void Arena::MergeSoldiers(SoldierType type, SoldierBase& dragged, int x, int y,
-                          int expectedLevel) {
+void Arena::MergeSoldiers(SoldierType type, SoldierBase& dragged, int x, int y, int expectedLevel) {
     std::erase_if(merges_, [&dragged](const PendingMerge& m) {
         return !m.dragged || m.dragged.Get() == &dragged;
     });
@@ -317,12 +342,13 @@ void Arena::MergeSoldiers(SoldierType type, SoldierBase& dragged, int x, int y,
     matrixArena[x][y].level = level + 1;
     SpawnSoldierToTheArena(type, level + 1, CellMarkerPosition(x, y), x, y, true);
     if (ObjectPooler* fx = ObjectPooler::TryGet())
-        fx->SpawnFromPool("Merge", CellMarkerPosition(x, y) + Vector3::Up() * 0.3f,
-                          Vector3::Zero(), kMergeFxSeconds);
+        fx->SpawnFromPool("Merge", CellMarkerPosition(x, y) + Vector3::Up() * 0.3f, Vector3::Zero(),
+                          kMergeFxSeconds);
     CheckCanMerge();
 
     GameSave* save = Save();
-    if (!save) return;
+    if (!save)
+        return;
     int& newest = type == SoldierType::Melee ? save->newestMeleeId : save->newestRangeId;
     if (level + 1 > newest) {
         if (SceneController* sc = SceneController::TryGet())
@@ -333,17 +359,20 @@ void Arena::MergeSoldiers(SoldierType type, SoldierBase& dragged, int x, int y,
 
 SoldierBase* Arena::ReturnSoldierByCoordinate(int x, int y) const {
     for (const Weak<SoldierBase>& w : soldiersInArena)
-        if (SoldierBase* s = w.Get(); s && s->x == x && s->y == y) return s;
+        if (SoldierBase* s = w.Get(); s && s->x == x && s->y == y)
+            return s;
     return nullptr;
 }
 
 void Arena::RemoveASoldierInMatrix(int x, int y) {
-    if (!IsArenaCell(x, y)) return;
+    if (!IsArenaCell(x, y))
+        return;
     matrixArena[x][y].level = 0;
     SoldierBase* soldier = ReturnSoldierByCoordinate(x, y);
     std::erase_if(soldiersInArena,
                   [soldier](const Weak<SoldierBase>& w) { return !w || w.Get() == soldier; });
-    if (!soldier) return;
+    if (!soldier)
+        return;
     Pool_Soldier* pool = Pool_Soldier::TryGet();
     if (soldier->isOnPool && pool)
         pool->Return(Pool_Soldier::Tag(soldier->type, soldier->level), &soldier->gameObject());
@@ -352,15 +381,18 @@ void Arena::RemoveASoldierInMatrix(int x, int y) {
 }
 
 void Arena::SetActiveGreenBorder(int x, int y, bool isChoose) {
-    if (!IsArenaCell(x, y)) return;
+    if (!IsArenaCell(x, y))
+        return;
     TransPos* marker = matrixArena[x][y].transPos.Get();
     GameObject* border = marker ? marker->GreenBorder.Get() : nullptr;
-    if (border && border->activeSelf() != isChoose) border->SetActive(isChoose);
+    if (border && border->activeSelf() != isChoose)
+        border->SetActive(isChoose);
 }
 
 void Arena::TurnOffAllMaterialToNormal() {
     for (int x = 0; x < kArenaColumns; ++x)
-        for (int y = 0; y < kArenaRows; ++y) SetActiveGreenBorder(x, y, false);
+        for (int y = 0; y < kArenaRows; ++y)
+            SetActiveGreenBorder(x, y, false);
 }
 
 }  // namespace legion

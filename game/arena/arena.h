@@ -33,13 +33,13 @@ class AgentSystemComponent;
 
 class Arena : public Singleton<Arena> {
   public:
-    ArenaTemplate data;                       // the level's authored arena (world units)
-    ArenaArray<DataMatrix> matrixArena{};     // rebuilt by SetupMatrixDataTransPos
-    ArenaArray<Weak<GameObject>> matrixPos{}; // cell markers, each with a TransPos
+    ArenaTemplate data;                        // the level's authored arena (world units)
+    ArenaArray<DataMatrix> matrixArena{};      // rebuilt by SetupMatrixDataTransPos
+    ArenaArray<Weak<GameObject>> matrixPos{};  // cell markers, each with a TransPos
     float heightAdd = 0.5f;  // a soldier stands this high above its cell marker (world units)
     std::vector<Weak<SoldierBase>> soldiersInArena;  // the player's army on the grid
     std::vector<Weak<SoldierBase>> enemyInArena;     // the enemy formation
-    int totalEnemyHPBase = 0;  // the enemies' summed health before the fight
+    int totalEnemyHPBase = 0;                        // the enemies' summed health before the fight
     Weak<EnemyMatrix> enemyMatrix;
     Weak<GameObject> s1Transform, s2Transform;  // anchors of the merge tutorial hand
     Weak<GameObject> floor;                     // the drag ray's target (layer 9)
@@ -96,7 +96,8 @@ class Arena : public Singleton<Arena> {
     // Called on every death in battle: the player's side is checked first, so when the last
     // units of both sides are gone the battle is lost. Decides at most once.
     void CheckBattleResult();
-    bool isBattleOver() const { return battleOver_; }
+    enum class BattleResult { None, Win, Lose };
+    BattleResult battleResult() const { return battleResult_; }
 
   private:
     struct PendingMerge {
@@ -111,7 +112,7 @@ class Arena : public Singleton<Arena> {
     void EnsurePickCollider(SoldierBase& soldier) const;
 
     std::vector<PendingMerge> merges_;  // at most a few at once
-    bool battleOver_ = false;
+    BattleResult battleResult_ = BattleResult::None;
 };
 
 }  // namespace legion

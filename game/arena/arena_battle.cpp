@@ -16,13 +16,15 @@ namespace legion {
 namespace {
 bool AnyAlive(const std::vector<Weak<SoldierBase>>& units) {
     for (const Weak<SoldierBase>& w : units)
-        if (SoldierBase* s = w.Get(); s && s->isAlive) return true;
+        if (SoldierBase* s = w.Get(); s && s->isAlive)
+            return true;
     return false;
 }
 int SumHealth(const std::vector<Weak<SoldierBase>>& units) {
     int sum = 0;
     for (const Weak<SoldierBase>& w : units)
-        if (SoldierBase* s = w.Get()) sum += s->health;
+        if (SoldierBase* s = w.Get())
+            sum += s->health;
     return sum;
 }
 }  // namespace
@@ -35,17 +37,22 @@ void Arena::SetupEarlyBattle_NormalMode() {
 
 void Arena::SetUpBattle_ChallengeMode() {
     SetupMatrixDataTransPos();
-    if (EnemyMatrix* enemies = enemyMatrix.Get()) enemies->SetupMatrixEnemies();
+    if (EnemyMatrix* enemies = enemyMatrix.Get())
+        enemies->SetupMatrixEnemies();
     // One frame later, so that the enemies the challenge spawns meanwhile are counted.
-    Timer::Schedule(this, Time::deltaTime(), [this] { totalEnemyHPBase = SumHealth(enemyInArena); });
+    Timer::Schedule(this, Time::deltaTime(),
+                    [this] { totalEnemyHPBase = SumHealth(enemyInArena); });
 }
 
-int Arena::GetCurrentTotalEnemyHP() const { return SumHealth(enemyInArena); }
+int Arena::GetCurrentTotalEnemyHP() const {
+    return SumHealth(enemyInArena);
+}
 
 void Arena::StartBattle() {
     SaveSoldierInMatrix();
     // The merges still on their way are dropped: the grid just saved is what fights.
-    for (PendingMerge& m : merges_) m.move.Kill();
+    for (PendingMerge& m : merges_)
+        m.move.Kill();
     merges_.clear();
     LevelManager* lm = LevelManager::TryGet();
     if (lm && lm->agentSystem) {
@@ -53,23 +60,28 @@ void Arena::StartBattle() {
     } else if (AgentSystemComponent* nav = navigation.Get()) {
         nav->gameObject().SetActive(true);
     }
-    if (ArenaInput* input = ArenaInput::TryGet()) input->isFightMode = true;
-    battleOver_ = false;
+    if (ArenaInput* input = ArenaInput::TryGet())
+        input->isFightMode = true;
+    battleResult_ = BattleResult::None;
     // Copies: a unit may die (and a list change) while the others are switched.
     std::vector<Weak<SoldierBase>> soldiers = soldiersInArena, enemies = enemyInArena;
     for (const Weak<SoldierBase>& w : soldiers)
-        if (SoldierBase* s = w.Get()) s->SwitchState(s->fightState);
+        if (SoldierBase* s = w.Get())
+            s->SwitchState(s->fightState);
     for (const Weak<SoldierBase>& w : enemies)
-        if (SoldierBase* s = w.Get()) s->SwitchState(s->fightState);
+        if (SoldierBase* s = w.Get())
+            s->SwitchState(s->fightState);
     for (const auto& column : matrixArena)
         for (const DataMatrix& cell : column)
             if (TransPos* marker = cell.transPos.Get())
-                if (GameObject* fx = marker->fx_CanMerge.Get()) fx->SetActive(false);
+                if (GameObject* fx = marker->fx_CanMerge.Get())
+                    fx->SetActive(false);
 }
 
 void Arena::CheckBattleResult() {
     // A projectile still in the air after the result may kill again: the battle is decided once.
-    if (battleOver_) return;
+    if (battleResult_ != BattleResult::None)
+        return;
     SceneController* sc = SceneController::TryGet();
     const bool challenge = sc && sc->isLevelBonus;
     bool isWin;
@@ -79,11 +91,12 @@ void Arena::CheckBattleResult() {
         isWin = true;
     else
         return;
-    battleOver_ = true;
+    battleResult_ = isWin ? BattleResult::Win : BattleResult::Lose;
     // The winning side celebrates (the level result's second step).
     std::vector<Weak<SoldierBase>> winners = isWin ? soldiersInArena : enemyInArena;
     for (const Weak<SoldierBase>& w : winners)
-        if (SoldierBase* s = w.Get()) s->SwitchState(s->victoryState);
+        if (SoldierBase* s = w.Get())
+            s->SwitchState(s->victoryState);
     if (challenge) {
         if (challengeResult)
             challengeResult(isWin);

@@ -1,6 +1,8 @@
 #include "game/arena/arena_builder.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/navigation_scene/agent_system_component.h"
 #include "engine/physics_scene/collider.h"
@@ -40,13 +42,27 @@ GameObject* Marker(const std::string& name, Transform* parent, Vector3 at, float
     return go;
 }
 
-}  // namespace
+// A floor the level builder already made: a collider of the arena on the drag ray's layer.
+GameObject* FindFloor(Arena& arena) {
+    std::vector<Collider*> colliders;
+    arena.gameObject().GetComponentsInChildren<Collider>(colliders, true);
+    for (Collider* c : colliders)
+        if (c->gameObject().layer() == RunLayer::Ground)
+            return &c->gameObject();
+    return nullptr;
+}
 
-void BuildArenaContent(Arena& arena) {
+bool MarkersWired(const ArenaArray<Weak<GameObject>>& markers) {
+    for (const auto& column : markers)
+        for (const Weak<GameObject>& m : column)
+            if (m)
+                return true;
+    return false;
+}
+
+void BuildFloor(Arena& arena) {
     const ArenaTemplate& data = arena.data;
-    Transform* root = &arena.transform();
-
-    GameObject* floor = GameObject::Create("ArenaFloor", root);
+    GameObject* floor = GameObject::Create("ArenaFloor", &arena.transform());
     floor->transform().SetPositionAndRotation(data.position, Quaternion::Euler(0, data.yaw, 0));
     floor->set_layer(RunLayer::Ground);
     auto* box = floor->AddComponent<BoxCollider>();
@@ -58,36 +74,47 @@ void BuildArenaContent(Arena& arena) {
     look->local.position = {0, -0.1f, 0};
     look->local.scale = {data.size.x, 0.2f, data.size.y};
     arena.floor = floor;
+}
 
+void BuildMarkers(Arena& arena) {
+    const ArenaTemplate& data = arena.data;
     const float cellSize = std::min(data.grid.spacing.x, data.grid.spacing.y) * 0.9f;
     for (int x = 0; x < kArenaColumns; ++x)
         for (int y = 0; y < kArenaRows; ++y)
-            arena.matrixPos[x][y] =
-                Marker("Cell_" + std::to_string(x) + "_" + std::to_string(y), root,
-                       data.ToWorld(data.grid.Cell(x, y)), data.yaw, cellSize,
-                       Color::Hex(0x6f8fb0));
-    arena.s1Transform = arena.matrixPos[0][kArenaRows - 1];
-    arena.s2Transform = arena.matrixPos[1][kArenaRows - 1];
+            arena.matrixPos[x][y] = Marker("Cell_" + std::to_string(x) + "_" + std::to_string(y),
+                                           &arena.transform(), data.ToWorld(data.grid.Cell(x, y)),
+                                           data.yaw, cellSize, Color::Hex(0x6f8fb0));
+}
 
-    GameObject* enemyRoot = GameObject::Create("EnemyMatrix", root);
-    auto* enemies = enemyRoot->AddComponent<EnemyMatrix>();
-    enemies->heightAdd = data.heightAdd;
-    const float enemyCell = std::min(data.enemyGrid.spacing.x, data.enemyGrid.spacing.y) * 0.9f;
-    for (int x = 0; x < kArenaColumns; ++x)
-        for (int y = 0; y < kArenaRows; ++y)
-            enemies->posEnemies[x][y] =
-                Marker("EnemyCell_" + std::to_string(x) + "_" + std::to_string(y),
-                       &enemyRoot->transform(), data.ToWorld(data.enemyGrid.Cell(x, y)), data.yaw,
-                       enemyCell, Color::Hex(0xb07070));
+void BuildEnemies(Arena& arena) {
+    const ArenaTemplate& data = arena.data;
+    EnemyMatrix* enemies = arena.enemyMatrix.Get();
+    if (!enemies) {
+        GameObject* enemyRoot = GameObject::Create("EnemyMatrix", &arena.transform());
+        enemies = enemyRoot->AddComponent<EnemyMatrix>();
+        enemies->heightAdd = data.heightAdd;
+        const float cell = std::min(data.enemyGrid.spacing.x, data.enemyGrid.spacing.y) * 0.9f;
+        for (int x = 0; x < kArenaColumns; ++x)
+            for (int y = 0; y < kArenaRows; ++y)
+                enemies->posEnemies[x][y] =
+                    Marker("EnemyCell_" + std::to_string(x) + "_" + std::to_string(y),
+                           &enemyRoot->transform(), data.ToWorld(data.enemyGrid.Cell(x, y)),
+                           data.yaw, cell, Color::Hex(0xb07070));
+        arena.enemyMatrix = enemies;
+    }
     enemies->SetupMatrixEnemies();
-    arena.enemyMatrix = enemies;
+    if (!arena.enemyInArena.empty())
+        return;  // the formation was placed already
     for (const EnemyPlacement& e : data.enemies) {
-        Vector3 at = e.HasCell() ? enemies->CellPosition(e.cellX, e.cellY)
-                                 : data.ToWorld(e.position);
+        Vector3 at =
+            e.HasCell() ? enemies->CellPosition(e.cellX, e.cellY) : data.ToWorld(e.position);
         enemies->SpawnSoldierToTheArena(e.type, e.level, at, e.cellX, e.cellY);
     }
+}
 
-    GameObject* navObject = GameObject::Create("AgentSystem", root);
+void BuildNavigation(Arena& arena) {
+    const ArenaTemplate& data = arena.data;
+    GameObject* navObject = GameObject::Create("AgentSystem", &arena.transform());
     auto* nav = navObject->AddComponent<AgentSystemComponent>();
     nav->floorCenter = data.position;
     nav->floorSize = data.size;
@@ -98,7 +125,27 @@ void BuildArenaContent(Arena& arena) {
     nav->Build();
     navObject->SetActive(false);  // the battle switches it on
     arena.navigation = nav;
-    if (LevelManager* lm = LevelManager::TryGet()) lm->agentSystem = navObject;
+}
+
+}  // namespace
+
+void BuildArenaContent(Arena& arena) {
+    // Whatever the level's builder made already (floor, markers, formation) is kept.
+    if (!arena.floor)
+        arena.floor = FindFloor(arena);
+    if (!arena.floor)
+        BuildFloor(arena);
+    if (!MarkersWired(arena.matrixPos))
+        BuildMarkers(arena);
+    if (!arena.s1Transform)
+        arena.s1Transform = arena.matrixPos[0][kArenaRows - 1];
+    if (!arena.s2Transform)
+        arena.s2Transform = arena.matrixPos[1][kArenaRows - 1];
+    BuildEnemies(arena);
+    if (!arena.navigation)
+        BuildNavigation(arena);
+    if (LevelManager* lm = LevelManager::TryGet())
+        lm->agentSystem = &arena.navigation->gameObject();
 }
 
 }  // namespace legion

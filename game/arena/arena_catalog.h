@@ -16,8 +16,14 @@ class Transform;
 struct ArenaCatalog {
     // The number of level templates of `type` (its top level); 0 without a catalogue.
     static int TopLevel(SoldierType type);
-    // The template unit of (type, level) with its stats (health, damage, Icon), or nullptr.
-    static const SoldierBase* Template(SoldierType type, int level);
+    // What the roster screens show of a level's template.
+    struct Stats {
+        std::string Icon;
+        int health = 0;
+        int damage = 0;
+    };
+    // The stats of (type, level)'s template; false when the catalogue has no such level.
+    static bool TemplateStats(SoldierType type, int level, Stats& out);
     // A fresh soldier of (type, level) under `parent` (the enemy formation), or nullptr.
     static GameObject* Instantiate(SoldierType type, int level, Transform* parent);
     // Whether the pool can hand out soldiers of `tag`.

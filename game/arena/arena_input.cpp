@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics_scene/collider.h"
 #include "engine/physics_scene/physics_module.h"
 #include "engine/platform/log.h"
 #include "engine/render_scene/mesh_renderer.h"
@@ -40,7 +41,8 @@ void ArenaInput::Awake() {
 
 void ArenaInput::Update() {
     SceneController* sc = SceneController::TryGet();
-    if (!sc || !sc->isStartGame || sc->isBlockControl) return;
+    if (!sc || !sc->isStartGame || sc->isBlockControl)
+        return;
     if (sc->isLevelBonus && !sc->isBossMode) {
         ChainInput();
         return;
@@ -49,15 +51,18 @@ void ArenaInput::Update() {
     const bool normal = !sc->isLevelBonus && !sc->isBossMode && lm &&
                         lm->levelState == LevelState::ArenaMode && !isFightMode;
     const bool boss = sc->isBossMode && !isFightMode;
-    if (!normal && !boss) return;
-    if (Controller* c = Controller::TryGet(); c && c->isBlockMergeControl) return;
+    if (!normal && !boss)
+        return;
+    if (Controller* c = Controller::TryGet(); c && c->isBlockMergeControl)
+        return;
     DragInput();
 }
 
 SoldierBase* ArenaInput::RaySoldier() {
     MainCamera* cam = camera ? camera.Get() : MainCamera::main();
     PhysicsModule* physics = PhysicsModule::Current();
-    if (!cam || !physics) return nullptr;
+    if (!cam || !physics)
+        return nullptr;
     Ray ray = cam->camera().ScreenPointToRay(Input::mousePosition());
     Collider* collider = nullptr;
     if (!physics->Raycast(ray.origin, ray.direction, kRayLength,
@@ -74,10 +79,11 @@ SoldierBase* ArenaInput::RaySoldier() {
 const RaycastHit* ArenaInput::RayFloor() {
     MainCamera* cam = camera ? camera.Get() : MainCamera::main();
     PhysicsModule* physics = PhysicsModule::Current();
-    if (!cam || !physics) return nullptr;
+    if (!cam || !physics)
+        return nullptr;
     Ray ray = cam->camera().ScreenPointToRay(Input::mousePosition());
-    if (!physics->Raycast(ray.origin, ray.direction, kRayLength, kGroundMask, m_Results[0],
-                          nullptr, TriggerQuery::Collide))
+    if (!physics->Raycast(ray.origin, ray.direction, kRayLength, kGroundMask, m_Results[0], nullptr,
+                          TriggerQuery::Collide))
         return nullptr;
     return &m_Results[0];
 }
@@ -89,12 +95,15 @@ void ArenaInput::DragInput() {
             chooseSoldier.Reset();  // a tap on the interface (a buy button) picks nothing
         } else {
             SoldierBase* hit = RaySoldier();
-            if (hit) Log(hit->gameObject().name());
+            if (hit)
+                Log(hit->gameObject().name());
             DragPress(hit);
         }
     }
-    if (Input::GetMouseButton(0) && chooseSoldier) DragHold(RayFloor());
-    if (Input::GetMouseButtonUp(0)) DragRelease();
+    if (Input::GetMouseButton(0) && chooseSoldier)
+        DragHold(RayFloor());
+    if (Input::GetMouseButtonUp(0))
+        DragRelease();
 }
 
 void ArenaInput::DragPress(SoldierBase* hit) {
@@ -113,14 +122,17 @@ void ArenaInput::DragPress(SoldierBase* hit) {
     floorLost_ = false;
     if (arena && IsArenaCell(hit->x, hit->y))
         if (TransPos* marker = arena->matrixArena[hit->x][hit->y].transPos.Get())
-            if (GameObject* fx = marker->fx_CanMerge.Get()) fx->SetActive(false);
+            if (GameObject* fx = marker->fx_CanMerge.Get())
+                fx->SetActive(false);
 }
 
 void ArenaInput::DragHold(const RaycastHit* floorHit) {
     SoldierBase* s = chooseSoldier.Get();
-    if (!s || s->isEnemy || s->stateE == SoldierState::Lock) return;
+    if (!s || s->isEnemy || s->stateE == SoldierState::Lock)
+        return;
     if (!floorHit) {
-        if (!floorLost_) Log("Did not hit");
+        if (!floorLost_)
+            Log("Did not hit");
         floorLost_ = true;
         return;
     }
@@ -131,22 +143,24 @@ void ArenaInput::DragHold(const RaycastHit* floorHit) {
 
 void ArenaInput::DragRelease() {
     SoldierBase* s = chooseSoldier.Get();
-    if (!s || s->isEnemy || s->stateE == SoldierState::Lock) return;
+    if (!s || s->isEnemy || s->stateE == SoldierState::Lock)
+        return;
     FallToNearestCoordinateInMatrix(*s);
     chooseSoldier.Reset();
 }
 
 void ArenaInput::MoveToTarget(SoldierBase& soldier, Vector3 targetMove) {
     dragTween_.Kill();
-    dragTween_ = TweenManager::Current()
-                     .Move(soldier.transform(), targetMove + Vector3::Up() * 0.75f,
-                           Time::deltaTime())
-                     .SetEase(Ease::Linear);
+    dragTween_ =
+        TweenManager::Current()
+            .Move(soldier.transform(), targetMove + Vector3::Up() * 0.75f, Time::deltaTime())
+            .SetEase(Ease::Linear);
 }
 
 void ArenaInput::CheckPosNearestInMatrix(SoldierBase& soldier) {
     Arena* arena = Arena::TryGet();
-    if (!arena) return;
+    if (!arena)
+        return;
     const Vector3 p = soldier.transform().position();
     float best = 99999.0f;
     GridCell nearest = soldier.coordinateNearestInMatrix;
@@ -165,7 +179,8 @@ void ArenaInput::CheckPosNearestInMatrix(SoldierBase& soldier) {
 void ArenaInput::FallToNearestCoordinateInMatrix(SoldierBase& soldier) {
     dragTween_.Kill();
     Arena* arena = Arena::TryGet();
-    if (!arena) return;
+    if (!arena)
+        return;
     arena->TurnOffAllMaterialToNormal();
     arena->CheckToMergeOrPlaceSoldier(soldier, soldier.coordinateNearestInMatrix.x,
                                       soldier.coordinateNearestInMatrix.y);
@@ -176,15 +191,19 @@ void ArenaInput::FallToNearestCoordinateInMatrix(SoldierBase& soldier) {
 void ArenaInput::ChainInput() {
     if (Input::GetMouseButtonDown(0)) {
         SoldierBase* hit = RaySoldier();
-        if (hit) Log(hit->gameObject().name());
+        if (hit)
+            Log(hit->gameObject().name());
         ChainPress(hit);
     }
-    if (Input::GetMouseButton(0)) ChainHold(RaySoldier());
-    if (Input::GetMouseButtonUp(0)) ChainRelease();
+    if (Input::GetMouseButton(0))
+        ChainHold(RaySoldier());
+    if (Input::GetMouseButtonUp(0))
+        ChainRelease();
 }
 
 void ArenaInput::ChainPress(SoldierBase* hit) {
-    if (!hit) return;
+    if (!hit)
+        return;
     solChoose = hit;
     solsChoose.clear();
     solsChoose.emplace_back(hit);
@@ -196,7 +215,8 @@ void ArenaInput::ChainPress(SoldierBase* hit) {
 }
 
 void ArenaInput::ChainHold(SoldierBase* hit) {
-    if (!hit) return;
+    if (!hit)
+        return;
     std::erase_if(solsChoose, [](const Weak<SoldierBase>& w) { return !w; });
     const bool inChain = IsDuplicateInListSoldier(*hit, solsChoose);
     SoldierBase* last = solsChoose.empty() ? nullptr : solsChoose.back().Get();
@@ -212,7 +232,8 @@ void ArenaInput::ChainHold(SoldierBase* hit) {
         return;
     }
     ShowLine(true);
-    if (LineRenderer* l = line.Get()) l->points = ConvertToPosList(solsChoose);
+    if (LineRenderer* l = line.Get())
+        l->points = ConvertToPosList(solsChoose);
 }
 
 void ArenaInput::ChainRelease() {
@@ -226,7 +247,8 @@ void ArenaInput::ChainRelease() {
         onMergeChain(solsChoose);
     else
         LogError("ArenaInput::ChainRelease: no merge-challenge handler for the chain");
-    if (SceneController* sc = SceneController::TryGet()) sc->isStartGame = false;
+    if (SceneController* sc = SceneController::TryGet())
+        sc->isStartGame = false;
     ShowLine(false);
 }
 

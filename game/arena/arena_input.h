@@ -29,14 +29,14 @@ class SoldierBase;
 
 class ArenaInput : public Singleton<ArenaInput> {
   public:
-    Weak<MainCamera> camera;      // the ray camera; the scene's main camera when unset
-    bool isFightMode = false;     // set when the battle starts; grid input is over until reload
+    Weak<MainCamera> camera;          // the ray camera; the scene's main camera when unset
+    bool isFightMode = false;         // set when the battle starts; grid input is over until reload
     Weak<SoldierBase> chooseSoldier;  // the soldier being dragged
     RaycastHit m_Results[1];          // the one hit a ray cast keeps
     Weak<SoldierBase> solChoose;      // the chain's first soldier
     std::vector<Weak<SoldierBase>> solsChoose;  // the chain
-    Weak<LineRenderer> line;          // draws the chain
-    std::vector<Vector3> poss;        // the line's last points
+    Weak<LineRenderer> line;                    // draws the chain
+    std::vector<Vector3> poss;                  // the line's last points
     // The main screen's merge hint of the challenge, hidden on the first chain press.
     Weak<GameObject> mergeTutorial;
     // The merge challenge's handler of a released chain of two or more soldiers.

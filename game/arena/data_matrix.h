@@ -1,5 +1,6 @@
-// The arena grid's vocabulary: one cell of the 5 × 3 grid (DataMatrix), the cell marker in the
-// scene (TransPos) and the soldiers' pick collider (ColliderRaycastArena).
+// The arena grid's vocabulary: one cell of the 5 × 3 grid (DataMatrix), linked to its marker in
+// the scene (TransPos, game/run/trans_pos.h), and the soldiers' pick collider
+// (ColliderRaycastArena).
 //
 // Cells are addressed (x, y) with x in 0..4 and y in 0..2. Whenever a free cell is looked for,
 // the search runs y from 2 down to 0 and, in each row, x from 0 up to 4 (ArenaFillOrder).
@@ -9,6 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/core/game_save.h"
+#include "game/run/trans_pos.h"
 
 namespace legion {
 
@@ -32,21 +34,14 @@ constexpr std::array<ArenaCell, kArenaCells> ArenaFillOrder() {
     std::array<ArenaCell, kArenaCells> order{};
     int i = 0;
     for (int y = kArenaRows - 1; y >= 0; --y)
-        for (int x = 0; x < kArenaColumns; ++x) order[static_cast<std::size_t>(i++)] = {x, y};
+        for (int x = 0; x < kArenaColumns; ++x)
+            order[static_cast<std::size_t>(i++)] = {x, y};
     return order;
 }
 
 constexpr bool IsArenaCell(int x, int y) {
     return x >= 0 && x < kArenaColumns && y >= 0 && y < kArenaRows;
 }
-
-// A cell marker: the highlight under the cell a dragged soldier would drop into, and the effect
-// shown on a soldier that has a merge partner on the grid. Both start hidden.
-class TransPos : public Component {
-  public:
-    Weak<GameObject> GreenBorder;
-    Weak<GameObject> fx_CanMerge;
-};
 
 // One grid cell. Level 0 is an empty cell; soldiers have levels from 1.
 struct DataMatrix {

@@ -30,7 +30,8 @@ SoldierBase* EnemyMatrix::SpawnSoldierToTheArena(SoldierType type, int level, Ve
     if (!enemy) {
         LogError("EnemyMatrix::SpawnSoldierToTheArena: no soldier template for level " +
                  std::to_string(level));
-        if (go) GameObject::Destroy(go);
+        if (go)
+            GameObject::Destroy(go);
         return nullptr;
     }
     enemy->x = x;
@@ -39,8 +40,10 @@ SoldierBase* EnemyMatrix::SpawnSoldierToTheArena(SoldierType type, int level, Ve
     go->transform().SetPositionAndRotation(position + Vector3::Up() * heightAdd,
                                            Quaternion::Euler(0, 180, 0));
     enemy->SwitchState(enemy->mergeState);
-    if (Arena* arena = Arena::TryGet()) arena->enemyInArena.emplace_back(enemy);
-    if (auto* col = enemy->col.Get()) col->SetTrigger(true);
+    if (Arena* arena = Arena::TryGet())
+        arena->enemyInArena.emplace_back(enemy);
+    if (auto* col = enemy->col.Get())
+        col->SetTrigger(true);
     if (IsArenaCell(x, y)) {
         enemiesMatrix[x][y].type = type;
         enemiesMatrix[x][y].level = level;

@@ -1,6 +1,8 @@
 #include "game/core/game_environment.h"
 
 #include "engine/core/assert.h"
+#include "engine/platform/json.h"
+#include "engine/platform/log.h"
 #include "sdk/analytics_sdk.h"
 #include "sdk/attribution_sdk.h"
 #include "sdk/sdk_config.h"
@@ -35,6 +37,7 @@ GameEnvironment::GameEnvironment(GameOptions options)
       sdkConfig_(std::make_unique<SdkConfig>()) {
     LEGION_ASSERT(!gCurrent, "only one GameEnvironment may exist at a time");
     gCurrent = this;
+    LoadSettings();
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
     openError_ = prefs_.Open(options_.dataDir / "prefs.sqlite3");
@@ -44,6 +47,31 @@ GameEnvironment::GameEnvironment(GameOptions options)
 }
 
 GameEnvironment::~GameEnvironment() { gCurrent = nullptr; }
+
+void GameEnvironment::LoadSettings() {
+    std::filesystem::path file = options_.assetsDir / "config/settings.json";
+    if (std::filesystem::exists(file)) {
+        JsonResult read = ReadJsonFile(file);
+        if (read && read.value.is_object())
+            settings_ = read.value;
+        else
+            LogError(read ? file.string() + ": expected one JSON object of settings" : read.error);
+    }
+    if (options_.buildKind) {
+        buildKind_ = *options_.buildKind;
+        return;
+    }
+    if (auto it = settings_.find("buildKind"); it != settings_.end())
+        if (!it->is_string() || !ParseBuildKind(it->get<std::string>(), buildKind_))
+            LogError(file.string() +
+                     ": buildKind: expected \"release\", \"development\" or \"editor\"");
+}
+
+std::string GameEnvironment::Setting(std::string_view key, std::string_view fallback) const {
+    auto it = settings_.find(std::string(key));
+    if (it == settings_.end() || !it->is_string()) return std::string(fallback);
+    return it->get<std::string>();
+}
 
 GameEnvironment* GameEnvironment::Current() { return gCurrent; }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -38,7 +39,8 @@ struct GameOptions {
     std::filesystem::path dataDir;
     std::filesystem::path assetsDir;
     std::uint64_t seed = 1;
-    BuildKind buildKind = BuildKind::Release;
+    // None: the `buildKind` of assets/config/settings.json, else release.
+    std::optional<BuildKind> buildKind;
 };
 
 class GameEnvironment {
@@ -59,7 +61,10 @@ public:
     std::filesystem::path AssetPath(std::string_view relative) const {
         return options_.assetsDir / relative;
     }
-    BuildKind buildKind() const { return options_.buildKind; }
+    BuildKind buildKind() const { return buildKind_; }
+    // The build's settings (assets/config/settings.json): a text setting, or `fallback` when
+    // it is absent. Secrets among them are registered with the log's masking when read.
+    std::string Setting(std::string_view key, std::string_view fallback = "") const;
 
     // The preferences store in the data folder; openError() says why it is memory-only.
     PrefsStore& prefs() { return prefs_; }
@@ -82,7 +87,11 @@ public:
     void Update(double realDelta);
 
 private:
+    void LoadSettings();
+
     GameOptions options_;
+    BuildKind buildKind_ = BuildKind::Release;
+    OrderedJson settings_ = OrderedJson::object();
     PrefsStore prefs_;
     std::string openError_;
     std::mt19937 rng_;

@@ -16,6 +16,7 @@
 #include "game/core/singleton.h"
 #include "game/localization/language_data_config.h"
 #include "game/run/level_data.h"
+#include "game/run/soldier_data.h"
 #include "game/services/max_manager.h"
 
 namespace legion {
@@ -45,6 +46,9 @@ public:
 
     LanguageDataConfig languageDataConfig;
     std::shared_ptr<const LevelData> levelsData;
+    // The soldier templates by merge level (from assets/data/soldiers.json).
+    SoldierData soldiersMeleeData{SoldierType::Melee, {}};
+    SoldierData soldiersRangeData{SoldierType::Range, {}};
     MissionData missionsData;
     std::vector<int> maxBlocks;  // brick thresholds of the statues
     bool isCheat = false;        // developer mode: no ads, rewards at once

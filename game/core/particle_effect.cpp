@@ -27,6 +27,11 @@ bool ParticleEffect::isPlaying() const {
     return burst_ && burst_->IsPlaying();
 }
 
+void ParticleEffect::Draw(DrawList& list) const {
+    if (burst_ && burst_->IsPlaying())
+        burst_->AppendTo(list);
+}
+
 void ParticleEffect::Update() {
     if (burst_ && burst_->IsPlaying())
         burst_->Update(Time::deltaTime());

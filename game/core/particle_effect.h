@@ -7,20 +7,21 @@
 //     fx->Stop();                                       // every particle gone at once
 //
 // The particles are simulated by the render module's backend-neutral ParticleBurst (world
-// space, game time, deterministic per seed); the window backend draws `burst()` each frame and
-// the headless backend draws nothing but keeps every particle. The burst's pool is made once,
-// when the effect is created, so playing and stopping never allocate.
+// space, game time, deterministic per seed); the effect is a Drawable, so the window backend
+// draws its live particles each frame and the headless backend draws nothing but keeps every
+// particle. The burst's pool is made once, when the effect is created, so playing and stopping
+// never allocate.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/game_object.h"
 #include "engine/render/particle_burst.h"
+#include "engine/render_scene/drawable.h"
 
 namespace legion {
 
-class ParticleEffect : public Component {
+class ParticleEffect : public Drawable {
   public:
     int capacity = 32;       // most particles alive at once (> 0); read when the effect wakes
     std::uint32_t seed = 1;  // the burst's random sequence
@@ -40,6 +41,9 @@ class ParticleEffect : public Component {
 
     void Awake() override;
     void Update() override;
+    // The live particles, in world space (a Drawable: listed with the render module while the
+    // effect is enabled on an active object).
+    void Draw(DrawList& list) const override;
 
   private:
     void EnsureBurst();

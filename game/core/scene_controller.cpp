@@ -62,11 +62,6 @@ Tween FadeGroup(CanvasGroup& group, float to, float seconds, bool realTime) {
         .SetUpdate(realTime);
 }
 
-void EmitPopup(OrderedJson fields) {
-    if (GameEnvironment* env = GameEnvironment::Current())
-        env->Emit("popup", fields);
-}
-
 void SetAbove(Canvas* canvas, bool above) {
     if (canvas)
         canvas->overrideSorting = above;
@@ -237,30 +232,42 @@ void SceneController::SetCountersAbove(Above goldAbove, Above brickAbove) {
             SetAbove(b->canvas.Get(), brickAbove == Above::On);
 }
 
-template <class P>
-P* SceneController::Prepare(Weak<P>& slot, Prefab GameManager::*popupTemplate, Above goldAbove,
-                            Above brickAbove) {
+template <class P, class Before>
+P* SceneController::Open(Weak<P>& slot, Prefab GameManager::*popupTemplate, Above goldAbove,
+                         Above brickAbove, Before before) {
+    GameManager* gm = GameManager::ins();
+    if (!gm)
+        return nullptr;
+    const Prefab& prefab = gm->*popupTemplate;
     if (!slot) {
-        GameManager* gm = GameManager::ins();
         GameObject* parent = canvasPopup.Get();
-        GameObject* go =
-            gm && parent ? Instantiate(gm->*popupTemplate, &parent->transform()) : nullptr;
-        P* popup = go ? go->GetComponent<P>() : nullptr;
-        if (!popup) {
-            LogError("SceneController: no popup template for " +
-                     (gm ? (gm->*popupTemplate).name : ""));
+        GameObject* go = parent ? Instantiate(prefab, &parent->transform()) : nullptr;
+        P* created = go ? go->GetComponent<P>() : nullptr;
+        if (!created) {
+            LogError("SceneController: no popup template for " + prefab.name);
             if (go)
                 GameObject::Destroy(go);
             return nullptr;
         }
         if (auto* rect = go->GetComponent<RectTransform>())
             rect->SetAnchoredPosition({0, 0});
-        slot = popup;
+        slot = created;
     }
     P* popup = slot.Get();
     popup->transform().SetAsLastSibling();
     SetCountersAbove(goldAbove, brickAbove);
+    OrderedJson event{{"name", popup->gameObject().name()}};
+    before(*popup, event);
+    popup->Show();
+    if (GameEnvironment* env = GameEnvironment::Current())
+        env->Emit("popup", event);
     return popup;
+}
+
+template <class P>
+P* SceneController::Open(Weak<P>& slot, Prefab GameManager::*popupTemplate, Above goldAbove,
+                         Above brickAbove) {
+    return Open(slot, popupTemplate, goldAbove, brickAbove, [](P&, OrderedJson&) {});
 }
 
 void SceneController::ShowBannerAndMrec() {
@@ -270,56 +277,46 @@ void SceneController::ShowBannerAndMrec() {
     }
 }
 
+// Counters: whether the gold and brick counters draw above the popup (Keep leaves them as they
+// are). Ads: requested through the game manager after the popup is shown.
+
 void SceneController::ShowPopupEndLevel(bool isVictory) {
-    const bool otherMode = isLevelBonus || isBossMode;
-    PopupEndLevel* p = Prepare(current_popupEndLevel, &GameManager::popupEndLevel, Above::Off,
-                               otherMode ? Above::Keep : Above::Off);
-    if (!p)
+    const Above bricks = isLevelBonus || isBossMode ? Above::Keep : Above::Off;
+    auto set = [isVictory](PopupEndLevel& p, OrderedJson& e) {
+        p.isVictory = isVictory;
+        e["isVictory"] = isVictory;
+    };
+    if (!Open(current_popupEndLevel, &GameManager::popupEndLevel, Above::Off, bricks, set))
         return;
-    p->isVictory = isVictory;
-    p->Show();
-    EmitPopup({{"name", "PopupEndLevel"}, {"isVictory", isVictory}});
     ShowBannerAndMrec();
     Timer::Schedule(this, kAdsAgainDelay, [this] { ShowBannerAndMrec(); });
 }
 
 void SceneController::ShowPopupAllCharacter() {
-    PopupAllCharacter* p = Prepare(current_popupAllCharacter, &GameManager::popupAllCharacter,
-                                   Above::On, isBossMode ? Above::Keep : Above::On);
-    if (!p)
-        return;
-    p->Show();
-    EmitPopup({{"name", "PopupAllCharacter"}});
+    Open(current_popupAllCharacter, &GameManager::popupAllCharacter, Above::On,
+         isBossMode ? Above::Keep : Above::On);
 }
 
 void SceneController::ShowPopupNewCharacter(SoldierType type, int id) {
-    PopupNewCharacter* p = Prepare(current_popupNewCharacter, &GameManager::popupNewCharacter,
-                                   Above::On, isBossMode ? Above::Keep : Above::On);
-    if (!p)
-        return;
-    p->Init(type, id);
-    p->Show();
-    EmitPopup({{"name", "PopupNewCharacter"}, {"type", static_cast<int>(type)}, {"id", id}});
-    ShowBannerAndMrec();
+    auto init = [type, id](PopupNewCharacter& p, OrderedJson& e) {
+        p.Init(type, id);
+        e["type"] = static_cast<int>(type);
+        e["id"] = id;
+    };
+    if (Open(current_popupNewCharacter, &GameManager::popupNewCharacter, Above::On,
+             isBossMode ? Above::Keep : Above::On, init))
+        ShowBannerAndMrec();
 }
 
 void SceneController::ShowPopupLuckySpin() {
-    PopupLuckySpin* p =
-        Prepare(current_popupLuckySpin, &GameManager::popupLuckySpin, Above::Off, Above::Off);
-    if (!p)
-        return;
-    p->Show();
-    EmitPopup({{"name", "PopupLuckySpin"}});
-    ShowBannerAndMrec();
+    if (Open(current_popupLuckySpin, &GameManager::popupLuckySpin, Above::Off, Above::Off))
+        ShowBannerAndMrec();
 }
 
 void SceneController::ShowPopupLuckyBox() {
-    PopupLuckyBox* p = Prepare(current_popupLuckyBox, &GameManager::popupLuckyBox, Above::Off,
-                               isBossMode ? Above::Keep : Above::Off);
-    if (!p)
+    if (!Open(current_popupLuckyBox, &GameManager::popupLuckyBox, Above::Off,
+              isBossMode ? Above::Keep : Above::Off))
         return;
-    p->Show();
-    EmitPopup({{"name", "PopupLuckyBox"}});
     if (GameManager* gm = GameManager::TryGet()) {
         gm->HideMRECsAds();
         gm->ShowBanner();
@@ -327,69 +324,38 @@ void SceneController::ShowPopupLuckyBox() {
 }
 
 void SceneController::ShowPopupSetting() {
-    if (PopupSetting* p =
-            Prepare(current_popupSetting, &GameManager::popupSetting, Above::On, Above::On)) {
-        p->Show();
-        EmitPopup({{"name", "PopupSetting"}});
-    }
+    Open(current_popupSetting, &GameManager::popupSetting, Above::On, Above::On);
 }
 
 void SceneController::ShowPopupLanguage() {
-    if (PopupLanguage* p =
-            Prepare(current_popupLanguage, &GameManager::popupLanguage, Above::On, Above::On)) {
-        p->Show();
-        EmitPopup({{"name", "PopupLanguage"}});
-    }
+    Open(current_popupLanguage, &GameManager::popupLanguage, Above::On, Above::On);
 }
 
 void SceneController::ShowPopupLose() {
-    PopupLose* p = Prepare(current_popupLose, &GameManager::popupLose, Above::On, Above::On);
-    if (!p)
+    if (!Open(current_popupLose, &GameManager::popupLose, Above::On, Above::On))
         return;
-    p->Show();
-    EmitPopup({{"name", "PopupLose"}});
     ShowBannerAndMrec();
     Timer::Schedule(this, kAdsAgainDelay, [this] { ShowBannerAndMrec(); });
 }
 
 void SceneController::ShowPopupExtraCoin() {
-    if (PopupExtraCoin* p =
-            Prepare(current_popupExtraCoin, &GameManager::popupExtraCoin, Above::Off, Above::Off)) {
-        p->Show();
-        EmitPopup({{"name", "PopupExtraCoin"}});
-    }
+    Open(current_popupExtraCoin, &GameManager::popupExtraCoin, Above::Off, Above::Off);
 }
 
 void SceneController::ShowPopupNoInternet() {
-    if (PopupNoInternet* p =
-            Prepare(current_popupNoInternet, &GameManager::popupNoInternet, Above::On, Above::On)) {
-        p->Show();
-        EmitPopup({{"name", "PopupNoInternet"}});
-    }
+    Open(current_popupNoInternet, &GameManager::popupNoInternet, Above::On, Above::On);
 }
 
 void SceneController::ShowPopupLevelRise() {
-    if (PopupLevelRise* p =
-            Prepare(current_popupLevelRise, &GameManager::popupLevelRise, Above::Off, Above::On)) {
-        p->Show();
-        EmitPopup({{"name", "PopupLevelRise"}});
-    }
+    Open(current_popupLevelRise, &GameManager::popupLevelRise, Above::Off, Above::On);
 }
 
 void SceneController::ShowPopupRateGame() {
-    if (PopupRateGame* p =
-            Prepare(current_popupRateGame, &GameManager::popupRateGame, Above::On, Above::On)) {
-        p->Show();
-        EmitPopup({{"name", "PopupRateGame"}});
-    }
+    Open(current_popupRateGame, &GameManager::popupRateGame, Above::On, Above::On);
 }
 
 void SceneController::ShowPopupCheat() {
-    if (PopupCheat* p =
-            Prepare(current_popupCheat, &GameManager::popupCheat, Above::On, Above::On)) {
-        p->Show();
-        EmitPopup({{"name", "PopupCheat"}});
-    }
+    Open(current_popupCheat, &GameManager::popupCheat, Above::On, Above::On);
 }
 
 void SceneController::ShowPopupOfflineEarning() {
@@ -403,74 +369,45 @@ void SceneController::ShowPopupOfflineEarning() {
     if (save.totalSession < 2 || sinceLast <= 0)
         return;
     save.timeLastOfflineEarningShow = hour;
-    if (PopupOfflineEarning* p = Prepare(current_popupOfflineEarning,
-                                         &GameManager::popupOfflineEarning, Above::On, Above::On)) {
-        p->Show();
-        EmitPopup({{"name", "PopupOfflineEarning"}});
-    }
+    Open(current_popupOfflineEarning, &GameManager::popupOfflineEarning, Above::On, Above::On);
 }
 
 void SceneController::ShowPopupDailyChallenge() {
-    PopupDailyChallenge* p = Prepare(current_popupDailyChallenge, &GameManager::popupDailyChallenge,
-                                     Above::On, Above::On);
-    if (!p)
-        return;
-    p->Show();
-    EmitPopup({{"name", "PopupDailyChallenge"}});
-    ShowBannerAndMrec();
+    if (Open(current_popupDailyChallenge, &GameManager::popupDailyChallenge, Above::On, Above::On))
+        ShowBannerAndMrec();
 }
 
 void SceneController::ShowPopupDailyMission() {
-    if (PopupDailyMission* p = Prepare(current_popupDailyMission, &GameManager::popupDailyMission,
-                                       Above::On, Above::Off)) {
-        p->Show();
-        EmitPopup({{"name", "PopupDailyMission"}});
-    }
+    Open(current_popupDailyMission, &GameManager::popupDailyMission, Above::On, Above::Off);
 }
 
 void SceneController::ShowPopupRewardCollection(int idStatue) {
-    PopupRewardCollection* p =
-        Prepare(current_popupRewardCollection, &GameManager::popupRewardCollection, Above::Keep,
-                Above::Keep);
-    if (!p)
-        return;
-    p->Show();
-    p->ShowReward(idStatue);
-    EmitPopup({{"name", "PopupRewardCollection"}, {"idStatue", idStatue}});
+    auto note = [idStatue](PopupRewardCollection&, OrderedJson& e) { e["idStatue"] = idStatue; };
+    // The reward is worked out once the popup is up.
+    if (PopupRewardCollection* p =
+            Open(current_popupRewardCollection, &GameManager::popupRewardCollection, Above::Keep,
+                 Above::Keep, note))
+        p->ShowReward(idStatue);
 }
 
 void SceneController::ShowPopupClaimBrick(int id) {
-    PopupClaimBrick* p =
-        Prepare(current_popupClaimBrick, &GameManager::popupClaimBrick, Above::Keep, Above::Keep);
-    if (!p)
-        return;
-    p->id = id;
-    p->Show();
-    EmitPopup({{"name", "PopupClaimBrick"}, {"id", id}});
+    auto set = [id](PopupClaimBrick& p, OrderedJson& e) {
+        p.id = id;
+        e["id"] = id;
+    };
+    Open(current_popupClaimBrick, &GameManager::popupClaimBrick, Above::Keep, Above::Keep, set);
 }
 
 void SceneController::ShowPopupPlayVideo() {
-    if (PopupPlayVideo* p = Prepare(current_popupPlayVideo, &GameManager::popupPlayVideo,
-                                    Above::Keep, Above::Keep)) {
-        p->Show();
-        EmitPopup({{"name", "PopupPlayVideo"}});
-    }
+    Open(current_popupPlayVideo, &GameManager::popupPlayVideo, Above::Keep, Above::Keep);
 }
 
 void SceneController::ShowPopupBossMode() {
-    if (PopupBossMode* p =
-            Prepare(current_popupBossMode, &GameManager::popupBossMode, Above::Off, Above::Keep)) {
-        p->Show();
-        EmitPopup({{"name", "PopupBossMode"}});
-    }
+    Open(current_popupBossMode, &GameManager::popupBossMode, Above::Off, Above::Keep);
 }
 
 void SceneController::ShowPopupExample() {
-    if (PopupExample* p =
-            Prepare(current_popupExample, &GameManager::popupExample, Above::Keep, Above::Keep)) {
-        p->Show();
-        EmitPopup({{"name", "PopupExample"}});
-    }
+    Open(current_popupExample, &GameManager::popupExample, Above::Keep, Above::Keep);
 }
 
 // ---- full-screen ads -------------------------------------------------------------------------

@@ -199,11 +199,14 @@ class SceneController : public Singleton<SceneController> {
     void ShowBannerAndMrec();
     void SetGoldCounterActive(bool active);
 
-    // The common steps of every opener up to Show: create on first use, bring to the front,
-    // set the counters' sorting. nullptr when the template is missing.
+    // The common steps of every opener: create on first use, bring to the front, set the
+    // counters' sorting, let `before(popup, event)` hand over the opener's arguments (and add
+    // them to the `popup` event), Show, report the opening. nullptr when the template is missing.
+    template <class P, class Before>
+    P* Open(Weak<P>& slot, Prefab GameManager::*popupTemplate, Above goldAbove, Above brickAbove,
+            Before before);
     template <class P>
-    P* Prepare(Weak<P>& slot, Prefab GameManager::*popupTemplate, Above goldAbove,
-               Above brickAbove);
+    P* Open(Weak<P>& slot, Prefab GameManager::*popupTemplate, Above goldAbove, Above brickAbove);
 };
 
 }  // namespace legion

@@ -1,7 +1,13 @@
 #include "game/run/level.h"
 
+#include <map>
+#include <string>
+
 #include "engine/core/prefab.h"
 #include "game/arena/arena.h"
+#include "game/run/level_objects.h"
+#include "game/run/run_layers.h"
+#include "game/scenes/level_look.h"
 
 namespace legion {
 
@@ -9,57 +15,53 @@ void Level::InitAdverty(std::mt19937& rng) {
     int variant = std::uniform_int_distribution<int>(0, 1)(rng);
     for (std::size_t i = 2; i < roads.size(); i += 4) {
         if (Road* road = roads[i].Get())
-            if (GameObject* board = road->billboards[variant].Get()) board->SetActive(true);
+            if (GameObject* board = road->obj_adverty[variant].Get())
+                board->SetActive(true);
         variant = 1 - variant;
     }
 }
 
 namespace {
 
-GameObject* Child(const char* name, Transform* parent, Vector3 position, float yaw) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().SetPosition(position);
-    go->transform().SetEulerAngles({0, yaw, 0});
-    return go;
-}
-
 GameObject* BuildLevelTree(const LevelTemplate& data, Transform* parent) {
     GameObject* root = GameObject::Create("Level_" + std::to_string(data.level), parent);
     Level* level = root->AddComponent<Level>();
     level->level = data.level;
-    for (const RoadPiece& piece : data.roads) {
-        GameObject* go = Child("Road", &root->transform(), piece.position, piece.yaw);
-        Road* road = go->AddComponent<Road>();
-        road->piece = piece;
-        for (std::size_t v = 0; v < piece.billboards.size() && v < 2; ++v) {
-            GameObject* board = Child("Billboard", &go->transform(), piece.billboards[v].position,
-                                      piece.billboards[v].yaw);
-            board->SetActive(false);
-            road->billboards[v] = board;
-        }
-        level->roads.emplace_back(road);
-    }
+    level->startCrowd = data.startCrowd;
+
+    LevelBuildContext context{data, {}, {}};
+    for (const RoadPiece& piece : data.roads)
+        level->roads.emplace_back(BuildRoadPiece(piece, &root->transform(), context));
+
     GameObject* obstacles = GameObject::Create("Obstacles", &root->transform());
+    // Switches name explosives and road pieces: those are made first.
     for (const Obstacle& o : data.obstacles)
-        Child(ObstacleTypeName(o.type), &obstacles->transform(), o.position, o.yaw)->set_name(o.id);
+        if (o.type != ObstacleType::Switch && o.type != ObstacleType::HighJump)
+            BuildObstacle(o, &obstacles->transform(), context);
+    for (const Obstacle& o : data.obstacles)
+        if (o.type == ObstacleType::Switch || o.type == ObstacleType::HighJump)
+            BuildObstacle(o, &obstacles->transform(), context);
     level->trapParent = obstacles;
+
     GameObject* soldiers = GameObject::Create("Soldiers", &root->transform());
     for (const WaitingSoldier& s : data.soldiers)
-        Child("Soldier", &soldiers->transform(), s.position, s.yaw)->set_name(s.id);
+        BuildWaitingSoldier(s, &soldiers->transform());
     level->soldiersParent = soldiers;
-    GameObject* arenaObject = Child("Arena", &root->transform(), data.arena.position, data.arena.yaw);
-    Arena* arena = arenaObject->AddComponent<Arena>();
-    arena->data = data.arena;
-    level->arena = arena;
+
+    level->arena = BuildArena(data.arena, &root->transform());
     return root;
 }
 
 }  // namespace
 
 Level* BuildLevel(const LevelTemplate& data, Transform* parent) {
+    RegisterRunLayers();
     Prefab prefab{"Level", [&data](Transform* p) { return BuildLevelTree(data, p); }};
     GameObject* root = Instantiate(prefab, parent);
-    return root ? root->GetComponent<Level>() : nullptr;
+    Level* level = root ? root->GetComponent<Level>() : nullptr;
+    if (level)
+        AddLevelLook(*level, data);
+    return level;
 }
 
 }  // namespace legion

@@ -7,6 +7,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/scene_controller.h"
 #include "game/core/timer.h"
+#include "game/run/camera_follow.h"
+#include "game/run/player.h"
 #include "game/services/firebase_manager.h"
 #include "game/ui/form_main.h"
 
@@ -69,6 +71,8 @@ void LevelManager::InitLevel(int level) {
     if (built)
         if (Arena* arena = built->arena.Get())
             arena->SetupEarlyBattle_NormalMode();
+    if (built)
+        PrepareCrowd(*chosen);
 
     if (FirebaseManager* fm = FirebaseManager::TryGet()) {
         fm->Check_Point_Start(save.allLevelWin);
@@ -77,6 +81,19 @@ void LevelManager::InitLevel(int level) {
     }
     save.TrackRetryCurrentLevel += 1;
     CountTime();
+}
+
+void LevelManager::PrepareCrowd(const LevelTemplate& level) {
+    Player* crowd = player ? player.Get() : Player::TryGet();
+    if (!crowd || level.roads.empty())
+        return;
+    crowd->ResetCrowd();
+    const RoadPiece& first = level.roads.front();
+    crowd->transform().SetPosition({first.position.x, 0, first.position.z});
+    crowd->transform().SetEulerAngles({0, first.yaw, 0});
+    crowd->PlaceStartCrowd(level.startCrowd);
+    if (CameraFollow* cam = CameraFollow::TryGet())
+        cam->SnapToTarget();
 }
 
 void LevelManager::SwitchStateLevel(LevelState state, std::function<void()> OnEnterState) {

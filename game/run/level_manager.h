@@ -35,6 +35,8 @@ class LevelManager : public Singleton<LevelManager> {
 
   private:
     Routine CountTimeRoutine();
+    // The crowd at the start of the level's road, with the level's starting soldiers.
+    void PrepareCrowd(const LevelTemplate& level);
 };
 
 }  // namespace legion

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "game/run/level_file.h"
+#include "game/run/level_simulation.h"
 
 namespace legion {
 
@@ -233,6 +234,12 @@ class Checker {
         if (!run.emptyAt.empty()) {
             Report("obstacles",
                    "even the best gates leave no soldier after \"" + run.emptyAt + "\"");
+            return;
+        }
+        RunSimulation played = SimulateRun(level_);
+        if (played.survivors == 0) {
+            Report("obstacles", "a crowd steered by the simple policy loses its last soldier at \"" +
+                                    played.emptyAt + "\"");
             return;
         }
         if (run.enemyPower > options_.maxEnemyPowerRatio * std::max(run.bestPower, 1))

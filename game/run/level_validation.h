@@ -42,7 +42,9 @@ LevelRunEstimate EstimateBestRun(const LevelTemplate& level);
 // billboards; obstacles and waiting soldiers on the road; the path ends near the arena; a hidden
 // tnt has a switch; a collapsing piece is revealed by a switch before it; an elevated deck is
 // reached by a high jump before it and left by a jump down; the best run keeps at least one
-// soldier and is not hopelessly weaker than the enemy formation.
+// soldier and is not hopelessly weaker than the enemy formation; and a crowd steered by the
+// simple policy of level_simulation.h, through the game's own rules, reaches the arena with
+// soldiers left.
 std::vector<std::string> ValidateLevel(const LevelTemplate& level, std::string_view fileName,
                                        const LevelCheckOptions& options = {});
 

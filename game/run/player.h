@@ -16,14 +16,15 @@
 
 #include "engine/tween/small_function.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/graphic.h"
 #include "game/core/singleton.h"
+#include "game/run/run_rules.h"
 
 namespace legion {
 
 class LevelManager;
 class Soldier;
 class SoldierBase;
+class WorldText;
 
 class Player : public Singleton<Player> {
   public:
@@ -33,22 +34,21 @@ class Player : public Singleton<Player> {
     std::vector<Weak<Soldier>> soldiers;          // the crowd at the start, plus every capture
     std::vector<Weak<SoldierBase>> baseSoldiers;  // the living crowd, sorted by local x
     std::vector<Vector3> pathPoints;              // world, filled at StartRun
-    float moveSpd = 3;                            // world units per second
+    float moveSpd = run_rules::kRunSpeed;         // world units per second
     Tween tweener;                                // the path tween
     Weak<LevelManager> levelManager;
-    float radius = 0.42f;  // spawn-grid spacing and the size of the free-place test
+    float radius = run_rules::kSpawnSpacing;  // spawn spacing and the free-place test's size
     Weak<GameObject> canvas;  // where the count label floats (world)
-    Weak<Text> txt_Count;
+    Weak<WorldText> txt_Count;
     Weak<SoldierBase> tempSol;                // the front soldier after the last spawn
     std::vector<Weak<SoldierBase>> sols;      // scratch
 
     // Height of a soldier's pivot above the ground it stands on.
-    static constexpr float kStandHeight = 0.62f;
+    static constexpr float kStandHeight = run_rules::kStandHeight;
     // The free-place test's radius is `radius` less this.
-    static constexpr float kFreePlaceShrink = 0.05f;
+    static constexpr float kFreePlaceShrink = run_rules::kFreePlaceShrink;
 
-    void Awake() override;
-    void OnDestroy() override;
+    void Awake() override { Register(); }
 
     // Starts the run: path, duration, every starting soldier running, the path tween. A second
     // call while the run is on is ignored.
@@ -67,6 +67,8 @@ class Player : public Singleton<Player> {
     void SortBaseSoldiersX();
 
     // ---- the crowd's bookkeeping, used by the soldier states ----------------------------
+    // Gives every crowd soldier back and stands the crowd down (a level being built again).
+    void ResetCrowd();
     // Puts `count` captured level-1 melee soldiers in the spiral as the level's starting crowd
     // (they stand until StartRun).
     void PlaceStartCrowd(int count);
@@ -92,6 +94,9 @@ class Player : public Singleton<Player> {
     void AfterCameraTurn();
     bool IsPlaceFree(Vector3 worldCenter, float testRadius) const;
     SoldierBase* TakeMeleeLv1(Vector3 localPosition);
+    // Where a new soldier's pivot goes above the container: its standing height on the ground,
+    // or on the elevated deck the crowd has jumped onto.
+    float SpawnHeight(float authored) const;
 
     bool runStarted_ = false;
     bool crowdLost_ = false;

@@ -115,9 +115,11 @@ class SoldierBase : public Component {
     // Fires an animation trigger, when the unit has an animator.
     void SetAnimTrigger(const char* trigger);
 
-    // The battle's operations, relayed from the animation events; filled in by the battle.
-    virtual void OnAttack() {}
-    virtual void OnAttackRange2() {}
+    // The battle's operations, relayed from the animation events (game/arena/soldier_attack.cpp):
+    // a strike or a shot at targetAttack, the twin shot, and the trigger of an attack.
+    virtual void OnAttack();
+    virtual void OnAttackRange2();
+    void Attack();
 
     // Physics back to a crowd soldier's: kinematic, frozen, solid, enabled, on the soldier layer
     // (a pooled unit may come back from a fall or from the arena).

@@ -19,6 +19,7 @@
 #include "game/run/soldier.h"
 #include "game/run/tnt.h"
 #include "game/run/trigger_active_trap.h"
+#include "game/ui/form_main.h"
 
 namespace legion {
 
@@ -89,7 +90,8 @@ void MeetKamikaze(SoldierBase& s, Collider& kamikaze) {
 void TakeKey(GameObject& key) {
     if (!key.activeSelf())
         return;
-    // The key counter and its display belong to the main screen (FormMain.CollectKey).
+    if (FormMain* form = FormMain::TryGet())
+        form->CollectKey();
     key.SetActive(false);
     SpawnRunFx(RunFx::CollectKeyFX, key.transform().position(), {});
     SoundManager::Play(SoundEffect::KeyAndChest);

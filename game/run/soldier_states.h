@@ -1,8 +1,10 @@
-// The state frame of a main-scene soldier and its eight states. A state object holds no data:
-// every operation receives the unit it acts on, so one set of states per unit costs nothing but
-// its v-tables. The run states (Normal, Run, DieRun, Lock) and the grid's Merge state live here;
-// the battle's states (Fight, DieBattle, Victory) come with the battle code and do nothing yet.
+// The state frame of a main-scene soldier and its eight states. Every operation receives the unit
+// it acts on; each unit has its own state objects, and only the fight state keeps a little data
+// of its own. The run states (Normal, Run, DieRun, Lock) and the grid's Merge state live here;
+// the battle's states (Fight, DieBattle, Victory) come with the battle code.
 #pragma once
+
+#include "engine/tween/tween.h"
 
 namespace legion {
 
@@ -54,9 +56,25 @@ class SoldierBase_MergeState : public SoldierBaseState {
     void EnterState(SoldierBase& s) override;
 };
 
-// The battle's states; their behaviour belongs to the battle.
-class SoldierBase_FightState : public SoldierBaseState {};
-class SoldierBase_DieBattleState : public SoldierBaseState {};
-class SoldierBase_VictoryState : public SoldierBaseState {};
+// The battle's states (defined with the battle, game/arena/soldier_battle_states.cpp).
+// Fighting: picks the nearest living opponent, walks up to it (melee) and attacks.
+class SoldierBase_FightState : public SoldierBaseState {
+  public:
+    bool isPlayAnimRun = false;  // the run animation has been started
+    Tween lookAt;                // the running turn towards the target
+    void EnterState(SoldierBase& s) override;
+    void UpdateState(SoldierBase& s) override;
+};
+// Fallen in battle: lies down, stops its agent, and lets the arena decide the battle.
+class SoldierBase_DieBattleState : public SoldierBaseState {
+  public:
+    void EnterState(SoldierBase& s) override;
+};
+// Its side won: cheers, turning to face the camera.
+class SoldierBase_VictoryState : public SoldierBaseState {
+  public:
+    void EnterState(SoldierBase& s) override;
+    void UpdateState(SoldierBase& s) override;
+};
 
 }  // namespace legion

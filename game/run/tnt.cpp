@@ -2,7 +2,9 @@
 
 #include "engine/physics_scene/collider.h"
 #include "engine/physics_scene/physics_module.h"
+#include "game/core/particle_effect.h"
 #include "game/run/run_layers.h"
+#include "game/run/run_rules.h"
 #include "game/run/soldier_base.h"
 
 namespace legion {
@@ -36,18 +38,20 @@ bool TNT::IsArmed() const {
 void TNT::Explode() {
     if (BoxCollider* c = colTrap.Get())
         c->SetEnabled(false);
-    for (float side : {-1.76f, 1.76f}) {
+    for (float side : {-run_rules::kTntBarrelX, run_rules::kTntBarrelX}) {
         if (!fxExplode)
             break;
         if (GameObject* fx = Instantiate(fxExplode, &transform())) {
             fx->transform().SetLocalPosition({side, 0.7f, 0});
             fx->transform().SetLocalScale(Vector3::One() * 0.73f);
+            if (auto* burst = fx->GetComponent<ParticleEffect>())
+                burst->Play();
             GameObject::Destroy(fx, 2.0f);
         }
     }
     // Where the barrels stand, read before they are hidden.
-    Vector3 left = tnt_l ? tnt_l->transform().position() : transform().TransformPoint({-1.76f, 0, 0});
-    Vector3 right = tnt_r ? tnt_r->transform().position() : transform().TransformPoint({1.76f, 0, 0});
+    Vector3 left = tnt_l ? tnt_l->transform().position() : transform().TransformPoint({-run_rules::kTntBarrelX, 0, 0});
+    Vector3 right = tnt_r ? tnt_r->transform().position() : transform().TransformPoint({run_rules::kTntBarrelX, 0, 0});
     SetShown(tnt_l, false);
     SetShown(tnt_r, false);
     BlastAround(left);

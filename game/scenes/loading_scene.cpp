@@ -1,3 +1,4 @@
+#include "engine/animation/animator_controller_json.h"
 #include "engine/platform/log.h"
 #include "game/core/data_manager.h"
 #include "game/core/dont_destroy_object.h"
@@ -7,6 +8,9 @@
 #include "game/core/pool_soldier.h"
 #include "game/core/scene_controller.h"
 #include "game/core/sound_manager.h"
+#include "game/run/soldier_catalogue.h"
+#include "game/run/soldier_prefab.h"
+#include "game/scenes/loading_screens.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/sound_table.h"
 #include "game/scenes/widgets.h"
@@ -55,6 +59,36 @@ void LoadTables(GameManager& gm) {
         LogError(missions.error);
 }
 
+// How many of a template the soldier pool makes up front: the run's level-1 melee soldiers come
+// and go by the dozen, the others are made as the arena needs them.
+int PoolSizeInit(SoldierType type, int level) {
+    if (level != 1)
+        return 0;
+    return type == SoldierType::Melee ? 40 : 4;
+}
+
+// The soldier catalogue: GameManager's templates by level, and the soldier pool's templates.
+void LoadSoldiers(GameManager& gm, Pool_Soldier& pool) {
+    GameEnvironment& env = *GameEnvironment::Current();
+    std::shared_ptr<const AnimatorController> controller;
+    if (AnimatorControllerLoad anim =
+            LoadAnimatorController(env.AssetPath("data/animations/soldier.json")))
+        controller = anim.controller;
+    else
+        LogError(anim.error);
+    auto catalogue = LoadSoldierCatalogue(env.AssetPath("data/soldiers.json"));
+    if (!catalogue) {
+        LogError(catalogue.error);
+        return;
+    }
+    gm.soldiersMeleeData = MakeSoldierData(*catalogue, SoldierType::Melee, controller);
+    gm.soldiersRangeData = MakeSoldierData(*catalogue, SoldierType::Range, controller);
+    for (const SoldierData* data : {&gm.soldiersMeleeData, &gm.soldiersRangeData})
+        for (const auto& [level, prefab] : data->lvPrefabs)
+            pool.poolsSoldier.push_back(
+                {Pool_Soldier::Tag(data->type, level), prefab, PoolSizeInit(data->type, level)});
+}
+
 // The popup templates the scene controllers create their popups from.
 void SetPopupTemplates(GameManager& gm) {
     gm.popupExample = PopupExample::Template();
@@ -95,32 +129,16 @@ void BuildLoadingScene(SceneGraph&) {
     managers->AddComponent<AdsManager>();
     managers->AddComponent<MaxManager>();
     managers->AddComponent<AdMobManager>();
-    GameObject::Create("Pool_Soldier")->AddComponent<Pool_Soldier>();
+    auto* pool = GameObject::Create("Pool_Soldier")->AddComponent<Pool_Soldier>();
     LoadTables(*gm);
+    LoadSoldiers(*gm, *pool);
     SetPopupTemplates(*gm);
 
     SceneController* controller = BuildSceneController("SceneController");
     Transform* form = &controller->canvasForm->transform();
 
-    Image* background = Box("Background", form, Place::Fill(), Color::Hex(0x2d6cdf));
-    GameObject* loading = Panel("FormLoading", form, Place::Fill());
-    auto* formLoading = loading->AddComponent<FormLoading>();
-    Label("Title", &loading->transform(), Place::At({0.5f, 0.62f}, {0, 0}, {900, 220}), "LEGION",
-          150, Color::White(), true);
-    formLoading->sliderLoading =
-        Bar("sliderLoading", &loading->transform(), Place::At({0.5f, 0.2f}, {0, 0}, {760, 44}),
-            Color::Hex(0x1b3f86), Color::Hex(0xffc83d));
-    Label("Loading", &loading->transform(), Place::At({0.5f, 0.2f}, {0, 70}, {600, 60}),
-          "Loading...", 44);
-    controller->formLoading = formLoading;
-
-    Image* splash = Box("SplashScreen", &controller->canvasBlock->transform(), Place::Fill(),
-                        Color::Hex(0xffb347));
-    Label("Studio", &splash->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {900, 200}), "Legion",
-          120, Color::White(), true);
-    splash->gameObject().SetActive(false);
-    gm->obj_SplashScreen = &splash->gameObject();
-    (void)background;
+    controller->formLoading = BuildLoadingScreen(form);
+    BuildSplashScreen(*gm, &controller->canvasBlock->transform());
 }
 
 }  // namespace legion

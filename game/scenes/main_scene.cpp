@@ -1,9 +1,19 @@
+#include "game/arena/arena_input.h"
+#include "game/core/main_camera.h"
 #include "game/core/scene_controller.h"
+#include "game/run/camera_follow.h"
+#include "game/run/controller.h"
 #include "game/run/level_manager.h"
+#include "game/run/player.h"
+#include "game/run/run_layers.h"
+#include "game/run/world_text.h"
 #include "game/scenes/currency_widgets.h"
+#include "game/scenes/loading_screens.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/widgets.h"
+#include "game/ui/brick.h"
 #include "game/ui/form_main.h"
+#include "game/ui/form_main_layout.h"
 
 namespace legion {
 
@@ -14,18 +24,43 @@ namespace {
 void BuildFakeLoading(SceneController& controller) {
     using namespace widgets;
     GameObject* layer = CanvasLayer("CanvasFakeLoading", 30, &controller.transform());
-    Image* cover = Box("fakeLoadScene", &layer->transform(), Place::Fill(), Color::Hex(0x2d6cdf));
-    Label("Title", &cover->transform(), Place::At({0.5f, 0.62f}, {0, 0}, {900, 220}), "LEGION", 150,
-          Color::White(), true);
-    controller.sliderFakeLoading =
-        Bar("sliderFakeLoading", &cover->transform(), Place::At({0.5f, 0.2f}, {0, 0}, {760, 44}),
-            Color::Hex(0x1b3f86), Color::Hex(0xffc83d));
+    Image* cover = LoadingBackdrop("fakeLoadScene", &layer->transform());
+    controller.sliderFakeLoading = LoadingBar("sliderFakeLoading", &cover->transform());
     controller.fakeLoadScene = cover->gameObject().AddComponent<CanvasGroup>();
+}
+
+// The run: the crowd with its count label, the steering, and the camera following the crowd.
+void BuildRun(SceneGraph& scene, LevelManager& levelManager) {
+    RegisterRunLayers();
+    GameObject* root = GameObject::Create("Player");
+    auto* player = root->AddComponent<Player>();
+    player->containerArmy = GameObject::Create("ContainerArmy", &root->transform());
+    player->levelManager = &levelManager;
+    levelManager.player = player;
+    GameObject* label = GameObject::Create("CountLabel");
+    auto* count = label->AddComponent<WorldText>();
+    count->worldHeight = 0.7f;
+    player->canvas = label;
+    player->txt_Count = count;
+
+    auto* controller = GameObject::Create("Controller")->AddComponent<Controller>();
+    controller->player = player;
+    // A swipe across the whole screen shifts the crowd 5 units, the road's steering range, at
+    // 60 frames a second.
+    controller->swipeIntense = 300;
+
+    for (const auto& object : scene.objects())
+        if (auto* camera = object->GetComponent<MainCamera>()) {
+            auto* follow = object->AddComponent<CameraFollow>();
+            follow->posOffset = {0, 7, -7};
+            controller->camera = camera;
+            break;
+        }
 }
 
 }  // namespace
 
-void BuildMainScene(SceneGraph&) {
+void BuildMainScene(SceneGraph& scene) {
     using namespace widgets;
     SceneController* controller = BuildSceneController("SceneController");
     Transform* form = &controller->canvasForm->transform();
@@ -34,13 +69,16 @@ void BuildMainScene(SceneGraph&) {
     auto* levelManager = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     levelManager->map = map;
     controller->levelManager = levelManager;
+    BuildRun(scene, *levelManager);
+    // The arena grid's drag and merge input (the arena part of the controller).
+    GameObject::Create("ArenaInput")->AddComponent<ArenaInput>();
 
-    GameObject* main = Panel("FormMain", form, Place::Fill());
-    controller->formMain = main->AddComponent<FormMain>();
+    FormMain* main = BuildFormMain(form);
+    controller->formMain = main;
     BuildCurrencyCounters(*controller, &main->transform());
+    if (Brick* brick = controller->brick.Get())
+        main->obj_BrickCounter = &brick->gameObject();
     BuildFakeLoading(*controller);
-    ButtonWithLabel("Btn_Start", &main->transform(), Place::At({0.5f, 0.18f}, {0, 0}, {560, 170}),
-                    Color::Hex(0x3cb44b), "PLAY", 80);
 }
 
 }  // namespace legion

@@ -33,8 +33,10 @@ SceneController* BuildSceneController(const char* name) {
     auto* controller = root->AddComponent<SceneController>();
     // Every scene has its camera; a scene with a world places it where the action is.
     GameObject* camera = GameObject::Create("Main Camera");
-    camera->transform().SetPosition({0, 9, -9});
-    camera->transform().SetEulerAngles({38, 0, 0});
+    // Pitched down 23°: in portrait the crowd stands in the lower third with the road ahead and
+    // a band of sky above it. A camera follower keeps this tilt as its own.
+    camera->transform().SetPosition({0, 7, -9.9f});
+    camera->transform().SetEulerAngles({23, 0, 0});
     camera->AddComponent<MainCamera>();
     GameObject* form = CanvasLayer("CanvasForm", 0, &root->transform());
     GameObject* popup = CanvasLayer("CanvasPopup", 10, &root->transform());

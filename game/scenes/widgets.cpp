@@ -1,5 +1,9 @@
 #include "game/scenes/widgets.h"
 
+#include <algorithm>
+
+#include "game/scenes/palette.h"
+
 namespace legion::widgets {
 
 namespace {
@@ -48,9 +52,16 @@ Text* Label(const std::string& name, Transform* parent, const Place& place,
 Button* ButtonWithLabel(const std::string& name, Transform* parent, const Place& place,
                         Color color, const std::string& label, float fontSize) {
     Image* face = Box(name, parent, place, color, place.size.y * 0.3f);
+    // A darker rim of the face's own colour and an outlined caption: the cartoon look that keeps
+    // a button readable over the moving 3D view.
+    face->outlineWidth = std::clamp(place.size.y * 0.05f, 3.0f, 8.0f);
+    face->outlineColor = palette::Shade(color, 0.62f);
     Button* b = face->gameObject().AddComponent<Button>();
     b->targetGraphic = face;
-    Label("Text", &face->transform(), Place::Fill(), label, fontSize, Color::White(), true);
+    Text* caption =
+        Label("Text", &face->transform(), Place::Fill(), label, fontSize, Color::White(), true);
+    caption->outlineWidth = std::max(2.0f, fontSize * 0.06f);
+    caption->outlineColor = palette::Shade(color, 0.45f);
     return b;
 }
 
@@ -59,7 +70,12 @@ Slider* Bar(const std::string& name, Transform* parent, const Place& place, Colo
     Image* bg = Box(name, parent, place, back, place.size.y * 0.5f);
     Slider* slider = bg->gameObject().AddComponent<Slider>();
     slider->interactable = false;
-    Image* f = Box("Fill", &bg->transform(), Place::Fill(), fill, place.size.y * 0.5f);
+    // The fill sits a little inside the track, so the track frames it at any value.
+    const float inset = std::min(8.0f, place.size.y * 0.15f);
+    Place inside = Place::Fill();
+    inside.size = {-2 * inset, -2 * inset};
+    Image* f = Box("Fill", &bg->transform(), inside, fill, place.size.y * 0.5f - inset);
+    f->raycastTarget = false;
     f->filled = true;
     f->fillAmount = 0;
     Weak<Image> weakFill = f;

@@ -148,7 +148,7 @@ long long FirebaseManager::GetValue_RemoteConfig(const std::string& key, long lo
 // ---- events ---------------------------------------------------------------------------------
 
 void FirebaseManager::ADS_RevenuePain(const ImpressionData& i) {
-    AnalyticsParams params{{"ad_platform", "legion_mediation"},
+    AnalyticsParams params{{"ad_platform", GameEnvironment::Current()->Setting("adPlatform", "mediation")},
                            {"ad_source", i.NetworkName},
                            {"ad_unit_name", i.AdUnitIdentifier},
                            {"currency", "USD"},

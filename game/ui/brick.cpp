@@ -3,26 +3,12 @@
 #include <string>
 
 #include "engine/platform/log.h"
-#include "game/core/data_manager.h"
-#include "game/core/sound_manager.h"
 
 namespace legion {
 
-int Brick::Saved() const {
-    DataManager* data = DataManager::TryGet();
-    return data && data->gameSave ? data->gameSave->bricks : 0;
-}
-
-void Brick::StartIncreaseGold(float waitTime, float increaseTime, Action action) {
-    StartCoroutine(IEStartIncreaseGold(waitTime, increaseTime, std::move(action)));
-}
-
 Routine Brick::IEStartIncreaseGold(float waitTime, float increaseTime, Action action) {
     co_await WaitForSeconds(waitTime);
-    SoundManager::Play(SoundEffect::CollectCoin);
-    Pulse(increaseTime, false);
-    const int frames = CountUpFrames(increaseTime);
-    const int step = frames > 0 ? (Saved() - goldAmount) / frames : 0;
+    const auto [frames, step] = BeginCountUp(increaseTime, false);
     Log("Brick step: " + std::to_string(step));
     if (step != 0) {
         for (int i = 0; i < frames; ++i) {

@@ -3,21 +3,15 @@
 // over 0.5 s shows 1, 2, ... 7, each after 0.5 / 7 s).
 #pragma once
 
-#include <functional>
-
 #include "game/ui/currency_counter.h"
 
 namespace legion {
 
 class Brick : public CurrencyCounter {
   public:
-    using Action = std::function<void()>;
+    Brick() : CurrencyCounter(Currency::Brick) {}
 
-    int Saved() const override;
-
-    // Waits `waitTime` s, counts up over `increaseTime` s, runs `action` (game time).
-    void StartIncreaseGold(float waitTime, float increaseTime, Action action = {});
-    Routine IEStartIncreaseGold(float waitTime, float increaseTime, Action action);
+    Routine IEStartIncreaseGold(float waitTime, float increaseTime, Action action) override;
 };
 
 }  // namespace legion

@@ -16,6 +16,9 @@
 
 namespace legion {
 
+// How a reward could fly; authored on some spawners, no behaviour depends on it.
+enum class Reward_FlyMethod { NoDelay_and_Curve = 0, Delay_and_Straight = 1 };
+
 class FlyRewardSpawner : public Component {
   public:
     static constexpr float kBurstRadius = 40;     // reference-screen units

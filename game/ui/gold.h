@@ -9,23 +9,17 @@
 //     sc->BlockInput(false); });
 #pragma once
 
-#include <functional>
-
 #include "game/ui/currency_counter.h"
 
 namespace legion {
 
 class Gold : public CurrencyCounter {
   public:
-    using Action = std::function<void()>;
-
     Coroutine increaseGold;  // the running blink of the defense challenge's credit, or none
 
-    int Saved() const override;
+    Gold() : CurrencyCounter(Currency::Gold) {}
 
-    // Waits `waitTime` s, then counts up over `increaseTime` s and runs `action` (all real time).
-    void StartIncreaseGold(float waitTime, float increaseTime, Action action = {});
-    Routine IEStartIncreaseGold(float waitTime, float increaseTime, Action action);
+    Routine IEStartIncreaseGold(float waitTime, float increaseTime, Action action) override;
 
     // The defense challenge's delayed credit: 2 s later `value` is added to the saved gold and
     // the counter blinks (see get_money_kill_enemy_challenge.h). Nothing for value <= 0.

@@ -1,11 +1,172 @@
 #include "game/ui/popup_level_rise.h"
 
+#include <algorithm>
+
+#include "engine/platform/log.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_mask.h"
+#include "game/core/data_manager.h"
+#include "game/core/game_environment.h"
+#include "game/core/game_manager.h"
+#include "game/scenes/widgets.h"
+#include "game/ui/coin_fly_in.h"
+#include "game/ui/fly_reward_spawner.h"
+#include "game/ui/form_main.h"
+#include "game/ui/level_reward.h"
 #include "game/ui/popup_panel.h"
 
 namespace legion {
 
+namespace {
+
+using namespace widgets;
+
+constexpr Vector2 kPanelSize{900, 1500};
+
+std::vector<LevelRiseReward> LoadTable() {
+    GameEnvironment* env = GameEnvironment::Current();
+    if (!env)
+        return {};
+    auto table = LoadLevelRiseRewards(env->AssetPath("data/level_rise.json"));
+    if (!table) {
+        // The ladder stays empty; the rest of the game plays on.
+        LogError(table.error);
+        return {};
+    }
+    return *table;
+}
+
+}  // namespace
+
 Prefab PopupLevelRise::Template() {
-    return PopupTemplate<PopupLevelRise>("PopupLevelRise", {"LEVEL RISE", Color::Hex(0x8e44ad)});
+    // Read once, when the templates are made at start-up.
+    std::vector<LevelRiseReward> table = LoadTable();
+    return Prefab{"PopupLevelRise", [table](Transform* parent) {
+                      GameObject* go = GameObject::Create("PopupLevelRise", parent);
+                      auto* popup = go->AddComponent<PopupLevelRise>();
+                      PopupPanel panel =
+                          BuildPopupPanel(*popup, {"LEVEL RISE", Color::Hex(0x8e44ad), kPanelSize});
+                      if (panel.close) {
+                          panel.close->onClick.RemoveAllListeners();
+                          panel.close->onClick.AddListener([popup] { popup->Btn_Close(); });
+                      }
+                      popup->listReward = table;
+                      popup->prefabLevelReward = LevelReward::Template();
+
+                      Image* view = Box("scrollRect", &panel.table->transform(),
+                                        Place::At({0.5f, 0}, {0, (kPanelSize.y - 260) / 2 + 40},
+                                                  {kPanelSize.x - 80, kPanelSize.y - 260}),
+                                        Color::Hex(0xf3e2c3), 24);
+                      view->gameObject().AddComponent<RectMask>();
+                      auto* scroll = view->gameObject().AddComponent<ScrollRect>();
+                      scroll->horizontal = false;
+                      GameObject* content = Panel("Content", &view->transform(),
+                                                  {{0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1}});
+                      auto* layout = content->AddComponent<VerticalLayoutGroup>();
+                      layout->childControlWidth = true;
+                      layout->childForceExpandWidth = true;
+                      layout->spacing = 0;
+                      content->AddComponent<ContentSizeFitter>()->verticalFit =
+                          ContentSizeFitter::FitMode::PreferredSize;
+                      scroll->content = content->GetComponent<RectTransform>();
+                      popup->scrollRect = scroll;
+                      popup->levelRewardParent = content;
+                      popup->rewardSpawner =
+                          CoinFlyIn::AddSpawner(&panel.table->transform(), "rewardSpawner");
+                      return go;
+                  }};
+}
+
+void PopupLevelRise::Show() {
+    PopupBase::Show();
+    if (!isOpened) {
+        Init();
+        isOpened = true;
+    }
+    UpdateReward();
+    StartCoroutine(ScrollLater());
+    if (GameManager* gm = GameManager::TryGet())
+        gm->ShowMRECsAds(MRECPosition::Bottom);
+}
+
+void PopupLevelRise::Init() {
+    DataManager* data = DataManager::TryGet();
+    if (GameSave* save = data ? data->gameSave.get() : nullptr) {
+        // A table longer than the saved flags adds milestones nobody has collected yet.
+        while (save->levelRewardCollected.size() < listReward.size())
+            save->levelRewardCollected.push_back(false);
+        while (save->levelRewardAdsCollected.size() < listReward.size())
+            save->levelRewardAdsCollected.push_back(false);
+    }
+    GameObject* parent = levelRewardParent.Get();
+    if (!parent)
+        return;
+    while (listShowReward.size() < listReward.size()) {
+        GameObject* row = Instantiate(prefabLevelReward, &parent->transform());
+        LevelReward* reward = row ? row->GetComponent<LevelReward>() : nullptr;
+        if (!reward) {
+            LogError("PopupLevelRise: the row template has no LevelReward");
+            if (row)
+                GameObject::Destroy(row);
+            return;
+        }
+        listShowReward.emplace_back(reward);
+    }
+    // The first milestone sits at the bottom of the ladder: the rows go in top-down, last first.
+    for (std::size_t i = 0; i < listShowReward.size(); ++i)
+        if (LevelReward* row = listShowReward[i].Get()) {
+            row->transform().SetAsFirstSibling();
+            row->gameObject().SetActive(true);
+        }
+}
+
+void PopupLevelRise::UpdateReward() {
+    DataManager* data = DataManager::TryGet();
+    GameSave* save = data ? data->gameSave.get() : nullptr;
+    if (!save)
+        return;
+    for (std::size_t i = 0; i < listReward.size() && i < listShowReward.size(); ++i)
+        if (LevelReward* row = listShowReward[i].Get())
+            row->Init(this, static_cast<int>(i), listReward[i].level, listReward[i].coin,
+                      i < save->levelRewardCollected.size() && save->levelRewardCollected[i],
+                      i < save->levelRewardAdsCollected.size() && save->levelRewardAdsCollected[i]);
+}
+
+float PopupLevelRise::ScrollPositionFor(int allLevelWin, int rowCount) {
+    // The divisor is the number of rows beyond one view; with none the list does not scroll
+    // (and the rule would divide by zero).
+    const int beyond = rowCount - kRowsInView;
+    if (beyond <= 0)
+        return 0;
+    return std::clamp(static_cast<float>(allLevelWin - 5) / static_cast<float>(beyond), 0.0f, 1.0f);
+}
+
+Routine PopupLevelRise::ScrollLater() {
+    co_await WaitForSeconds(kScrollDelay);
+    DataManager* data = DataManager::TryGet();
+    GameSave* save = data ? data->gameSave.get() : nullptr;
+    ScrollRect* scroll = scrollRect.Get();
+    if (!save || !scroll)
+        co_return;
+    if (GameObject* content = levelRewardParent.Get())
+        if (auto* rect = content->GetComponent<RectTransform>())
+            LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    scroll->SetVerticalNormalizedPosition(
+        ScrollPositionFor(save->allLevelWin, static_cast<int>(listShowReward.size())));
+}
+
+void PopupLevelRise::Close() {
+    if (GameManager* gm = GameManager::TryGet())
+        gm->ShowBanner();
+    PopupBase::Close();
+}
+
+void PopupLevelRise::Btn_Close() {
+    if (FormMain* form = FormMain::TryGet())
+        form->UpdateLevelRiseAnimation();
+    Close();
 }
 
 }  // namespace legion

@@ -2,12 +2,14 @@
 // rounded panel (the part that scales in and out), a title band and a round close button named
 // "Btn_Close" wired to the popup's Close().
 //
-//     Prefab PopupLose::Template() {
-//         return PopupTemplate<PopupLose>("PopupLose", {"TRY AGAIN", Color::Hex(0xd64545)});
+//     Prefab PopupRateGame::Template() {
+//         return PopupTemplate<PopupRateGame>("PopupRateGame", {"RATE US", Color::Hex(0xf39c12)},
+//             [](PopupRateGame& popup, PopupPanel& panel) { ... widgets on panel.table ... });
 //     }
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/core/prefab.h"
 #include "engine/ui/button.h"
@@ -33,14 +35,20 @@ struct PopupPanel {
 PopupPanel BuildPopupPanel(PopupBase& popup, const PopupLook& look);
 
 // The template of popup class P: an object named `name` under the given parent, with P on it
-// and the shared look.
-template <class P>
-Prefab PopupTemplate(std::string name, PopupLook look) {
-    return Prefab{name, [name, look](Transform* parent) {
+// and the shared look; `fill(popup, panel)` then adds the popup's own widgets to the panel.
+template <class P, class Fill>
+Prefab PopupTemplate(std::string name, PopupLook look, Fill fill) {
+    return Prefab{name, [name, look, fill](Transform* parent) {
                       GameObject* go = GameObject::Create(name, parent);
-                      BuildPopupPanel(*go->AddComponent<P>(), look);
+                      P* popup = go->AddComponent<P>();
+                      PopupPanel panel = BuildPopupPanel(*popup, look);
+                      fill(*popup, panel);
                       return go;
                   }};
+}
+template <class P>
+Prefab PopupTemplate(std::string name, PopupLook look) {
+    return PopupTemplate<P>(std::move(name), std::move(look), [](P&, PopupPanel&) {});
 }
 
 }  // namespace legion

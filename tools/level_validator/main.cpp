@@ -4,7 +4,8 @@
 // placements on the road, reachable decks and a run that can reach the arena. Without arguments
 // it checks assets/data/levels below the current folder. Prints one line per problem and exits
 // 1 when there is any, 2 on a usage error, 0 when every level is sound. With -v it also prints,
-// per level file, the best run's crowd and power against the enemy formation's power.
+// per level file, the best run's crowd and power and the simulated run's (level_simulation.h)
+// against the enemy formation's power.
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "game/run/level_file.h"
+#include "game/run/level_simulation.h"
 #include "game/run/level_validation.h"
 
 int main(int argc, char** argv) {
@@ -74,8 +76,11 @@ int main(int argc, char** argv) {
                 if (!level)
                     continue;
                 LevelRunEstimate run = EstimateBestRun(*level);
+                RunSimulation played = SimulateRun(*level);
                 std::cout << file.filename().string() << ": best crowd " << run.bestCrowd
-                          << " (power " << run.bestPower << "), enemy power " << run.enemyPower
+                          << " (power " << run.bestPower << "), simulated run " << played.survivors
+                          << " (power " << played.power << ", " << played.killed
+                          << " lost), enemy power " << run.enemyPower
                           << ", " << level->roads.size() << " road pieces, "
                           << level->obstacles.size() << " obstacles\n";
             }

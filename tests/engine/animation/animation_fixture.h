@@ -64,12 +64,14 @@ inline std::shared_ptr<AnimatorController> BuildTestController() {
                               .conditions = {AnimatorCondition::Trigger("Once")},
                               .canTransitionToSelf = true});
     c->AddAnyStateTransition({.to = "hold", .conditions = {AnimatorCondition::Trigger("Hold")}});
-    c->AddTransition("idle", {.to = "walk", .conditions = {AnimatorCondition::Greater("Speed", 2)}});
+    c->AddTransition("idle",
+                     {.to = "walk", .conditions = {AnimatorCondition::Greater("Speed", 2)}});
     c->AddTransition("idle", {.to = "lap", .conditions = {AnimatorCondition::Bool("Fast", true)}});
     c->AddTransition("idle", {.to = "once",
                               .conditions = {AnimatorCondition::NotEqual("Kind", 0),
                                              AnimatorCondition::Less("Kind", 5)}});
-    c->AddTransition("walk", {.to = "idle", .conditions = {AnimatorCondition::Less("Speed", 0.5f)}});
+    c->AddTransition("walk",
+                     {.to = "idle", .conditions = {AnimatorCondition::Less("Speed", 0.5f)}});
     c->AddTransition("walk", {.to = "hold", .conditions = {AnimatorCondition::Equals("Kind", 7)}});
     c->AddTransition("once", {.to = "after", .hasExitTime = true, .exitTime = 1.0f});
     c->AddTransition("hold", {.to = "after",
@@ -107,7 +109,8 @@ class AnimatorFixture : public ::testing::Test {
     }
     // Advances in steps of `step` game seconds, `count` times, straight through the animator.
     void Advance(float step, int count = 1) {
-        for (int i = 0; i < count; ++i) anim->Advance(step);
+        for (int i = 0; i < count; ++i)
+            anim->Advance(step);
     }
 
     World world;

@@ -27,7 +27,8 @@ TEST(AnimationClipTest, KeepsEventsInTimeOrderAndAuthoredOrderForEqualTimes) {
     clip.AddEvent(0.0f, "start");
 
     std::vector<std::string> names;
-    for (const AnimationEvent& e : clip.events()) names.push_back(e.name);
+    for (const AnimationEvent& e : clip.events())
+        names.push_back(e.name);
 
     EXPECT_THAT(names, ::testing::ElementsAre("start", "hit", "sound", "end"));
     EXPECT_FLOAT_EQ(clip.events()[1].time, 0.4f);
@@ -92,7 +93,8 @@ TEST(AnimatorControllerTest, SoldierAssetHasTheNamesTheSoldierCodeUses) {
         const AnimationClip& clip = soldier->clips()[size_t(i)];
         EXPECT_EQ(clip.loop(), t.loop);
         std::vector<std::pair<float, std::string>> events;
-        for (const AnimationEvent& e : clip.events()) events.emplace_back(e.time, e.name);
+        for (const AnimationEvent& e : clip.events())
+            events.emplace_back(e.time, e.name);
         EXPECT_EQ(events, t.events);
         EXPECT_GE(soldier->FindState(t.clip), 0) << "each clip has its state of the same name";
     }
@@ -162,7 +164,8 @@ TEST(AnimatorControllerJsonTest, BrokenDocumentsNameTheFieldAtFault) {
          "clips[0].length: expected seconds of at least"},
         {"event past the pass", [](Json& j) { j["clips"][1]["events"][0]["at"] = 1.5; },
          "clips[1].events[0].at: expected a normalized time from 0 to 1"},
-        {"event seconds past the length", [](Json& j) { j["clips"][1]["events"][1]["seconds"] = 0.6; },
+        {"event seconds past the length",
+         [](Json& j) { j["clips"][1]["events"][1]["seconds"] = 0.6; },
          "clips[1].events[1].seconds: expected seconds from 0 to the clip's length"},
         {"event with both times", [](Json& j) { j["clips"][1]["events"][0]["seconds"] = 0.1; },
          "clips[1].events[0]: give either \"at\" (normalized) or \"seconds\""},

@@ -61,7 +61,8 @@ TEST_F(AnimatorFixture, ConditionsOnFloatsBoolsAndIntsPickTheTransition) {
     };
     const Case cases[] = {
         {"nothing set: stays", "idle", [](Animator&) {}, "idle"},
-        {"float above its threshold", "idle", [](Animator& a) { a.SetFloat("Speed", 2.5f); }, "walk"},
+        {"float above its threshold", "idle", [](Animator& a) { a.SetFloat("Speed", 2.5f); },
+         "walk"},
         {"float at its threshold is not greater", "idle",
          [](Animator& a) { a.SetFloat("Speed", 2.0f); }, "idle"},
         {"bool true", "idle", [](Animator& a) { a.SetBool("Fast", true); }, "lap"},
@@ -164,7 +165,7 @@ TEST_F(AnimatorFixture, PlayJumpsStraightToAStateAtTheGivenTime) {
 }
 
 TEST_F(AnimatorFixture, EventsFireOncePerPassInOrderWhateverTheStep) {
-    const Events twoAndAHalfLoops = {"walk.start", "walk.mid", "walk.end", "walk.start",
+    const Events twoAndAHalfLoops = {"walk.start", "walk.mid", "walk.end",   "walk.start",
                                      "walk.mid",   "walk.end", "walk.start", "walk.mid"};
     struct Case {
         const char* name;
@@ -174,20 +175,31 @@ TEST_F(AnimatorFixture, EventsFireOncePerPassInOrderWhateverTheStep) {
         Events expected;
     };
     const Case cases[] = {
-        {"small steps over 2.5 loops", "walk", 1, std::vector<float>(20, 0.125f),
-         twoAndAHalfLoops},
+        {"small steps over 2.5 loops", "walk", 1, std::vector<float>(20, 0.125f), twoAndAHalfLoops},
         {"one step over 2.5 loops", "walk", 1, {2.5f}, twoAndAHalfLoops},
         {"animator speed scales the step", "walk", 2, {0.625f, 0.625f}, twoAndAHalfLoops},
-        {"steps ending exactly on pass ends", "walk", 1, {1.0f, 1.0f},
+        {"steps ending exactly on pass ends",
+         "walk",
+         1,
+         {1.0f, 1.0f},
          {"walk.start", "walk.mid", "walk.end", "walk.start", "walk.mid", "walk.end",
           "walk.start"}},
-        {"uneven frame times", "walk", 1, std::vector<float>(8, 0.3f),  // 2.4 s
+        {"uneven frame times",
+         "walk",
+         1,
+         std::vector<float>(8, 0.3f),  // 2.4 s
          {"walk.start", "walk.mid", "walk.end", "walk.start", "walk.mid", "walk.end",
           "walk.start"}},
-        {"no loop: small steps fire once", "hold", 1, std::vector<float>(32, 0.125f),
+        {"no loop: small steps fire once",
+         "hold",
+         1,
+         std::vector<float>(32, 0.125f),
          {"hold.mid", "hold.end"}},
         {"no loop: one long step fires once", "hold", 1, {10.0f}, {"hold.mid", "hold.end"}},
-        {"a long step runs on through the exit into a loop", "once", 1, {2.0f},
+        {"a long step runs on through the exit into a loop",
+         "once",
+         1,
+         {2.0f},
          {"once.a", "once.end", "after.start", "after.start", "after.start"}},
     };
     for (const Case& c : cases) {
@@ -197,7 +209,8 @@ TEST_F(AnimatorFixture, EventsFireOncePerPassInOrderWhateverTheStep) {
         anim->Play(c.state);
         events.clear();
 
-        for (float step : c.steps) Advance(step);
+        for (float step : c.steps)
+            Advance(step);
 
         EXPECT_EQ(events, c.expected);
     }
@@ -241,14 +254,16 @@ TEST_F(AnimatorFixture, SpeedZeroFreezesTimeEventsAndTransitions) {
 
 TEST_F(AnimatorFixture, UpdateFollowsGameTimeAndAPausedGameFreezesIt) {
     anim->Play("walk");
-    for (int i = 0; i < 30; ++i) world.Step(1.0f / 60.0f);
+    for (int i = 0; i < 30; ++i)
+        world.Step(1.0f / 60.0f);
     const float afterHalfASecond = anim->normalizedTime();
     EXPECT_NEAR(afterHalfASecond, 0.5f, 1e-4f);
 
     Time::SetTimeScale(0.0f);
     anim->SetTrigger("Hold");
     events.clear();
-    for (int i = 0; i < 60; ++i) world.Step(1.0f / 60.0f);
+    for (int i = 0; i < 60; ++i)
+        world.Step(1.0f / 60.0f);
 
     EXPECT_EQ(anim->currentStateName(), "walk");
     EXPECT_FLOAT_EQ(anim->normalizedTime(), afterHalfASecond);
@@ -347,7 +362,8 @@ TEST_F(AnimatorFixture, ReceiversOnTheSameObjectHearEventsBeforeListeners) {
 
 TEST_F(AnimatorFixture, PlayFromInsideAnEventEndsTheOldStatesEventsForThatFrame) {
     anim->AddEventListener([&](const std::string& e) {
-        if (e == "walk.mid") anim->Play("hold");
+        if (e == "walk.mid")
+            anim->Play("hold");
     });
     anim->Play("walk");
 
@@ -363,7 +379,8 @@ TEST_F(AnimatorFixture, PlayFromInsideAnEventEndsTheOldStatesEventsForThatFrame)
 
 TEST_F(AnimatorFixture, DisablingFromInsideAnEventStopsTheAdvanceThere) {
     anim->AddEventListener([&](const std::string& e) {
-        if (e == "walk.mid") anim->SetEnabled(false);
+        if (e == "walk.mid")
+            anim->SetEnabled(false);
     });
     anim->Play("walk");
 

@@ -20,7 +20,8 @@ struct AttackRelay : Component, AnimationEventReceiver {
 
     void OnAnimationEvent(const std::string& name) override {
         heard.emplace_back(name, Time::time() + Time::deltaTime());
-        if (name != "OnAttackEnd") return;
+        if (name != "OnAttackEnd")
+            return;
         Animator* anim = gameObject().GetComponent<Animator>();
         anim->ResetAllTriggers();
         anim->SetTrigger(alive ? "Idle" : "Die");

@@ -28,7 +28,8 @@ struct NavigationScene : ::testing::Test {
         ASSERT_EQ(nav->Build(), "");
     }
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) world.Step(kFrame);
+        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i)
+            world.Step(kFrame);
     }
     NavMeshAgentComponent* Unit(const char* name, Vector3 at, float speed) {
         GameObject* go = GameObject::Create(name);

@@ -173,6 +173,8 @@ struct FieldFixture : UiFixture {
         field->onEndEdit.AddListener([this](const std::string& t) { ended.push_back(t); });
         MakeBox("Elsewhere", canvas, {0, 0, 1080, 200});
     }
+    // The world outlives this fixture's members, and ending the edit on teardown reports to them.
+    ~FieldFixture() override { field->onEndEdit.RemoveAllListeners(); }
 };
 
 TEST_F(FieldFixture, TapFocusesThenTypingEditsAndEnterEnds) {

@@ -27,7 +27,8 @@ class CoreFixture : public ::testing::Test {
     static constexpr float kStep = 1.0f / 60.0f;
 
     CoreFixture()
-        : env(GameOptions{dir_.path(), std::filesystem::path(LEGION_SOURCE_DIR) / "assets", 7}) {
+        : env(GameOptions{dir_.path(), std::filesystem::path(LEGION_SOURCE_DIR) / "assets", 7,
+                          BuildKind::Release}) {
         world.AddModule<TweenManager>();
         listener_ = Logging::AddListener([this](LogLevel level, const std::string& message) {
             if (level == LogLevel::Error)

@@ -13,6 +13,17 @@
 namespace legion::testing {
 namespace {
 
+struct CountCase {
+    const char* name;
+    int shown, saved;
+    float increaseTime;
+    std::vector<int> values;  // every new value shown, in order
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // A counter on a canvas with the save record it reads.
 template <class C>
 class Counter : public BareWorld {
@@ -51,6 +62,17 @@ class Counter : public BareWorld {
     }
     int& Saved();
 
+    // Counts from c.shown up to c.saved at once and checks every value it showed on the way.
+    void ExpectCountUp(const CountCase& c) {
+        Count(c.shown, c.saved, 0, c.increaseTime);
+        Record(5);
+
+        EXPECT_TRUE(done);
+        EXPECT_EQ(values, c.values);
+        EXPECT_EQ(counter->goldAmount, c.saved);
+        EXPECT_EQ(text->text, Util::LargeNumberConvert(c.saved));
+    }
+
     DataManager* data = nullptr;
     GameSave* save = nullptr;
     Text* text = nullptr;
@@ -79,31 +101,12 @@ std::vector<int> Steps(int from, int step, int count) {
     return v;
 }
 
-struct CountCase {
-    const char* name;
-    int shown, saved;
-    float increaseTime;
-    std::vector<int> values;  // every new value shown, in order
-};
-
-void PrintTo(const CountCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 // ---- gold -------------------------------------------------------------------------------------
 
 class GoldCountUp : public GoldCounter, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(GoldCountUp, StepsTowardsTheSavedGold) {
-    const CountCase& c = GetParam();
-
-    Count(c.shown, c.saved, 0, c.increaseTime);
-    Record(5);
-
-    EXPECT_TRUE(done);
-    EXPECT_EQ(values, c.values);
-    EXPECT_EQ(counter->goldAmount, c.saved);
-    EXPECT_EQ(text->text, Util::LargeNumberConvert(c.saved));
+    ExpectCountUp(GetParam());
 }
 
 std::vector<int> Then(std::vector<int> v, int last) {
@@ -185,14 +188,7 @@ TEST_F(GoldCounter, KillCreditAddsTheGoldTwoSecondsLaterAndBlinksOnce) {
 class BrickCountUp : public BrickCounter, public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(BrickCountUp, StepsOrCountsOneByOne) {
-    const CountCase& c = GetParam();
-
-    Count(c.shown, c.saved, 0, c.increaseTime);
-    Record(5);
-
-    EXPECT_TRUE(done);
-    EXPECT_EQ(values, c.values);
-    EXPECT_EQ(counter->goldAmount, c.saved);
+    ExpectCountUp(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -217,7 +213,7 @@ TEST_F(BrickCounter, OneByOnePausesAreTheSpanSharedOut) {
 TEST_F(BrickCounter, BricksWaitWhileTheGameIsPaused) {
     Time::SetTimeScale(0);
 
-    Count(0, 7, 0, 0.5f);
+    Count(0, 7, 0.3f, 0.5f);
     Record(1);
 
     EXPECT_FALSE(done);

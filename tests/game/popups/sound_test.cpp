@@ -151,16 +151,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, PitchRule,
                                            PitchCase{2, 2}));
 
 TEST_F(Sound, EntryDelayHoldsTheStartInRealTime) {
-    SoundObject* sound = Make({nullptr, 1, 0.3f, 1, false});
+    SoundObject* sound = Make({nullptr, 1, 0.3f, 1, true});  // a loop, so it is still playing
     Time::SetTimeScale(0);
 
     sound->PlaySound();
     RunSeconds(0.2);
 
     EXPECT_TRUE(sound->audioSource()->isWaiting());
-    RunSeconds(0.2);
+    EXPECT_FALSE(sound->audioSource()->isAudible());
+    RunSeconds(0.15);
     EXPECT_FALSE(sound->audioSource()->isWaiting());
-    EXPECT_TRUE(sound->audioSource()->isPlaying());
+    EXPECT_TRUE(sound->audioSource()->isAudible());
     Time::SetTimeScale(1);
 }
 

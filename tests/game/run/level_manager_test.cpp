@@ -137,7 +137,7 @@ TEST_F(MainScene, BillboardsAlternateOnEveryFourthPieceFromTheThird) {
     for (std::size_t i = 0; i < level->roads.size(); ++i) {
         Road* road = level->roads[i].Get();
         for (int v = 0; v < 2; ++v)
-            if (GameObject* b = road->billboards[v].Get(); b && b->activeSelf())
+            if (GameObject* b = road->obj_adverty[v].Get(); b && b->activeSelf())
                 shown.push_back(static_cast<int>(i) * 10 + v);
     }
 

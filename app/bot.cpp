@@ -1,0 +1,386 @@
+#include "app/bot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/bot_road.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/platform/log.h"
+#include "engine/ui/event_system.h"
+#include "game/arena/arena.h"
+#include "game/core/data_manager.h"
+#include "game/core/game_environment.h"
+#include "game/core/game_manager.h"
+#include "game/core/main_camera.h"
+#include "game/core/scene_controller.h"
+#include "game/run/level.h"
+#include "game/run/level_manager.h"
+#include "game/run/player.h"
+#include "game/run/soldier_base.h"
+#include "game/ui/form_main.h"
+#include "game/ui/popup_end_level.h"
+#include "game/ui/popup_lose.h"
+#include "game/ui/popup_lucky_box.h"
+
+namespace legion {
+
+namespace {
+
+// Real-time pacing of taps, so that a tap lands after the last one's effects (popup animations,
+// timed input blocks) have shown.
+constexpr double kTapInterval = 0.25;
+constexpr double kLookInterval = 0.1;
+// The sideways strokes of the run: where the finger goes down and how far it travels per frame
+// (reference units). A stroke crosses most of the screen in two frames, then the finger lifts and
+// comes down again — a fast, repeated swipe.
+constexpr float kStrokeY = 820;
+constexpr float kStrokeLeft = 90, kStrokeRight = 990;
+constexpr float kStrokeStep = 450;
+constexpr float kSteerDeadZone = 0.12f;  // world units: close enough to the lane
+// Merge drags: frames to travel from one soldier to the other, then frames held on the target.
+constexpr int kDragTravelFrames = 10;
+constexpr int kDragHoldFrames = 4;
+constexpr float kPickHeight = 0.6f;  // world units above a soldier's feet: its body
+constexpr int kMaxFailedMerges = 4;
+
+GameSave* Save() {
+    DataManager* data = DataManager::TryGet();
+    return data ? data->gameSave.get() : nullptr;
+}
+
+bool InMainScene() {
+    World* world = World::Current();
+    SceneGraph* scene = world ? world->activeScene() : nullptr;
+    return scene && scene->name() == "Main";
+}
+
+bool Showing(const PopupBase* popup) {
+    return popup && popup->isShowing && popup->gameObject().activeInHierarchy();
+}
+
+double Now() { return Time::realtimeSinceStartup(); }
+
+// The reference-screen point over a world point, or nothing when it is behind the camera.
+std::optional<Vector2> ScreenOf(Vector3 world) {
+    MainCamera* main = MainCamera::main();
+    if (!main) return std::nullopt;
+    const Vector3 px = main->camera().WorldToScreenPoint(world);
+    if (px.z <= 0) return std::nullopt;
+    return Input::PixelsToReference({px.x, px.y});
+}
+
+int GridCount(const Arena& arena) {
+    int n = 0;
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 3; ++y)
+            if (arena.ReturnSoldierByCoordinate(x, y)) ++n;
+    return n;
+}
+
+}  // namespace
+
+Bot::Bot(BotOptions options) : options_(options) { lastProgress_ = 0; }
+Bot::~Bot() = default;
+
+// ---- the frame -------------------------------------------------------------------------------
+
+Bot::Status Bot::Update() {
+    if (options_.levels && levelsDone_ >= *options_.levels) return Status::Finished;
+    if (Now() - lastProgress_ > kStallSeconds) {
+        failure_ = "bot: nothing moved on for " + std::to_string(static_cast<int>(kStallSeconds)) +
+                   " s (phase " + std::to_string(static_cast<int>(phase_)) + ")";
+        return Status::Failed;
+    }
+    // A drag under way finishes first: the finger is on the screen.
+    if (drag_.active) {
+        StepDrag();
+        return Status::Running;
+    }
+    if (!InMainScene() || !FormMain::TryGet()) {
+        if (fingerDown_) Release();
+        return Status::Running;
+    }
+    // A finished level is reported once the next screen is up, its reward counted in.
+    if (current_ && !current_->result.empty() && levelForm_.Get() != FormMain::TryGet()) {
+        EmitLevel();
+        if (options_.levels && levelsDone_ >= *options_.levels) return Status::Finished;
+    }
+    // Steering needs every frame; looking for buttons and popups (a walk over the interface)
+    // only a few times a second, as often as a tap can come anyway.
+    if (phase_ == Phase::Run) Steer();
+    if (Now() - lastLook_ < kLookInterval) return Status::Running;
+    lastLook_ = Now();
+    if (HandlePopups()) return Status::Running;
+
+    switch (phase_) {
+        case Phase::Menu:
+            StartLevel();
+            break;
+        case Phase::Run:
+            break;
+        case Phase::Arena:
+            PlayArena();
+            break;
+        case Phase::Battle:
+        case Phase::Result:
+            break;  // the result comes as a popup
+    }
+    return Status::Running;
+}
+
+// ---- popups ----------------------------------------------------------------------------------
+
+bool Bot::HandlePopups() {
+    SceneController* sc = SceneController::TryGet();
+    if (!sc) return false;
+
+    if (PopupEndLevel* end = sc->current_popupEndLevel.Get(); Showing(end)) {
+        if (fingerDown_) Release();
+        if (phase_ != Phase::Result) Finish(end->isVictory ? "win" : "lose");
+        if (current_ && !current_->paid) {
+            // With ads, the multiplier first; when its ad fails the needle runs on and the plain
+            // claim is still there.
+            if (options_.watchAds && !adTried_) {
+                if (Tap("Btn_Claim")) adTried_ = true;
+            } else if (Tap("Btn_NoThanks")) {
+                current_->paid = true;
+            }
+        }
+        return true;
+    }
+    if (PopupLose* lose = sc->current_popupLose.Get(); Showing(lose)) {
+        if (fingerDown_) Release();
+        if (phase_ != Phase::Result) Finish("lose_run");
+        if (current_ && !current_->paid && Tap("Btn_TryAgain")) current_->paid = true;
+        return true;
+    }
+    if (PopupLuckyBox* box = sc->current_popupLuckyBox.Get(); Showing(box)) {
+        // The box opens after a paid win: that level is over for the bot.
+        if (current_ && !current_->result.empty()) EmitLevel();
+        if (!Tap("Btn_Continue")) Tap("Btn_Close");
+        return true;
+    }
+    // Anything else that came up (language, offline gift, rate request, boss or challenge
+    // notices): close it.
+    if (CanTap("Btn_Close")) {
+        Tap("Btn_Close");
+        return true;
+    }
+    return false;
+}
+
+void Bot::Finish(const std::string& result) {
+    phase_ = Phase::Result;
+    lastProgress_ = Now();
+    if (!current_) return;
+    current_->result = result;
+    current_->endTime = Time::time();
+}
+
+void Bot::EmitLevel() {
+    if (!current_) return;
+    const GameSave* save = Save();
+    OrderedJson fields{{"number", current_->number},
+                       {"level", current_->level},
+                       {"result", current_->result},
+                       {"gold_before", current_->goldBefore},
+                       {"gold_after", save ? save->gold : 0},
+                       {"soldiers", current_->soldiers},
+                       {"seconds", current_->endTime - current_->startTime}};
+    if (GameEnvironment* env = GameEnvironment::Current()) env->Emit("level", fields);
+    Log("bot: level " + std::to_string(current_->number) + " " + current_->result);
+    current_.reset();
+    ++levelsDone_;
+    phase_ = Phase::Menu;
+    lastProgress_ = Now();
+}
+
+// ---- the menu and the run --------------------------------------------------------------------
+
+void Bot::StartLevel() {
+    LevelManager* lm = LevelManager::TryGet();
+    GameSave* save = Save();
+    if (!lm || !save || !CanTap("Btn_Start")) return;
+    LevelRun level;
+    level.number = save->allLevelWin;
+    level.goldBefore = save->gold;
+    level.startTime = Time::time();
+    const legion::Level* built = lm->currentLevel.Get();
+    level.level = built ? built->level : save->level;
+    if (!Tap("Btn_Start")) return;
+    current_ = level;
+    levelForm_ = FormMain::TryGet();
+    adTried_ = false;
+    failedMerges_ = 0;
+    road_.reset();
+    if (GameManager* gm = GameManager::TryGet())
+        if (gm->levelsData)
+            if (const LevelTemplate* t = gm->levelsData->Find(level.level))
+                road_ = std::make_unique<BotRoad>(*t);
+    phase_ = Phase::Run;
+    lastProgress_ = Now();
+}
+
+void Bot::Steer() {
+    LevelManager* lm = LevelManager::TryGet();
+    Player* player = Player::TryGet();
+    if (lm && lm->levelState == LevelState::ArenaMode) {
+        if (fingerDown_) Release();
+        phase_ = Phase::Arena;
+        lastProgress_ = Now();
+        return;
+    }
+    if (!player || !road_ || player->CrowdCount() == 0) {
+        if (fingerDown_) Release();
+        return;
+    }
+    // The crowd as a player sees it: its centre and spread across the road.
+    float sumLateral = 0, minLateral = 1e9f, maxLateral = -1e9f, along = 0, lateral = 0;
+    int n = 0;
+    for (const Weak<SoldierBase>& s : player->baseSoldiers)
+        if (SoldierBase* unit = s.Get()) {
+            road_->Locate(unit->transform().position(), along, lateral);
+            sumLateral += lateral;
+            minLateral = std::min(minLateral, lateral);
+            maxLateral = std::max(maxLateral, lateral);
+            ++n;
+        }
+    if (n == 0) return;
+    float centreAlong = 0, pathLateral = 0;
+    road_->Locate(player->transform().position(), centreAlong, pathLateral);
+    const float centre = sumLateral / static_cast<float>(n);
+    const float halfWidth = (maxLateral - minLateral) * 0.5f;
+    const float target = road_->BestLane(centreAlong, centre, halfWidth, n);
+    const float error = target - centre;
+    if (std::fabs(error) < kSteerDeadZone) {
+        if (fingerDown_) Release();
+        return;
+    }
+    const float dir = error > 0 ? 1.0f : -1.0f;
+    if (!fingerDown_) {
+        Press({dir > 0 ? kStrokeLeft : kStrokeRight, kStrokeY});
+        return;
+    }
+    const float next = finger_.x + dir * kStrokeStep;
+    if (next < kStrokeLeft - 1 || next > kStrokeRight + 1) {
+        Release();
+        return;
+    }
+    MoveTo({next, kStrokeY});
+}
+
+// ---- the arena -------------------------------------------------------------------------------
+
+void Bot::PlayArena() {
+    if (Now() - lastAction_ < kTapInterval) return;
+    SceneController* sc = SceneController::TryGet();
+    Arena* arena = Arena::TryGet();
+    if (!sc || !arena) return;
+    const bool dragsAllowed = !sc->isBlockControl && !sc->isBlockInput;
+    if (dragsAllowed && failedMerges_ < kMaxFailedMerges && StartMerge()) return;
+    if (Buy()) return;
+    if (CanTap("Btn_Fight")) {
+        const int soldiers = GridCount(*arena);
+        if (Tap("Btn_Fight")) {
+            if (current_) current_->soldiers = soldiers;
+            phase_ = Phase::Battle;
+            lastProgress_ = Now();
+        }
+    }
+}
+
+bool Bot::StartMerge() {
+    Arena* arena = Arena::TryGet();
+    if (!arena) return false;
+    for (int i = 0; i < 15; ++i) {
+        SoldierBase* a = arena->ReturnSoldierByCoordinate(i % 5, i / 5);
+        if (!a || a->isEnemy || a->level >= Arena::TopLevel(a->type) || arena->IsMerging(*a))
+            continue;
+        for (int j = i + 1; j < 15; ++j) {
+            SoldierBase* b = arena->ReturnSoldierByCoordinate(j % 5, j / 5);
+            if (!b || b->isEnemy || b->type != a->type || b->level != a->level ||
+                arena->IsMerging(*b))
+                continue;
+            auto from = ScreenOf(a->transform().position() + Vector3(0, kPickHeight, 0));
+            auto to = ScreenOf(b->transform().position() + Vector3(0, kPickHeight, 0));
+            if (!from || !to) continue;
+            drag_ = {*from, *to, 0, true, GridCount(*arena)};
+            StepDrag();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Bot::StepDrag() {
+    const int f = drag_.frame++;
+    if (f == 0) {
+        Press(drag_.from);
+    } else if (f <= kDragTravelFrames) {
+        const float t = static_cast<float>(f) / kDragTravelFrames;
+        MoveTo(drag_.from + (drag_.to - drag_.from) * t);
+    } else if (f <= kDragTravelFrames + kDragHoldFrames) {
+        MoveTo(drag_.to);
+    } else {
+        Release();
+        drag_.active = false;
+        lastAction_ = Now();
+        // A merge leaves one soldier fewer on the grid; anything else was a miss.
+        Arena* arena = Arena::TryGet();
+        if (arena && GridCount(*arena) >= drag_.gridBefore) ++failedMerges_;
+        lastProgress_ = Now();
+    }
+}
+
+bool Bot::Buy() {
+    Arena* arena = Arena::TryGet();
+    DataManager* data = DataManager::TryGet();
+    GameSave* save = Save();
+    if (!arena || !data || !save || arena->CheckFullMatrix()) return false;
+    const int melee = data->GetSoldierPrice(SoldierType::Melee);
+    const int ranger = data->GetSoldierPrice(SoldierType::Range);
+    const bool meleeOk = save->countFreeMelee > 0 || save->gold >= melee;
+    const bool rangerOk = save->countFreeRanger > 0 || save->gold >= ranger;
+    // The cheaper type first; on a tie, the melee front line.
+    const bool meleeFirst = meleeOk && (!rangerOk || melee <= ranger);
+    if (meleeFirst && CanTap("Btn_BuyMelee")) return Tap("Btn_BuyMelee");
+    if (rangerOk && CanTap("Btn_BuyRanger")) return Tap("Btn_BuyRanger");
+    if (meleeOk && CanTap("Btn_BuyMelee")) return Tap("Btn_BuyMelee");
+    return false;
+}
+
+// ---- the pointer -----------------------------------------------------------------------------
+
+bool Bot::CanTap(const char* name) const {
+    EventSystem* ui = EventSystem::Current();
+    return ui && ui->CheckTappable(name).empty();
+}
+
+bool Bot::Tap(const char* name) {
+    if (Now() - lastAction_ < kTapInterval) return false;
+    EventSystem* ui = EventSystem::Current();
+    if (!ui || !ui->TapObject(name).empty()) return false;
+    lastAction_ = Now();
+    lastProgress_ = Now();
+    return true;
+}
+
+void Bot::Press(Vector2 at) {
+    finger_ = at;
+    fingerDown_ = true;
+    Input::InjectPointerReference(PointerPhase::Down, at);
+}
+
+void Bot::MoveTo(Vector2 at) {
+    finger_ = at;
+    Input::InjectPointerReference(PointerPhase::Move, at);
+}
+
+void Bot::Release() {
+    fingerDown_ = false;
+    Input::InjectPointerReference(PointerPhase::Up, finger_);
+}
+
+}  // namespace legion

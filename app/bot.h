@@ -1,0 +1,108 @@
+// Bot: plays whole levels by itself, through the same pointer a player uses — taps on named
+// buttons (EventSystem::TapObject) and injected drags (Input::InjectPointerReference). It reads
+// the screen's state the way a player reads the screen (the level's road, the crowd, the grid, the
+// prices, which popup is up) but never changes the game's state itself.
+//
+//     Bot bot({.levels = 2});
+//     for (;;) {                                 // the program's loop, once per frame
+//         if (bot.Update() != Bot::Status::Running) break;
+//         world.Step(dt);
+//     }
+//
+// A level: tap "Btn_Start"; steer towards adding gates and away from traps with sideways
+// strokes; on the arena merge equal pairs by dragging one onto the other, buy the soldiers it can
+// afford (a free credit or gold, never an ad), tap "Btn_Fight"; at the end claim the reward —
+// "Btn_NoThanks", or first "Btn_Claim" (the ad multiplier) with `watchAds` — and go on. Other
+// popups are closed with their "Btn_Close". Each finished level sends one "level" event through
+// GameEnvironment::Current()->Emit once its reward has been paid: number (levels won plus one
+// when it started), level (the level file played), result ("win", "lose" for a lost battle,
+// "lose_run" for a crowd lost on the road), gold_before, gold_after, soldiers (on the grid when
+// the fight started), seconds (game time from the start tap to the result).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/math/vector.h"
+
+namespace legion {
+
+class BotRoad;
+class FormMain;
+
+struct BotOptions {
+    std::optional<int> levels;  // stop after this many levels; none: play on
+    bool watchAds = false;      // try the ad multiplier before the plain claim
+};
+
+class Bot {
+public:
+    enum class Status { Running, Finished, Failed };
+
+    // Seconds of real time the bot waits for the game to move on before it gives up.
+    static constexpr double kStallSeconds = 900;
+
+    explicit Bot(BotOptions options);
+    ~Bot();
+    Bot(const Bot&) = delete;
+    Bot& operator=(const Bot&) = delete;
+
+    // One frame: looks at the screen, then acts (at most one tap or one drag step). Call before
+    // the world steps, so that the injected pointer is read by this frame's input phase.
+    Status Update();
+
+    int levelsDone() const { return levelsDone_; }
+    const std::string& failure() const { return failure_; }
+
+private:
+    enum class Phase { Menu, Run, Arena, Battle, Result };
+    struct LevelRun {
+        int number = 0, level = 0, goldBefore = 0, soldiers = 0;
+        float startTime = 0, endTime = 0;
+        std::string result;
+        bool paid = false;  // the plain claim (or the retry) was tapped
+    };
+
+    bool HandlePopups();
+    void StartLevel();
+    void Steer();
+    void PlayArena();
+    bool StartMerge();
+    bool Buy();
+    void StepDrag();
+    void Finish(const std::string& result);
+    void EmitLevel();
+    bool Tap(const char* name);
+    bool CanTap(const char* name) const;
+    void Press(Vector2 at);
+    void MoveTo(Vector2 at);
+    void Release();
+
+    BotOptions options_;
+    Phase phase_ = Phase::Menu;
+    std::optional<LevelRun> current_;
+    Weak<FormMain> levelForm_;  // the screen the current level was played on
+    std::unique_ptr<BotRoad> road_;
+    int levelsDone_ = 0;
+    std::string failure_;
+
+    double lastAction_ = -1;    // real time of the last tap
+    double lastLook_ = -1;      // real time the screen was last looked over
+    double lastProgress_ = 0;   // real time something last moved on
+    bool adTried_ = false;
+    int failedMerges_ = 0;
+
+    // The finger: a sideways stroke of the run, or a merge drag.
+    bool fingerDown_ = false;
+    Vector2 finger_;
+    struct Drag {
+        Vector2 from, to;
+        int frame = 0;
+        bool active = false;
+        int gridBefore = 0;
+    } drag_;
+};
+
+}  // namespace legion

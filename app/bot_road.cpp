@@ -1,0 +1,158 @@
+#include "app/bot_road.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "game/run/level_data.h"
+
+namespace legion {
+
+namespace {
+
+// Barrels of a TNT obstacle sit this far to each side of its centre (its local x).
+constexpr float kBarrelOffset = 1.76f;
+// A dead soldier weighs a little more than a won one: the bot would rather keep what it has.
+constexpr float kDeathWeight = 1.2f;
+constexpr float kKeyValue = 1.5f;
+// The price of moving one world unit sideways, so that equal lanes keep the crowd where it is.
+constexpr float kMoveCost = 0.05f;
+// Straddling two gates of a pair leaves the choice to chance.
+constexpr float kStraddleCost = 0.5f;
+constexpr float kMinCrowdWidth = 0.4f;
+
+float Overlap(float a0, float a1, float b0, float b1) {
+    return std::max(0.0f, std::min(a1, b1) - std::max(a0, b0));
+}
+
+}  // namespace
+
+BotRoad::BotRoad(const LevelTemplate& level) {
+    points_ = level.PathPoints();
+    cumulative_.push_back(0);
+    for (std::size_t i = 1; i < points_.size(); ++i)
+        cumulative_.push_back(cumulative_.back() + std::hypot(points_[i].x - points_[i - 1].x,
+                                                              points_[i].z - points_[i - 1].z));
+
+    auto add = [this](Kind kind, Vector3 at, float depth, float lo, float hi, float value,
+                      int group) {
+        float along = 0, lateral = 0;
+        Locate(at, along, lateral);
+        pieces_.push_back({kind, along, depth, lateral + lo, lateral + hi, value, group});
+    };
+    int group = 0;
+    for (const Obstacle& o : level.obstacles) {
+        switch (o.type) {
+            case ObstacleType::Gate: {
+                const float half = o.width * 0.5f;
+                if (o.center) add(Kind::Gate, o.position, 0.4f, -half, half, *o.center, group);
+                if (o.left) add(Kind::Gate, o.position, 0.4f, -half, 0, *o.left, group);
+                if (o.right) add(Kind::Gate, o.position, 0.4f, 0, half, *o.right, group);
+                ++group;
+                break;
+            }
+            case ObstacleType::Trap:
+            case ObstacleType::Fall:
+                add(Kind::Hazard, o.position, o.size.z, -o.size.x * 0.5f, o.size.x * 0.5f, 0, -1);
+                break;
+            case ObstacleType::Tnt:
+                for (float side : {-kBarrelOffset, kBarrelOffset})
+                    add(Kind::Hazard, o.position, 2 * o.radius, side - o.radius, side + o.radius, 0,
+                        -1);
+                break;
+            case ObstacleType::Kamikaze:
+                add(Kind::Kamikaze, o.position, 0.6f, -0.4f, 0.4f, 1, -1);
+                break;
+            case ObstacleType::Key:
+                add(Kind::Join, o.position, 0.6f, -0.4f, 0.4f, kKeyValue, -1);
+                break;
+            default:
+                break;  // switches and jumps: passed whatever the lane
+        }
+    }
+    for (const WaitingSoldier& s : level.soldiers)
+        add(Kind::Join, s.position, 0.6f, -0.4f, 0.4f, static_cast<float>(s.level), -1);
+}
+
+void BotRoad::Locate(Vector3 p, float& along, float& lateral) const {
+    along = 0;
+    lateral = 0;
+    float best = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 1; i < points_.size(); ++i) {
+        const Vector3 a = points_[i - 1], b = points_[i];
+        const float dx = b.x - a.x, dz = b.z - a.z, len2 = dx * dx + dz * dz;
+        const float t =
+            len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.z - a.z) * dz) / len2, 0.0f, 1.0f) : 0;
+        const float qx = a.x + dx * t, qz = a.z + dz * t;
+        const float d = std::hypot(p.x - qx, p.z - qz);
+        if (d < best) {
+            best = d;
+            const float len = std::sqrt(len2);
+            along = cumulative_[i - 1] + t * len;
+            // The right of the direction (dx, dz) is (dz, -dx).
+            lateral = len > 0 ? ((p.x - qx) * dz - (p.z - qz) * dx) / len : 0;
+        }
+    }
+}
+
+float BotRoad::Score(float lane, float along, float lateral, float halfWidth, int count) const {
+    const float hw = std::max(halfWidth, kMinCrowdWidth * 0.5f);
+    const float lo = lane - hw, hi = lane + hw, width = hi - lo;
+    float score = -kMoveCost * std::fabs(lane - lateral);
+
+    // Gates: only the nearest row ahead decides, and a crowd touching two gates of a pair may
+    // take either, so it counts the worse.
+    float nearestGate = std::numeric_limits<float>::infinity();
+    for (const Piece& p : pieces_)
+        if (p.kind == Kind::Gate && p.along > along - hw * 0.5f && p.along < nearestGate)
+            nearestGate = p.along;
+    if (nearestGate - along <= kLookAhead) {
+        int touched = 0;
+        float worst = std::numeric_limits<float>::infinity();
+        for (const Piece& p : pieces_)
+            if (p.kind == Kind::Gate && p.along == nearestGate && Overlap(lo, hi, p.lo, p.hi) > 0) {
+                ++touched;
+                worst = std::min(worst, p.value);
+            }
+        if (touched > 0) score += worst - (touched > 1 ? kStraddleCost : 0);
+    }
+
+    for (const Piece& p : pieces_) {
+        if (p.kind == Kind::Gate) continue;
+        const float ahead = p.along - along;
+        if (ahead > kLookAhead || ahead < -(hw + p.depth * 0.5f)) continue;
+        const float weight = 1.0f / (1.0f + std::max(0.0f, ahead) / 10.0f);
+        const float share = Overlap(lo, hi, p.lo, p.hi) / width;
+        if (share <= 0) continue;
+        switch (p.kind) {
+            case Kind::Hazard:
+                score -= weight * kDeathWeight * std::max(1.0f, share * static_cast<float>(count));
+                break;
+            case Kind::Kamikaze:
+                score -= weight;
+                break;
+            case Kind::Join:
+                score += weight * p.value;
+                break;
+            case Kind::Gate:
+                break;
+        }
+    }
+    return score;
+}
+
+float BotRoad::BestLane(float along, float lateral, float halfWidth, int count) const {
+    const float reach = std::max(0.0f, kSteerLimit - halfWidth - 0.05f);
+    float best = std::clamp(lateral, -reach, reach);
+    float bestScore = Score(best, along, lateral, halfWidth, count);
+    for (float lane = -reach; lane <= reach + 1e-4f; lane += kLaneStep) {
+        const float s = Score(lane, along, lateral, halfWidth, count);
+        if (s > bestScore + 1e-4f) {
+            bestScore = s;
+            best = lane;
+        }
+    }
+    return best;
+}
+
+}  // namespace legion

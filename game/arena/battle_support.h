@@ -1,0 +1,38 @@
+// Small helpers the battle's states and strikes share: the unit's navigation agent, the nearest
+// living opponent, and the battle's pooled effects.
+#pragma once
+
+#include "engine/math/vector.h"
+
+namespace legion {
+
+class GameObject;
+class NavMeshAgentComponent;
+class SoldierBase;
+
+namespace battle {
+
+// Walking speed of a melee unit closing in, world units per second.
+inline constexpr float kWalkSpeed = 1.5f;
+// The body radius of a unit's agent, world units.
+inline constexpr float kAgentRadius = 0.4f;
+
+// The unit's agent, joined to the arena's agent system (added on first use, so a unit built
+// without one still walks). nullptr when the arena has no navigation.
+NavMeshAgentComponent* EnsureAgent(SoldierBase& s);
+// The unit's agent if it has one.
+NavMeshAgentComponent* AgentOf(SoldierBase& s);
+// The living opponent at the smallest 3D distance (a tie goes to the later one in the list), or
+// nullptr. The opponents are Arena::enemyInArena for a player soldier, soldiersInArena for an
+// enemy.
+SoldierBase* FindNearestOpponent(const SoldierBase& s);
+// An effect or projectile of the effects pool, or nullptr when the pool has no such tag (the
+// battle then goes on without the effect rather than logging every hit).
+GameObject* SpawnPooled(const char* tag, Vector3 position, float seconds);
+// "Hit_" + a random 1..3 at the unit's hit point.
+void SpawnHitEffect(SoldierBase& target);
+// Where the unit is hit, where its shots start.
+Vector3 HitPoint(const SoldierBase& s);
+
+}  // namespace battle
+}  // namespace legion

@@ -1,0 +1,85 @@
+#include "game/run/camera_follow.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "game/core/scene_controller.h"
+#include "game/run/level_manager.h"
+#include "game/run/player.h"
+#include "game/run/soldier_base.h"
+
+namespace legion {
+
+void CameraFollow::Awake() {
+    Register();
+    rot = transform().rotation();
+}
+
+void CameraFollow::UpdateCenterPoint() {
+    Player* player = Player::TryGet();
+    if (!player)
+        return;
+    GameObject* container = player->containerArmy.Get();
+    sumX = sumZ = 0;
+    count = 0;
+    // The mean of the local positions mapped once: the same centre as the mean of the world
+    // positions (the map is affine), without walking every soldier's parents.
+    Vector3 localSum;
+    for (const Weak<SoldierBase>& s : player->baseSoldiers) {
+        SoldierBase* unit = s.Get();
+        if (!unit)
+            continue;
+        Transform& t = unit->transform();
+        if (container && t.parent() == &container->transform()) {
+            localSum += t.localPosition();
+        } else {
+            Vector3 w = t.position();
+            localSum += container ? container->transform().InverseTransformPoint(w) : w;
+        }
+        ++count;
+    }
+    if (count > 0) {
+        Vector3 mean = localSum / static_cast<float>(count);
+        Vector3 world = container ? container->transform().TransformPoint(mean) : mean;
+        sumX = world.x * static_cast<float>(count);
+        sumZ = world.z * static_cast<float>(count);
+        centerpoint = {world.x, posYCenter, world.z};
+    }
+    if (GameObject* label = player->canvas.Get())
+        label->transform().SetPosition({centerpoint.x, posYCenter + kLabelHeight, centerpoint.z});
+}
+
+Vector3 CameraFollow::Target() {
+    distanceCenter = posOffset.Magnitude();
+    dir = Vector3::Zero();
+    if (Player* player = Player::TryGet()) {
+        Vector3 back = player->transform().rotation() * Vector3::Back();
+        if (back.Magnitude() >= 0.00001f)
+            dir = back.Normalized();
+    }
+    return centerpoint + Vector3(0, posOffset.y, 0) + dir * distanceCenter;
+}
+
+void CameraFollow::SnapToTarget() {
+    UpdateCenterPoint();
+    transform().SetPosition(Target());
+}
+
+void CameraFollow::LateUpdate() {
+    SceneController* sc = SceneController::TryGet();
+    LevelManager* lm = LevelManager::TryGet();
+    if (!sc || !sc->isStartGame || !lm || lm->levelState != LevelState::RunMode)
+        return;
+    UpdateCenterPoint();
+    float t = std::clamp(Time::deltaTime() * time_, 0.0f, 1.0f);
+    Transform& self = transform();
+    self.SetPosition(Vector3::Lerp(self.position(), Target(), t));
+    // The tilt stays; the heading follows the road.
+    if (Player* player = Player::TryGet()) {
+        float yaw = player->transform().eulerAngles().y;
+        Quaternion heading = Quaternion::Euler(0, yaw, 0) * rot;
+        self.SetRotation(Quaternion::Slerp(self.rotation(), heading, t));
+    }
+}
+
+}  // namespace legion

@@ -1,0 +1,39 @@
+// CameraFollow: keeps the camera behind the crowd's centre during the run, and publishes that
+// centre (`centerpoint`), where the crowd spawns new soldiers. It sits on the camera's object and
+// works after every frame's updates, only in RunMode once the run has started.
+#pragma once
+
+#include "engine/math/quaternion.h"
+#include "game/core/singleton.h"
+
+namespace legion {
+
+class CameraFollow : public Singleton<CameraFollow> {
+  public:
+    Vector3 posOffset{0, 9, -9};  // authored: the camera's offset behind and above the crowd
+    float time_ = 2;              // follow rate: the fraction of the way per second
+    float posYCenter = 0;         // height used for the crowd's centre (0 on the road)
+    float sumX = 0, sumZ = 0;
+    Vector3 centerpoint;          // the crowd's centre (world)
+    int count = 0;
+    float distanceCenter = 6;
+    Quaternion rot;  // the camera's authored tilt; turned with the road's direction
+    Vector3 dir;
+
+    // Height of the count label over the crowd's centre.
+    static constexpr float kLabelHeight = 1.183f;
+
+    void Awake() override;
+    void LateUpdate() override;
+
+    // Recomputes centerpoint from the crowd (left as it is when the crowd is empty) and moves
+    // the count label over it.
+    void UpdateCenterPoint();
+    // Puts the camera on its target at once (a level start).
+    void SnapToTarget();
+
+  private:
+    Vector3 Target();
+};
+
+}  // namespace legion

@@ -1,0 +1,31 @@
+// SoldierData: the soldier templates of one type, by merge level; GameManager holds one for the
+// melee and one for the ranged soldiers. The template count is the type's top merge level.
+//
+//     const Prefab* lv1 = GameManager::ins()->soldiersMeleeData.Find(1);
+//     GameObject* soldier = Instantiate(*lv1, parent);
+#pragma once
+
+#include <map>
+
+#include "engine/core/prefab.h"
+#include "game/core/game_save.h"
+
+namespace legion {
+
+struct SoldierData {
+    SoldierType type = SoldierType::Melee;
+    std::map<int, Prefab> lvPrefabs;  // level -> template
+
+    const Prefab* Find(int level) const {
+        auto it = lvPrefabs.find(level);
+        return it == lvPrefabs.end() ? nullptr : &it->second;
+    }
+};
+
+// A plain (type, level) pair of the merge challenge's level data; level -1 means none.
+struct dataSoldier {
+    SoldierType type = SoldierType::Melee;
+    int level = -1;
+};
+
+}  // namespace legion

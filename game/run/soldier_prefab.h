@@ -1,0 +1,29 @@
+// The soldier templates: one object tree per catalogue entry (unit, kinematic body, capsule,
+// animated model with its look, weapon, health bars, horn and shot points).
+//
+//     SoldierData melee = MakeSoldierData(catalogue, SoldierType::Melee, controller);
+//     GameObject* s = Instantiate(*melee.Find(2), parent);
+#pragma once
+
+#include <memory>
+
+#include "engine/animation/animator_controller.h"
+#include "game/run/run_rules.h"
+#include "game/run/soldier_catalogue.h"
+#include "game/run/soldier_data.h"
+
+namespace legion {
+
+// Collider of every soldier, whatever its size, so that crowd spacing does not depend on level.
+inline constexpr float kSoldierColliderRadius = run_rules::kSoldierRadius;
+inline constexpr float kSoldierColliderHeight = run_rules::kSoldierHeight;
+inline constexpr float kSoldierColliderCenterY = run_rules::kSoldierCenterY;
+
+// The template of one level. `controller` may be null (no animation: the model stands still).
+Prefab MakeSoldierPrefab(const SoldierLevel& stats,
+                         std::shared_ptr<const AnimatorController> controller);
+// Every level of one type.
+SoldierData MakeSoldierData(const SoldierCatalogue& catalogue, SoldierType type,
+                            const std::shared_ptr<const AnimatorController>& controller);
+
+}  // namespace legion

@@ -1,0 +1,48 @@
+// The look of a normal level beyond what its pieces need to work: the daytime world (sky, green
+// fields, sun, fog), the road dressed as a raised causeway with lane marks, red-and-white kerbs,
+// a start line and a checkered finish, header bars over the gates, trees and rocks along the
+// way, and the arena's rim, halfway line and corner flags. The level's builder makes the pieces
+// and their working looks (surfaces, gate panels, traps); this adds the rest to the built objects
+// and places the camera at the start.
+//
+//     Level* level = BuildLevel(data, &map->transform());
+//     AddLevelLook(*level, data);     // once, right after building
+//
+// Everything added is static LevelDressing on the built objects (one batch per road piece, per
+// gate, for the arena and for the scenery), so it is destroyed with the level and hidden with
+// the pieces the run deactivates. Headless runs build it too but never draw it.
+#pragma once
+
+namespace legion {
+
+class Level;
+class Transform;
+struct Environment;
+struct LevelTemplate;
+
+// World y of the fields around the road: below the road's slab (whose top is the road surface
+// at y = 0), so the road reads as a causeway and a gap in it as a drop.
+inline constexpr float kFieldHeight = -1.2f;
+
+// The camera's place behind the crowd at the start of a level: `back` world units behind and
+// `height` above the path's first point, looking down the road, pitched down by `tilt` degrees.
+struct StartCameraPose {
+    float back = 12.7f;
+    float height = 9.0f;
+    float tilt = 30.0f;
+};
+
+// The daytime look of a level: sky gradient, grass fields at kFieldHeight, sun and fog.
+void ApplyLevelEnvironment(Environment& env);
+
+// Dresses `level`, built by BuildLevel from `data`, sets the current render module's
+// environment and puts the main camera (if any) at the road's start. Calling it again on the
+// same level does nothing.
+void AddLevelLook(Level& level, const LevelTemplate& data);
+
+// Puts `camera` at the start pose of `data`'s road (the first way-point, or the first piece's
+// start when the path is empty), facing along the first piece.
+void PlaceCameraAtRoadStart(Transform& camera, const LevelTemplate& data,
+                            const StartCameraPose& pose = {});
+
+}  // namespace legion

@@ -1,0 +1,317 @@
+#include "game/ui/form_main_layout.h"
+
+#include "engine/ui/canvas_group.h"
+#include "game/arena/army_shop.h"
+#include "game/core/particle_effect.h"
+#include "game/scenes/widgets.h"
+#include "game/ui/form_main.h"
+
+namespace legion {
+
+namespace {
+
+using namespace widgets;
+
+constexpr Color kPanel = Color::Hex(0x1b2a41);
+constexpr Color kGreen = Color::Hex(0x3cb44b);
+constexpr Color kOrange = Color::Hex(0xf39c12);
+constexpr Color kBlue = Color::Hex(0x2d6cdf);
+constexpr Color kPurple = Color::Hex(0x8e44ad);
+constexpr Color kRed = Color::Hex(0xe04848);
+constexpr Color kGold = Color::Hex(0xffc83d);
+constexpr Color kDark = Color::Hex(0x34495e);
+constexpr float kSide = 150;  // side buttons, reference units
+
+// A round side button with a caption under it; `mark` (may be null) receives its red dot.
+Button* SideButton(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
+                   Color color, const char* label, GameObject** mark = nullptr) {
+    Button* b = ButtonWithLabel(name, parent, Place::At(anchor, position, {kSide, kSide}), color,
+                                label, 34);
+    if (auto* face = b->GetComponent<Image>()) {
+        face->cornerRadius = kSide * 0.3f;
+        face->outlineWidth = 6;
+        face->outlineColor = Color::White();
+    }
+    if (mark) {
+        Image* dot = Box("Dot", &b->transform(), Place::At({1, 1}, {-14, -14}, {44, 44}), kRed, 22);
+        dot->raycastTarget = false;
+        dot->outlineWidth = 4;
+        dot->outlineColor = Color::White();
+        *mark = &dot->gameObject();
+        dot->gameObject().SetActive(false);
+    }
+    return b;
+}
+
+// One shop button: the Button on the parent, three faces (free credit, gold price, ad) under it.
+struct ShopFaces {
+    Button* button;
+    GameObject *free, *gold, *ads;
+    Text *freeCount, *price;
+};
+
+ShopFaces ShopButton(const char* name, Transform* parent, Vector2 position, const char* title) {
+    ShopFaces f{};
+    Image* back = Box(name, parent, Place::At({0.5f, 0}, position, {330, 200}), kOrange, 40);
+    back->outlineWidth = 6;
+    back->outlineColor = Color::Hex(0x5a3d1e);
+    f.button = back->gameObject().AddComponent<Button>();
+    f.button->targetGraphic = back;
+    Label("Title", &back->transform(), Place::At({0.5f, 1}, {0, -45}, {300, 70}), title, 46,
+          Color::White(), true)
+        ->raycastTarget = false;
+    auto face = [&](const char* faceName, Color color) {
+        Image* img = Box(faceName, &back->transform(), Place::At({0.5f, 0}, {0, 55}, {280, 80}),
+                         color, 30);
+        img->raycastTarget = false;
+        return img;
+    };
+    Image* freeFace = face("obj_Free", kGreen);
+    f.freeCount = Label("txt_countFree", &freeFace->transform(), Place::Fill(), "0", 44,
+                        Color::White(), true);
+    Label("Caption", &freeFace->transform(), Place::At({0, 0.5f}, {70, 0}, {120, 70}), "FREE", 36,
+          Color::White(), true);
+    Image* goldFace = face("obj_UseGold", kDark);
+    Box("Coin", &goldFace->transform(), Place::At({0, 0.5f}, {40, 0}, {56, 56}), kGold, 28)
+        ->raycastTarget = false;
+    f.price = Label("txt_gold", &goldFace->transform(), Place::At({0.5f, 0.5f}, {25, 0}, {200, 70}),
+                    "100", 44, Color::White(), true);
+    Image* adsFace = face("obj_WatchAds", kPurple);
+    Label("Caption", &adsFace->transform(), Place::Fill(), "AD", 44, Color::White(), true);
+    f.free = &freeFace->gameObject();
+    f.gold = &goldFace->gameObject();
+    f.ads = &adsFace->gameObject();
+    f.free->SetActive(false);
+    f.ads->SetActive(false);
+    return f;
+}
+
+// A pointing hand of the hints: a small rounded block with a finger.
+GameObject* Hand(const char* name, Transform* parent, const Place& place) {
+    Image* palm = Box(name, parent, place, Color::Hex(0xffe0bd), 30);
+    palm->raycastTarget = false;
+    palm->outlineWidth = 5;
+    palm->outlineColor = Color::Hex(0x8d5524);
+    Image* finger = Box("Finger", &palm->transform(),
+                        Place::At({0.5f, 1}, {0, 30}, {place.size.x * 0.3f, place.size.y * 0.6f}),
+                        Color::Hex(0xffe0bd), 14);
+    finger->raycastTarget = false;
+    return &palm->gameObject();
+}
+
+ParticleEffect* Firework(const char* name, Color color, std::uint32_t seed) {
+    GameObject* go = GameObject::Create(name);
+    auto* fx = go->AddComponent<ParticleEffect>();
+    fx->capacity = 80;
+    fx->seed = seed;
+    fx->settings.count = 60;
+    fx->settings.spreadDegrees = 180;
+    fx->settings.speedMin = 3;
+    fx->settings.speedMax = 7;
+    fx->settings.lifeMin = 0.8f;
+    fx->settings.lifeMax = 1.6f;
+    fx->settings.sizeStart = 0.3f;
+    fx->settings.gravity = {0, -4, 0};
+    fx->settings.drag = 0.8f;
+    fx->settings.colorStart = color;
+    fx->settings.colorEnd = color.WithAlpha(0);
+    go->SetActive(false);
+    return fx;
+}
+
+}  // namespace
+
+FormMain* BuildFormMain(Transform* formCanvas) {
+    GameObject* root = Panel("FormMain", formCanvas, Place::Fill());
+    auto* form = root->AddComponent<FormMain>();
+    Transform* t = &root->transform();
+
+    // ---- level label and keys ----------------------------------------------------------------
+    Image* wrap = Box("Btn_TxtLevel_Cheat", t, Place::At({0.5f, 1}, {0, -230}, {420, 110}),
+                      Color::Black().WithAlpha(0.35f), 55);
+    wrap->gameObject().AddComponent<Button>()->onClick.AddListener(
+        [form] { form->Btn_TxtLevel_Cheat(); });
+    form->levelWrap = &wrap->gameObject();
+    form->levelWrapRect = wrap->gameObject().GetComponent<RectTransform>();
+    form->txt_Level = Label("txt_Level", &wrap->transform(), Place::Fill(), "Level 1", 66,
+                            Color::White(), true);
+    form->txt_Level->outlineWidth = 4;
+
+    GameObject* keys = Panel("CollectedKeys", t, Place::At({0.5f, 1}, {0, -340}, {300, 90}));
+    form->collectedKeysTransform = keys;
+    for (int k = 0; k < 3; ++k) {
+        const Place at = Place::At({0.5f, 0.5f}, {(k - 1) * 95.0f, 0}, {78, 78});
+        Image* empty = Box("EmptyKey" + std::to_string(k), &keys->transform(), at,
+                           Color::Black().WithAlpha(0.4f), 20);
+        empty->raycastTarget = false;
+        Image* full = Box("Key" + std::to_string(k), &keys->transform(), at, kGold, 20);
+        full->raycastTarget = false;
+        full->outlineWidth = 5;
+        full->outlineColor = Color::Hex(0x5a3d1e);
+        full->gameObject().SetActive(false);
+        form->obj_EmptyKeys[static_cast<std::size_t>(k)] = &empty->gameObject();
+        form->obj_Keys[static_cast<std::size_t>(k)] = &full->gameObject();
+    }
+
+    // ---- left column -------------------------------------------------------------------------
+    SideButton("Btn_Settings", t, {0, 1}, {110, -230}, kDark, "SET")
+        ->onClick.AddListener([form] { form->Btn_Settings(); });
+    Button* spin = SideButton("Btn_LuckySpin", t, {0, 1}, {110, -420}, kPurple, "");
+    spin->onClick.AddListener([form] { form->Btn_LuckySpin(); });
+    Image* wheel = Box("spinImage", &spin->transform(), Place::At({0.5f, 0.5f}, {0, 10}, {96, 96}),
+                       kGold, 48);
+    wheel->raycastTarget = false;
+    Box("Spoke", &wheel->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {90, 14}), kRed)
+        ->raycastTarget = false;
+    form->spinImageTransform = &wheel->gameObject();
+    form->obj_Spinable = &Label("obj_Spinable", &spin->transform(),
+                                Place::At({0.5f, 0}, {0, -24}, {200, 50}), "SPIN", 38, kGold, true)
+                              ->gameObject();
+    Image* cooldown = Box("obj_Cooldown", &spin->transform(),
+                          Place::At({0.5f, 0}, {0, -24}, {170, 54}), Color::Black().WithAlpha(0.6f), 27);
+    cooldown->raycastTarget = false;
+    form->obj_Cooldown = &cooldown->gameObject();
+    form->txt_Time = Label("txt_Time", &cooldown->transform(), Place::Fill(), "10:00", 36,
+                           Color::White(), true);
+    GameObject* missionMark = nullptr;
+    Button* mission = SideButton("Btn_DailyMission", t, {0, 1}, {110, -610}, kBlue, "TASK",
+                                 &missionMark);
+    mission->onClick.AddListener([form] { form->Btn_DailyMission(); });
+    form->obj_btnDailyMission = &mission->gameObject();
+    form->obj_signDailymission = missionMark;
+    form->cg_btnDailyMission = mission->gameObject().AddComponent<CanvasGroup>();
+    GameObject* riseDot = nullptr;
+    Button* rise = SideButton("Btn_LevelRise", t, {0, 1}, {110, -800}, kGreen, "RISE", &riseDot);
+    rise->onClick.AddListener([form] { form->Btn_LevelRise(); });
+    form->obj_BtnLevelRise = &rise->gameObject();
+    form->obj_DotBtnLevelRise = riseDot;
+
+    // ---- right column ------------------------------------------------------------------------
+    Button* challenge = SideButton("Btn_LevelChallenge", t, {1, 1}, {-110, -230}, kOrange, "CHAL");
+    challenge->onClick.AddListener([form] { form->Btn_LevelChallenge(); });
+    form->obj_btnDailyChallenge = &challenge->gameObject();
+    GameObject* bossMark = nullptr;
+    Button* boss = SideButton("Btn_BossMode", t, {1, 1}, {-110, -420}, kRed, "BOSS", &bossMark);
+    boss->onClick.AddListener([form] { form->Btn_BossMode(); });
+    form->obj_ButtonBossFight = &boss->gameObject();
+    form->obj_NotiBossFight = bossMark;
+    boss->gameObject().SetActive(false);
+    GameObject* collectionMark = nullptr;
+    Button* collection = SideButton("Btn_Collection", t, {1, 1}, {-110, -610}, Color::Hex(0xb5651d),
+                                    "STATUE", &collectionMark);
+    collection->onClick.AddListener([form] { form->Btn_Collection(); });
+    form->obj_btnCollection = &collection->gameObject();
+    form->obj_signCollection = collectionMark;
+    SideButton("Btn_Language", t, {1, 1}, {-110, -800}, kDark, "LANG")
+        ->onClick.AddListener([form] { form->Btn_Language(); });
+    Button* moreFun = SideButton("Btn_MoreFun", t, {1, 1}, {-110, -990}, kPurple, "FUN");
+    moreFun->onClick.AddListener([form] { form->Btn_MoreFun(); });
+    form->obj_BtnMoreFun = &moreFun->gameObject();
+
+    // ---- the run: start button, prompt and swipe hint ----------------------------------------
+    Button* start = ButtonWithLabel("Btn_Start", t, Place::At({0.5f, 0.18f}, {0, 0}, {560, 170}),
+                                    kGreen, "PLAY", 80);
+    start->onClick.AddListener([form] { form->Btn_Start(); });
+    form->obj_btnStart = &start->gameObject();
+    GameObject* prompt = Panel("obj_StartGame", t, Place::At({0.5f, 0.33f}, {0, 0}, {700, 200}));
+    Label("Text", &prompt->transform(), Place::At({0.5f, 1}, {0, -30}, {700, 70}),
+          "SWIPE TO STEER", 50, Color::White(), true)
+        ->outlineWidth = 3;
+    Image* track = Box("Track", &prompt->transform(), Place::At({0.5f, 0}, {0, 60}, {420, 16}),
+                       Color::White().WithAlpha(0.5f), 8);
+    track->raycastTarget = false;
+    form->obj_StartGame = prompt;
+    form->handTransform = Hand("handTransform", &prompt->transform(),
+                               Place::At({0.5f, 0}, {0, 40}, {80, 90}));
+
+    // ---- the arena panel ---------------------------------------------------------------------
+    GameObject* battle = Panel("obj_Battle", t, Place::Fill());
+    form->obj_Battle = battle;
+    Transform* b = &battle->transform();
+    auto* shop = root->AddComponent<ArmyShop>();
+    form->armyShop = shop;
+    shop->obj_Battle = battle;
+    ShopFaces melee = ShopButton("Btn_BuyMelee", b, {-200, 190}, "MELEE");
+    melee.button->onClick.AddListener([form] { form->Btn_BuyMelee(); });
+    form->obj_BuyMeleeButton = &melee.button->gameObject();
+    shop->obj_BuyMeleeButton = &melee.button->gameObject();
+    shop->obj_FreeMelee = melee.free;
+    shop->obj_UseGoldMelee = melee.gold;
+    shop->obj_WatchAds_Melee = melee.ads;
+    shop->txt_countFreeMelee = melee.freeCount;
+    shop->txt_goldMelee = melee.price;
+    ShopFaces ranger = ShopButton("Btn_BuyRanger", b, {200, 190}, "RANGE");
+    ranger.button->onClick.AddListener([form] { form->Btn_BuyRanger(); });
+    form->obj_BuyRangeButton = &ranger.button->gameObject();
+    shop->obj_FreeRanger = ranger.free;
+    shop->obj_UsegoldRanger = ranger.gold;
+    shop->obj_WatchAds_Ranger = ranger.ads;
+    shop->txt_countFreeRanger = ranger.freeCount;
+    shop->txt_GoldRanger = ranger.price;
+    Button* fight = ButtonWithLabel("Btn_Fight", b, Place::At({0.5f, 0}, {0, 420}, {460, 150}),
+                                    kRed, "FIGHT", 72);
+    fight->onClick.AddListener([form] { form->Btn_Fight(); });
+    form->obj_FightButton = &fight->gameObject();
+    shop->obj_FightButton = &fight->gameObject();
+    Button* extra = ButtonWithLabel("Btn_ExtraCoin", b, Place::At({1, 0}, {-130, 420}, {200, 130}),
+                                    kPurple, "", 40);
+    extra->onClick.AddListener([form] { form->Btn_ExtraCoin(); });
+    shop->extraCoinTransform = &extra->gameObject();
+    shop->txt_extraGold = Label("txt_extraGold", &extra->transform(),
+                                Place::At({0.5f, 0.5f}, {0, 0}, {190, 60}), "0", 40, kGold, true);
+    extra->gameObject().SetActive(false);
+    ButtonWithLabel("Btn_AllCharacter", b, Place::At({0, 0}, {130, 420}, {200, 130}), kBlue, "ARMY",
+                    44)
+        ->onClick.AddListener([form] { form->Btn_AllCharacter(); });
+    shop->showTutorial = [form](Vector3 from, Vector3 to) { form->ShowTutorial(from, to); };
+    shop->moveNativeAdsToBattle = [form] { form->ShowBattleNativeAds(); };
+    battle->SetActive(false);
+
+    // ---- tutorials ---------------------------------------------------------------------------
+    GameObject* buyTutorial = Panel("obj_BuyTutorial", b, Place::Fill());
+    Label("Text", &buyTutorial->transform(), Place::At({0.5f, 0}, {-200, 520}, {600, 80}),
+          "TAP TO BUY", 54, Color::White(), true)
+        ->outlineWidth = 3;
+    form->obj_BuyTutorial = buyTutorial;
+    shop->obj_BuyTutorial = buyTutorial;
+    form->handRTBuyTutorial =
+        Hand("handRTBuyTutorial", &buyTutorial->transform(), Place::At({0.5f, 0}, {-150, 130}, {90, 100}));
+    buyTutorial->SetActive(false);
+
+    GameObject* mergeTutorial = Panel("obj_MergeTutorial", t, Place::Fill());
+    GameObject* hint = Panel("mergeTutorialRT", &mergeTutorial->transform(),
+                             Place::At({0.5f, 0.5f}, {0, 0}, {10, 10}));
+    form->mergeTutorialRT = hint->GetComponent<RectTransform>();
+    Image* arrow = Box("arrowMergeTutorial", &hint->transform(),
+                       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 36}, {0, 0.5f}},
+                       kGold.WithAlpha(0.85f), 18);
+    arrow->raycastTarget = false;
+    arrow->filled = true;
+    form->arrowRTMergeTutorial = arrow->gameObject().GetComponent<RectTransform>();
+    form->arrowImageMergeTutorial = arrow;
+    GameObject* hand = Hand("handRTMergeTutorial", &hint->transform(),
+                            {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {80, 90}, {0.5f, 0.5f}});
+    form->handRTMergeTutorial = hand->GetComponent<RectTransform>();
+    form->obj_MergeTutorial = mergeTutorial;
+    shop->obj_MergeTutorial = mergeTutorial;
+    mergeTutorial->SetActive(false);
+
+    // ---- ad slots ----------------------------------------------------------------------------
+    form->admobNativeAdsHolderStart =
+        Panel("admobNativeAdsHolderStart", t, Place::At({0.5f, 0}, {0, 620}, {900, 260}));
+    form->admobNativeAdsHolderInBattle =
+        Panel("admobNativeAdsHolderInBattle", t, Place::At({0.5f, 0}, {0, 640}, {900, 260}));
+    GameObject* hidden = Panel("admobNativeAdsHolderTemp", t, Place::At({0.5f, 0}, {0, -2000}, {900, 260}));
+    form->admobNativeAdsHolderTemp = hidden;
+    Image* mrec = Box("MrecHolder", t, Place::At({0.5f, 0}, {0, 330}, {660, 560}),
+                      Color::Black().WithAlpha(0.5f), 16);
+    mrec->raycastTarget = false;
+    form->MrecHolder = &mrec->gameObject();
+    mrec->gameObject().SetActive(false);
+
+    // ---- victory -----------------------------------------------------------------------------
+    form->fireworks = {Firework("Firework1", kGold, 11), Firework("Firework2", Color::Hex(0x5dade2), 23)};
+    return form;
+}
+
+}  // namespace legion

@@ -1,0 +1,47 @@
+#include "game/ui/mission_events.h"
+
+#include "engine/platform/log.h"
+#include "game/core/data_manager.h"
+#include "game/ui/form_main.h"
+
+namespace legion {
+
+namespace {
+GameSave* Save() {
+    DataManager* data = DataManager::TryGet();
+    return data ? data->gameSave.get() : nullptr;
+}
+}  // namespace
+
+void MissionEvents::OnEventMission(int idMission, float progressGet) {
+    if (CheckIdMission(idMission))
+        if (SaveMission* mission = GetSaveMissionInGameSave(idMission);
+            mission && !mission->isGotReward) {
+            mission->progressMission -= progressGet;
+            if (mission->progressMission <= 0)
+                mission->progressMission = 0;
+        }
+    if (FormMain* main = FormMain::TryGet())
+        main->CheckSignDailyMissionAndCollection();
+}
+
+bool MissionEvents::CheckIdMission(int idMission) {
+    GameSave* save = Save();
+    if (!save)
+        return false;
+    for (const SaveMission& m : save->saveMission)
+        if (m.idMission == idMission)
+            return true;
+    return false;
+}
+
+SaveMission* MissionEvents::GetSaveMissionInGameSave(int idMission) {
+    if (GameSave* save = Save())
+        for (SaveMission& m : save->saveMission)
+            if (m.idMission == idMission)
+                return &m;
+    LogError("Error : ko tim thay idmission trong savemission");
+    return nullptr;
+}
+
+}  // namespace legion

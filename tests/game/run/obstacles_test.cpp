@@ -1,0 +1,243 @@
+// Gates, explosives, switches, kamikaze soldiers, holes, waiting soldiers and the collapsing road,
+// each met by a real crowd on a real road.
+#include <gtest/gtest.h>
+
+#include "engine/physics_scene/collider.h"
+#include "engine/render_scene/mesh_renderer.h"
+#include "game/run/duong_cut.h"
+#include "game/run/multi_gate.h"
+#include "game/run/tnt.h"
+#include "game/run/world_text.h"
+#include "tests/game/run/run_fixture.h"
+
+namespace legion::testing {
+namespace {
+
+Obstacle Gate(std::string id, float z, std::optional<int> left, std::optional<int> right,
+              std::optional<int> center = std::nullopt) {
+    Obstacle g = MakeObstacle(ObstacleType::Gate, std::move(id), {0, 0, z});
+    g.left = left;
+    g.right = right;
+    g.center = center;
+    return g;
+}
+
+Obstacle Tnt(std::string id, float z, bool hidden) {
+    Obstacle t = MakeObstacle(ObstacleType::Tnt, std::move(id), {0, 0, z});
+    t.hidden = hidden;
+    t.radius = 1.0f;
+    return t;
+}
+
+TEST_F(RunScene, OfAGatePairOnlyTheSideTheCrowdEntersActs) {
+    LevelTemplate t = StraightLevel(3, 1);
+    t.obstacles.push_back(Gate("pair", 10, 10, -5));
+    Play(t);
+    container().SetLocalPosition({-1.5f, 0, 0});  // in front of the left gate
+
+    player().StartRun();
+    RunToZ(16);
+
+    EXPECT_EQ(Crowd(), 11);
+    MultiGate* left = LevelObject("Left")->GetComponent<MultiGate>();
+    MultiGate* right = LevelObject("Right")->GetComponent<MultiGate>();
+    EXPECT_FALSE(left->IsOpen());
+    EXPECT_FALSE(right->IsOpen());
+    EXPECT_EQ(player().txt_Count->text, "11");
+}
+
+TEST_F(RunScene, AGateOfZeroIsConsumedAndChangesNothingElse) {
+    LevelTemplate t = StraightLevel(3, 3);
+    t.obstacles.push_back(Gate("zero", 10, std::nullopt, std::nullopt, 0));
+    Play(t);
+
+    player().StartRun();
+    RunToZ(16);
+
+    EXPECT_EQ(Crowd(), 3);
+    EXPECT_FALSE(LevelObject("Center")->GetComponent<MultiGate>()->IsOpen());
+}
+
+struct GateLook {
+    int value;
+    const char* label;
+    bool blue;
+};
+
+class GateLabel : public RunScene, public ::testing::WithParamInterface<GateLook> {};
+
+TEST_P(GateLabel, PositiveValuesReadPlusOnBlueOthersThePlainNumberOnRed) {
+    LevelTemplate t = StraightLevel(3, 1);
+    t.obstacles.push_back(Gate("g", 10, std::nullopt, std::nullopt, GetParam().value));
+    Play(t);
+
+    MultiGate* gate = LevelObject("Center")->GetComponent<MultiGate>();
+
+    EXPECT_EQ(gate->txt_TextMulti->text, GetParam().label);
+    EXPECT_EQ(gate->gateMesh->color, GetParam().blue ? gate->matBlue : gate->matRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, GateLabel,
+                         ::testing::Values(GateLook{7, "+7", true}, GateLook{0, "0", false},
+                                           GateLook{-5, "-5", false}, GateLook{1, "+1", true}));
+
+TEST_F(RunScene, AHiddenExplosiveWithoutASwitchCannotGoOff) {
+    LevelTemplate t = StraightLevel(3, 5);
+    t.obstacles.push_back(Tnt("tnt", 10, true));
+    Play(t);
+
+    player().StartRun();
+    RunToZ(16);
+
+    TNT* tnt = LevelObject("TNT_tnt")->GetComponent<TNT>();
+    EXPECT_EQ(Crowd(), 5);
+    EXPECT_FALSE(tnt->IsArmed());
+    EXPECT_FALSE(tnt->tnt_l->activeSelf());
+    EXPECT_FALSE(tnt->tnt_r->activeSelf());
+}
+
+TEST_F(RunScene, ASwitchStaysArmedAndShowsAnExplodedTrapAgain) {
+    LevelTemplate t = StraightLevel(3, 1);
+    Obstacle sw = MakeObstacle(ObstacleType::Switch, "sw", {0, 0, 6}, {6, 0.2f, 1});
+    sw.traps = {"tnt"};
+    t.obstacles.push_back(sw);
+    t.obstacles.push_back(Tnt("tnt", 50, true));
+    Play(t);
+    TNT* tnt = LevelObject("TNT_tnt")->GetComponent<TNT>();
+    player().StartRun();
+    RunToZ(8);
+    ASSERT_TRUE(tnt->IsArmed());  // revealed by the crowd passing the switch
+
+    tnt->Explode();
+    EXPECT_FALSE(tnt->IsArmed());
+    EXPECT_FALSE(tnt->tnt_l->activeSelf());
+    SoldierBase* soldier = CrowdSoldiers().front();
+    soldier->runState.OnTriggerEnterState(
+        *soldier, *LevelObject("Trigger_tnt")->GetComponent<BoxCollider>());
+
+    EXPECT_TRUE(tnt->IsArmed());
+    EXPECT_TRUE(tnt->tnt_l->activeSelf());
+    EXPECT_TRUE(tnt->tnt_r->activeSelf());
+}
+
+TEST_F(RunScene, AnExplosionKillsEverySoldierNearABarrelWaitingOnesToo) {
+    LevelTemplate t = StraightLevel(3, 1);
+    t.obstacles.push_back(Tnt("tnt", 30, false));
+    WaitingSoldier w;
+    w.id = "near";
+    w.position = {1.76f, 0, 30};
+    t.soldiers.push_back(w);
+    w.id = "far";
+    w.position = {0, 0, 35};
+    t.soldiers.push_back(w);
+    Play(t);
+    GameObject* near = LevelObject("Soldier_near");
+    GameObject* far = LevelObject("Soldier_far");
+    ASSERT_TRUE(near && far);
+
+    LevelObject("TNT_tnt")->GetComponent<TNT>()->Explode();
+
+    EXPECT_FALSE(near->activeSelf());
+    EXPECT_TRUE(far->activeSelf());
+    EXPECT_EQ(Crowd(), 1);  // the crowd is 30 units away
+}
+
+TEST_F(RunScene, AKamikazeTakesExactlyOneSoldier) {
+    LevelTemplate t = StraightLevel(3, 9);
+    t.obstacles.push_back(MakeObstacle(ObstacleType::Kamikaze, "k", {0, 0, 10}));
+    Play(t);
+
+    player().StartRun();
+    RunToZ(14);
+    game.RunSeconds(0.7);
+
+    EXPECT_EQ(Crowd(), 8);
+    GameObject* kamikaze = LevelObject("Kamikaze_k");
+    EXPECT_FALSE(kamikaze->activeSelf());
+    EXPECT_FALSE(kamikaze->GetComponent<CapsuleCollider>()->enabled());
+}
+
+TEST_F(RunScene, ASoldierFallingIntoAHoleKeepsFallingAndIsNotDeactivated) {
+    LevelTemplate t = StraightLevel(3, 1);
+    t.obstacles.push_back(MakeObstacle(ObstacleType::Fall, "hole", {0, 0, 10}, {6, 1, 2}));
+    Play(t);
+    SoldierBase* soldier = CrowdSoldiers().front();
+
+    player().StartRun();
+    ASSERT_TRUE(game.RunUntil([&] { return Crowd() == 0; }, 10));
+    game.RunSeconds(1);
+
+    EXPECT_EQ(soldier->stateE, SoldierState::DieRun);
+    EXPECT_EQ(soldier->dieType, SoldierDieType::Fall);
+    EXPECT_TRUE(soldier->gameObject().activeInHierarchy());
+    EXPECT_LT(soldier->transform().position().y, -20);
+    EXPECT_TRUE(soldier->col->isTrigger());
+}
+
+TEST_F(RunScene, AWaitingSoldierTouchedByTheCrowdJoinsItOnce) {
+    LevelTemplate t = StraightLevel(3, 1);
+    WaitingSoldier w;
+    w.id = "w";
+    w.type = SoldierType::Range;
+    w.level = 2;
+    w.position = {0, 0, 10};
+    w.yaw = 180;
+    t.soldiers.push_back(w);
+    Play(t);
+    auto* waiting = LevelObject("Soldier_w")->GetComponent<Soldier>();
+    EXPECT_FALSE(waiting->obj_weapon->activeSelf());  // waiting soldiers stand unarmed
+
+    player().StartRun();
+    RunToZ(16);
+
+    EXPECT_EQ(Crowd(), 2);
+    EXPECT_TRUE(waiting->isCapture);
+    EXPECT_EQ(waiting->stateE, SoldierState::Run);
+    EXPECT_TRUE(waiting->obj_weapon->activeSelf());
+    EXPECT_EQ(waiting->transform().parent(), &container());
+    EXPECT_EQ(std::count_if(player().soldiers.begin(), player().soldiers.end(),
+                            [&](const Weak<Soldier>& s) { return s.Get() == waiting; }),
+              1);
+}
+
+TEST_F(RunScene, ACollapsingRoadRevealedByItsSwitchKeepsOnlyItsSidesOpen) {
+    LevelTemplate t = StraightLevel(4, 1);
+    t.roads[2].kind = RoadKind::Collapsing;
+    t.roads[2].id = "cut";
+    Obstacle sw = MakeObstacle(ObstacleType::Switch, "sw", {0, 0, 30}, {6, 0.2f, 1});
+    sw.traps = {"cut"};
+    t.obstacles.push_back(sw);
+    Play(t);
+    auto* cut = LevelObject("Road_cut")->GetComponent<Duong_Cut>();
+    ASSERT_TRUE(cut->triggerFall_All->activeSelf());
+
+    player().StartRun();
+    RunToZ(62);
+
+    EXPECT_FALSE(cut->triggerFall_All->activeSelf());
+    EXPECT_TRUE(cut->triggerFall_l->activeSelf());
+    EXPECT_TRUE(cut->triggerFall_r->activeSelf());
+    EXPECT_NEAR(cut->road_top->transform().localEulerAngles().x, 0, 0.01f);
+    EXPECT_EQ(Crowd(), 1);  // the middle lane carries the crowd across
+}
+
+TEST_F(RunScene, AJumpPadLiftsASoldierThreeUnitsAndSetsItDownAgain) {
+    LevelTemplate t = StraightLevel(3, 1);
+    t.obstacles.push_back(MakeObstacle(ObstacleType::JumpPad, "pad", {0, 0, 10}, {6, 0.3f, 2}));
+    Play(t);
+    SoldierBase* soldier = CrowdSoldiers().front();
+    float top = 0;
+
+    player().StartRun();
+    RunToZ(9);
+    game.RunUntil([&] {
+        top = std::max(top, soldier->transform().position().y);
+        return player().transform().position().z > 16;
+    }, 5);
+
+    EXPECT_NEAR(top, Player::kStandHeight + 3, 0.05f);
+    EXPECT_NEAR(soldier->transform().position().y, Player::kStandHeight, 1e-3f);
+}
+
+}  // namespace
+}  // namespace legion::testing

@@ -1,0 +1,108 @@
+// The main scene of a started game with a level of the test's own making: a straight road along
+// +z in pieces of 20 (way-points at 5 and 15 of each), the obstacles and waiting soldiers the test
+// adds, and an arena after the last piece. The real scene, builders, physics and tweens run;
+// only the level table is replaced.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/physics_scene/physics_module.h"
+#include "game/core/game_manager.h"
+#include "game/run/camera_follow.h"
+#include "game/run/level.h"
+#include "game/run/level_manager.h"
+#include "game/run/player.h"
+#include "game/core/scene_controller.h"
+#include "game/run/soldier.h"
+#include "game/run/world_text.h"
+#include "tests/support/game_harness.h"
+
+namespace legion::testing {
+
+inline LevelTemplate StraightLevel(int pieces, int startCrowd) {
+    LevelTemplate t;
+    t.level = 1;
+    t.startCrowd = startCrowd;
+    for (int i = 0; i < pieces; ++i) {
+        RoadPiece r;
+        r.position = {0, 0, 20.0f * i};
+        r.length = 20;
+        r.wayPoints = {{0, 0, 20.0f * i + 5}, {0, 0, 20.0f * i + 15}};
+        t.roads.push_back(r);
+    }
+    t.arena.position = {0, 0, 20.0f * pieces + 12};
+    t.arena.grid = {{-4, 0, -6}, {2, 2}};
+    t.arena.enemyGrid = {{-4, 0, 3}, {2, 2}};
+    EnemyPlacement e;
+    e.cellX = 2;
+    e.cellY = 0;
+    t.arena.enemies.push_back(e);
+    return t;
+}
+
+inline Obstacle MakeObstacle(ObstacleType type, std::string id, Vector3 position,
+                             Vector3 size = {}) {
+    Obstacle o;
+    o.type = type;
+    o.id = std::move(id);
+    o.position = position;
+    o.size = size;
+    return o;
+}
+
+struct RunScene : ::testing::Test {
+    GameHarness game;
+
+    // Opens the main scene on the shipped levels.
+    void OpenMain() {
+        game.Start();
+        ASSERT_TRUE(game.RunUntil([&] { return game.Saw("scene", "Main"); }, 15));
+        game.RunFrames(2);  // the level is built when the level manager starts
+    }
+    // Opens the main scene and replaces its level by `level`.
+    void Play(const LevelTemplate& level) {
+        OpenMain();
+        GameManager* gm = GameManager::ins();
+        auto table = std::make_shared<LevelData>(*gm->levelsData);
+        table->Levels[1] = level;
+        gm->levelsData = table;
+        LevelManager::ins()->InitLevel(1);
+        game.RunFrames(2);  // a physics step sees the new level
+    }
+
+    Player& player() { return *Player::ins(); }
+    Level& level() { return *LevelManager::ins()->currentLevel.Get(); }
+    Transform& container() { return player().containerArmy->transform(); }
+    int Crowd() { return player().CrowdCount(); }
+    std::vector<SoldierBase*> CrowdSoldiers() {
+        std::vector<SoldierBase*> out;
+        for (const auto& s : player().baseSoldiers)
+            if (SoldierBase* u = s.Get()) out.push_back(u);
+        return out;
+    }
+    GameObject* FindIn(GameObject* root, const std::string& name) {
+        if (!root) return nullptr;
+        if (root->name() == name) return root;
+        for (Transform* child : root->transform().children())
+            if (GameObject* found = FindIn(&child->gameObject(), name)) return found;
+        return nullptr;
+    }
+    GameObject* LevelObject(const std::string& name) { return FindIn(&level().gameObject(), name); }
+    // Seconds of game time the run takes to bring the crowd's centre to road z `z`.
+    void RunToZ(float z, double timeout = 60) {
+        ASSERT_TRUE(game.RunUntil([&] { return player().transform().position().z >= z; }, timeout))
+            << "the crowd did not reach z " << z;
+    }
+    bool PopupOpened(const std::string& name) { return game.Saw("popup", name); }
+    bool SawState(const std::string& state) {
+        for (const auto& e : game.events)
+            if (e.type == "state" && e.fields.value("state", "") == state) return true;
+        return false;
+    }
+};
+
+}  // namespace legion::testing
