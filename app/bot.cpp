@@ -39,6 +39,9 @@ constexpr float kStrokeY = 820;
 constexpr float kStrokeLeft = 90, kStrokeRight = 990;
 constexpr float kStrokeStep = 450;
 constexpr float kSteerDeadZone = 0.12f;  // world units: close enough to the lane
+// The first guess of the crowd's shift per reference unit of finger travel, and the range a
+// learnt value is kept in (world units per reference unit).
+constexpr float kFirstGain = 0.002f, kMinGain = 1e-5f, kMaxGain = 0.05f;
 // Merge drags: frames to travel from one soldier to the other, then frames held on the target.
 constexpr int kDragTravelFrames = 10;
 constexpr int kDragHoldFrames = 4;
@@ -81,7 +84,7 @@ int GridCount(const Arena& arena) {
 
 }  // namespace
 
-Bot::Bot(BotOptions options) : options_(options) { lastProgress_ = 0; }
+Bot::Bot(BotOptions options) : options_(options) { gain_ = kFirstGain; }
 Bot::~Bot() = default;
 
 // ---- the frame -------------------------------------------------------------------------------
@@ -254,6 +257,17 @@ void Bot::Steer() {
     const float halfWidth = (maxLateral - minLateral) * 0.5f;
     const float target = road_->BestLane(centreAlong, centre, halfWidth, n);
     const float error = target - centre;
+
+    // How far the crowd moves per unit of finger travel, learnt from what the last move did —
+    // the way a player gets a feel for the controls.
+    const float shift = player->containerArmy ? player->containerArmy->transform().localPosition().x : 0;
+    if (lastFingerDelta_ != 0 && shift != lastShift_) {
+        const float measured = (shift - lastShift_) / lastFingerDelta_;
+        if (measured > 0) gain_ = std::clamp(0.5f * gain_ + 0.5f * measured, kMinGain, kMaxGain);
+    }
+    lastShift_ = shift;
+    lastFingerDelta_ = 0;
+
     if (std::fabs(error) < kSteerDeadZone) {
         if (fingerDown_) Release();
         return;
@@ -263,11 +277,13 @@ void Bot::Steer() {
         Press({dir > 0 ? kStrokeLeft : kStrokeRight, kStrokeY});
         return;
     }
-    const float next = finger_.x + dir * kStrokeStep;
-    if (next < kStrokeLeft - 1 || next > kStrokeRight + 1) {
-        Release();
+    const float wanted = std::clamp(error / gain_, -kStrokeStep, kStrokeStep);
+    const float next = std::clamp(finger_.x + wanted, kStrokeLeft, kStrokeRight);
+    if (std::fabs(next - finger_.x) < 1) {
+        Release();  // the edge of the screen: lift and start a new stroke
         return;
     }
+    lastFingerDelta_ = next - finger_.x;
     MoveTo({next, kStrokeY});
 }
 

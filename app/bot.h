@@ -97,6 +97,9 @@ private:
     // The finger: a sideways stroke of the run, or a merge drag.
     bool fingerDown_ = false;
     Vector2 finger_;
+    float gain_ = 0;             // learnt crowd shift per reference unit of finger travel
+    float lastShift_ = 0;        // the crowd's sideways shift last frame (world units)
+    float lastFingerDelta_ = 0;  // the finger's travel last frame (reference units)
     struct Drag {
         Vector2 from, to;
         int frame = 0;

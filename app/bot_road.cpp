@@ -15,8 +15,8 @@ constexpr float kBarrelOffset = 1.76f;
 // A dead soldier weighs a little more than a won one: the bot would rather keep what it has.
 constexpr float kDeathWeight = 1.2f;
 constexpr float kKeyValue = 1.5f;
-// The price of moving one world unit sideways, so that equal lanes keep the crowd where it is.
-constexpr float kMoveCost = 0.05f;
+// Lanes scoring within this of the best count as equally good.
+constexpr float kTieMargin = 0.05f;
 // Straddling two gates of a pair leaves the choice to chance.
 constexpr float kStraddleCost = 0.5f;
 constexpr float kMinCrowdWidth = 0.4f;
@@ -95,10 +95,10 @@ void BotRoad::Locate(Vector3 p, float& along, float& lateral) const {
     }
 }
 
-float BotRoad::Score(float lane, float along, float lateral, float halfWidth, int count) const {
+float BotRoad::Score(float lane, float along, float halfWidth, int count) const {
     const float hw = std::max(halfWidth, kMinCrowdWidth * 0.5f);
     const float lo = lane - hw, hi = lane + hw, width = hi - lo;
-    float score = -kMoveCost * std::fabs(lane - lateral);
+    float score = 0;
 
     // Gates: only the nearest row ahead decides, and a crowd touching two gates of a pair may
     // take either, so it counts the worse.
@@ -143,16 +143,30 @@ float BotRoad::Score(float lane, float along, float lateral, float halfWidth, in
 
 float BotRoad::BestLane(float along, float lateral, float halfWidth, int count) const {
     const float reach = std::max(0.0f, kSteerLimit - halfWidth - 0.05f);
-    float best = std::clamp(lateral, -reach, reach);
-    float bestScore = Score(best, along, lateral, halfWidth, count);
-    for (float lane = -reach; lane <= reach + 1e-4f; lane += kLaneStep) {
-        const float s = Score(lane, along, lateral, halfWidth, count);
-        if (s > bestScore + 1e-4f) {
-            bestScore = s;
-            best = lane;
-        }
+    const int lanes = static_cast<int>(std::floor(2 * reach / kLaneStep + 1e-4f)) + 1;
+    auto laneAt = [&](int i) { return -reach + static_cast<float>(i) * kLaneStep; };
+    std::vector<float> scores(static_cast<std::size_t>(lanes));
+    float best = -std::numeric_limits<float>::infinity();
+    for (int i = 0; i < lanes; ++i) {
+        scores[static_cast<std::size_t>(i)] = Score(laneAt(i), along, halfWidth, count);
+        best = std::max(best, scores[static_cast<std::size_t>(i)]);
     }
-    return best;
+    // Every lane about as good as the best forms runs across the road; the bot aims at the middle
+    // of the run nearest to the crowd, so that the crowd keeps a margin on both sides.
+    const float good = best - kTieMargin;
+    int nearest = -1;
+    for (int i = 0; i < lanes; ++i)
+        if (scores[static_cast<std::size_t>(i)] >= good &&
+            (nearest < 0 || std::fabs(laneAt(i) - lateral) < std::fabs(laneAt(nearest) - lateral)))
+            nearest = i;
+    if (nearest < 0) return std::clamp(lateral, -reach, reach);
+    int first = nearest, last = nearest;
+    while (first > 0 && scores[static_cast<std::size_t>(first - 1)] >= good) --first;
+    while (last + 1 < lanes && scores[static_cast<std::size_t>(last + 1)] >= good) ++last;
+    // A run that reaches the crowd needs no move at all.
+    const float lo = laneAt(first), hi = laneAt(last);
+    if (lateral >= lo && lateral <= hi && hi - lo < 2 * kLaneStep) return lateral;
+    return (lo + hi) * 0.5f;
 }
 
 }  // namespace legion

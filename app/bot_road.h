@@ -36,8 +36,9 @@ public:
     // The lateral position to steer the crowd's centre to. `halfWidth`: half the crowd's spread
     // across the road; `count`: soldiers in the crowd.
     float BestLane(float along, float lateral, float halfWidth, int count) const;
-    // The score of one lane (higher is better); exposed for tests.
-    float Score(float lane, float along, float lateral, float halfWidth, int count) const;
+    // The score of one lane for the crowd's centre (higher is better): the soldiers the gates
+    // ahead add or remove, less the soldiers traps would kill, plus waiting soldiers and keys.
+    float Score(float lane, float along, float halfWidth, int count) const;
 
     float length() const { return cumulative_.empty() ? 0 : cumulative_.back(); }
 

@@ -21,6 +21,8 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_draw_collector.h"
+#include "engine/platform/sdl/sdl_audio_output.h"
+#include "game/core/audio_output.h"
 #include "game/core/main_camera.h"
 #include "game/core/game_environment.h"
 #include "game/scenes/scenes.h"
@@ -137,6 +139,14 @@ int RunGame(const CommandLine& o) {
     Logging::AddListener([&events](LogLevel level, const std::string& message) {
         if (level == LogLevel::Error) events.Write("error", OrderedJson{{"message", message}});
     });
+    // Sound reaches the speakers only with a real window; headless runs keep every source's state.
+    std::unique_ptr<SdlAudioOutput> speakers;
+    if (window && !window->offscreen()) {
+        std::string error;
+        speakers = SdlAudioOutput::Open(AudioOutput::Of(world), error);
+        if (!speakers) Log(error);
+    }
+
     std::unique_ptr<ScenarioRunner> runner;
     if (!o.script.empty()) {
         ScenarioHooks hooks;
@@ -239,6 +249,7 @@ int RunGame(const CommandLine& o) {
     }
     events.Write("save", OrderedJson{{"record", record}});
     WebRequests::Shutdown();
+    speakers.reset();
     window.reset();
     Logging::Shutdown();
     return exitCode;

@@ -15,6 +15,7 @@
 #include "game/core/sound_manager.h"
 #include "game/run/run_layers.h"
 #include "game/run/soldier_base.h"
+#include "game/ui/mission_events.h"
 
 namespace legion {
 
@@ -228,9 +229,9 @@ void Arena::SpawnLevelOne(SoldierType type, int level, bool isMission) {
     if (!FindFreeCell(x, y))
         return;
     SpawnSoldierToTheArena(type, level, CellMarkerPosition(x, y), x, y, true);
-    // Daily-mission progress (kind 3, one soldier) belongs here; see MissionEvents once it
-    // exists. The developer menu's spawns report none.
-    (void)isMission;
+    // Daily-mission progress: one soldier placed. The developer menu's spawns report none.
+    if (isMission)
+        MissionEvents::OnEventMission(3, 1);
     CheckCanMerge();
 }
 

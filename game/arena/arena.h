@@ -94,7 +94,8 @@ class Arena : public Singleton<Arena> {
     void StartBattle();
     int GetCurrentTotalEnemyHP() const;
     // Called on every death in battle: the player's side is checked first, so when the last
-    // units of both sides are gone the battle is lost. Decides at most once.
+    // units of both sides are gone the battle is lost. Decides at most once, and only once the
+    // battle has started (a soldier killed on the road decides nothing here).
     void CheckBattleResult();
     enum class BattleResult { None, Win, Lose };
     BattleResult battleResult() const { return battleResult_; }
@@ -113,6 +114,7 @@ class Arena : public Singleton<Arena> {
 
     std::vector<PendingMerge> merges_;  // at most a few at once
     BattleResult battleResult_ = BattleResult::None;
+    bool battleStarted_ = false;
 };
 
 }  // namespace legion

@@ -63,6 +63,7 @@ void Arena::StartBattle() {
     if (ArenaInput* input = ArenaInput::TryGet())
         input->isFightMode = true;
     battleResult_ = BattleResult::None;
+    battleStarted_ = true;
     // Copies: a unit may die (and a list change) while the others are switched.
     std::vector<Weak<SoldierBase>> soldiers = soldiersInArena, enemies = enemyInArena;
     for (const Weak<SoldierBase>& w : soldiers)

@@ -8,6 +8,7 @@
 #include "engine/physics_scene/collider.h"
 #include "engine/render_scene/mesh_renderer.h"
 #include "game/arena/arena.h"
+#include "game/arena/battle_support.h"
 #include "game/arena/enemy_matrix.h"
 #include "game/run/level_manager.h"
 #include "game/run/run_layers.h"
@@ -120,8 +121,9 @@ void BuildNavigation(Arena& arena) {
     nav->floorSize = data.size;
     nav->floorYaw = data.yaw;
     nav->settings.maxAgents = 64;
-    nav->settings.maxAgentRadius = 0.5f;
-    nav->meshSettings.agentRadius = 0.5f;
+    // The crowd wants the true largest radius: every unit's agent has the same one.
+    nav->settings.maxAgentRadius = battle::kAgentRadius;
+    nav->meshSettings.agentRadius = battle::kAgentRadius;
     nav->Build();
     navObject->SetActive(false);  // the battle switches it on
     arena.navigation = nav;

@@ -11,6 +11,7 @@
 #include "game/core/util.h"
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/gold.h"
+#include "game/ui/mission_events.h"
 
 namespace legion {
 
@@ -210,8 +211,7 @@ void ArmyShop::Btn_ExtraCoin() {
             SceneController* s = SceneController::TryGet();
             if (dm)
                 dm->ChangeCurrency(Currency::Gold, rewardExtraCoin, "ExtraCoin", true, false);
-            // Daily-mission progress (kind 1, rewardExtraCoin / 1000) goes here once missions
-            // exist.
+            MissionEvents::OnEventMission(1, static_cast<float>(rewardExtraCoin) / 1000.0f);
             auto done = [this] {
                 ShowExtraCoinButton(false);
                 if (SceneController* c = SceneController::TryGet())
@@ -240,14 +240,6 @@ void ArmyShop::Btn_AllCharacter() {
     SoundManager::Play(SoundEffect::ClickButton);
     if (SceneController* sc = SceneController::TryGet())
         sc->ShowPopupAllCharacter();
-}
-
-void ArmyShop::Btn_Fight() {
-    SoundManager::Play(SoundEffect::ClickButton);
-    if (Arena* arena = Arena::ins())
-        arena->StartBattle();
-    SetActive(obj_Battle, false);
-    SoundManager::Play(SoundEffect::Fight);
 }
 
 }  // namespace legion

@@ -1,7 +1,7 @@
 // ArmyShop: the arena panel's shop of the main screen — the melee and ranged buy buttons with
 // their three faces (free credit, gold price, advertisement), the rising gold prices, the
-// extra-coin offer for a player who can afford neither soldier, the roster button and the fight
-// button. It is the main screen's shop part: FormMain's operations of the same names call here.
+// extra-coin offer for a player who can afford neither soldier, and the roster button. It is the
+// main screen's shop part: FormMain's operations of the same names call here.
 //
 //     shop->Btn_BuyMelee();               // free credit, else gold, else a rewarded ad
 //     shop->UpdatePriceBuyArmyObject();   // prices and faces after anything changed
@@ -9,7 +9,7 @@
 // Paying, in order of preference: a free credit (GameSave::countFreeMelee / countFreeRanger), gold
 // at 100 + 305 × (soldiers of that type bought with gold) (DataManager::GetSoldierPrice), or a
 // rewarded advertisement when the gold does not reach the price. A full grid buys nothing and
-// costs nothing.
+// costs nothing. (The fight button is the main screen's: FormMain::Btn_Fight.)
 #pragma once
 
 #include <functional>
@@ -58,8 +58,6 @@ class ArmyShop : public Singleton<ArmyShop> {
     void CheckForExtraCoin();
     void Btn_ExtraCoin();
     void Btn_AllCharacter();
-    // The fight button: the battle starts and the panel goes away.
-    void Btn_Fight();
 
     // What is shown on a type's button now.
     enum class Face { Free, Gold, Ads };

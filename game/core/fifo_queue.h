@@ -40,6 +40,24 @@ class FifoQueue {
         return items_[(head_ + i) % items_.size()];
     }
 
+    // Front-to-back iteration, for inspection (range-for).
+    class const_iterator {
+      public:
+        const_iterator(const FifoQueue* q, std::size_t i) : q_(q), i_(i) {}
+        const T& operator*() const { return q_->at(i_); }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator!=(const const_iterator& o) const { return i_ != o.i_; }
+
+      private:
+        const FifoQueue* q_;
+        std::size_t i_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, count_}; }
+
     void push_back(T item) {
         if (count_ == items_.size())
             Grow();

@@ -49,7 +49,7 @@ GameObject* Pool_Soldier::Get(const std::string& tag, Vector3 position, Quaterni
 
 void Pool_Soldier::Return(const std::string& tag, GameObject* soldier) {
     if (!soldier) return;
-    dicPool[tag].emplace_back(soldier);
+    dicPool[tag].push_back(soldier);
     soldier->SetActive(false);
 }
 

@@ -3,12 +3,12 @@
 // manager calls ReturnAll so that a new scene starts with every soldier back in the pool.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/prefab.h"
+#include "game/core/fifo_queue.h"
 #include "game/core/game_save.h"
 #include "game/core/singleton.h"
 
@@ -25,7 +25,7 @@ struct PoolSoldier {
 class Pool_Soldier : public Singleton<Pool_Soldier> {
 public:
     std::vector<PoolSoldier> poolsSoldier;
-    std::map<std::string, std::deque<Weak<GameObject>>> dicPool;
+    std::map<std::string, FifoQueue<Weak<GameObject>>> dicPool;  // never shrinks: no allocation once warm
     std::vector<Weak<GameObject>> soldiers;  // every soldier this pool ever made
 
     static std::string Tag(SoldierType type, int level);

@@ -29,7 +29,8 @@ const char* LevelStateName(LevelState state) {
 }
 
 void LevelManager::Start() {
-    GameManager* gm = GameManager::ins();
+    // Without the application's managers (a test or bench scene) there is nothing to build.
+    GameManager* gm = GameManager::TryGet();
     if (MaxManager::TryGet() && gm) {
         gm->ShowBanner();
         gm->HideMRECsAds();
@@ -37,7 +38,7 @@ void LevelManager::Start() {
     SceneController* controller = SceneController::TryGet();
     if (controller && controller->isBossMode)
         return;
-    DataManager* data = DataManager::ins();
+    DataManager* data = DataManager::TryGet();
     if (!gm || !data)
         return;
     InitLevel(gm->level != -1 ? gm->level : data->gameSave->level);

@@ -33,19 +33,42 @@ float LocalX(const Weak<SoldierBase>& s) {
     return unit ? unit->transform().localPosition().x : 0;
 }
 
-// Stable insertion sort by `key`: one pass on a sorted list, which is what the crowd almost
-// always is (steering moves every soldier together). A list far from sorted (just after the
-// removal order) goes to the library's stable sort instead.
+// A stable bottom-up merge sort through `scratch`, whose capacity is kept from call to call, so
+// that sorting the crowd allocates nothing once it has been as large.
+template <class Less>
+void MergeSort(std::vector<Weak<SoldierBase>>& list, std::vector<Weak<SoldierBase>>& scratch,
+               Less less) {
+    const std::size_t n = list.size();
+    scratch.resize(n);
+    for (std::size_t width = 1; width < n; width *= 2) {
+        for (std::size_t lo = 0; lo < n; lo += 2 * width) {
+            std::size_t mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
+            std::size_t a = lo, b = mid, out = lo;
+            while (a < mid && b < hi)
+                scratch[out++] = std::move(less(list[b], list[a]) ? list[b++] : list[a++]);
+            while (a < mid)
+                scratch[out++] = std::move(list[a++]);
+            while (b < hi)
+                scratch[out++] = std::move(list[b++]);
+        }
+        list.swap(scratch);
+    }
+    scratch.clear();
+}
+
+// Stable sort by `key`: one pass on a sorted list, which is what the crowd almost always is
+// (steering moves every soldier together); a few soldiers out of place are moved in; a list far
+// from sorted (just after the removal order) is merge-sorted.
 template <class Key>
-void StableSortBy(std::vector<Weak<SoldierBase>>& list, Key key) {
+void StableSortBy(std::vector<Weak<SoldierBase>>& list, std::vector<Weak<SoldierBase>>& scratch,
+                  Key key) {
     std::size_t outOfOrder = 0;
     for (std::size_t i = 1; i < list.size(); ++i)
         outOfOrder += key(list[i]) < key(list[i - 1]);
     if (outOfOrder == 0)
         return;
     if (outOfOrder > 8) {
-        std::stable_sort(list.begin(), list.end(),
-                         [&](const auto& a, const auto& b) { return key(a) < key(b); });
+        MergeSort(list, scratch, [&](const auto& a, const auto& b) { return key(a) < key(b); });
         return;
     }
     for (std::size_t i = 1; i < list.size(); ++i) {
@@ -310,8 +333,12 @@ void Player::PlaceStartCrowd(int count) {
 }
 
 void Player::RemoveSoldier(int amount) {
+    if (amount <= 0) {
+        UpdateAmountSoldier();
+        return;
+    }
     std::erase_if(baseSoldiers, [](const Weak<SoldierBase>& s) { return !s; });
-    std::stable_sort(baseSoldiers.begin(), baseSoldiers.end(), [](const auto& a, const auto& b) {
+    MergeSort(baseSoldiers, sols, [](const auto& a, const auto& b) {
         return std::fabs(LocalX(a)) > std::fabs(LocalX(b));
     });
     for (int k = 0; k < amount && !baseSoldiers.empty(); ++k) {
@@ -332,7 +359,7 @@ void Player::UpdateAmountSoldier() {
 }
 
 void Player::SortBaseSoldiersX() {
-    StableSortBy(baseSoldiers, LocalX);
+    StableSortBy(baseSoldiers, sols, LocalX);
 }
 
 void Player::JoinCrowd(Soldier& soldier) {

@@ -41,7 +41,7 @@ class Player : public Singleton<Player> {
     Weak<GameObject> canvas;  // where the count label floats (world)
     Weak<WorldText> txt_Count;
     Weak<SoldierBase> tempSol;                // the front soldier after the last spawn
-    std::vector<Weak<SoldierBase>> sols;      // scratch
+    std::vector<Weak<SoldierBase>> sols;      // scratch of the crowd's sorts (kept empty)
 
     // Height of a soldier's pivot above the ground it stands on.
     static constexpr float kStandHeight = run_rules::kStandHeight;

@@ -1,5 +1,7 @@
 #include "game/run/soldier_base.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/physics_scene/collider.h"
 #include "engine/physics_scene/rigidbody.h"
@@ -44,10 +46,13 @@ void SoldierBase::InitFromPool() {
     isSpawn = false;
     currentTimeAttack = 0;
     health = maxHealth;
-    if (HealthBar* bar = healthBarEnemy.Get())
-        bar->ChangeValue(static_cast<float>(maxHealth));
-    if (HealthBar* bar = healthBarPlayer.Get())
-        bar->ChangeValue(static_cast<float>(maxHealth));
+    // An overkill leaves a bar below 0 (it has no lower bound); from there +maxHealth would not
+    // fill it, so the refill starts from an empty bar.
+    for (HealthBar* bar : {healthBarEnemy.Get(), healthBarPlayer.Get()})
+        if (bar) {
+            bar->value = std::max(bar->value, 0.0f);
+            bar->ChangeValue(static_cast<float>(maxHealth));
+        }
     ResetAllTriggerAnim();
 }
 

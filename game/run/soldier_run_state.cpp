@@ -33,10 +33,10 @@ T* FindOn(GameObject& go) {
 }
 
 void TakeGate(GameObject& gateObject) {
-    Log("Gate");
     MultiGate* gate = FindOn<MultiGate>(gateObject);
     if (!gate || !gate->IsOpen())
         return;
+    Log("Gate");
     gate->OffGate();
     Player* player = Player::TryGet();
     if (!player)

@@ -244,7 +244,7 @@ void PlaceCameraAtRoadStart(Transform& camera, const LevelTemplate& data,
     if (data.roads.empty())
         return;
     const RoadPiece& first = data.roads.front();
-    Vector3 start = first.wayPoints.empty() ? first.Start() : first.wayPoints.front();
+    const Vector3 start = first.Start();  // where the crowd stands before the run
     Vector3 back = YawForward(first.yaw) * -1.0f;
     camera.SetPosition({start.x + back.x * pose.back, start.y + pose.height,
                         start.z + back.z * pose.back});

@@ -25,11 +25,14 @@ struct LevelTemplate;
 inline constexpr float kFieldHeight = -1.2f;
 
 // The camera's place behind the crowd at the start of a level: `back` world units behind and
-// `height` above the path's first point, looking down the road, pitched down by `tilt` degrees.
+// `height` above the first road piece's start (where the crowd stands), looking down the road,
+// pitched down by `tilt` degrees.
+// The defaults are the main scene's: a camera follower 7 up and 7 back (9.9 behind the crowd)
+// at the camera's authored pitch.
 struct StartCameraPose {
-    float back = 12.7f;
-    float height = 9.0f;
-    float tilt = 30.0f;
+    float back = 9.9f;
+    float height = 7.0f;
+    float tilt = 23.0f;
 };
 
 // The daytime look of a level: sky gradient, grass fields at kFieldHeight, sun and fog.
@@ -40,8 +43,8 @@ void ApplyLevelEnvironment(Environment& env);
 // same level does nothing.
 void AddLevelLook(Level& level, const LevelTemplate& data);
 
-// Puts `camera` at the start pose of `data`'s road (the first way-point, or the first piece's
-// start when the path is empty), facing along the first piece.
+// Puts `camera` at the start pose of `data`'s road, facing along the first piece. A level
+// without roads leaves the camera as it is.
 void PlaceCameraAtRoadStart(Transform& camera, const LevelTemplate& data,
                             const StartCameraPose& pose = {});
 

@@ -117,13 +117,13 @@ Image* LoadingBackdrop(const char* name, Transform* parent) {
 }
 
 Slider* LoadingBar(const char* name, Transform* backdrop) {
-    Slider* bar = Bar(name, backdrop, Place::At({0.5f, 0.17f}, {0, 0}, {780, 60}),
+    Slider* bar = Bar(name, backdrop, Place::At({0.5f, kLoadingBarAnchorY}, {0, 0}, kLoadingBarSize),
                       palette::kLoadingTrack, palette::kLoadingFill);
     if (auto* track = bar->gameObject().GetComponent<Image>()) {
         track->outlineWidth = 6;
         track->outlineColor = Shade(palette::kLoadingTrack, 0.6f);
     }
-    Outlined(Label("Loading", backdrop, Place::At({0.5f, 0.17f}, {0, 80}, {600, 70}), "Loading...",
+    Outlined(Label("Loading", backdrop, Place::At({0.5f, kLoadingBarAnchorY}, {0, 80}, {600, 70}), "Loading...",
                    48, Color::White(), true),
              4, Shade(palette::kLoadingBack, 0.4f));
     return bar;

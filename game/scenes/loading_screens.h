@@ -6,6 +6,7 @@
 //     controller->formLoading = BuildLoadingScreen(&controller->canvasForm->transform());
 #pragma once
 
+#include "engine/math/vector.h"
 #include "engine/tween/animation_curve.h"
 
 namespace legion {
@@ -15,6 +16,11 @@ class GameManager;
 class Image;
 class Slider;
 class Transform;
+
+// Where the loading bar sits: its centre at this fraction of the screen's height (horizontally
+// centred), with this size in reference-screen units.
+inline constexpr float kLoadingBarAnchorY = 0.17f;
+inline constexpr Vector2 kLoadingBarSize{780, 60};
 
 // The splash: the studio card on the warm orange background, made inactive (the game manager
 // shows it at start-up) and stored in `gm.obj_SplashScreen`.

@@ -58,7 +58,7 @@ inline constexpr Color kLoadingBack = Color::Hex(0x2d6cdf);   // behind the load
 inline constexpr Color kLoadingTrack = Color::Hex(0x163a7d);  // the bar's empty part
 inline constexpr Color kLoadingFill = Color::Hex(0xffc83d);   // the bar's filled part
 
-inline constexpr Color kButtonGreen = Color::Hex(0x3cc45a);
+inline constexpr Color kButtonGreen = Color::Hex(0x3cb44b);  // the start button
 inline constexpr Color kButtonBlue = Color::Hex(0x2d8cf0);
 inline constexpr Color kButtonOrange = Color::Hex(0xf5a623);
 inline constexpr Color kButtonRed = Color::Hex(0xe04848);

@@ -4,6 +4,7 @@
 #include "engine/render_scene/scene_render_module.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/event_system.h"
+#include "game/core/audio_output.h"
 #include "game/core/main_camera.h"
 #include "game/core/scene_controller.h"
 #include "game/core/scene_kind.h"
@@ -16,6 +17,7 @@ void AddEngineModules(World& world) {
     world.AddModule<PhysicsModule>();
     TweenManager::Get(world);
     world.AddModule<SceneRenderModule>();
+    AudioOutput::Of(world);
 }
 
 void RegisterScenes(World& world) {

@@ -200,3 +200,23 @@ TEST_F(Shop, NewCharacterPopupShowsTheTemplateOfTheLevelReached) {
 
 }  // namespace
 }  // namespace legion::test
+
+namespace legion::test {
+namespace {
+
+TEST_F(Shop, EveryPurchaseButNotTheDeveloperSpawnsCountsTowardsTheSoldierMission) {
+    SaveMission mission;
+    mission.idMission = 3;
+    mission.progressMission = 5;
+    save->saveMission = {mission};
+    save->gold = 10000;
+
+    shop->Btn_BuyMelee();
+    shop->Btn_BuyRanger();
+    arena->SpawnMeleeLv(3);
+
+    EXPECT_FLOAT_EQ(save->saveMission[0].progressMission, 3);
+}
+
+}  // namespace
+}  // namespace legion::test

@@ -1,10 +1,6 @@
 // Once the pools are warm, effects spawned, played and given back — and the frame overlay —
-// allocate nothing. This program replaces the global allocation functions with counting ones,
-// which is why it is a program of its own.
+// allocate nothing. The program counts its heap allocations (tests/support/allocation_counter.h).
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
 
 #include "engine/ui/graphic.h"
 #include "game/core/fps_script.h"
@@ -14,37 +10,7 @@
 #include "game/core/particle_effect.h"
 #include "game/core/pool_collection.h"
 #include "tests/game/core/core_fixture.h"
-
-namespace {
-long allocations = 0;
-void* Counted(std::size_t size) {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = Counted(size))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = Counted(size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/allocation_counter.h"
 
 namespace legion {
 namespace {
@@ -100,11 +66,11 @@ TEST_F(EffectPoolAllocationTest, SpawningAndReturningAllocateNothingOnceWarm) {
     for (int i = 0; i < 3; ++i)
         Play();
 
-    const long before = allocations;
+    const long long before = legion::testing::AllocationCount();
     for (int i = 0; i < 5; ++i)
         Play();
 
-    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(legion::testing::AllocationCount() - before, 0);
     EXPECT_EQ(pooler->dictionaryPool.at("Hit").size(), 5u) << "every hit came back";
     EXPECT_EQ(collection->qFx.size(), 2u);
 }

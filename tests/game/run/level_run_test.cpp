@@ -38,12 +38,14 @@ TEST_F(RunScene, LevelOneIsPlayedFromTheStartButtonToTheArena) {
     OpenMain();
     const LevelTemplate& level = *GameManager::ins()->levelsData->Find(1);
     ASSERT_EQ(LevelManager::ins()->currentLevel->level, 1);
-    // The first opening shows the language choice; the player closes it like any popup.
+    // The first opening shows the language choice; the player closes it first.
     game.RunSeconds(1);
-    std::string tap = EventSystem::Get(game.world()).TapObject("Btn_Start");
-    if (!tap.empty()) {
-        player().StartRun();  // the start button is covered on this build: start as it would
+    EventSystem& ui = EventSystem::Get(game.world());
+    if (PopupOpened("PopupLanguage")) {
+        ASSERT_EQ(ui.TapObject("Btn_Close"), "");
+        game.RunSeconds(1);
     }
+    ASSERT_EQ(ui.TapObject("Btn_Start"), "");
     ASSERT_TRUE(game.RunUntil([&] { return player().isRunning(); }, 2));
 
     const float width = static_cast<float>(Input::screenWidth());

@@ -1,0 +1,102 @@
+// Whole levels headless, the way `legion --headless --bot` plays them: the start tap, the run with
+// its gates and traps, the arena (purchases, merges), the battle and the reward, until the next
+// level's screen is up. Start-up (the loading scene and its synthesised sounds) is not timed.
+//
+//   BM_WholeLevel   plays levels 1, 2, 3, ... one per iteration on one game. Counters:
+//                   x_realtime  game seconds simulated per second of wall time (target ≥ 300),
+//                   game_s      game seconds per level, frames per level.
+//
+// The keys a level hands out are put back before each level, so that the lucky box (a later
+// part of the game) does not stop the series.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "app/bot.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/web_request.h"
+#include "game/core/data_manager.h"
+#include "game/core/game_environment.h"
+#include "game/scenes/scenes.h"
+
+namespace legion {
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr int kMaxFramesPerLevel = 60 * 60 * 10;  // ten minutes of game time
+
+struct Game {
+    std::filesystem::path dir;
+    std::unique_ptr<GameEnvironment> env;
+    std::unique_ptr<World> world;
+
+    Game() {
+        dir = std::filesystem::temp_directory_path() / "legion-bench-level";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Clock::Set(DateTime::FromCivil(2026, 12, 29, 10));
+        env = std::make_unique<GameEnvironment>(GameOptions{
+            dir, std::filesystem::path(LEGION_SOURCE_DIR) / "assets", 1, BuildKind::Release});
+        world = std::make_unique<World>();
+        AddEngineModules(*world);
+        RegisterScenes(*world);
+        world->LoadSceneImmediately("Loading");
+    }
+    ~Game() {
+        world.reset();
+        env.reset();
+        Clock::Unset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    void Step() {
+        env->Update(kStep);
+        Clock::Advance(kStep);
+        WebRequests::Pump();
+        world->Step(kStep);
+    }
+};
+
+void BM_WholeLevel(benchmark::State& state) {
+    Game game;
+    Bot bot({});
+    double wall = 0, simulated = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        if (DataManager* data = DataManager::TryGet())
+            if (data->gameSave) data->gameSave->keyCollected = 0;
+        const int target = bot.levelsDone() + 1;
+        const float gameStart = Time::time();
+        const auto start = std::chrono::steady_clock::now();
+        int n = 0;
+        while (bot.levelsDone() < target && n < kMaxFramesPerLevel) {
+            if (bot.Update() == Bot::Status::Failed) {
+                state.SkipWithError(bot.failure().c_str());
+                return;
+            }
+            game.Step();
+            ++n;
+        }
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        simulated += Time::time() - gameStart;
+        frames += n;
+        if (n >= kMaxFramesPerLevel) {
+            state.SkipWithError("a level did not end within ten minutes of game time");
+            return;
+        }
+    }
+    const double levels = static_cast<double>(state.iterations());
+    state.counters["x_realtime"] = wall > 0 ? simulated / wall : 0;
+    state.counters["game_s"] = simulated / levels;
+    state.counters["frames"] = static_cast<double>(frames) / levels;
+}
+BENCHMARK(BM_WholeLevel)->Iterations(6)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace legion
+
+BENCHMARK_MAIN();

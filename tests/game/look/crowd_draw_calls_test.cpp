@@ -1,0 +1,89 @@
+// Drawing cost with a growing crowd, on the real main scene and the real GL renderer: every
+// soldier adds triangles and mesh instances but no draw call, since each mesh kind is one
+// instanced draw however many soldiers use it. Skips where no GL context can be had.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/platform/sdl/sdl_window.h"
+#include "engine/render/font_atlas.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/ui/ui_draw_collector.h"
+#include "game/run/player.h"
+#include "tests/engine/render/driver_pin.h"
+#include "tests/game/look/look_fixture.h"
+
+namespace legion::testing {
+namespace {
+
+class CrowdDrawCalls : public LookScene {
+  protected:
+    static void SetUpTestSuite() {
+        WindowSettings ws;
+        ws.offscreen = true;
+        std::string error;
+        window_ = SdlWindow::Create(ws, error);
+        if (!window_) {
+            skipReason_ = "no GL context: " + error;
+            return;
+        }
+        PinGraphicsDriverLibraries();
+        fonts_ = FontAtlas::Load(FontAtlas::kDefaultRegular, FontAtlas::kDefaultBold, error);
+        renderer_ = GlRenderer::Create(fonts_.get(), error);
+        if (!renderer_) {
+            skipReason_ = "no GL renderer: " + error;
+            window_.reset();
+        }
+    }
+    static void TearDownTestSuite() {
+        renderer_.reset();  // needs the context, so before the window
+        fonts_.reset();
+        window_.reset();
+    }
+
+    // Draws the scene's frames through the GL renderer from now on, as the window does.
+    void AttachRenderer() {
+        SceneRenderModule& render = *game.world().GetModule<SceneRenderModule>();
+        render.SetCameraSource([]() -> Camera* {
+            MainCamera* main = MainCamera::main();
+            return main ? &main->camera() : nullptr;
+        });
+        render.SetUiSource([this](DrawList& list, const Camera&) { ui_.Collect(game.world(), list); });
+        render.SetFrameSize(window_->DrawableWidth(), window_->DrawableHeight());
+        render.SetRenderer(renderer_.get());
+    }
+    void TearDown() override {
+        if (SceneRenderModule* render = game.world().GetModule<SceneRenderModule>())
+            render->SetRenderer(nullptr);
+    }
+
+    static inline std::unique_ptr<SdlWindow> window_;
+    static inline std::unique_ptr<FontAtlas> fonts_;
+    static inline std::unique_ptr<GlRenderer> renderer_;
+    static inline std::string skipReason_;
+    UiDrawCollector ui_;
+};
+
+TEST_F(CrowdDrawCalls, StayTheSameWhenTheCrowdGrowsFromOneToHundreds) {
+    if (!renderer_)
+        GTEST_SKIP() << skipReason_;
+    OpenMain();
+    AttachRenderer();
+    game.RunFrames(2);
+    const RenderStats few = renderer_->Stats();
+    const int before = Player::ins()->CrowdCount();
+
+    Player::ins()->SpawnSoldier(200);
+    game.RunFrames(2);
+    const RenderStats many = renderer_->Stats();
+    const int added = Player::ins()->CrowdCount() - before;
+    std::printf("few %d tris %d inst, many %d tris %d inst, added %d\n", few.triangles, few.meshInstances, many.triangles, many.meshInstances, added);
+
+    ASSERT_GT(added, 150) << "the spiral had room for the soldiers";
+    EXPECT_EQ(many.drawCalls, few.drawCalls);
+    EXPECT_GE(many.meshInstances - few.meshInstances, added * 5) << "every soldier is drawn";
+    EXPECT_GT(many.triangles, few.triangles + added * 60);
+}
+
+}  // namespace
+}  // namespace legion::testing

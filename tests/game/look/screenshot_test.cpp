@@ -1,0 +1,187 @@
+// The program's own screenshots of its first seconds, as a player would see them: the studio
+// splash, the loading bar part way, and the main screen with sky, road and the start button.
+// The three runs go at once (each renders every frame on the software rasteriser); on a machine
+// where no GL context can be had the tests skip.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game/scenes/loading_screens.h"
+#include "game/scenes/palette.h"
+#include "tests/support/temp_dir.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace legion {
+namespace {
+
+constexpr float kReferenceWidth = 1080;
+
+struct Pixel {
+    int r = 0, g = 0, b = 0;
+};
+
+bool Near(Pixel p, Color c, int tolerance) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
+    return std::abs(p.r - byte(c.r)) <= tolerance && std::abs(p.g - byte(c.g)) <= tolerance &&
+           std::abs(p.b - byte(c.b)) <= tolerance;
+}
+
+std::string Describe(Pixel p) {
+    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
+}
+
+struct Shot {
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+    std::string problem;  // why there is no picture
+
+    // x from the left, y from the TOP, in pixels.
+    Pixel At(int x, int y) const {
+        std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+    // A point given in reference-screen units from the bottom-left, as the layouts are written.
+    Pixel AtReference(float x, float yFromBottom) const {
+        float scale = width / kReferenceWidth;
+        int px = static_cast<int>(x * scale);
+        int py = height - 1 - static_cast<int>(yFromBottom * scale);
+        return At(px, py);
+    }
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class Screenshots : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        dir_ = new testing::TempDir();
+        const std::string d = dir_->path().string();
+        // At 9 s the first level's language question is up: close it, as a player would.
+        std::ofstream(d + "/close.jsonl") << "{\"until\": {\"popup\": \"PopupLanguage\"}, "
+                                             "\"timeout\": 8.5}\n{\"tap\": \"Btn_Close\"}\n";
+        std::string all;
+        for (int at : {2, 6, 9}) {
+            std::string n = std::to_string(at);
+            std::string run = std::string("'") + LEGION_BINARY + "' --screenshot '" + d + "/shot" +
+                              n + ".png' --at " + n + " --data-dir '" + d + "/data" + n +
+                              "' --now 2026-12-29T10:00:00";
+            if (at == 9)
+                run += " --script '" + d + "/close.jsonl'";
+            all += "(" + run + " >/dev/null 2>'" + d + "/err" + n + "'; echo $? >'" + d + "/rc" + n +
+                   "') & ";
+        }
+        std::system((all + "wait").c_str());
+        for (int at : {2, 6, 9}) {
+            std::string n = std::to_string(at);
+            Shot& shot = shots_[at == 2 ? 0 : at == 6 ? 1 : 2];
+            std::string rc = ReadFile(d + "/rc" + n);
+            if (rc.empty() || std::stoi(rc) != 0) {
+                shot.problem = "legion --at " + n + " failed (" + rc + "): " + ReadFile(d + "/err" + n);
+                continue;
+            }
+            int channels = 0;
+            stbi_uc* data =
+                stbi_load((d + "/shot" + n + ".png").c_str(), &shot.width, &shot.height, &channels, 4);
+            if (!data) {
+                shot.problem = "no readable screenshot at " + n + " s";
+                continue;
+            }
+            shot.rgba.assign(data, data + static_cast<std::size_t>(shot.width) * shot.height * 4);
+            stbi_image_free(data);
+        }
+    }
+    static void TearDownTestSuite() {
+        delete dir_;
+        dir_ = nullptr;
+    }
+
+    // The shot taken at `seconds`, or a skip (no GL here) or a failure (the program failed).
+    const Shot* Take(int seconds) {
+        const Shot& shot = shots_[seconds == 2 ? 0 : seconds == 6 ? 1 : 2];
+        if (!shot.problem.empty()) {
+            if (shot.problem.find("cannot render the screenshot") != std::string::npos)
+                return nullptr;
+            ADD_FAILURE() << shot.problem;
+            return nullptr;
+        }
+        return &shot;
+    }
+
+    static inline testing::TempDir* dir_ = nullptr;
+    static inline Shot shots_[3];
+};
+
+#define TAKE_OR_SKIP(var, seconds)                                              \
+    const Shot* var = Take(seconds);                                            \
+    if (!var) {                                                                 \
+        if (!HasFailure())                                                      \
+            GTEST_SKIP() << "no GL context for screenshots on this machine";    \
+        return;                                                                 \
+    }
+
+TEST_F(Screenshots, AtTwoSecondsTheSplashFillsTheScreen) {
+    TAKE_OR_SKIP(shot, 2);
+
+    const int w = shot->width, h = shot->height;
+    for (auto [x, y] : {std::pair{3, 3}, {w - 4, 3}, {3, h - 4}, {w - 4, h - 4}, {w / 2, h / 8}})
+        EXPECT_TRUE(Near(shot->At(x, y), palette::kSplash, 3))
+            << "at (" << x << ", " << y << "): " << Describe(shot->At(x, y));
+}
+
+TEST_F(Screenshots, AtSixSecondsTheLoadingBarIsFilledOnlyOnItsLeft) {
+    TAKE_OR_SKIP(shot, 6);
+
+    // Along the bar's middle row, inside its frame.
+    const float scale = shot->width / kReferenceWidth;
+    const int row = shot->height - 1 - static_cast<int>(kLoadingBarAnchorY * shot->height);
+    const int half = static_cast<int>(kLoadingBarSize.x * 0.5f * scale) - 8;
+    const int middle = shot->width / 2;
+    int fillLeft = 0, fillRight = 0, trackRight = 0;
+    for (int x = middle - half; x <= middle + half; ++x) {
+        Pixel p = shot->At(x, row);
+        bool fill = Near(p, palette::kLoadingFill, 16);
+        bool track = Near(p, palette::kLoadingTrack, 16);
+        (x < middle ? fillLeft : fillRight) += fill;
+        trackRight += x > middle && track;
+    }
+
+    EXPECT_GT(fillLeft, half / 4) << "the bar has started to fill";
+    EXPECT_EQ(fillRight, 0) << "the bar is not yet half full";
+    EXPECT_GT(trackRight, half / 2) << "the empty track shows on the right";
+    EXPECT_TRUE(Near(shot->At(3, 3), palette::kLoadingBack, 3)) << Describe(shot->At(3, 3));
+}
+
+TEST_F(Screenshots, AtNineSecondsTheMainScreenShowsSkyRoadAndTheStartButton) {
+    TAKE_OR_SKIP(shot, 9);
+
+    // Open sky in the top corners, beside the counters: a clear blue, deeper than the haze.
+    for (int x : {4, shot->width - 5}) {
+        Pixel sky = shot->At(x, 4);
+        EXPECT_GT(sky.b, sky.r + 40) << Describe(sky);
+        EXPECT_GT(sky.b, 180) << Describe(sky);
+    }
+    // The road between the crowd and the start button, left of the lane marks.
+    Pixel road = shot->AtReference(kReferenceWidth * 0.36f, 1920 * 0.45f);
+    EXPECT_TRUE(Near(road, palette::kRoad, 30)) << Describe(road);
+    // The start button where the main screen puts it (centre at 18 % of the height, 560 wide),
+    // sampled beside its caption.
+    Pixel button = shot->AtReference(kReferenceWidth * 0.5f - 200, 1920 * 0.18f);
+    EXPECT_TRUE(Near(button, palette::kButtonGreen, 12)) << Describe(button);
+}
+
+}  // namespace
+}  // namespace legion
