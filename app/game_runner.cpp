@@ -215,7 +215,8 @@ int RunGame(const CommandLine& o) {
                 exitCode = 1;
                 break;
             }
-            if (status == ScenarioRunner::Status::Quit) break;
+            // The scenario's last step done: the player quits.
+            if (status != ScenarioRunner::Status::Running) break;
         }
         if (bot) {
             Bot::Status status = bot->Update();

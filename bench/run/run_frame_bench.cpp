@@ -94,7 +94,7 @@ struct RunBench {
         world = std::make_unique<World>();
         world->AddModule<PhysicsModule>();
         world->AddModule<TweenManager>(4096);
-        RegisterRunLayers();
+        ConfigureRunPhysics();  // as the main scene does
 
         auto catalogue = LoadSoldierCatalogue(assets / "data/soldiers.json");
         auto animation = LoadAnimatorController(assets / "data/animations/soldier.json");
@@ -130,8 +130,8 @@ struct RunBench {
         levels->currentLevel = BuildLevel(level, nullptr);
         player->PlaceStartCrowd(crowd);
         player->StartRun();
-        // Warm: past the first gate and traps, so contacts, pools and lists are at their size.
-        for (int i = 0; i < 480; ++i)
+        // Warm: past the first gates and traps, so contacts, pools and lists are at their size.
+        for (int i = 0; i < 1500; ++i)
             world->Step(kFrame);
     }
     ~RunBench() {
@@ -158,8 +158,12 @@ void BM_RunFrame(benchmark::State& state) {
     Report(state, testing::AllocationCount() - before, bench.player->CrowdCount());
 }
 BENCHMARK(BM_RunFrame)
-    ->Arg(100)->Arg(200)->Arg(400)->Arg(800)
-    ->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_RunGateAndTrapFrame(benchmark::State& state) {
     const int crowd = static_cast<int>(state.range(0));
@@ -170,7 +174,8 @@ void BM_RunGateAndTrapFrame(benchmark::State& state) {
         p.SpawnSoldier(10);
         p.RemoveSoldier(10);
         for (int k = 0; k < 10 && p.CrowdCount() > crowd - 10; ++k) {
-            SoldierBase* s = p.baseSoldiers[static_cast<std::size_t>(k * 7) % p.baseSoldiers.size()].Get();
+            SoldierBase* s =
+                p.baseSoldiers[static_cast<std::size_t>(k * 7) % p.baseSoldiers.size()].Get();
             s->dieType = SoldierDieType::Trap;
             s->SwitchState(s->dieRunState);
         }
@@ -180,8 +185,12 @@ void BM_RunGateAndTrapFrame(benchmark::State& state) {
     Report(state, testing::AllocationCount() - before, bench.player->CrowdCount());
 }
 BENCHMARK(BM_RunGateAndTrapFrame)
-    ->Arg(100)->Arg(200)->Arg(400)->Arg(800)
-    ->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace legion

@@ -14,7 +14,7 @@ class CameraFollow : public Singleton<CameraFollow> {
     float time_ = 2;              // follow rate: the fraction of the way per second
     float posYCenter = 0;         // height used for the crowd's centre (0 on the road)
     float sumX = 0, sumZ = 0;
-    Vector3 centerpoint;          // the crowd's centre (world)
+    Vector3 centerpoint;  // the crowd's centre (world)
     int count = 0;
     float distanceCenter = 6;
     Quaternion rot;  // the camera's authored tilt; turned with the road's direction

@@ -8,8 +8,8 @@ namespace legion {
 
 class Duong_Cut : public HideTrapBase {
   public:
-    Weak<GameObject> road_top, road_down;  // the two moving road halves
-    Weak<GameObject> triggerFall_All;      // a fall zone across the whole width
+    Weak<GameObject> road_top, road_down;           // the two moving road halves
+    Weak<GameObject> triggerFall_All;               // a fall zone across the whole width
     Weak<GameObject> triggerFall_l, triggerFall_r;  // the side fall zones
 
     void Active() override;

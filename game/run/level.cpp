@@ -27,7 +27,6 @@ GameObject* BuildLevelTree(const LevelTemplate& data, Transform* parent) {
     GameObject* root = GameObject::Create("Level_" + std::to_string(data.level), parent);
     Level* level = root->AddComponent<Level>();
     level->level = data.level;
-    level->startCrowd = data.startCrowd;
 
     LevelBuildContext context{data, {}, {}};
     for (const RoadPiece& piece : data.roads)

@@ -18,11 +18,10 @@ class Arena;
 class Level : public Component {
   public:
     int level = 0;
-    std::vector<Weak<Road>> roads;    // in running order
+    std::vector<Weak<Road>> roads;  // in running order
     Weak<Arena> arena;
     Weak<GameObject> trapParent;      // "Obstacles"
     Weak<GameObject> soldiersParent;  // "Soldiers"
-    int startCrowd = 1;               // level-1 melee soldiers in the crowd at the start
 
     // Shows one billboard on every fourth road piece from the third on, alternating the two
     // variants from a random start.

@@ -131,8 +131,8 @@ void BuildTrap(const Obstacle& o, Transform* parent, const LevelTemplate& level)
             int count = std::max(2, static_cast<int>(s.x / 0.35f));
             for (int i = 0; i < count; ++i) {
                 float x = -s.x * 0.5f + (static_cast<float>(i) + 0.5f) * s.x / count;
-                Part("Spike", &go->transform(), MeshKind::Cube, {x, 0.3f, 0},
-                     {0.16f, 0.5f, 0.16f}, steel, {0, 45, 0});
+                Part("Spike", &go->transform(), MeshKind::Cube, {x, 0.3f, 0}, {0.16f, 0.5f, 0.16f},
+                     steel, {0, 45, 0});
             }
             break;
         }
@@ -157,8 +157,8 @@ void BuildTrap(const Obstacle& o, Transform* parent, const LevelTemplate& level)
 void BuildTnt(const Obstacle& o, Transform* parent, LevelBuildContext& context) {
     GameObject* go = Placed("TNT_" + o.id, parent, OnSurface(context.data, o.position), o.yaw);
     auto* tnt = go->AddComponent<TNT>();
-    tnt->colTrap = TriggerBox(
-        go, {run_rules::kTntTriggerWidth, 1.2f, run_rules::kTntTriggerDepth}, RunTag::TNT);
+    tnt->colTrap = TriggerBox(go, {run_rules::kTntTriggerWidth, 1.2f, run_rules::kTntTriggerDepth},
+                              RunTag::TNT);
     for (float side : {-run_rules::kTntBarrelX, run_rules::kTntBarrelX}) {
         GameObject* barrel = Node(side < 0 ? "tnt_l" : "tnt_r", &go->transform(), {side, 0, 0});
         Look(barrel, MeshKind::Cylinder, {0, 0.45f, 0}, {0.7f, 0.45f, 0.7f}, Color::Hex(0xd62d20));
@@ -208,8 +208,9 @@ void BuildKamikaze(const Obstacle& o, Transform* parent, const LevelTemplate& le
     capsule->center = {0, 0.6f, 0};
     capsule->SetTrigger(true);
     auto* model = Node("Model", &go->transform())->AddComponent<SoldierModel>();
-    model->look = SoldierLook{1.05f, Color::Hex(0x2b2b2b), Color::Hex(0xc0392b),
-                              SoldierWeapon::Club, false, false, false};
+    model->look = SoldierLook{
+        1.05f, Color::Hex(0x2b2b2b), Color::Hex(0xc0392b), SoldierWeapon::Club, false, false,
+        false};
     model->horn = Node("Horn", &model->transform());
 }
 
@@ -247,7 +248,8 @@ void BuildKey(const Obstacle& o, Transform* parent, const LevelTemplate& level) 
     Color gold = Color::Hex(0xffc83d);
     Look(shape, MeshKind::Sphere, {0, 0.2f, 0}, {0.32f, 0.32f, 0.1f}, gold);
     Part("Stem", &shape->transform(), MeshKind::Cube, {0, -0.12f, 0}, {0.08f, 0.42f, 0.08f}, gold);
-    Part("Bit", &shape->transform(), MeshKind::Cube, {0.08f, -0.28f, 0}, {0.14f, 0.06f, 0.08f}, gold);
+    Part("Bit", &shape->transform(), MeshKind::Cube, {0.08f, -0.28f, 0}, {0.14f, 0.06f, 0.08f},
+         gold);
     Spin(shape->transform(), {0, 360, 0}, 2.0f, LoopType::Restart);
 }
 
@@ -273,8 +275,8 @@ Road* BuildRoadPiece(const RoadPiece& piece, Transform* parent, LevelBuildContex
     if (piece.kind != RoadKind::Collapsing)
         Look(go, MeshKind::Cube, {0, -0.15f, len * 0.5f}, {w, 0.3f, len}, surface);
     for (float side : {-1.0f, 1.0f})
-        Part("Rail", &go->transform(), MeshKind::Cube, {side * (w * 0.5f + 0.08f), 0.1f, len * 0.5f},
-             {0.16f, 0.5f, len}, rail);
+        Part("Rail", &go->transform(), MeshKind::Cube,
+             {side * (w * 0.5f + 0.08f), 0.1f, len * 0.5f}, {0.16f, 0.5f, len}, rail);
 
     if (piece.kind == RoadKind::Elevated) {
         context.traps[piece.id] = go->AddComponent<Con_Duong_Tren_Cao>();
@@ -314,7 +316,8 @@ Road* BuildRoadPiece(const RoadPiece& piece, Transform* parent, LevelBuildContex
         GameObject* board = Placed("Billboard", &go->transform(), b.position, b.yaw);
         Look(board, MeshKind::Cube, {0, 2.2f, 0}, {3.2f, 1.8f, 0.12f},
              v == 0 ? Color::Hex(0xff6b6b) : Color::Hex(0x4ecdc4));
-        Part("Post", &board->transform(), MeshKind::Cube, {0, 0.65f, 0}, {0.15f, 1.3f, 0.15f}, rail);
+        Part("Post", &board->transform(), MeshKind::Cube, {0, 0.65f, 0}, {0.15f, 1.3f, 0.15f},
+             rail);
         board->SetActive(false);
         road->obj_adverty[v] = board;
     }
@@ -359,9 +362,9 @@ void BuildObstacle(const Obstacle& o, Transform* parent, LevelBuildContext& cont
 
 void BuildWaitingSoldier(const WaitingSoldier& s, Transform* parent) {
     GameManager* gm = GameManager::TryGet();
-    const SoldierData* data = gm ? (s.type == SoldierType::Melee ? &gm->soldiersMeleeData
-                                                                 : &gm->soldiersRangeData)
-                                 : nullptr;
+    const SoldierData* data =
+        gm ? (s.type == SoldierType::Melee ? &gm->soldiersMeleeData : &gm->soldiersRangeData)
+           : nullptr;
     const Prefab* prefab = data ? data->Find(s.level) : nullptr;
     if (!prefab) {
         LogError("Level: no soldier template for waiting soldier \"" + s.id + "\"");

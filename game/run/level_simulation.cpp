@@ -35,8 +35,8 @@ class RoadFrame {
         for (std::size_t i = 1; i < points_.size(); ++i) {
             Vector3 a = points_[i - 1], b = points_[i];
             float dx = b.x - a.x, dz = b.z - a.z, len2 = dx * dx + dz * dz;
-            float t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.z - a.z) * dz) / len2, 0.0f, 1.0f)
-                               : 0;
+            float t =
+                len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.z - a.z) * dz) / len2, 0.0f, 1.0f) : 0;
             float qx = a.x + dx * t, qz = a.z + dz * t;
             float d = std::hypot(p.x - qx, p.z - qz);
             if (d < best) {
@@ -193,13 +193,26 @@ class Simulator {
         for (const Obstacle& o : level_.obstacles) {
             Kind kind = Kind::Neutral;
             switch (o.type) {
-                case ObstacleType::Gate: kind = Kind::Gate; break;
-                case ObstacleType::Trap: kind = Kind::Trap; break;
-                case ObstacleType::Fall: kind = Kind::Fall; break;
-                case ObstacleType::Tnt: kind = Kind::Tnt; break;
-                case ObstacleType::Switch: kind = Kind::Switch; break;
-                case ObstacleType::Kamikaze: kind = Kind::Kamikaze; break;
-                default: break;
+                case ObstacleType::Gate:
+                    kind = Kind::Gate;
+                    break;
+                case ObstacleType::Trap:
+                    kind = Kind::Trap;
+                    break;
+                case ObstacleType::Fall:
+                    kind = Kind::Fall;
+                    break;
+                case ObstacleType::Tnt:
+                    kind = Kind::Tnt;
+                    break;
+                case ObstacleType::Switch:
+                    kind = Kind::Switch;
+                    break;
+                case ObstacleType::Kamikaze:
+                    kind = Kind::Kamikaze;
+                    break;
+                default:
+                    break;
             }
             add(o.position, kind, &o, nullptr, nullptr);
         }
@@ -281,8 +294,8 @@ class Simulator {
                     float dAlong = kTntTriggerDepth * 0.5f + kSoldierRadius + (frontZ - u.z);
                     for (float barrel : {-kTntBarrelX, kTntBarrelX}) {
                         float dLat = c + u.x - (e.lateral + barrel);
-                        float d2 = dLat * dLat + dAlong * dAlong +
-                                   kSoldierSegmentLow * kSoldierSegmentLow;
+                        float d2 =
+                            dLat * dLat + dAlong * dAlong + kSoldierSegmentLow * kSoldierSegmentLow;
                         if (d2 < reach * reach) {
                             dead.push_back(i);
                             break;
@@ -349,8 +362,8 @@ class Simulator {
         float step = std::max(policy_.step, 0.005f);
         for (float c = lo; c <= hi + 1e-4f; c += step) {
             float s = Score(e, c);
-            if (s > bestScore + 1e-4f ||
-                (std::fabs(s - bestScore) <= 1e-4f && std::fabs(c - shift_) < std::fabs(bestC - shift_))) {
+            if (s > bestScore + 1e-4f || (std::fabs(s - bestScore) <= 1e-4f &&
+                                          std::fabs(c - shift_) < std::fabs(bestC - shift_))) {
                 bestScore = s;
                 bestC = c;
             }

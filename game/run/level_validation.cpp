@@ -238,8 +238,9 @@ class Checker {
         }
         RunSimulation played = SimulateRun(level_);
         if (played.survivors == 0) {
-            Report("obstacles", "a crowd steered by the simple policy loses its last soldier at \"" +
-                                    played.emptyAt + "\"");
+            Report("obstacles",
+                   "a crowd steered by the simple policy loses its last soldier at \"" +
+                       played.emptyAt + "\"");
             return;
         }
         if (run.enemyPower > options_.maxEnemyPowerRatio * std::max(run.bestPower, 1))

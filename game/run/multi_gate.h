@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/math/color.h"
 #include "engine/core/game_object.h"
+#include "engine/math/color.h"
 
 namespace legion {
 

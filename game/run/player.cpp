@@ -194,7 +194,8 @@ void Player::SpawnSoldier(int amount) {
         SoldierBase* front = nullptr;
         for (const Weak<SoldierBase>& s : baseSoldiers)
             if (SoldierBase* unit = s.Get();
-                unit && (!front || unit->transform().position().z >= front->transform().position().z))
+                unit &&
+                (!front || unit->transform().position().z >= front->transform().position().z))
                 front = unit;
         if (front) {
             Vector3 p = front->transform().position();

@@ -38,10 +38,10 @@ class Player : public Singleton<Player> {
     Tween tweener;                                // the path tween
     Weak<LevelManager> levelManager;
     float radius = run_rules::kSpawnSpacing;  // spawn spacing and the free-place test's size
-    Weak<GameObject> canvas;  // where the count label floats (world)
+    Weak<GameObject> canvas;                  // where the count label floats (world)
     Weak<WorldText> txt_Count;
-    Weak<SoldierBase> tempSol;                // the front soldier after the last spawn
-    std::vector<Weak<SoldierBase>> sols;      // scratch of the crowd's sorts (kept empty)
+    Weak<SoldierBase> tempSol;            // the front soldier after the last spawn
+    std::vector<Weak<SoldierBase>> sols;  // scratch of the crowd's sorts (kept empty)
 
     // Height of a soldier's pivot above the ground it stands on.
     static constexpr float kStandHeight = run_rules::kStandHeight;

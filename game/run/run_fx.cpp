@@ -8,7 +8,8 @@ namespace legion {
 
 void SpawnRunFx(const char* tag, Vector3 position, Vector3 eulerAngles) {
     ObjectPooler* pooler = ObjectPooler::TryGet();
-    if (!pooler || pooler->dictionaryPool.find(std::string_view(tag)) == pooler->dictionaryPool.end())
+    if (!pooler ||
+        pooler->dictionaryPool.find(std::string_view(tag)) == pooler->dictionaryPool.end())
         return;
     pooler->SpawnFromPool(tag, position, eulerAngles, 1.5f);
 }

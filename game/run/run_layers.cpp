@@ -28,4 +28,16 @@ void RegisterRunLayers() {
         RegisterRunLayers(physics->layers());
 }
 
+void ConfigureRunPhysics() {
+    PhysicsModule* physics = PhysicsModule::Current();
+    if (!physics)
+        return;
+    RegisterRunLayers(physics->layers());
+    PhysicsSettings settings = physics->world().Settings();
+    if (settings.cellSize != kRunCellSize) {
+        settings.cellSize = kRunCellSize;
+        physics->world().SetSettings(settings);
+    }
+}
+
 }  // namespace legion

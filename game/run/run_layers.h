@@ -47,4 +47,11 @@ void RegisterRunLayers(CollisionLayers& layers);
 // The same on the current world's physics, when it runs physics.
 void RegisterRunLayers();
 
+// The broadphase cell edge for a crowd: the soldiers' capsules are 0.4 wide and stand 0.42
+// apart, so a cell of 1.2 holds about nine of them instead of the two dozen of the default cell,
+// and the pairs the grid hands the narrow phase drop with it (see bench/run).
+inline constexpr float kRunCellSize = 1.2f;
+// Layers as above and the crowd's cell size, on the current world's physics.
+void ConfigureRunPhysics();
+
 }  // namespace legion

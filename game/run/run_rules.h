@@ -5,11 +5,12 @@
 
 namespace legion::run_rules {
 
-inline constexpr float kRunSpeed = 3;            // Player.moveSpd, world units per second
-inline constexpr float kSpawnSpacing = 0.42f;    // Player.radius: the spawn spiral's spacing
-inline constexpr float kFreePlaceShrink = 0.05f;  // the free-place test's radius is the spacing less this
-inline constexpr float kStandHeight = 0.62f;     // a soldier's pivot above what it stands on
-inline constexpr float kSteerLimit = 2.5f;       // outermost soldier's reach from the road's middle
+inline constexpr float kRunSpeed = 3;          // Player.moveSpd, world units per second
+inline constexpr float kSpawnSpacing = 0.42f;  // Player.radius: the spawn spiral's spacing
+inline constexpr float kFreePlaceShrink =
+    0.05f;  // the free-place test's radius is the spacing less this
+inline constexpr float kStandHeight = 0.62f;  // a soldier's pivot above what it stands on
+inline constexpr float kSteerLimit = 2.5f;    // outermost soldier's reach from the road's middle
 
 // Every soldier's capsule, whatever its level: radius, and its segment's ends above the ground.
 inline constexpr float kSoldierRadius = 0.2f;

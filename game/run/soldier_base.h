@@ -67,8 +67,8 @@ class SoldierBase : public Component {
     bool isAttackAnim = false;
     bool isSpawn = false;  // made by the crowd's spawner: starts running
     float currentTimeAttack = 0;
-    float radius = 0.3f;  // editor drawing only
-    bool isOnPool = false;  // made by the soldier pool, which takes it back
+    float radius = 0.3f;      // editor drawing only
+    bool isOnPool = false;    // made by the soldier pool, which takes it back
     AnimationCurve easeJump;  // shape of every vertical move of the jumps
     SoldierState stateE = SoldierState::Normal;
     SoldierDieType dieType = SoldierDieType::Trap;
@@ -137,7 +137,7 @@ class SoldierBase : public Component {
   private:
     void StartJump(float upTo, float upSeconds, float downTo, float downSeconds);
 
-    Tween jump_;          // the running jump, if any
+    Tween jump_;           // the running jump, if any
     float jumpBaseY_ = 0;  // the height a plain Jump returns to while one is running
 };
 

@@ -14,18 +14,30 @@ namespace legion {
 namespace {
 
 constexpr std::pair<const char*, SoldierWeapon> kWeapons[] = {
-    {"club", SoldierWeapon::Club},           {"sword", SoldierWeapon::Sword},
-    {"axe", SoldierWeapon::Axe},             {"spear", SoldierWeapon::Spear},
-    {"mace", SoldierWeapon::Mace},           {"hammer", SoldierWeapon::Hammer},
-    {"greatsword", SoldierWeapon::Greatsword}, {"halberd", SoldierWeapon::Halberd},
-    {"warhammer", SoldierWeapon::Warhammer}, {"glaive", SoldierWeapon::Glaive},
-    {"scythe", SoldierWeapon::Scythe},       {"lance", SoldierWeapon::Lance},
-    {"sling", SoldierWeapon::Sling},         {"bow", SoldierWeapon::Bow},
-    {"longbow", SoldierWeapon::Longbow},     {"crossbow", SoldierWeapon::Crossbow},
-    {"javelin", SoldierWeapon::Javelin},     {"musket", SoldierWeapon::Musket},
-    {"rifle", SoldierWeapon::Rifle},         {"blunderbuss", SoldierWeapon::Blunderbuss},
-    {"cannon", SoldierWeapon::Cannon},       {"staff", SoldierWeapon::Staff},
-    {"repeater", SoldierWeapon::Repeater},   {"ballista", SoldierWeapon::Ballista}};
+    {"club", SoldierWeapon::Club},
+    {"sword", SoldierWeapon::Sword},
+    {"axe", SoldierWeapon::Axe},
+    {"spear", SoldierWeapon::Spear},
+    {"mace", SoldierWeapon::Mace},
+    {"hammer", SoldierWeapon::Hammer},
+    {"greatsword", SoldierWeapon::Greatsword},
+    {"halberd", SoldierWeapon::Halberd},
+    {"warhammer", SoldierWeapon::Warhammer},
+    {"glaive", SoldierWeapon::Glaive},
+    {"scythe", SoldierWeapon::Scythe},
+    {"lance", SoldierWeapon::Lance},
+    {"sling", SoldierWeapon::Sling},
+    {"bow", SoldierWeapon::Bow},
+    {"longbow", SoldierWeapon::Longbow},
+    {"crossbow", SoldierWeapon::Crossbow},
+    {"javelin", SoldierWeapon::Javelin},
+    {"musket", SoldierWeapon::Musket},
+    {"rifle", SoldierWeapon::Rifle},
+    {"blunderbuss", SoldierWeapon::Blunderbuss},
+    {"cannon", SoldierWeapon::Cannon},
+    {"staff", SoldierWeapon::Staff},
+    {"repeater", SoldierWeapon::Repeater},
+    {"ballista", SoldierWeapon::Ballista}};
 
 constexpr int kMaxDepth = 8;
 constexpr int kMaxStat = 100000000;  // health and damage stay far from overflowing an int
@@ -90,7 +102,8 @@ class CatalogueParser {
                      "rangeAttack_Melee", "v_ProjectTile", "icon", "look"});
         int level = 0;
         if (ReadField(r, "level", level, kRequired) && level != expected)
-            r.FailField("level", "is " + std::to_string(level) + " but entries must list levels 1.." +
+            r.FailField("level", "is " + std::to_string(level) +
+                                     " but entries must list levels 1.." +
                                      "N in order: this one should be " + std::to_string(expected));
         Stat(r, "maxHealth", s.maxHealth);
         Stat(r, "damage", s.damage);

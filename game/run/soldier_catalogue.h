@@ -33,9 +33,30 @@ namespace legion {
 
 enum class SoldierWeapon {
     // melee
-    Club, Sword, Axe, Spear, Mace, Hammer, Greatsword, Halberd, Warhammer, Glaive, Scythe, Lance,
+    Club,
+    Sword,
+    Axe,
+    Spear,
+    Mace,
+    Hammer,
+    Greatsword,
+    Halberd,
+    Warhammer,
+    Glaive,
+    Scythe,
+    Lance,
     // range
-    Sling, Bow, Longbow, Crossbow, Javelin, Musket, Rifle, Blunderbuss, Cannon, Staff, Repeater,
+    Sling,
+    Bow,
+    Longbow,
+    Crossbow,
+    Javelin,
+    Musket,
+    Rifle,
+    Blunderbuss,
+    Cannon,
+    Staff,
+    Repeater,
     Ballista
 };
 

@@ -15,8 +15,12 @@ struct Piece {
     bool trim;  // trim colour, else a neutral metal or wood
 };
 
-Color Metal() { return Color::Hex(0xb8c2cc); }
-Color Wood() { return Color::Hex(0x7a5230); }
+Color Metal() {
+    return Color::Hex(0xb8c2cc);
+}
+Color Wood() {
+    return Color::Hex(0x7a5230);
+}
 
 // The weapon's pieces in the weapon part's frame (the hand at the origin, pointing along +z).
 int WeaponPieces(SoldierWeapon w, Piece (&out)[3], Color& main) {
@@ -48,8 +52,9 @@ int WeaponPieces(SoldierWeapon w, Piece (&out)[3], Color& main) {
         case W::Hammer:
         case W::Warhammer:
             out[0] = {M::Cube, {0, 0, 0.3f}, {0.05f, 0.05f, 0.6f}, false};
-            out[1] = {M::Cube, {0, 0, 0.6f}, w == W::Warhammer ? Vector3(0.3f, 0.2f, 0.2f)
-                                                             : Vector3(0.22f, 0.14f, 0.14f),
+            out[1] = {M::Cube,
+                      {0, 0, 0.6f},
+                      w == W::Warhammer ? Vector3(0.3f, 0.2f, 0.2f) : Vector3(0.22f, 0.14f, 0.14f),
                       true};
             return 2;
         case W::Greatsword:
@@ -60,7 +65,8 @@ int WeaponPieces(SoldierWeapon w, Piece (&out)[3], Color& main) {
         case W::Glaive:
         case W::Scythe:
             out[0] = {M::Cube, {0, 0, 0.45f}, {0.04f, 0.04f, 1.0f}, false};
-            out[1] = {M::Cube, {0, 0.12f, 0.9f}, {0.03f, w == W::Scythe ? 0.4f : 0.24f, 0.2f}, true};
+            out[1] = {
+                M::Cube, {0, 0.12f, 0.9f}, {0.03f, w == W::Scythe ? 0.4f : 0.24f, 0.2f}, true};
             return 2;
         case W::Sling:
             main = Wood();
@@ -76,8 +82,10 @@ int WeaponPieces(SoldierWeapon w, Piece (&out)[3], Color& main) {
         case W::Crossbow:
         case W::Repeater:
         case W::Ballista:
-            out[0] = {M::Cube, {0, 0, 0.22f}, {0.06f, 0.06f, w == W::Ballista ? 0.7f : 0.44f}, false};
-            out[1] = {M::Cube, {0, 0, 0.38f}, {w == W::Ballista ? 0.7f : 0.44f, 0.04f, 0.05f}, true};
+            out[0] = {
+                M::Cube, {0, 0, 0.22f}, {0.06f, 0.06f, w == W::Ballista ? 0.7f : 0.44f}, false};
+            out[1] = {
+                M::Cube, {0, 0, 0.38f}, {w == W::Ballista ? 0.7f : 0.44f, 0.04f, 0.05f}, true};
             return 2;
         case W::Javelin:
             main = Wood();
@@ -89,9 +97,11 @@ int WeaponPieces(SoldierWeapon w, Piece (&out)[3], Color& main) {
         case W::Blunderbuss:
             main = Wood();
             out[0] = {M::Cube, {0, 0, 0.2f}, {0.06f, 0.09f, 0.4f}, false};
-            out[1] = {M::Cylinder, {0, 0.02f, 0.5f},
-                      w == W::Blunderbuss ? Vector3(0.1f, 0.2f, 0.1f) : Vector3(0.04f, 0.25f, 0.04f),
-                      true};
+            out[1] = {
+                M::Cylinder,
+                {0, 0.02f, 0.5f},
+                w == W::Blunderbuss ? Vector3(0.1f, 0.2f, 0.1f) : Vector3(0.04f, 0.25f, 0.04f),
+                true};
             return 2;
         case W::Cannon:
             out[0] = {M::Cylinder, {0, 0.05f, 0.3f}, {0.18f, 0.3f, 0.18f}, true};

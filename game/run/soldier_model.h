@@ -13,10 +13,10 @@ class Animator;
 class SoldierModel : public Drawable {
   public:
     SoldierLook look;
-    Weak<Animator> animator;      // none: the idle pose
-    Weak<GameObject> weapon;      // the unit's obj_weapon: drawn while it is active
-    Weak<GameObject> horn;        // drawn while active (enemies)
-    float shadowRadius = 0.32f;   // world units at scale 1
+    Weak<Animator> animator;     // none: the idle pose
+    Weak<GameObject> weapon;     // the unit's obj_weapon: drawn while it is active
+    Weak<GameObject> horn;       // drawn while active (enemies)
+    float shadowRadius = 0.32f;  // world units at scale 1
 
     void Draw(DrawList& list) const override;
 };

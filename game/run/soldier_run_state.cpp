@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/platform/log.h"
 #include "engine/physics_scene/collider.h"
 #include "engine/physics_scene/collision.h"
+#include "engine/platform/log.h"
 #include "engine/tween/tween_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/run/linh_cam_tu.h"

@@ -50,8 +50,10 @@ void TNT::Explode() {
         }
     }
     // Where the barrels stand, read before they are hidden.
-    Vector3 left = tnt_l ? tnt_l->transform().position() : transform().TransformPoint({-run_rules::kTntBarrelX, 0, 0});
-    Vector3 right = tnt_r ? tnt_r->transform().position() : transform().TransformPoint({run_rules::kTntBarrelX, 0, 0});
+    Vector3 left = tnt_l ? tnt_l->transform().position()
+                         : transform().TransformPoint({-run_rules::kTntBarrelX, 0, 0});
+    Vector3 right = tnt_r ? tnt_r->transform().position()
+                          : transform().TransformPoint({run_rules::kTntBarrelX, 0, 0});
     SetShown(tnt_l, false);
     SetShown(tnt_r, false);
     BlastAround(left);
@@ -69,7 +71,8 @@ void TNT::BlastAround(Vector3 center) {
             continue;
         SoldierBase* unit = c->gameObject().GetComponentInParent<SoldierBase>();
         // Both barrels may reach one soldier; it dies once.
-        if (!unit || unit->stateE == SoldierState::DieRun || !unit->gameObject().activeInHierarchy())
+        if (!unit || unit->stateE == SoldierState::DieRun ||
+            !unit->gameObject().activeInHierarchy())
             continue;
         unit->dieType = SoldierDieType::Disappear;
         unit->SwitchState(unit->dieRunState);

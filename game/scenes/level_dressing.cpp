@@ -1,5 +1,7 @@
 #include "game/scenes/level_dressing.h"
 
+#include "game/core/main_camera.h"
+
 namespace legion {
 
 void LevelDressing::Add(MeshKind mesh, Vector3 center, Vector3 size, Color color, Vector3 euler) {
@@ -12,10 +14,18 @@ void LevelDressing::AddShadow(Vector3 center, float radius, float opacity) {
 
 void LevelDressing::Draw(DrawList& list) const {
     const Matrix4x4 world = transform().localToWorldMatrix();
-    for (const Piece& p : pieces)
-        list.AddMesh(p.mesh, world * p.local, p.color);
+    const MainCamera* camera = drawDistance > 0 ? MainCamera::main() : nullptr;
+    const Vector3 eye = camera ? camera->cameraNoSync().position : Vector3();
+    const float reach = drawDistance * drawDistance;
+    auto seen = [&](Vector3 at) { return !camera || (at - eye).SqrMagnitude() <= reach; };
+    for (const Piece& p : pieces) {
+        Matrix4x4 model = world * p.local;
+        if (seen(model.MultiplyPoint({0, 0, 0})))
+            list.AddMesh(p.mesh, model, p.color);
+    }
     for (const Shadow& s : shadows)
-        list.AddShadow(world.MultiplyPoint(s.center), s.radius, s.opacity);
+        if (Vector3 at = world.MultiplyPoint(s.center); seen(at))
+            list.AddShadow(at, s.radius, s.opacity);
 }
 
 }  // namespace legion

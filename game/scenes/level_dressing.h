@@ -31,6 +31,9 @@ class LevelDressing : public Drawable {
 
     std::vector<Piece> pieces;
     std::vector<Shadow> shadows;
+    // > 0: pieces and shadows farther than this from the main camera (world units) are not
+    // drawn — scenery past the fog's end costs triangles without showing.
+    float drawDistance = 0;
 
     // A primitive centred at `center` (the object's frame) with full extents `size` (for the
     // cube; the other kinds scale their own unit size, see mesh.h), turned by `euler` degrees.

@@ -25,8 +25,10 @@ using palette::Shade;
 constexpr float kMarkLift = 0.012f;
 constexpr float kMarkThickness = 0.02f;
 constexpr float kSlabBottom = -0.3f;  // the road slab's underside (its top is y = 0)
-constexpr float kKerbLength = 1.0f;
+constexpr float kKerbLength = 2.0f;
 constexpr float kKerbWidth = 0.32f;
+// Past the fog's end (see ApplyLevelEnvironment) nothing shows: scenery beyond is not drawn.
+constexpr float kSceneryDrawDistance = 155.0f;
 
 // A marker component: the level has been dressed.
 class LevelLookDone : public Component {};
@@ -82,18 +84,20 @@ void DressRoadPiece(LevelDressing& d, const RoadPiece& piece, bool first, bool l
         d.Add(MeshKind::Cube, {0, y, 2.0f}, {w - 2 * kKerbWidth, kMarkThickness, 0.35f},
               palette::kStartLine);
     if (last && len > 2) {
-        // A checkered band two squares deep right before the arena.
+        // A checkered band two squares deep right before the arena: dark squares standing a
+        // hair proud of a white band.
         const float inner = w - 2 * kKerbWidth;
         int columns = std::max(2, static_cast<int>(std::round(inner / 0.5f)));
         float square = inner / static_cast<float>(columns);
+        float z0 = len - 1.2f;
+        d.Add(MeshKind::Cube, {0, y, z0 + square}, {inner, kMarkThickness, 2 * square},
+              palette::kStartLine);
         for (int row = 0; row < 2; ++row)
-            for (int col = 0; col < columns; ++col) {
-                Color c = (row + col) % 2 == 0 ? palette::kStartLine : palette::kFinishDark;
-                d.Add(MeshKind::Cube,
-                      {-inner * 0.5f + (col + 0.5f) * square, y,
-                       len - 1.2f + (row + 0.5f) * square},
-                      {square, kMarkThickness, square}, c);
-            }
+            for (int col = row % 2; col < columns; col += 2)
+                d.Add(
+                    MeshKind::Cube,
+                    {-inner * 0.5f + (col + 0.5f) * square, y + 0.002f, z0 + (row + 0.5f) * square},
+                    {square, kMarkThickness, square}, palette::kFinishDark);
     }
 }
 
@@ -102,8 +106,8 @@ void DressGate(LevelDressing& d, const Obstacle& gate) {
     const float w = gate.width;
     d.Add(MeshKind::Cube, {0, 2.62f, 0}, {w + 0.2f, 0.28f, 0.22f}, palette::kGateFrame);
     for (float side : {-0.5f, 0.5f})
-        d.Add(MeshKind::Sphere, {side * (w + 0.2f), 2.62f, 0}, {0.34f, 0.34f, 0.34f},
-              palette::kButtonOrange);
+        d.Add(MeshKind::Cube, {side * (w + 0.2f), 2.62f, 0}, {0.36f, 0.36f, 0.36f},
+              palette::kButtonOrange, {0, 45, 0});
 }
 
 bool NearRoad(const LevelTemplate& data, Vector3 p, float margin) {
@@ -122,19 +126,30 @@ float Uniform(std::mt19937& rng, float lo, float hi) {
 }
 
 // One tree, bush or rock standing on the fields at `p` (world; the scenery's object sits at the
-// world origin).
+// world origin). Low-poly on purpose: a round tree is 60 triangles, a pine 48, a rock 12.
 void AddPlant(LevelDressing& d, std::mt19937& rng, Vector3 p) {
     p.y = kFieldHeight;
     float roll = Uniform(rng, 0, 1);
     float s = Uniform(rng, 0.8f, 1.35f);
-    if (roll < 0.6f) {
-        Color leaves = Color::Lerp(palette::kLeaves, palette::kLeavesLight, Uniform(rng, 0, 1));
-        d.Add(MeshKind::Cylinder, p + Vector3(0, 0.6f * s, 0), {0.32f * s, 0.6f * s, 0.32f * s},
+    Color leaves = Color::Lerp(palette::kLeaves, palette::kLeavesLight, Uniform(rng, 0, 1));
+    if (roll < 0.35f) {
+        d.Add(MeshKind::Cube, p + Vector3(0, 0.6f * s, 0), {0.3f * s, 1.2f * s, 0.3f * s},
               palette::kTrunk);
         d.Add(MeshKind::Sphere, p + Vector3(0, 1.95f * s, 0), {1.9f * s, 2.1f * s, 1.9f * s},
               leaves);
         d.AddShadow(p, 1.1f * s, 0.28f);
-    } else if (roll < 0.85f) {
+    } else if (roll < 0.65f) {
+        // A pine: three tiers, each smaller and turned against the one below.
+        d.Add(MeshKind::Cube, p + Vector3(0, 0.45f * s, 0), {0.26f * s, 0.9f * s, 0.26f * s},
+              palette::kTrunk);
+        const Color dark = Shade(leaves, 0.8f);
+        for (int tier = 0; tier < 3; ++tier) {
+            float size = (1.6f - 0.45f * tier) * s;
+            d.Add(MeshKind::Cube, p + Vector3(0, (1.05f + 0.62f * tier) * s, 0),
+                  {size, 0.62f * s, size}, tier % 2 == 0 ? dark : leaves, {0, 45.0f * tier, 0});
+        }
+        d.AddShadow(p, 0.9f * s, 0.28f);
+    } else if (roll < 0.87f) {
         d.Add(MeshKind::Sphere, p + Vector3(0, 0.35f * s, 0), {1.3f * s, 0.9f * s, 1.3f * s},
               palette::kGrassDark);
         d.AddShadow(p, 0.75f * s, 0.25f);
@@ -154,11 +169,11 @@ void AddScenery(LevelDressing& d, const LevelTemplate& data) {
     };
     for (const RoadPiece& piece : data.roads) {
         Vector3 forward = YawForward(piece.yaw), right = YawRight(piece.yaw);
-        for (float z = Uniform(rng, 0, 2); z < piece.length; z += Uniform(rng, 3.0f, 5.5f))
+        for (float z = Uniform(rng, 0, 2); z < piece.length; z += Uniform(rng, 4.0f, 7.0f))
             for (float side : {-1.0f, 1.0f}) {
                 float out = piece.width * 0.5f + Uniform(rng, 3.0f, 9.0f);
                 tryPlant(piece.position + forward * z + right * (side * out));
-                if (Uniform(rng, 0, 1) < 0.45f) {  // a second, farther row
+                if (Uniform(rng, 0, 1) < 0.3f) {  // a second, farther row
                     out += Uniform(rng, 4.0f, 9.0f);
                     tryPlant(piece.position + forward * (z + 1.5f) + right * (side * out));
                 }
@@ -200,8 +215,7 @@ void DressArena(LevelDressing& d, const ArenaTemplate& a) {
             Color flag = fz < 0 ? palette::kButtonBlue : palette::kButtonRed;
             d.Add(MeshKind::Cylinder, base + Vector3(0, 1.2f, 0), {0.1f, 1.2f, 0.1f},
                   palette::kKerbWhite);
-            d.Add(MeshKind::Cube, base + Vector3(-fx * 0.4f, 2.05f, 0), {0.7f, 0.45f, 0.04f},
-                  flag);
+            d.Add(MeshKind::Cube, base + Vector3(-fx * 0.4f, 2.05f, 0), {0.7f, 0.45f, 0.04f}, flag);
         }
 }
 
@@ -246,8 +260,8 @@ void PlaceCameraAtRoadStart(Transform& camera, const LevelTemplate& data,
     const RoadPiece& first = data.roads.front();
     const Vector3 start = first.Start();  // where the crowd stands before the run
     Vector3 back = YawForward(first.yaw) * -1.0f;
-    camera.SetPosition({start.x + back.x * pose.back, start.y + pose.height,
-                        start.z + back.z * pose.back});
+    camera.SetPosition(
+        {start.x + back.x * pose.back, start.y + pose.height, start.z + back.z * pose.back});
     camera.SetRotation(Quaternion::Euler(0, first.yaw, 0) * Quaternion::Euler(pose.tilt, 0, 0));
 }
 
@@ -280,7 +294,9 @@ void AddLevelLook(Level& level, const LevelTemplate& data) {
 
     GameObject* scenery = GameObject::Create("Scenery", &level.transform());
     scenery->transform().SetPosition({0, 0, 0});
-    AddScenery(*DressingOn(*scenery), data);
+    LevelDressing* plants = DressingOn(*scenery);
+    AddScenery(*plants, data);
+    plants->drawDistance = kSceneryDrawDistance;
 
     if (MainCamera* camera = MainCamera::main()) {
         // Where the follower will want the camera once the run starts, so that nothing jumps.

@@ -29,7 +29,8 @@ Image* Flat(Image* img) {
 // One little soldier of the loading screen's row, `scale` 1 about 150 units tall, feet at the
 // bottom of its rectangle.
 void LittleSoldier(Transform* parent, float x, float scale, Color tunic, bool crown) {
-    GameObject* root = Panel("Soldier", parent, Place::At({0.5f, 0}, {x, 0}, {120 * scale, 160 * scale}));
+    GameObject* root =
+        Panel("Soldier", parent, Place::At({0.5f, 0}, {x, 0}, {120 * scale, 160 * scale}));
     Transform* t = &root->transform();
     auto at = [scale](float px, float py, float w, float h) {
         return Place::At({0.5f, 0}, {px * scale, py * scale}, {w * scale, h * scale});
@@ -54,22 +55,22 @@ void LittleSoldier(Transform* parent, float x, float scale, Color tunic, bool cr
 }  // namespace
 
 AnimationCurve LoadingBarCurve() {
-    return AnimationCurve{{0, 0, 0, 1.8f}, {0.4f, 0.36f, 0.35f, 0.35f},
-                          {0.85f, 0.46f, 0.35f, 2.5f}, {1, 1, 4.5f, 0}};
+    return AnimationCurve{
+        {0, 0, 0, 1.8f}, {0.4f, 0.36f, 0.35f, 0.35f}, {0.85f, 0.46f, 0.35f, 2.5f}, {1, 1, 4.5f, 0}};
 }
 
 void BuildSplashScreen(GameManager& gm, Transform* layer) {
     const Color deep = Shade(palette::kSplash, 0.55f);
     Image* splash = Box("SplashScreen", layer, Place::Fill(), palette::kSplash);
     Transform* t = &splash->transform();
-    Flat(Box("Glow", t, Place::At({0.5f, 0.52f}, {0, 0}, {860, 860}), Color::White().WithAlpha(0.14f),
-             430));
+    Flat(Box("Glow", t, Place::At({0.5f, 0.52f}, {0, 0}, {860, 860}),
+             Color::White().WithAlpha(0.14f), 430));
     Image* card = Flat(Box("Shield", t, Place::At({0.5f, 0.53f}, {0, 40}, {300, 340}),
                            Shade(palette::kSplash, 1.25f), 110));
     card->outlineWidth = 14;
     card->outlineColor = Color::White();
-    Flat(Box("Blade", &card->transform(), Place::At({0.5f, 0.5f}, {0, 10}, {34, 210}), Color::White(),
-             12));
+    Flat(Box("Blade", &card->transform(), Place::At({0.5f, 0.5f}, {0, 10}, {34, 210}),
+             Color::White(), 12));
     Flat(Box("Guard", &card->transform(), Place::At({0.5f, 0.5f}, {0, -60}, {130, 26}),
              Color::White(), 12));
     Outlined(Label("Studio", t, Place::At({0.5f, 0.41f}, {0, 0}, {900, 180}), "Legion", 140,
@@ -94,8 +95,7 @@ Image* LoadingBackdrop(const char* name, Transform* parent) {
              280));
     Flat(Box("HillBack2", t, Place::At({0.5f, 0}, {420, 520}, {1200, 520}), Shade(back, 1.12f),
              260));
-    Flat(Box("HillFront", t, Place::At({0.5f, 0}, {0, 200}, {1500, 720}), Shade(back, 0.82f),
-             300));
+    Flat(Box("HillFront", t, Place::At({0.5f, 0}, {0, 200}, {1500, 720}), Shade(back, 0.82f), 300));
 
     Outlined(Label("Title", t, Place::At({0.5f, 0.68f}, {0, 0}, {1000, 240}), "LEGION", 190,
                    Color::White(), true),
@@ -105,8 +105,8 @@ Image* LoadingBackdrop(const char* name, Transform* parent) {
              5, Shade(back, 0.35f));
 
     GameObject* row = Panel("Soldiers", t, Place::At({0.5f, 0.38f}, {0, 0}, {1000, 300}));
-    const Color tunics[] = {palette::kButtonRed, palette::kButtonOrange, palette::kButtonGreen,
-                            palette::kButtonBlue, palette::kButtonGreen, palette::kButtonOrange,
+    const Color tunics[] = {palette::kButtonRed,  palette::kButtonOrange, palette::kButtonGreen,
+                            palette::kButtonBlue, palette::kButtonGreen,  palette::kButtonOrange,
                             palette::kButtonRed};
     const float xs[] = {-390, -260, -130, 0, 130, 260, 390};
     for (int i = 0; i < 7; ++i) {
@@ -117,14 +117,15 @@ Image* LoadingBackdrop(const char* name, Transform* parent) {
 }
 
 Slider* LoadingBar(const char* name, Transform* backdrop) {
-    Slider* bar = Bar(name, backdrop, Place::At({0.5f, kLoadingBarAnchorY}, {0, 0}, kLoadingBarSize),
-                      palette::kLoadingTrack, palette::kLoadingFill);
+    Slider* bar =
+        Bar(name, backdrop, Place::At({0.5f, kLoadingBarAnchorY}, {0, 0}, kLoadingBarSize),
+            palette::kLoadingTrack, palette::kLoadingFill);
     if (auto* track = bar->gameObject().GetComponent<Image>()) {
         track->outlineWidth = 6;
         track->outlineColor = Shade(palette::kLoadingTrack, 0.6f);
     }
-    Outlined(Label("Loading", backdrop, Place::At({0.5f, kLoadingBarAnchorY}, {0, 80}, {600, 70}), "Loading...",
-                   48, Color::White(), true),
+    Outlined(Label("Loading", backdrop, Place::At({0.5f, kLoadingBarAnchorY}, {0, 80}, {600, 70}),
+                   "Loading...", 48, Color::White(), true),
              4, Shade(palette::kLoadingBack, 0.4f));
     return bar;
 }

@@ -31,7 +31,7 @@ void BuildFakeLoading(SceneController& controller) {
 
 // The run: the crowd with its count label, the steering, and the camera following the crowd.
 void BuildRun(SceneGraph& scene, LevelManager& levelManager) {
-    RegisterRunLayers();
+    ConfigureRunPhysics();
     GameObject* root = GameObject::Create("Player");
     auto* player = root->AddComponent<Player>();
     player->containerArmy = GameObject::Create("ContainerArmy", &root->transform());

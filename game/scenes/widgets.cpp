@@ -39,8 +39,8 @@ Image* Box(const std::string& name, Transform* parent, const Place& place, Color
     return img;
 }
 
-Text* Label(const std::string& name, Transform* parent, const Place& place,
-            const std::string& text, float fontSize, Color color, bool bold) {
+Text* Label(const std::string& name, Transform* parent, const Place& place, const std::string& text,
+            float fontSize, Color color, bool bold) {
     Text* t = Panel(name, parent, place)->AddComponent<Text>();
     t->text = text;
     t->fontSize = fontSize;
@@ -49,8 +49,8 @@ Text* Label(const std::string& name, Transform* parent, const Place& place,
     return t;
 }
 
-Button* ButtonWithLabel(const std::string& name, Transform* parent, const Place& place,
-                        Color color, const std::string& label, float fontSize) {
+Button* ButtonWithLabel(const std::string& name, Transform* parent, const Place& place, Color color,
+                        const std::string& label, float fontSize) {
     Image* face = Box(name, parent, place, color, place.size.y * 0.3f);
     // A darker rim of the face's own colour and an outlined caption: the cartoon look that keeps
     // a button readable over the moving 3D view.
@@ -80,7 +80,8 @@ Slider* Bar(const std::string& name, Transform* parent, const Place& place, Colo
     f->fillAmount = 0;
     Weak<Image> weakFill = f;
     slider->onValueChanged.AddListener([weakFill, slider](float) {
-        if (Image* img = weakFill.Get()) img->fillAmount = slider->normalizedValue();
+        if (Image* img = weakFill.Get())
+            img->fillAmount = slider->normalizedValue();
     });
     return slider;
 }

@@ -82,6 +82,57 @@ TEST_F(AppRun, TheSameSeedAndClockGiveTheSameStream) {
     EXPECT_EQ(first, second);
 }
 
+struct Scenario : AppRun {
+    LegionRun PlayScript(const std::string& steps) {
+        std::string file = (dir / "play.jsonl").string();
+        if (std::FILE* f = std::fopen(file.c_str(), "w")) {
+            std::fputs(steps.c_str(), f);
+            std::fclose(f);
+        }
+        return RunLegion({"--headless", "--data-dir", data, "--now", "2026-12-29T10:00:00",
+                          "--script", file, "--events", "-"},
+                         (dir / "stderr.txt").string());
+    }
+    static bool Has(const std::vector<Json>& events, const std::string& type,
+                    const std::string& key, const std::string& value) {
+        for (const Json& e : events)
+            if (e["type"] == type && e.value(key, "") == value) return true;
+        return false;
+    }
+};
+
+// The first level asks for the language first; a player closes that popup before playing.
+const char* kCloseLanguage =
+    "{\"until\": {\"popup\": \"PopupLanguage\"}, \"timeout\": 15}\n{\"wait\": 1}\n"
+    "{\"tap\": \"Btn_Close\"}\n{\"wait\": 1}\n";
+
+TEST_F(Scenario, AButtonOpensItsPopup) {
+    LegionRun run = PlayScript(std::string(kCloseLanguage) +
+                               "{\"tap\": \"Btn_Settings\"}\n"
+                               "{\"until\": {\"popup\": \"PopupSetting\"}, \"timeout\": 5}\n"
+                               "{\"quit\": true}\n");
+
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(Has(run.Events(), "popup", "name", "PopupSetting"));
+}
+
+TEST_F(Scenario, StartingTheRunReachesTheArena) {
+    LegionRun run = PlayScript(std::string(kCloseLanguage) +
+                               "{\"tap\": \"Btn_Start\"}\n"
+                               "{\"until\": {\"state\": \"ArenaMode\"}, \"timeout\": 120}\n");
+
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(Has(run.Events(), "state", "state", "ArenaMode"));
+}
+
+TEST_F(Scenario, AStepThatCannotBeDoneStopsTheRunNamingIt) {
+    LegionRun run = PlayScript("{\"wait\": 0.5}\n{\"tap\": \"Btn_Nowhere\"}\n");
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("scenario line 2"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("Btn_Nowhere"), std::string::npos) << run.errors;
+}
+
 struct BadArguments {
     std::vector<std::string> args;
     const char* message;

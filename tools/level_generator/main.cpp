@@ -2,17 +2,19 @@
 //
 // Writes level_<N>.json for N = FIRST..LAST (default 1..30) into FOLDER. Roads run along +z in
 // pieces of 20 units, one more piece every third level. The obstacle kinds come in as the levels
-// rise: gates and spike traps from level 1, keys and saws from 2, explosives behind switches
-// from 3, waiting soldiers from 4, kamikaze soldiers from 5, jump pads from 6, a collapsing road
-// from 7, holes from 8, an elevated deck from 9, visible explosives, hammers and centre gates
-// from 10, pairs of losing gates from 12, double traps from 15 and a second collapsing road from
+// rise: gates (losing ones from level 3) and spike traps from level 1, keys and saws from 2,
+// explosives behind switches from 3, waiting soldiers from 4, kamikaze soldiers from 5, jump pads
+// from 6, a collapsing road from 7, holes from 8, an elevated deck from 9, visible explosives,
+// hammers and centre gates from 10, pairs of losing gates from 12, double traps from 15 and a
+// second collapsing road from
 // 20. Gate values, trap widths and blast radii grow with the level.
 //
 // Every level is played by the level checker's run simulation (level_simulation.h) and must
 // reach the arena with soldiers left; the enemy formation grows with the level (more soldiers,
-// then stronger ones). A level the checker refuses is drawn again with the next variant of its random sequence, up to 40 times. The output depends
-// on the level number only (its own random generator, no library distribution), so running it
-// again gives the same bytes. Exits 1 when some level could not be made sound.
+// then stronger ones). A level the checker refuses is drawn again with the next variant of its
+// random sequence, up to 40 times. The output depends on the level number only (its own random
+// generator, no library distribution), so running it again gives the same bytes. Exits 1 when some
+// level could not be made sound.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -135,7 +137,8 @@ class Builder {
             g.left = -(lesserLeft ? a : b);
             g.right = -(lesserLeft ? b : a);
         } else {
-            int bad = rng_.Chance(60) ? -rng_.Range(1, 2 + n_ / 3) : rng_.Range(1, good);
+            // The first two levels teach steering with two gains; losing gates come from level 3.
+            int bad = n_ >= 3 && rng_.Chance(60) ? -rng_.Range(1, 2 + n_ / 3) : rng_.Range(1, good);
             bool goodOnLeft = rng_.Chance(50);
             g.left = goodOnLeft ? good : bad;
             g.right = goodOnLeft ? bad : good;

@@ -80,9 +80,8 @@ int main(int argc, char** argv) {
                 std::cout << file.filename().string() << ": best crowd " << run.bestCrowd
                           << " (power " << run.bestPower << "), simulated run " << played.survivors
                           << " (power " << played.power << ", " << played.killed
-                          << " lost), enemy power " << run.enemyPower
-                          << ", " << level->roads.size() << " road pieces, "
-                          << level->obstacles.size() << " obstacles\n";
+                          << " lost), enemy power " << run.enemyPower << ", " << level->roads.size()
+                          << " road pieces, " << level->obstacles.size() << " obstacles\n";
             }
         }
     }

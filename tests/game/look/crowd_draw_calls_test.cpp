@@ -48,7 +48,8 @@ class CrowdDrawCalls : public LookScene {
             MainCamera* main = MainCamera::main();
             return main ? &main->camera() : nullptr;
         });
-        render.SetUiSource([this](DrawList& list, const Camera&) { ui_.Collect(game.world(), list); });
+        render.SetUiSource(
+            [this](DrawList& list, const Camera&) { ui_.Collect(game.world(), list); });
         render.SetFrameSize(window_->DrawableWidth(), window_->DrawableHeight());
         render.SetRenderer(renderer_.get());
     }
@@ -77,7 +78,6 @@ TEST_F(CrowdDrawCalls, StayTheSameWhenTheCrowdGrowsFromOneToHundreds) {
     game.RunFrames(2);
     const RenderStats many = renderer_->Stats();
     const int added = Player::ins()->CrowdCount() - before;
-    std::printf("few %d tris %d inst, many %d tris %d inst, added %d\n", few.triangles, few.meshInstances, many.triangles, many.meshInstances, added);
 
     ASSERT_GT(added, 150) << "the spiral had room for the soldiers";
     EXPECT_EQ(many.drawCalls, few.drawCalls);

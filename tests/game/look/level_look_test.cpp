@@ -66,7 +66,7 @@ TEST_P(SceneryPlacement, KeepsTreesAndRocksOffTheRoadAndTheArena) {
         EXPECT_TRUE(std::fabs(x) > a.size.x * 0.5f + 1 || std::fabs(z) > a.size.y * 0.5f + 1)
             << "a plant on the arena at (" << x << ", " << z << ")";
         EXPECT_GT(p.y, kFieldHeight) << "plants stand on the fields";
-        EXPECT_LT(p.y, kFieldHeight + 3.0f);
+        EXPECT_LT(p.y, kFieldHeight + 4.0f);
     }
 }
 

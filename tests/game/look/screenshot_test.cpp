@@ -1,12 +1,13 @@
 // The program's own screenshots of its first seconds, as a player would see them: the studio
 // splash, the loading bar part way, and the main screen with sky, road and the start button.
-// The three runs go at once (each renders every frame on the software rasteriser); on a machine
-// where no GL context can be had the tests skip.
+// Each run renders every frame on the software rasteriser; on a machine where no GL context can
+// be had the tests skip.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ bool Near(Pixel p, Color c, int tolerance) {
 }
 
 std::string Describe(Pixel p) {
-    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
+    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) +
+           ")";
 }
 
 struct Shot {
@@ -67,70 +69,70 @@ std::string ReadFile(const std::string& path) {
 
 class Screenshots : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        dir_ = new testing::TempDir();
-        const std::string d = dir_->path().string();
-        // At 9 s the first level's language question is up: close it, as a player would.
-        std::ofstream(d + "/close.jsonl") << "{\"until\": {\"popup\": \"PopupLanguage\"}, "
-                                             "\"timeout\": 8.5}\n{\"tap\": \"Btn_Close\"}\n";
-        std::string all;
-        for (int at : {2, 6, 9}) {
-            std::string n = std::to_string(at);
-            std::string run = std::string("'") + LEGION_BINARY + "' --screenshot '" + d + "/shot" +
-                              n + ".png' --at " + n + " --data-dir '" + d + "/data" + n +
-                              "' --now 2026-12-29T10:00:00";
-            if (at == 9)
-                run += " --script '" + d + "/close.jsonl'";
-            all += "(" + run + " >/dev/null 2>'" + d + "/err" + n + "'; echo $? >'" + d + "/rc" + n +
-                   "') & ";
-        }
-        std::system((all + "wait").c_str());
-        for (int at : {2, 6, 9}) {
-            std::string n = std::to_string(at);
-            Shot& shot = shots_[at == 2 ? 0 : at == 6 ? 1 : 2];
-            std::string rc = ReadFile(d + "/rc" + n);
-            if (rc.empty() || std::stoi(rc) != 0) {
-                shot.problem = "legion --at " + n + " failed (" + rc + "): " + ReadFile(d + "/err" + n);
-                continue;
-            }
-            int channels = 0;
-            stbi_uc* data =
-                stbi_load((d + "/shot" + n + ".png").c_str(), &shot.width, &shot.height, &channels, 4);
-            if (!data) {
-                shot.problem = "no readable screenshot at " + n + " s";
-                continue;
-            }
-            shot.rgba.assign(data, data + static_cast<std::size_t>(shot.width) * shot.height * 4);
-            stbi_image_free(data);
-        }
-    }
     static void TearDownTestSuite() {
         delete dir_;
         dir_ = nullptr;
     }
 
-    // The shot taken at `seconds`, or a skip (no GL here) or a failure (the program failed).
+    // Runs the program up to `seconds` and loads its screenshot. Each shot is taken once per
+    // process, and only when a test asks for it (ctest runs each test in a process of its own).
+    static Shot Capture(int seconds) {
+        if (!dir_)
+            dir_ = new testing::TempDir();
+        const std::string d = dir_->path().string(), n = std::to_string(seconds);
+        std::string run = std::string("'") + LEGION_BINARY + "' --screenshot '" + d + "/shot" + n +
+                          ".png' --at " + n + " --data-dir '" + d + "/data" + n +
+                          "' --now 2026-12-29T10:00:00";
+        if (seconds >= 9) {
+            // By then the first level's language question is up: close it, as a player would.
+            std::ofstream(d + "/close.jsonl") << "{\"until\": {\"popup\": \"PopupLanguage\"}, "
+                                                 "\"timeout\": 8.5}\n{\"tap\": \"Btn_Close\"}\n";
+            run += " --script '" + d + "/close.jsonl'";
+        }
+        Shot shot;
+        int rc = std::system((run + " >/dev/null 2>'" + d + "/err" + n + "'").c_str());
+        if (rc != 0) {
+            shot.problem = "legion --at " + n + " failed (" + std::to_string(rc) +
+                           "): " + ReadFile(d + "/err" + n);
+            return shot;
+        }
+        int channels = 0;
+        stbi_uc* data =
+            stbi_load((d + "/shot" + n + ".png").c_str(), &shot.width, &shot.height, &channels, 4);
+        if (!data) {
+            shot.problem = "no readable screenshot at " + n + " s";
+            return shot;
+        }
+        shot.rgba.assign(data, data + static_cast<std::size_t>(shot.width) * shot.height * 4);
+        stbi_image_free(data);
+        return shot;
+    }
+
+    // The shot taken at `seconds`, or nothing: a skip when no GL context can be had here, a
+    // failure when the program failed otherwise.
     const Shot* Take(int seconds) {
-        const Shot& shot = shots_[seconds == 2 ? 0 : seconds == 6 ? 1 : 2];
+        auto it = shots_.find(seconds);
+        if (it == shots_.end())
+            it = shots_.emplace(seconds, Capture(seconds)).first;
+        const Shot& shot = it->second;
         if (!shot.problem.empty()) {
-            if (shot.problem.find("cannot render the screenshot") != std::string::npos)
-                return nullptr;
-            ADD_FAILURE() << shot.problem;
+            if (shot.problem.find("cannot render the screenshot") == std::string::npos)
+                ADD_FAILURE() << shot.problem;
             return nullptr;
         }
         return &shot;
     }
 
     static inline testing::TempDir* dir_ = nullptr;
-    static inline Shot shots_[3];
+    static inline std::map<int, Shot> shots_;
 };
 
-#define TAKE_OR_SKIP(var, seconds)                                              \
-    const Shot* var = Take(seconds);                                            \
-    if (!var) {                                                                 \
-        if (!HasFailure())                                                      \
-            GTEST_SKIP() << "no GL context for screenshots on this machine";    \
-        return;                                                                 \
+#define TAKE_OR_SKIP(var, seconds)                                           \
+    const Shot* var = Take(seconds);                                         \
+    if (!var) {                                                              \
+        if (!HasFailure())                                                   \
+            GTEST_SKIP() << "no GL context for screenshots on this machine"; \
+        return;                                                              \
     }
 
 TEST_F(Screenshots, AtTwoSecondsTheSplashFillsTheScreen) {

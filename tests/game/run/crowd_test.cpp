@@ -95,8 +95,8 @@ TEST_P(RemovalOrder, FarthestFromTheCentreLineFirstThenTheLeftmost) {
 INSTANTIATE_TEST_SUITE_P(Amounts, RemovalOrder,
                          ::testing::Values(RemovalCase{0, {-1.0f, -0.5f, 0.2f, 0.9f, 1.4f}},
                                            RemovalCase{1, {-1.0f, -0.5f, 0.2f, 0.9f}},
-                                           RemovalCase{3, {0.2f, 0.9f}},
-                                           RemovalCase{5, {}}, RemovalCase{8, {}}));
+                                           RemovalCase{3, {0.2f, 0.9f}}, RemovalCase{5, {}},
+                                           RemovalCase{8, {}}));
 
 TEST_F(RunScene, RemovingMoreThanTheCrowdPausesThePathAndOpensTheLosePopupHalfASecondLater) {
     Play(StraightLevel(3, 4));
@@ -146,11 +146,11 @@ TEST_P(PathDuration, CountsEverySegmentButTheOneEndingAtTheLastPoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, PathDuration,
-    ::testing::Values(
-        DurationCase{"Straight", {0, 0, 0}, {{0, 0, 6}, {0, 0, 15}, {0, 0, 300}}, 5},
-        DurationCase{"Bent", {0, 0, 0}, {{3, 0, 4}, {3, 0, 10}, {9, 0, 10}}, (5 + 6) / 3.0f},
-        DurationCase{"TwoPoints", {0, 0, -3}, {{0, 0, 0}, {0, 0, 30}}, 1},
-        DurationCase{"OnePoint", {0, 0, 0}, {{0, 0, 30}}, 0}),
+    ::testing::Values(DurationCase{"Straight", {0, 0, 0}, {{0, 0, 6}, {0, 0, 15}, {0, 0, 300}}, 5},
+                      DurationCase{
+                          "Bent", {0, 0, 0}, {{3, 0, 4}, {3, 0, 10}, {9, 0, 10}}, (5 + 6) / 3.0f},
+                      DurationCase{"TwoPoints", {0, 0, -3}, {{0, 0, 0}, {0, 0, 30}}, 1},
+                      DurationCase{"OnePoint", {0, 0, 0}, {{0, 0, 30}}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunScene, TheRunFollowsTheRoadsWayPointsForTheRuleDuration) {

@@ -1,8 +1,9 @@
+#include "game/run/level_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
-#include "game/run/level_manager.h"
 #include "tests/support/game_harness.h"
 
 namespace legion::testing {
@@ -18,7 +19,8 @@ struct MainScene : ::testing::Test {
         game.Start();
         ASSERT_TRUE(game.RunUntil([&] { return game.Saw("scene", "Main"); }, 15));
         game.RunFrames(1);  // the level manager builds its level when it starts
-        if (tableSize > 0) UseTable(tableSize);
+        if (tableSize > 0)
+            UseTable(tableSize);
         levels = LevelManager::ins();
         save = DataManager::ins()->gameSave.get();
         ASSERT_TRUE(levels && save);
@@ -38,7 +40,8 @@ struct MainScene : ::testing::Test {
     std::string Param(const std::string& event, const std::string& key) const {
         const RecordedEvent* e = nullptr;
         for (const auto& ev : game.events)
-            if (ev.fields.value("name", "") == event) e = &ev;  // the latest
+            if (ev.fields.value("name", "") == event)
+                e = &ev;  // the latest
         return e ? e->fields["params"].value(key, std::string("?")) : "missing";
     }
 };
@@ -55,9 +58,9 @@ TEST_F(MainScene, BuildsTheSavedLevelAndCountsAnAttempt) {
 
 struct FallbackCase {
     const char* name;
-    int forced;      // GameManager.level, -1 for none
-    int requested;   // the level asked for
-    int built;       // the template built and stored
+    int forced;     // GameManager.level, -1 for none
+    int requested;  // the level asked for
+    int built;      // the template built and stored
 };
 
 class LevelFallback : public MainScene, public ::testing::WithParamInterface<FallbackCase> {};

@@ -112,8 +112,8 @@ TEST_F(RunScene, ASwitchStaysArmedAndShowsAnExplodedTrapAgain) {
     EXPECT_FALSE(tnt->IsArmed());
     EXPECT_FALSE(tnt->tnt_l->activeSelf());
     SoldierBase* soldier = CrowdSoldiers().front();
-    soldier->runState.OnTriggerEnterState(
-        *soldier, *LevelObject("Trigger_tnt")->GetComponent<BoxCollider>());
+    soldier->runState.OnTriggerEnterState(*soldier,
+                                          *LevelObject("Trigger_tnt")->GetComponent<BoxCollider>());
 
     EXPECT_TRUE(tnt->IsArmed());
     EXPECT_TRUE(tnt->tnt_l->activeSelf());
@@ -230,10 +230,12 @@ TEST_F(RunScene, AJumpPadLiftsASoldierThreeUnitsAndSetsItDownAgain) {
 
     player().StartRun();
     RunToZ(9);
-    game.RunUntil([&] {
-        top = std::max(top, soldier->transform().position().y);
-        return player().transform().position().z > 16;
-    }, 5);
+    game.RunUntil(
+        [&] {
+            top = std::max(top, soldier->transform().position().y);
+            return player().transform().position().z > 16;
+        },
+        5);
 
     EXPECT_NEAR(top, Player::kStandHeight + 3, 0.05f);
     EXPECT_NEAR(soldier->transform().position().y, Player::kStandHeight, 1e-3f);

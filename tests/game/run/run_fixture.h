@@ -12,11 +12,11 @@
 
 #include "engine/physics_scene/physics_module.h"
 #include "game/core/game_manager.h"
+#include "game/core/scene_controller.h"
 #include "game/run/camera_follow.h"
 #include "game/run/level.h"
 #include "game/run/level_manager.h"
 #include "game/run/player.h"
-#include "game/core/scene_controller.h"
 #include "game/run/soldier.h"
 #include "game/run/world_text.h"
 #include "tests/support/game_harness.h"
@@ -81,14 +81,18 @@ struct RunScene : ::testing::Test {
     std::vector<SoldierBase*> CrowdSoldiers() {
         std::vector<SoldierBase*> out;
         for (const auto& s : player().baseSoldiers)
-            if (SoldierBase* u = s.Get()) out.push_back(u);
+            if (SoldierBase* u = s.Get())
+                out.push_back(u);
         return out;
     }
     GameObject* FindIn(GameObject* root, const std::string& name) {
-        if (!root) return nullptr;
-        if (root->name() == name) return root;
+        if (!root)
+            return nullptr;
+        if (root->name() == name)
+            return root;
         for (Transform* child : root->transform().children())
-            if (GameObject* found = FindIn(&child->gameObject(), name)) return found;
+            if (GameObject* found = FindIn(&child->gameObject(), name))
+                return found;
         return nullptr;
     }
     GameObject* LevelObject(const std::string& name) { return FindIn(&level().gameObject(), name); }
@@ -100,7 +104,8 @@ struct RunScene : ::testing::Test {
     bool PopupOpened(const std::string& name) { return game.Saw("popup", name); }
     bool SawState(const std::string& state) {
         for (const auto& e : game.events)
-            if (e.type == "state" && e.fields.value("state", "") == state) return true;
+            if (e.type == "state" && e.fields.value("state", "") == state)
+                return true;
         return false;
     }
 };
