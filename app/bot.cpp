@@ -63,14 +63,18 @@ bool Showing(const PopupBase* popup) {
     return popup && popup->isShowing && popup->gameObject().activeInHierarchy();
 }
 
-double Now() { return Time::realtimeSinceStartup(); }
+double Now() {
+    return Time::realtimeSinceStartup();
+}
 
 // The reference-screen point over a world point, or nothing when it is behind the camera.
 std::optional<Vector2> ScreenOf(Vector3 world) {
     MainCamera* main = MainCamera::main();
-    if (!main) return std::nullopt;
+    if (!main)
+        return std::nullopt;
     const Vector3 px = main->camera().WorldToScreenPoint(world);
-    if (px.z <= 0) return std::nullopt;
+    if (px.z <= 0)
+        return std::nullopt;
     return Input::PixelsToReference({px.x, px.y});
 }
 
@@ -78,19 +82,23 @@ int GridCount(const Arena& arena) {
     int n = 0;
     for (int x = 0; x < 5; ++x)
         for (int y = 0; y < 3; ++y)
-            if (arena.ReturnSoldierByCoordinate(x, y)) ++n;
+            if (arena.ReturnSoldierByCoordinate(x, y))
+                ++n;
     return n;
 }
 
 }  // namespace
 
-Bot::Bot(BotOptions options) : options_(options) { gain_ = kFirstGain; }
+Bot::Bot(BotOptions options) : options_(options) {
+    gain_ = kFirstGain;
+}
 Bot::~Bot() = default;
 
 // ---- the frame -------------------------------------------------------------------------------
 
 Bot::Status Bot::Update() {
-    if (options_.levels && levelsDone_ >= *options_.levels) return Status::Finished;
+    if (options_.levels && levelsDone_ >= *options_.levels)
+        return Status::Finished;
     if (Now() - lastProgress_ > kStallSeconds) {
         failure_ = "bot: nothing moved on for " + std::to_string(static_cast<int>(kStallSeconds)) +
                    " s (phase " + std::to_string(static_cast<int>(phase_)) + ")";
@@ -102,20 +110,25 @@ Bot::Status Bot::Update() {
         return Status::Running;
     }
     if (!InMainScene() || !FormMain::TryGet()) {
-        if (fingerDown_) Release();
+        if (fingerDown_)
+            Release();
         return Status::Running;
     }
     // A finished level is reported once the next screen is up, its reward counted in.
     if (current_ && !current_->result.empty() && levelForm_.Get() != FormMain::TryGet()) {
         EmitLevel();
-        if (options_.levels && levelsDone_ >= *options_.levels) return Status::Finished;
+        if (options_.levels && levelsDone_ >= *options_.levels)
+            return Status::Finished;
     }
     // Steering needs every frame; looking for buttons and popups (a walk over the interface)
     // only a few times a second, as often as a tap can come anyway.
-    if (phase_ == Phase::Run) Steer();
-    if (Now() - lastLook_ < kLookInterval) return Status::Running;
+    if (phase_ == Phase::Run)
+        Steer();
+    if (Now() - lastLook_ < kLookInterval)
+        return Status::Running;
     lastLook_ = Now();
-    if (HandlePopups()) return Status::Running;
+    if (HandlePopups())
+        return Status::Running;
 
     switch (phase_) {
         case Phase::Menu:
@@ -137,16 +150,20 @@ Bot::Status Bot::Update() {
 
 bool Bot::HandlePopups() {
     SceneController* sc = SceneController::TryGet();
-    if (!sc) return false;
+    if (!sc)
+        return false;
 
     if (PopupEndLevel* end = sc->current_popupEndLevel.Get(); Showing(end)) {
-        if (fingerDown_) Release();
-        if (phase_ != Phase::Result) Finish(end->isVictory ? "win" : "lose");
+        if (fingerDown_)
+            Release();
+        if (phase_ != Phase::Result)
+            Finish(end->isVictory ? "win" : "lose");
         if (current_ && !current_->paid) {
             // With ads, the multiplier first; when its ad fails the needle runs on and the plain
             // claim is still there.
             if (options_.watchAds && !adTried_) {
-                if (Tap("Btn_Claim")) adTried_ = true;
+                if (Tap("Btn_Claim"))
+                    adTried_ = true;
             } else if (Tap("Btn_NoThanks")) {
                 current_->paid = true;
             }
@@ -154,15 +171,28 @@ bool Bot::HandlePopups() {
         return true;
     }
     if (PopupLose* lose = sc->current_popupLose.Get(); Showing(lose)) {
-        if (fingerDown_) Release();
-        if (phase_ != Phase::Result) Finish("lose_run");
-        if (current_ && !current_->paid && Tap("Btn_TryAgain")) current_->paid = true;
+        if (fingerDown_)
+            Release();
+        if (phase_ != Phase::Result)
+            Finish("lose_run");
+        if (current_ && !current_->paid && Tap("Btn_TryAgain"))
+            current_->paid = true;
         return true;
     }
     if (PopupLuckyBox* box = sc->current_popupLuckyBox.Get(); Showing(box)) {
         // The box opens after a paid win: that level is over for the bot.
-        if (current_ && !current_->result.empty()) EmitLevel();
-        if (!Tap("Btn_Continue")) Tap("Btn_Close");
+        if (current_ && !current_->result.empty())
+            EmitLevel();
+        // Each key opens one box; with the keys spent, Continue appears (no ad for more keys).
+        if (box->countKey > 0) {
+            for (int i = 0; i < PopupLuckyBox::kBoxes; ++i)
+                if (Box* b = box->boxes[static_cast<std::size_t>(i)].Get(); b && !b->isOpened) {
+                    Tap(("Box_" + std::to_string(i)).c_str());
+                    break;
+                }
+        } else if (!Tap("Btn_Continue")) {
+            Tap("Btn_Close");
+        }
         return true;
     }
     // Anything else that came up (language, offline gift, rate request, boss or challenge
@@ -177,22 +207,26 @@ bool Bot::HandlePopups() {
 void Bot::Finish(const std::string& result) {
     phase_ = Phase::Result;
     lastProgress_ = Now();
-    if (!current_) return;
+    if (!current_)
+        return;
     current_->result = result;
     current_->endTime = Time::time();
 }
 
 void Bot::EmitLevel() {
-    if (!current_) return;
+    if (!current_)
+        return;
     const GameSave* save = Save();
-    OrderedJson fields{{"number", current_->number},
-                       {"level", current_->level},
-                       {"result", current_->result},
-                       {"gold_before", current_->goldBefore},
-                       {"gold_after", save ? save->gold : 0},
-                       {"soldiers", current_->soldiers},
-                       {"seconds", current_->endTime - current_->startTime}};
-    if (GameEnvironment* env = GameEnvironment::Current()) env->Emit("level", fields);
+    OrderedJson fields{
+        {"number", current_->number},
+        {"level", current_->level},
+        {"result", current_->result},
+        {"goldBefore", current_->goldBefore},
+        {"goldAfter", save ? save->gold : 0},
+        {"soldiers", current_->soldiers},
+        {"seconds", std::round((current_->endTime - current_->startTime) * 1000.0) / 1000.0}};
+    if (GameEnvironment* env = GameEnvironment::Current())
+        env->Emit("level", fields);
     Log("bot: level " + std::to_string(current_->number) + " " + current_->result);
     current_.reset();
     ++levelsDone_;
@@ -205,14 +239,16 @@ void Bot::EmitLevel() {
 void Bot::StartLevel() {
     LevelManager* lm = LevelManager::TryGet();
     GameSave* save = Save();
-    if (!lm || !save || !CanTap("Btn_Start")) return;
+    if (!lm || !save || !CanTap("Btn_Start"))
+        return;
     LevelRun level;
     level.number = save->allLevelWin;
     level.goldBefore = save->gold;
     level.startTime = Time::time();
     const legion::Level* built = lm->currentLevel.Get();
     level.level = built ? built->level : save->level;
-    if (!Tap("Btn_Start")) return;
+    if (!Tap("Btn_Start"))
+        return;
     current_ = level;
     levelForm_ = FormMain::TryGet();
     adTried_ = false;
@@ -230,13 +266,15 @@ void Bot::Steer() {
     LevelManager* lm = LevelManager::TryGet();
     Player* player = Player::TryGet();
     if (lm && lm->levelState == LevelState::ArenaMode) {
-        if (fingerDown_) Release();
+        if (fingerDown_)
+            Release();
         phase_ = Phase::Arena;
         lastProgress_ = Now();
         return;
     }
     if (!player || !road_ || player->CrowdCount() == 0) {
-        if (fingerDown_) Release();
+        if (fingerDown_)
+            Release();
         return;
     }
     // The crowd as a player sees it: its centre and spread across the road.
@@ -250,7 +288,8 @@ void Bot::Steer() {
             maxLateral = std::max(maxLateral, lateral);
             ++n;
         }
-    if (n == 0) return;
+    if (n == 0)
+        return;
     float centreAlong = 0, pathLateral = 0;
     road_->Locate(player->transform().position(), centreAlong, pathLateral);
     const float centre = sumLateral / static_cast<float>(n);
@@ -260,16 +299,19 @@ void Bot::Steer() {
 
     // How far the crowd moves per unit of finger travel, learnt from what the last move did —
     // the way a player gets a feel for the controls.
-    const float shift = player->containerArmy ? player->containerArmy->transform().localPosition().x : 0;
+    const float shift =
+        player->containerArmy ? player->containerArmy->transform().localPosition().x : 0;
     if (lastFingerDelta_ != 0 && shift != lastShift_) {
         const float measured = (shift - lastShift_) / lastFingerDelta_;
-        if (measured > 0) gain_ = std::clamp(0.5f * gain_ + 0.5f * measured, kMinGain, kMaxGain);
+        if (measured > 0)
+            gain_ = std::clamp(0.5f * gain_ + 0.5f * measured, kMinGain, kMaxGain);
     }
     lastShift_ = shift;
     lastFingerDelta_ = 0;
 
     if (std::fabs(error) < kSteerDeadZone) {
-        if (fingerDown_) Release();
+        if (fingerDown_)
+            Release();
         return;
     }
     const float dir = error > 0 ? 1.0f : -1.0f;
@@ -290,17 +332,22 @@ void Bot::Steer() {
 // ---- the arena -------------------------------------------------------------------------------
 
 void Bot::PlayArena() {
-    if (Now() - lastAction_ < kTapInterval) return;
+    if (Now() - lastAction_ < kTapInterval)
+        return;
     SceneController* sc = SceneController::TryGet();
     Arena* arena = Arena::TryGet();
-    if (!sc || !arena) return;
+    if (!sc || !arena)
+        return;
     const bool dragsAllowed = !sc->isBlockControl && !sc->isBlockInput;
-    if (dragsAllowed && failedMerges_ < kMaxFailedMerges && StartMerge()) return;
-    if (Buy()) return;
+    if (dragsAllowed && failedMerges_ < kMaxFailedMerges && StartMerge())
+        return;
+    if (Buy())
+        return;
     if (CanTap("Btn_Fight")) {
         const int soldiers = GridCount(*arena);
         if (Tap("Btn_Fight")) {
-            if (current_) current_->soldiers = soldiers;
+            if (current_)
+                current_->soldiers = soldiers;
             phase_ = Phase::Battle;
             lastProgress_ = Now();
         }
@@ -309,7 +356,8 @@ void Bot::PlayArena() {
 
 bool Bot::StartMerge() {
     Arena* arena = Arena::TryGet();
-    if (!arena) return false;
+    if (!arena)
+        return false;
     for (int i = 0; i < 15; ++i) {
         SoldierBase* a = arena->ReturnSoldierByCoordinate(i % 5, i / 5);
         if (!a || a->isEnemy || a->level >= Arena::TopLevel(a->type) || arena->IsMerging(*a))
@@ -321,7 +369,8 @@ bool Bot::StartMerge() {
                 continue;
             auto from = ScreenOf(a->transform().position() + Vector3(0, kPickHeight, 0));
             auto to = ScreenOf(b->transform().position() + Vector3(0, kPickHeight, 0));
-            if (!from || !to) continue;
+            if (!from || !to)
+                continue;
             drag_ = {*from, *to, 0, true, GridCount(*arena)};
             StepDrag();
             return true;
@@ -345,7 +394,8 @@ void Bot::StepDrag() {
         lastAction_ = Now();
         // A merge leaves one soldier fewer on the grid; anything else was a miss.
         Arena* arena = Arena::TryGet();
-        if (arena && GridCount(*arena) >= drag_.gridBefore) ++failedMerges_;
+        if (arena && GridCount(*arena) >= drag_.gridBefore)
+            ++failedMerges_;
         lastProgress_ = Now();
     }
 }
@@ -354,16 +404,20 @@ bool Bot::Buy() {
     Arena* arena = Arena::TryGet();
     DataManager* data = DataManager::TryGet();
     GameSave* save = Save();
-    if (!arena || !data || !save || arena->CheckFullMatrix()) return false;
+    if (!arena || !data || !save || arena->CheckFullMatrix())
+        return false;
     const int melee = data->GetSoldierPrice(SoldierType::Melee);
     const int ranger = data->GetSoldierPrice(SoldierType::Range);
     const bool meleeOk = save->countFreeMelee > 0 || save->gold >= melee;
     const bool rangerOk = save->countFreeRanger > 0 || save->gold >= ranger;
     // The cheaper type first; on a tie, the melee front line.
     const bool meleeFirst = meleeOk && (!rangerOk || melee <= ranger);
-    if (meleeFirst && CanTap("Btn_BuyMelee")) return Tap("Btn_BuyMelee");
-    if (rangerOk && CanTap("Btn_BuyRanger")) return Tap("Btn_BuyRanger");
-    if (meleeOk && CanTap("Btn_BuyMelee")) return Tap("Btn_BuyMelee");
+    if (meleeFirst && CanTap("Btn_BuyMelee"))
+        return Tap("Btn_BuyMelee");
+    if (rangerOk && CanTap("Btn_BuyRanger"))
+        return Tap("Btn_BuyRanger");
+    if (meleeOk && CanTap("Btn_BuyMelee"))
+        return Tap("Btn_BuyMelee");
     return false;
 }
 
@@ -375,9 +429,11 @@ bool Bot::CanTap(const char* name) const {
 }
 
 bool Bot::Tap(const char* name) {
-    if (Now() - lastAction_ < kTapInterval) return false;
+    if (Now() - lastAction_ < kTapInterval)
+        return false;
     EventSystem* ui = EventSystem::Current();
-    if (!ui || !ui->TapObject(name).empty()) return false;
+    if (!ui || !ui->TapObject(name).empty())
+        return false;
     lastAction_ = Now();
     lastProgress_ = Now();
     return true;

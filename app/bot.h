@@ -16,7 +16,7 @@
 // popups are closed with their "Btn_Close". Each finished level sends one "level" event through
 // GameEnvironment::Current()->Emit once its reward has been paid: number (levels won plus one
 // when it started), level (the level file played), result ("win", "lose" for a lost battle,
-// "lose_run" for a crowd lost on the road), gold_before, gold_after, soldiers (on the grid when
+// "lose_run" for a crowd lost on the road), goldBefore, goldAfter, soldiers (on the grid when
 // the fight started), seconds (game time from the start tap to the result).
 #pragma once
 
@@ -38,7 +38,7 @@ struct BotOptions {
 };
 
 class Bot {
-public:
+  public:
     enum class Status { Running, Finished, Failed };
 
     // Seconds of real time the bot waits for the game to move on before it gives up.
@@ -56,7 +56,7 @@ public:
     int levelsDone() const { return levelsDone_; }
     const std::string& failure() const { return failure_; }
 
-private:
+  private:
     enum class Phase { Menu, Run, Arena, Battle, Result };
     struct LevelRun {
         int number = 0, level = 0, goldBefore = 0, soldiers = 0;
@@ -88,9 +88,9 @@ private:
     int levelsDone_ = 0;
     std::string failure_;
 
-    double lastAction_ = -1;    // real time of the last tap
-    double lastLook_ = -1;      // real time the screen was last looked over
-    double lastProgress_ = 0;   // real time something last moved on
+    double lastAction_ = -1;   // real time of the last tap
+    double lastLook_ = -1;     // real time the screen was last looked over
+    double lastProgress_ = 0;  // real time something last moved on
     bool adTried_ = false;
     int failedMerges_ = 0;
 

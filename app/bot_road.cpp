@@ -45,9 +45,12 @@ BotRoad::BotRoad(const LevelTemplate& level) {
         switch (o.type) {
             case ObstacleType::Gate: {
                 const float half = o.width * 0.5f;
-                if (o.center) add(Kind::Gate, o.position, 0.4f, -half, half, *o.center, group);
-                if (o.left) add(Kind::Gate, o.position, 0.4f, -half, 0, *o.left, group);
-                if (o.right) add(Kind::Gate, o.position, 0.4f, 0, half, *o.right, group);
+                if (o.center)
+                    add(Kind::Gate, o.position, 0.4f, -half, half, *o.center, group);
+                if (o.left)
+                    add(Kind::Gate, o.position, 0.4f, -half, 0, *o.left, group);
+                if (o.right)
+                    add(Kind::Gate, o.position, 0.4f, 0, half, *o.right, group);
                 ++group;
                 break;
             }
@@ -114,16 +117,20 @@ float BotRoad::Score(float lane, float along, float halfWidth, int count) const 
                 ++touched;
                 worst = std::min(worst, p.value);
             }
-        if (touched > 0) score += worst - (touched > 1 ? kStraddleCost : 0);
+        if (touched > 0)
+            score += worst - (touched > 1 ? kStraddleCost : 0);
     }
 
     for (const Piece& p : pieces_) {
-        if (p.kind == Kind::Gate) continue;
+        if (p.kind == Kind::Gate)
+            continue;
         const float ahead = p.along - along;
-        if (ahead > kLookAhead || ahead < -(hw + p.depth * 0.5f)) continue;
+        if (ahead > kLookAhead || ahead < -(hw + p.depth * 0.5f))
+            continue;
         const float weight = 1.0f / (1.0f + std::max(0.0f, ahead) / 10.0f);
         const float share = Overlap(lo, hi, p.lo, p.hi) / width;
-        if (share <= 0) continue;
+        if (share <= 0)
+            continue;
         switch (p.kind) {
             case Kind::Hazard:
                 score -= weight * kDeathWeight * std::max(1.0f, share * static_cast<float>(count));
@@ -159,13 +166,17 @@ float BotRoad::BestLane(float along, float lateral, float halfWidth, int count) 
         if (scores[static_cast<std::size_t>(i)] >= good &&
             (nearest < 0 || std::fabs(laneAt(i) - lateral) < std::fabs(laneAt(nearest) - lateral)))
             nearest = i;
-    if (nearest < 0) return std::clamp(lateral, -reach, reach);
+    if (nearest < 0)
+        return std::clamp(lateral, -reach, reach);
     int first = nearest, last = nearest;
-    while (first > 0 && scores[static_cast<std::size_t>(first - 1)] >= good) --first;
-    while (last + 1 < lanes && scores[static_cast<std::size_t>(last + 1)] >= good) ++last;
+    while (first > 0 && scores[static_cast<std::size_t>(first - 1)] >= good)
+        --first;
+    while (last + 1 < lanes && scores[static_cast<std::size_t>(last + 1)] >= good)
+        ++last;
     // A run that reaches the crowd needs no move at all.
     const float lo = laneAt(first), hi = laneAt(last);
-    if (lateral >= lo && lateral <= hi && hi - lo < 2 * kLaneStep) return lateral;
+    if (lateral >= lo && lateral <= hi && hi - lo < 2 * kLaneStep)
+        return lateral;
     return (lo + hi) * 0.5f;
 }
 

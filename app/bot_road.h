@@ -22,7 +22,7 @@ namespace legion {
 struct LevelTemplate;
 
 class BotRoad {
-public:
+  public:
     // How far ahead of the crowd obstacles count (world units along the path).
     static constexpr float kLookAhead = 14;
     // The crowd's outermost soldier stays within this distance of the path (the steering rule).
@@ -45,15 +45,15 @@ public:
     enum class Kind { Gate, Hazard, Kamikaze, Join };
     struct Piece {
         Kind kind = Kind::Hazard;
-        float along = 0;      // centre along the path
-        float depth = 1;      // extent along the path
-        float lo = 0, hi = 0; // lateral extent
-        float value = 0;      // gate: soldiers added (negative: removed); join: soldiers won
-        int group = -1;       // gate: the pair it belongs to
+        float along = 0;       // centre along the path
+        float depth = 1;       // extent along the path
+        float lo = 0, hi = 0;  // lateral extent
+        float value = 0;       // gate: soldiers added (negative: removed); join: soldiers won
+        int group = -1;        // gate: the pair it belongs to
     };
     const std::vector<Piece>& pieces() const { return pieces_; }
 
-private:
+  private:
     std::vector<Vector3> points_;
     std::vector<float> cumulative_;
     std::vector<Piece> pieces_;

@@ -215,8 +215,11 @@ int RunGame(const CommandLine& o) {
                 exitCode = 1;
                 break;
             }
-            // The scenario's last step done: the player quits.
-            if (status != ScenarioRunner::Status::Running) break;
+            // With its last step done the player quits, unless the run was given a length
+            // (--seconds, --frames) or a screenshot still to take.
+            if (status == ScenarioRunner::Status::Quit) break;
+            if (status == ScenarioRunner::Status::Finished && frameLimit < 0 && o.screenshot.empty())
+                break;
         }
         if (bot) {
             Bot::Status status = bot->Update();

@@ -68,7 +68,8 @@ void BM_WholeLevel(benchmark::State& state) {
     long frames = 0;
     for (auto _ : state) {
         if (DataManager* data = DataManager::TryGet())
-            if (data->gameSave) data->gameSave->keyCollected = 0;
+            if (data->gameSave)
+                data->gameSave->keyCollected = 0;
         const int target = bot.levelsDone() + 1;
         const float gameStart = Time::time();
         const auto start = std::chrono::steady_clock::now();

@@ -102,11 +102,16 @@ struct RunBench {
             LogError("run bench: " + catalogue.error + animation.error);
             return;
         }
-        auto* pool = GameObject::Create("Pool_Soldier")->AddComponent<Pool_Soldier>();
+        // The pool makes its soldiers when it wakes, as in the loading scene: the templates go in
+        // while its object is still inactive.
+        GameObject* poolObject = GameObject::Create("Pool_Soldier");
+        poolObject->SetActive(false);
+        auto* pool = poolObject->AddComponent<Pool_Soldier>();
         pool->poolsSoldier.push_back(
             {"melee1",
              MakeSoldierPrefab(*catalogue->Find(SoldierType::Melee, 1), animation.controller),
              crowd + 64});
+        poolObject->SetActive(true);
 
         GameObject::Create("SceneController")->AddComponent<SceneController>();
         auto* levels = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
@@ -165,23 +170,30 @@ BENCHMARK(BM_RunFrame)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMicrosecond);
 
+// A "+10" gate, a "-10" gate and a trap taking ten soldiers, then the crowd topped up to `crowd`
+// again, and the frame.
+void GateAndTrapFrame(RunBench& bench, int crowd) {
+    Player& p = *bench.player;
+    p.SpawnSoldier(10);
+    p.RemoveSoldier(10);
+    for (int k = 0; k < 10 && p.CrowdCount() > crowd - 10; ++k) {
+        std::size_t i = static_cast<std::size_t>(k * 7) % p.baseSoldiers.size();
+        SoldierBase* s = p.baseSoldiers[i].Get();
+        s->dieType = SoldierDieType::Trap;
+        s->SwitchState(s->dieRunState);
+    }
+    p.SpawnSoldier(crowd - p.CrowdCount());
+    bench.world->Step(kFrame);
+}
+
 void BM_RunGateAndTrapFrame(benchmark::State& state) {
     const int crowd = static_cast<int>(state.range(0));
     RunBench bench(crowd);
+    for (int i = 0; i < 30; ++i)
+        GateAndTrapFrame(bench, crowd);  // warm: the pool's queue at its working size
     long long before = testing::AllocationCount();
-    for (auto _ : state) {
-        Player& p = *bench.player;
-        p.SpawnSoldier(10);
-        p.RemoveSoldier(10);
-        for (int k = 0; k < 10 && p.CrowdCount() > crowd - 10; ++k) {
-            SoldierBase* s =
-                p.baseSoldiers[static_cast<std::size_t>(k * 7) % p.baseSoldiers.size()].Get();
-            s->dieType = SoldierDieType::Trap;
-            s->SwitchState(s->dieRunState);
-        }
-        p.SpawnSoldier(crowd - p.CrowdCount());
-        bench.world->Step(kFrame);
-    }
+    for (auto _ : state)
+        GateAndTrapFrame(bench, crowd);
     Report(state, testing::AllocationCount() - before, bench.player->CrowdCount());
 }
 BENCHMARK(BM_RunGateAndTrapFrame)

@@ -300,7 +300,7 @@ void SceneController::ShowPopupAllCharacter() {
 void SceneController::ShowPopupNewCharacter(SoldierType type, int id) {
     auto init = [type, id](PopupNewCharacter& p, OrderedJson& e) {
         p.Init(type, id);
-        e["type"] = static_cast<int>(type);
+        e["soldierType"] = static_cast<int>(type);
         e["id"] = id;
     };
     if (Open(current_popupNewCharacter, &GameManager::popupNewCharacter, Above::On,

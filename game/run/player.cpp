@@ -40,19 +40,26 @@ void MergeSort(std::vector<Weak<SoldierBase>>& list, std::vector<Weak<SoldierBas
                Less less) {
     const std::size_t n = list.size();
     scratch.resize(n);
+    std::vector<Weak<SoldierBase>>* from = &list;
+    std::vector<Weak<SoldierBase>>* to = &scratch;
     for (std::size_t width = 1; width < n; width *= 2) {
+        std::vector<Weak<SoldierBase>>& src = *from;
+        std::vector<Weak<SoldierBase>>& dst = *to;
         for (std::size_t lo = 0; lo < n; lo += 2 * width) {
             std::size_t mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
             std::size_t a = lo, b = mid, out = lo;
             while (a < mid && b < hi)
-                scratch[out++] = std::move(less(list[b], list[a]) ? list[b++] : list[a++]);
+                dst[out++] = std::move(less(src[b], src[a]) ? src[b++] : src[a++]);
             while (a < mid)
-                scratch[out++] = std::move(list[a++]);
+                dst[out++] = std::move(src[a++]);
             while (b < hi)
-                scratch[out++] = std::move(list[b++]);
+                dst[out++] = std::move(src[b++]);
         }
-        list.swap(scratch);
+        std::swap(from, to);
     }
+    // The buffers are not swapped: each keeps its own capacity, so neither grows again.
+    if (from != &list)
+        std::move(scratch.begin(), scratch.end(), list.begin());
     scratch.clear();
 }
 

@@ -110,6 +110,43 @@ void DressGate(LevelDressing& d, const Obstacle& gate) {
               palette::kButtonOrange, {0, 45, 0});
 }
 
+// Two white chevrons on a jump pad's top, pointing the way the crowd is thrown.
+void DressJumpPad(LevelDressing& d, const Obstacle& pad) {
+    const Vector3 s = pad.size;
+    const float y = s.y + kMarkLift + kMarkThickness * 0.5f;
+    const float arm = std::min(s.x, s.z) * 0.42f;
+    for (float z : {-0.22f * s.z, 0.18f * s.z})
+        for (float side : {-1.0f, 1.0f})
+            d.Add(MeshKind::Cube, {side * arm * 0.35f, y, z}, {0.16f, kMarkThickness, arm},
+                  palette::kKerbWhite, {0, -side * 45, 0});
+}
+
+// A yellow warning rim around a hole in the road.
+void DressFall(LevelDressing& d, const Obstacle& hole) {
+    const Vector3 s = hole.size;
+    const float y = kMarkLift + 0.04f, rim = 0.14f;
+    for (float side : {-1.0f, 1.0f}) {
+        d.Add(MeshKind::Cube, {side * (s.x + rim) * 0.5f, y, 0}, {rim, 0.05f, s.z + 2 * rim},
+              palette::kCoin);
+        d.Add(MeshKind::Cube, {0, y, side * (s.z + rim) * 0.5f}, {s.x, 0.05f, rim}, palette::kCoin);
+    }
+}
+
+// Deck pillars standing on the fields and meeting the deck's underside (the piece's own pillars
+// would stop at the old ground and end inside the deck's surface).
+void FitPillars(Road& road, const RoadPiece& piece) {
+    const float bottom = kFieldHeight - piece.position.y, top = kSlabBottom;
+    if (top <= bottom)
+        return;
+    for (Transform* child : road.transform().children())
+        if (child->gameObject().name() == "Pillar")
+            if (auto* mesh = child->gameObject().GetComponent<MeshRenderer>()) {
+                mesh->local.position.y = (top + bottom) * 0.5f;
+                mesh->local.scale.y = top - bottom;
+                mesh->color = palette::kRoadSide;
+            }
+}
+
 bool NearRoad(const LevelTemplate& data, Vector3 p, float margin) {
     return std::any_of(data.roads.begin(), data.roads.end(),
                        [&](const RoadPiece& r) { return r.Covers(p, margin); });
@@ -281,13 +318,27 @@ void AddLevelLook(Level& level, const LevelTemplate& data) {
         if (auto* slab = road->GetComponent<MeshRenderer>())
             slab->color = palette::kRoad;
         DressRoadPiece(*DressingOn(road->gameObject()), data.roads[i], i == 0, i + 1 == pieces);
+        if (data.roads[i].kind == RoadKind::Elevated)
+            FitPillars(*road, data.roads[i]);
     }
 
+    // Obstacles by the names the level's builder gives them ("Gate_<id>", "jumpPad_<id>", ...).
     GameObject* obstacles = level.trapParent.Get();
-    for (const Obstacle& o : data.obstacles)
+    for (const Obstacle& o : data.obstacles) {
+        const std::string prefix = o.type == ObstacleType::Gate      ? "Gate_"
+                                   : o.type == ObstacleType::Fall    ? "Fall_"
+                                   : o.type == ObstacleType::JumpPad ? "jumpPad_"
+                                                                     : "";
+        GameObject* piece = prefix.empty() ? nullptr : FindChild(obstacles, prefix + o.id);
+        if (!piece)
+            continue;
         if (o.type == ObstacleType::Gate)
-            if (GameObject* gate = FindChild(obstacles, "Gate_" + o.id))
-                DressGate(*DressingOn(*gate), o);
+            DressGate(*DressingOn(*piece), o);
+        else if (o.type == ObstacleType::Fall)
+            DressFall(*DressingOn(*piece), o);
+        else
+            DressJumpPad(*DressingOn(*piece), o);
+    }
 
     if (Arena* arena = level.arena.Get())
         DressArena(*DressingOn(arena->gameObject()), data.arena);

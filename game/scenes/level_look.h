@@ -1,9 +1,10 @@
 // The look of a normal level beyond what its pieces need to work: the daytime world (sky, green
 // fields, sun, fog), the road dressed as a raised causeway with lane marks, red-and-white kerbs,
-// a start line and a checkered finish, header bars over the gates, trees and rocks along the
-// way, and the arena's rim, halfway line and corner flags. The level's builder makes the pieces
-// and their working looks (surfaces, gate panels, traps); this adds the rest to the built objects
-// and places the camera at the start.
+// a start line and a checkered finish, header bars over the gates, chevrons on the jump pads and
+// warning rims round the holes, deck pillars down to the fields, trees and rocks along the way,
+// and the arena's rim, halfway line and corner flags. The level's builder makes the pieces and
+// their working looks (surfaces, gate panels, traps); this adds the rest to the built objects,
+// found by the names the builder gives them, and places the camera at the start.
 //
 //     Level* level = BuildLevel(data, &map->transform());
 //     AddLevelLook(*level, data);     // once, right after building

@@ -6,7 +6,8 @@
 //     Image* face = Box("Btn_Start", parent, place, palette::kButtonGreen, 50);
 //     face->outlineColor = palette::Shade(palette::kButtonGreen, 0.7f);
 //
-// Values are display (sRGB) colours, the way the renderer takes them.
+// Values are display (sRGB) colours, the way the renderer takes them. The gate colours are the
+// ones the gates' panels use (see-through, alpha 0.55).
 #pragma once
 
 #include "engine/math/color.h"
@@ -32,7 +33,8 @@ inline constexpr Color kAmbientGround = Color::Hex(0x8f9c72);
 
 inline constexpr Color kRoad = Color::Hex(0xc3cdd9);
 inline constexpr Color kRoadSide = Color::Hex(0x8e9bb0);  // the slab's sides and deck pillars
-inline constexpr Color kLaneMark = Color::Hex(0xffffff, 0.85f);
+// Opaque: see-through marks would be drawn over the see-through gates in front of them.
+inline constexpr Color kLaneMark = Color::Hex(0xf4f6f8);
 inline constexpr Color kKerbRed = Color::Hex(0xe74c3c);
 inline constexpr Color kKerbWhite = Color::Hex(0xf7f7f7);
 inline constexpr Color kStartLine = Color::Hex(0xffffff);
@@ -47,10 +49,7 @@ inline constexpr Color kLeaves = Color::Hex(0x3fa34d);
 inline constexpr Color kLeavesLight = Color::Hex(0x6cc551);
 inline constexpr Color kRock = Color::Hex(0xa7a39b);
 
-inline constexpr Color kArenaFloor = Color::Hex(0xd8c597);
 inline constexpr Color kArenaBorder = Color::Hex(0x9c7b4c);
-inline constexpr Color kCellPlayer = Color::Hex(0x7fb3e6);
-inline constexpr Color kCellEnemy = Color::Hex(0xe69a8f);
 
 // --- interface -------------------------------------------------------------------------------
 inline constexpr Color kSplash = Color::Hex(0xffb347);        // the studio splash
@@ -63,10 +62,7 @@ inline constexpr Color kButtonBlue = Color::Hex(0x2d8cf0);
 inline constexpr Color kButtonOrange = Color::Hex(0xf5a623);
 inline constexpr Color kButtonRed = Color::Hex(0xe04848);
 inline constexpr Color kPanelDark = Color::Hex(0x1b2a41);
-inline constexpr Color kCounterBack = Color::Hex(0x000000, 0.45f);
-inline constexpr Color kOutline = Color::Hex(0x2b1d0e);  // dark brown, softer than black
 inline constexpr Color kCoin = Color::Hex(0xffc83d);
-inline constexpr Color kBrick = Color::Hex(0xd9693b);
-inline constexpr Color kText = Color::Hex(0xffffff);
+inline constexpr Color kBrick = Color::Hex(0xc8643c);
 
 }  // namespace legion::palette

@@ -31,8 +31,8 @@ Image* Box(const std::string& name, Transform* parent, const Place& place, Color
            float cornerRadius = 0);
 Text* Label(const std::string& name, Transform* parent, const Place& place, const std::string& text,
             float fontSize, Color color = Color::White(), bool bold = false);
-Button* ButtonWithLabel(const std::string& name, Transform* parent, const Place& place,
-                        Color color, const std::string& label, float fontSize);
+Button* ButtonWithLabel(const std::string& name, Transform* parent, const Place& place, Color color,
+                        const std::string& label, float fontSize);
 Slider* Bar(const std::string& name, Transform* parent, const Place& place, Color back, Color fill);
 
 }  // namespace legion::widgets

@@ -16,8 +16,8 @@ constexpr Color kCoin = Color::Hex(0xffc83d);
 
 Prefab CoinIcon() {
     return Prefab{"FlyCoin", [](Transform* parent) {
-                      Image* icon = Box("FlyCoin", parent, Place::At({0.5f, 0.5f}, {0, 0}, {72, 72}),
-                                        kCoin, 36);
+                      Image* icon = Box("FlyCoin", parent,
+                                        Place::At({0.5f, 0.5f}, {0, 0}, {72, 72}), kCoin, 36);
                       icon->raycastTarget = false;
                       icon->outlineWidth = 4;
                       icon->outlineColor = Color::Hex(0x5a3d1e);
@@ -38,10 +38,13 @@ FlyRewardSpawner* CoinFlyIn::AddSpawner(Transform* parent, const std::string& na
 void CoinFlyIn::Fly(FlyRewardSpawner* spawner, std::function<void()> done) {
     SceneController* sc = SceneController::TryGet();
     Gold* counter = sc ? sc->gold.Get() : nullptr;
-    if (!spawner && sc) spawner = sc->rewardSpawner.Get();
+    if (!spawner && sc)
+        spawner = sc->rewardSpawner.Get();
     if (!counter || !spawner || !counter->gameObject().activeInHierarchy()) {
-        if (counter) counter->SetGoldAmount(counter->Saved());
-        if (done) done();
+        if (counter)
+            counter->SetGoldAmount(counter->Saved());
+        if (done)
+            done();
         return;
     }
     const Vector2 to = sc->goldTransform ? sc->goldTransform->position() : Vector2{};

@@ -16,7 +16,7 @@ class FlyRewardSpawner;
 class Transform;
 
 class CoinFlyIn {
-public:
+  public:
     static constexpr int kCoins = 8;
 
     // A spawner of coin icons under `parent`, its burst centred on the parent's rectangle.

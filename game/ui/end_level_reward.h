@@ -16,12 +16,12 @@ namespace legion {
 struct EndLevelMode {
     bool isLevelBonus = false;  // the merge challenge: gold tripled
     bool isBossMode = false;
-    int bossModeLevel = 0;           // DataManager::BossModeLevel
+    int bossModeLevel = 0;                            // DataManager::BossModeLevel
     const std::vector<float>* bossRewards = nullptr;  // DataManager::Rewards, thousands of gold
 };
 
 class EndLevelReward {
-public:
+  public:
     static constexpr int kZoneCount = 5;
 
     // The gold a won level pays before any multiplier. Boss mode: trunc(Rewards[level]) × 1000

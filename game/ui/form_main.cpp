@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <stdexcept>
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -22,22 +21,19 @@
 #include "game/core/scene_controller.h"
 #include "game/core/sound_manager.h"
 #include "game/core/timer.h"
-#include "game/run/player.h"
-#include "game/services/firebase_manager.h"
 #include "game/ui/end_level_reward.h"
-#include "sdk/analytics_sdk.h"
 
 namespace legion {
 
 namespace {
 
-constexpr float kTickSeconds = 0.1f;            // IEUpdate, real time
-constexpr float kLanguageDelay = 0.5f;          // game time
-constexpr float kOpeningChecksDelay = 0.25f;    // game time, after one frame
-constexpr float kRelayoutDelay = 0.25f;         // game time
+constexpr float kTickSeconds = 0.1f;          // IEUpdate, real time
+constexpr float kLanguageDelay = 0.5f;        // game time
+constexpr float kOpeningChecksDelay = 0.25f;  // game time, after one frame
+constexpr float kRelayoutDelay = 0.25f;       // game time
 constexpr float kKeysSlideSeconds = 1.5f;
 constexpr float kNativeBattleScale = 1.2f;
-constexpr float kKeysHiddenX = -900;            // reference units, left of the screen
+constexpr float kKeysHiddenX = -900;  // reference units, left of the screen
 // Where the fireworks burst, from the camera: ahead, to each side and up (world units).
 constexpr float kFireworkAhead = 9, kFireworkSide = 3, kFireworkUp = 2;
 
@@ -47,7 +43,8 @@ GameSave* Save() {
 }
 
 void SetActive(const Weak<GameObject>& object, bool active) {
-    if (GameObject* go = object.Get()) go->SetActive(active);
+    if (GameObject* go = object.Get())
+        go->SetActive(active);
 }
 
 bool IsActive(const Weak<GameObject>& object) {
@@ -66,10 +63,9 @@ SoundObject* BackgroundMusic() {
 }
 
 void PlayMusic(int track) {
-    if (SoundObject* music = BackgroundMusic()) music->PlaySound(track);
+    if (SoundObject* music = BackgroundMusic())
+        music->PlaySound(track);
 }
-
-void Click() { SoundManager::Play(SoundEffect::ClickButton); }
 
 // An endless back-and-forth pulse of a widget's scale, linear.
 Tween Pulse(GameObject& target, float scale, float seconds) {
@@ -78,11 +74,6 @@ Tween Pulse(GameObject& target, float scale, float seconds) {
         .Scale(target.transform(), scale, seconds)
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Yoyo);
-}
-
-void RecordCrash(const std::string& text) {
-    if (GameEnvironment* env = GameEnvironment::Current())
-        env->analytics().crashReporter().RecordException(text);
 }
 
 }  // namespace
@@ -96,7 +87,8 @@ void FormMain::Awake() {
 
 void FormMain::Show() {
     GameSave* save = Save();
-    if (!save) return;
+    if (!save)
+        return;
 
     const bool dailyChallenge = save->allLevelWin > 1;
     SetActive(obj_btnDailyChallenge, dailyChallenge);
@@ -125,7 +117,8 @@ void FormMain::Show() {
             extra->transform().SetLocalScale(Vector3::One());
     }
 
-    if (Text* label = txt_Level.Get()) label->SetText("Level " + std::to_string(save->allLevelWin));
+    if (Text* label = txt_Level.Get())
+        label->SetText("Level " + std::to_string(save->allLevelWin));
     // The key row waits off screen until the first key of a level comes in (CollectKey).
     for (int k = 0; k < 3; ++k) {
         SetActive(obj_Keys[static_cast<std::size_t>(k)], k < save->keyCollected);
@@ -153,9 +146,11 @@ void FormMain::Show() {
     }
 
     if (SoundObject* music = BackgroundMusic())
-        if (!music->audioSource() || !music->audioSource()->isPlaying()) music->PlaySound(0);
+        if (!music->audioSource() || !music->audioSource()->isPlaying())
+            music->PlaySound(0);
     for (const Weak<ParticleEffect>& fw : fireworks)
-        if (ParticleEffect* fx = fw.Get()) fx->gameObject().SetActive(false);
+        if (ParticleEffect* fx = fw.Get())
+            fx->gameObject().SetActive(false);
 
     if (GameObject* hand = handTransform.Get()) {
         Vector3 p = hand->transform().localPosition();
@@ -169,11 +164,11 @@ void FormMain::Show() {
     if (GameObject* wheel = spinImageTransform.Get()) {
         wheel->transform().SetLocalEulerAngles(Vector3::Zero());
         spinWheelTween.Kill();
-        spinWheelTween = TweenManager::Current()
-                             .RotateLocal(wheel->transform(), {0, 0, -360}, 1.0f,
-                                          RotateMode::Beyond360)
-                             .SetEase(Ease::Linear)
-                             .SetLoops(-1, LoopType::Restart);
+        spinWheelTween =
+            TweenManager::Current()
+                .RotateLocal(wheel->transform(), {0, 0, -360}, 1.0f, RotateMode::Beyond360)
+                .SetEase(Ease::Linear)
+                .SetLoops(-1, LoopType::Restart);
     }
 
     CheckForExtraCoin();
@@ -182,10 +177,13 @@ void FormMain::Show() {
 
 void FormMain::Start() {
     GameSave* save = Save();
-    if (!save) return;
-    if (save->level == 1) StartCoroutine(OpenLanguageLater());
+    if (!save)
+        return;
+    if (save->level == 1)
+        StartCoroutine(OpenLanguageLater());
     if (save->level != 0)
-        if (GameManager* gm = GameManager::TryGet()) gm->ShowBanner();
+        if (GameManager* gm = GameManager::TryGet())
+            gm->ShowBanner();
 
     SceneController* sc = SceneController::TryGet();
     if (InMergeChallenge()) {
@@ -195,25 +193,30 @@ void FormMain::Start() {
                 ShowTutorial(arena->CellMarkerPosition(0, 1), arena->CellMarkerPosition(3, 1));
         }
     } else {
-        if (save->allLevelWin > 1) CheckSignDailyMissionAndCollection();
+        if (save->allLevelWin > 1)
+            CheckSignDailyMissionAndCollection();
         SetActive(obj_ButtonBossFight, save->level > 5);
     }
     // The native ad itself is requested by the ad services; this screen only places it.
-    if (sc) admobNativeAdsHolderMain = sc->admobNativeAdsHolderMain;
+    if (sc)
+        admobNativeAdsHolderMain = sc->admobNativeAdsHolderMain;
 }
 
 Routine FormMain::OpenLanguageLater() {
     co_await WaitForSeconds(kLanguageDelay);
     GameSave* save = Save();
     if (save && save->language.empty())
-        if (SceneController* sc = SceneController::TryGet()) sc->ShowPopupLanguage();
+        if (SceneController* sc = SceneController::TryGet())
+            sc->ShowPopupLanguage();
 }
 
 void FormMain::Update() {
     // The medium rectangle goes after its time, or at the first touch anywhere.
-    if (!isShowMrec) return;
+    if (!isShowMrec)
+        return;
     mrecCountTime += Time::unscaledDeltaTime();
-    if (mrecCountTime >= mrecHideCoolDown || Input::GetMouseButtonDown(0)) HideMrec();
+    if (mrecCountTime >= mrecHideCoolDown || Input::GetMouseButtonDown(0))
+        HideMrec();
 }
 
 // ---- the 0.1 s tick --------------------------------------------------------------------------
@@ -236,14 +239,16 @@ std::string FormMain::SpinCooldownText(double secondsLeft) {
 void FormMain::UpdateUI() {
     DataManager* data = DataManager::TryGet();
     GameSave* save = Save();
-    if (!data || !save) return;
+    if (!data || !save)
+        return;
 
     const DateTime now = Clock::Now();
     const bool spinReady = data->spinResetTimestamp < now;
     SetActive(obj_Spinable, spinReady);
     SetActive(obj_Cooldown, !spinReady);
     if (!spinReady)
-        if (Text* t = txt_Time.Get()) t->SetText(SpinCooldownText(data->spinResetTimestamp - now));
+        if (Text* t = txt_Time.Get())
+            t->SetText(SpinCooldownText(data->spinResetTimestamp - now));
 
     const bool challenge = InMergeChallenge();
     if (save->newestMeleeId > 1 && IsActive(obj_MergeTutorial) && !challenge) {
@@ -253,9 +258,11 @@ void FormMain::UpdateUI() {
             fightButtonPulse.Kill();
             fightButtonPulse = Pulse(*fight, 1.2f, 1.0f);
         }
-        if (save->allLevelWin > 1) HideNativeAds();
+        if (save->allLevelWin > 1)
+            HideNativeAds();
     }
-    if (challenge && !save->isFirstTimePlayLevelChallenge) SetActive(obj_MergeTutorial, false);
+    if (challenge && !save->isFirstTimePlayLevelChallenge)
+        SetActive(obj_MergeTutorial, false);
 }
 
 // ---- tutorials -------------------------------------------------------------------------------
@@ -265,7 +272,8 @@ void FormMain::ShowTutorial(Vector3 from, Vector3 to) {
     const Vector2 b = PositionConverter::WorldToCanvasCameraExpand(to, 1080, 1920);
     RectTransform* root = mergeTutorialRT.Get();
     RectTransform* arrow = arrowRTMergeTutorial.Get();
-    if (!root || !arrow) return;
+    if (!root || !arrow)
+        return;
     root->anchorMin = root->anchorMax = {0.5f, 0.5f};
     root->SetAnchoredPosition(a);
     const float width = b.x - a.x;
@@ -274,18 +282,20 @@ void FormMain::ShowTutorial(Vector3 from, Vector3 to) {
     arrowFillTween.Kill();
     if (Image* fill = arrowImageMergeTutorial.Get()) {
         fill->filled = true;
-        arrowFillTween = TweenManager::Current()
-                             .FromTo<float>(fill, 0.0f, 1.0f, 2.0f,
-                                            [fill](float v) { fill->SetFillAmount(v); })
-                             .SetEase(Ease::OutQuart)
-                             .SetLoops(-1, LoopType::Restart);
+        arrowFillTween =
+            TweenManager::Current()
+                .FromTo<float>(fill, 0.0f, 1.0f, 2.0f, [fill](float v) { fill->SetFillAmount(v); })
+                .SetEase(Ease::OutQuart)
+                .SetLoops(-1, LoopType::Restart);
     }
     arrowHandTween.Kill();
     if (RectTransform* hand = handRTMergeTutorial.Get()) {
         const float y = hand->anchoredPosition.y;
         arrowHandTween = TweenManager::Current()
                              .FromTo<float>(hand, 0.0f, width, 2.0f,
-                                            [hand, y](float x) { hand->SetAnchoredPosition({x, y}); })
+                                            [hand, y](float x) {
+                                                hand->SetAnchoredPosition({x, y});
+                                            })
                              .SetEase(Ease::OutQuart)
                              .SetLoops(-1, LoopType::Restart);
     }
@@ -298,12 +308,14 @@ void FormMain::EnterBattle() {
     HideNativeAds();
     GameSave* save = Save();
     SceneController* sc = SceneController::TryGet();
-    if (save && sc && !save->isDoneTutorial) sc->isBlockControl = save->allLevelWin == 1;
+    if (save && sc && !save->isDoneTutorial)
+        sc->isBlockControl = save->allLevelWin == 1;
 }
 
 void FormMain::CollectKey() {
     GameSave* save = Save();
-    if (!save) return;
+    if (!save)
+        return;
     save->keyCollected += 1;
     for (int k = 0; k < 3; ++k) {
         SetActive(obj_Keys[static_cast<std::size_t>(k)], k < save->keyCollected);
@@ -315,10 +327,13 @@ void FormMain::CollectKey() {
             .SetEase(showKeysCurve);
 }
 
-void FormMain::Win() { StartCoroutine(IEVictory()); }
+void FormMain::Win() {
+    StartCoroutine(IEVictory());
+}
 
 Routine FormMain::IEVictory() {
-    if (SoundObject* music = BackgroundMusic()) music->Pause();
+    if (SoundObject* music = BackgroundMusic())
+        music->Pause();
     SoundManager::Play(SoundEffect::Victory);
     float victoryLength = 0;
     if (SoundManager* sm = SoundManager::TryGet())
@@ -341,7 +356,8 @@ Routine FormMain::IEVictory() {
             fx->Play();
         }
     co_await WaitForSeconds(time_Popup);
-    if (SceneController* sc = SceneController::TryGet()) sc->ShowPopupEndLevel(true);
+    if (SceneController* sc = SceneController::TryGet())
+        sc->ShowPopupEndLevel(true);
 }
 
 void FormMain::UpdateLevelRiseAnimation() {
@@ -364,14 +380,17 @@ void FormMain::UpdateLevelRiseAnimation() {
 
 void FormMain::CheckSignDailyMissionAndCollection() {
     GameSave* save = Save();
-    if (!save) return;
+    if (!save)
+        return;
     bool missionDone = false;
     for (const SaveMission& m : save->saveMission)
-        if (m.progressMission <= 0 && !m.isGotReward) missionDone = true;
+        if (m.progressMission <= 0 && !m.isGotReward)
+            missionDone = true;
     SetActive(obj_signDailymission, missionDone);
     if (save->isClaimMissionCompleteReward) {
         SetActive(obj_signDailymission, false);
-        if (CanvasGroup* g = cg_btnDailyMission.Get()) g->alpha = 0.5f;
+        if (CanvasGroup* g = cg_btnDailyMission.Get())
+            g->alpha = 0.5f;
     }
 
     const GameManager* gm = GameManager::TryGet();
@@ -382,14 +401,17 @@ void FormMain::CheckSignDailyMissionAndCollection() {
         collection = !maxBlocks.empty() && save->bricks >= maxBlocks[0];
     } else {
         for (std::size_t i = 0; i < save->SaveStatues.size() && i < maxBlocks.size(); ++i)
-            if (!save->SaveStatues[i].isDone && save->bricks >= maxBlocks[i]) collection = true;
+            if (!save->SaveStatues[i].isDone && save->bricks >= maxBlocks[i])
+                collection = true;
     }
     SetActive(obj_signCollection, collection);
 }
 
 // ---- opening checks --------------------------------------------------------------------------
 
-void FormMain::CheckOpenOnLevel() { StartCoroutine(IECheckOpenOnLevel(true)); }
+void FormMain::CheckOpenOnLevel() {
+    StartCoroutine(IECheckOpenOnLevel(true));
+}
 
 Routine FormMain::IECheckOpenOnLevel(bool firstCall) {
     co_await NextFrame();
@@ -397,7 +419,8 @@ Routine FormMain::IECheckOpenOnLevel(bool firstCall) {
     try {
         GameSave* save = Save();
         SceneController* sc = SceneController::TryGet();
-        if (!save || !sc) co_return;
+        if (!save || !sc)
+            co_return;
         sc->ShowPopupOfflineEarning();
         if (save->isFirstTimeUnlockLevelChallenge && save->allLevelWin > 6) {
             sc->ShowPopupDailyChallenge();
@@ -414,147 +437,72 @@ Routine FormMain::IECheckOpenOnLevel(bool firstCall) {
             sc->ShowPopupRateGame();
     } catch (const std::exception& e) {
         LogError(std::string("CheckOpenOnLevel: ") + e.what());
-        if (firstCall) StartCoroutine(IECheckOpenOnLevel(false));
+        if (firstCall)
+            StartCoroutine(IECheckOpenOnLevel(false));
     }
 }
 
-void FormMain::ChangeTextOnPopup() { StartCoroutine(IEChangeTextOnPopup()); }
+void FormMain::ChangeTextOnPopup() {
+    StartCoroutine(IEChangeTextOnPopup());
+}
 
 Routine FormMain::IEChangeTextOnPopup() {
     // The label's wrap sizes itself to the text: lay it out, hide and show it again so that its
     // group picks up the new width in each language.
     co_await WaitForSeconds(kRelayoutDelay);
-    if (RectTransform* r = levelWrapRect.Get()) LayoutRebuilder::ForceRebuildLayoutImmediate(*r);
+    if (RectTransform* r = levelWrapRect.Get())
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*r);
     SetActive(levelWrap, false);
     co_await WaitForSeconds(kRelayoutDelay);
     SetActive(levelWrap, true);
-    if (RectTransform* r = levelWrapRect.Get()) LayoutRebuilder::ForceRebuildLayoutImmediate(*r);
+    if (RectTransform* r = levelWrapRect.Get())
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*r);
 }
 
 // ---- advertisement placement -----------------------------------------------------------------
 
 void FormMain::MoveNativeAds(GameObject* slot, float scale) {
     GameObject* holder = admobNativeAdsHolderMain.Get();
-    if (!holder || !slot) return;
+    if (!holder || !slot)
+        return;
     holder->transform().SetParent(&slot->transform(), false);
     holder->transform().SetLocalPosition(Vector3::Zero());
-    if (scale > 0) holder->transform().SetLocalScale(Vector3::One() * scale);
+    if (scale > 0)
+        holder->transform().SetLocalScale(Vector3::One() * scale);
     holder->transform().SetAsLastSibling();
 }
 
-void FormMain::ShowStartNativeAds() { MoveNativeAds(admobNativeAdsHolderStart.Get(), 1.0f); }
+void FormMain::ShowStartNativeAds() {
+    MoveNativeAds(admobNativeAdsHolderStart.Get(), 1.0f);
+}
 void FormMain::ShowBattleNativeAds() {
     MoveNativeAds(admobNativeAdsHolderInBattle.Get(), kNativeBattleScale);
 }
-void FormMain::HideNativeAds() { MoveNativeAds(admobNativeAdsHolderTemp.Get(), 0); }
+void FormMain::HideNativeAds() {
+    MoveNativeAds(admobNativeAdsHolderTemp.Get(), 0);
+}
 
 void FormMain::ShowFormMainAdsOnStart() {
     ShowStartNativeAds();
     GameSave* save = Save();
-    if (save && save->level > 1) ShowMrec();
+    if (save && save->level > 1)
+        ShowMrec();
 }
 
 void FormMain::ShowMrec() {
     mrecCountTime = 0;
     isShowMrec = true;
-    if (GameManager* gm = GameManager::TryGet()) gm->ShowMRECsAds(MRECPosition::Bottom);
+    if (GameManager* gm = GameManager::TryGet())
+        gm->ShowMRECsAds(MRECPosition::Bottom);
     SetActive(MrecHolder, true);
 }
 
 void FormMain::HideMrec() {
     mrecCountTime = 0;
     isShowMrec = false;
-    if (GameManager* gm = GameManager::TryGet()) gm->HideMRECsAds();
+    if (GameManager* gm = GameManager::TryGet())
+        gm->HideMRECsAds();
     SetActive(MrecHolder, false);
-}
-
-// ---- buttons ---------------------------------------------------------------------------------
-
-void FormMain::Btn_Start() {
-    if (GameManager* gm = GameManager::TryGet()) gm->ShowBanner();
-    if (Player* player = Player::TryGet()) player->StartRun();
-    SetActive(obj_BrickCounter, false);
-    SetActive(obj_btnStart, false);
-    SetActive(obj_StartGame, false);
-    GameSave* save = Save();
-    PlayMusic(save && save->allLevelWin % 2 == 1 ? 2 : 1);
-}
-
-void FormMain::Btn_Fight() {
-    Click();
-    if (Arena* arena = Arena::TryGet()) arena->StartBattle();
-    PlayMusic(3);
-    SetActive(obj_Battle, false);
-    ShowBattleNativeAds();
-    SoundManager::Play(SoundEffect::Fight);
-}
-
-void FormMain::Btn_LevelRise() {
-    Click();
-    if (SceneController* sc = SceneController::TryGet()) sc->ShowPopupLevelRise();
-}
-
-void FormMain::Btn_LuckySpin() {
-    Click();
-    if (SceneController* sc = SceneController::TryGet()) sc->ShowPopupLuckySpin();
-}
-
-void FormMain::Btn_Settings() {
-    Click();
-    if (SceneController* sc = SceneController::TryGet()) sc->ShowPopupSetting();
-}
-
-void FormMain::Btn_Language() {
-    Click();
-    if (SceneController* sc = SceneController::TryGet()) sc->ShowPopupLanguage();
-}
-
-void FormMain::Btn_LevelChallenge() {
-    if (SceneController* sc = SceneController::TryGet()) sc->ShowPopupDailyChallenge();
-}
-
-void FormMain::Btn_DailyMission() {
-    if (SceneController* sc = SceneController::TryGet()) sc->ShowPopupDailyMission();
-}
-
-void FormMain::Btn_Collection() {
-    if (GameManager* gm = GameManager::TryGet()) gm->ChangeScene(Scene::Collection);
-}
-
-void FormMain::Btn_BossMode() {
-    if (SceneController* sc = SceneController::TryGet()) sc->ShowPopupBossMode();
-    if (!IsActive(obj_NotiBossFight)) return;
-    if (GameSave* save = Save()) save->isCheckUnlockNewLevelBossMode = true;
-    da_btnBossFight.Pause();
-    if (GameObject* b = obj_ButtonBossFight.Get()) b->transform().SetLocalScale(Vector3::One());
-    SetActive(obj_NotiBossFight, false);
-}
-
-void FormMain::Btn_MoreFun() {
-    if (SceneController* sc = SceneController::TryGet()) sc->ShowPopupPlayVideo();
-    if (FirebaseManager* fm = FirebaseManager::TryGet()) fm->button_more_fun_click();
-}
-
-void FormMain::Btn_TxtLevel_Cheat() {
-    GameManager* gm = GameManager::TryGet();
-    if (gm && gm->isCheat)
-        if (SceneController* sc = SceneController::TryGet()) sc->ShowPopupCheat();
-}
-
-void FormMain::TestCrash1() {
-    // A handler's uncaught error is what the crash service reports; the game itself plays on,
-    // as it would after any handler failed, instead of ending the process.
-    const std::string message = "Test Crash 1";
-    LogError("Uncaught exception: " + message);
-    RecordCrash("uncaught: " + message);
-}
-
-void FormMain::TestCrash2() {
-    try {
-        throw std::runtime_error("Test Crash 2");
-    } catch (const std::exception& e) {
-        RecordCrash(e.what());
-    }
 }
 
 }  // namespace legion

@@ -33,7 +33,7 @@ class ArmyShop;
 class ParticleEffect;
 
 class FormMain : public Singleton<FormMain> {
-public:
+  public:
     // ---- buttons and panels ------------------------------------------------------------------
     Weak<GameObject> obj_btnStart, obj_StartGame, obj_Battle;
     Weak<GameObject> obj_btnDailyChallenge;
@@ -73,7 +73,7 @@ public:
 
     // ---- victory -----------------------------------------------------------------------------
     std::vector<Weak<ParticleEffect>> fireworks;  // the first two fire
-    float time_1stFW = 0.3f;  // seconds of game time from Win to the fireworks
+    float time_1stFW = 0.3f;                      // seconds of game time from Win to the fireworks
     float time_Popup = 2.0f;  // seconds of game time from the fireworks to the popup
 
     // ---- level label -------------------------------------------------------------------------
@@ -143,7 +143,7 @@ public:
     // whole hour and more reads like the minutes past it). Negative reads as 00:00.
     static std::string SpinCooldownText(double secondsLeft);
 
-private:
+  private:
     Routine IEUpdate();
     Routine OpenLanguageLater();
     Routine IECheckOpenOnLevel(bool firstCall);

@@ -61,8 +61,8 @@ ShopFaces ShopButton(const char* name, Transform* parent, Vector2 position, cons
           Color::White(), true)
         ->raycastTarget = false;
     auto face = [&](const char* faceName, Color color) {
-        Image* img = Box(faceName, &back->transform(), Place::At({0.5f, 0}, {0, 55}, {280, 80}),
-                         color, 30);
+        Image* img =
+            Box(faceName, &back->transform(), Place::At({0.5f, 0}, {0, 55}, {280, 80}), color, 30);
         img->raycastTarget = false;
         return img;
     };
@@ -133,8 +133,8 @@ FormMain* BuildFormMain(Transform* formCanvas) {
         [form] { form->Btn_TxtLevel_Cheat(); });
     form->levelWrap = &wrap->gameObject();
     form->levelWrapRect = wrap->gameObject().GetComponent<RectTransform>();
-    form->txt_Level = Label("txt_Level", &wrap->transform(), Place::Fill(), "Level 1", 66,
-                            Color::White(), true);
+    form->txt_Level =
+        Label("txt_Level", &wrap->transform(), Place::Fill(), "Level 1", 66, Color::White(), true);
     form->txt_Level->outlineWidth = 4;
 
     GameObject* keys = Panel("CollectedKeys", t, Place::At({0.5f, 1}, {0, -340}, {300, 90}));
@@ -153,13 +153,20 @@ FormMain* BuildFormMain(Transform* formCanvas) {
         form->obj_Keys[static_cast<std::size_t>(k)] = &full->gameObject();
     }
 
+    // The start prompt holds the menu: the side buttons and the swipe hint. The start button
+    // hides it with itself, so that nothing of the menu covers the road or the arena grid.
+    GameObject* menu = Panel("obj_StartGame", t, Place::Fill());
+    form->obj_StartGame = menu;
+    Transform* m = &menu->transform();
+
     // ---- left column -------------------------------------------------------------------------
-    SideButton("Btn_Settings", t, {0, 1}, {110, -230}, kDark, "SET")
-        ->onClick.AddListener([form] { form->Btn_Settings(); });
-    Button* spin = SideButton("Btn_LuckySpin", t, {0, 1}, {110, -420}, kPurple, "");
+    SideButton("Btn_Settings", m, {0, 1}, {110, -230}, kDark, "SET")->onClick.AddListener([form] {
+        form->Btn_Settings();
+    });
+    Button* spin = SideButton("Btn_LuckySpin", m, {0, 1}, {110, -450}, kPurple, "");
     spin->onClick.AddListener([form] { form->Btn_LuckySpin(); });
-    Image* wheel = Box("spinImage", &spin->transform(), Place::At({0.5f, 0.5f}, {0, 10}, {96, 96}),
-                       kGold, 48);
+    Image* wheel =
+        Box("spinImage", &spin->transform(), Place::At({0.5f, 0.5f}, {0, 10}, {96, 96}), kGold, 48);
     wheel->raycastTarget = false;
     Box("Spoke", &wheel->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {90, 14}), kRed)
         ->raycastTarget = false;
@@ -167,44 +174,46 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     form->obj_Spinable = &Label("obj_Spinable", &spin->transform(),
                                 Place::At({0.5f, 0}, {0, -24}, {200, 50}), "SPIN", 38, kGold, true)
                               ->gameObject();
-    Image* cooldown = Box("obj_Cooldown", &spin->transform(),
-                          Place::At({0.5f, 0}, {0, -24}, {170, 54}), Color::Black().WithAlpha(0.6f), 27);
+    Image* cooldown =
+        Box("obj_Cooldown", &spin->transform(), Place::At({0.5f, 0}, {0, -24}, {170, 54}),
+            Color::Black().WithAlpha(0.6f), 27);
     cooldown->raycastTarget = false;
     form->obj_Cooldown = &cooldown->gameObject();
-    form->txt_Time = Label("txt_Time", &cooldown->transform(), Place::Fill(), "10:00", 36,
-                           Color::White(), true);
+    form->txt_Time =
+        Label("txt_Time", &cooldown->transform(), Place::Fill(), "10:00", 36, Color::White(), true);
     GameObject* missionMark = nullptr;
-    Button* mission = SideButton("Btn_DailyMission", t, {0, 1}, {110, -610}, kBlue, "TASK",
-                                 &missionMark);
+    Button* mission =
+        SideButton("Btn_DailyMission", m, {0, 1}, {110, -670}, kBlue, "TASK", &missionMark);
     mission->onClick.AddListener([form] { form->Btn_DailyMission(); });
     form->obj_btnDailyMission = &mission->gameObject();
     form->obj_signDailymission = missionMark;
     form->cg_btnDailyMission = mission->gameObject().AddComponent<CanvasGroup>();
     GameObject* riseDot = nullptr;
-    Button* rise = SideButton("Btn_LevelRise", t, {0, 1}, {110, -800}, kGreen, "RISE", &riseDot);
+    Button* rise = SideButton("Btn_LevelRise", m, {0, 1}, {110, -890}, kGreen, "RISE", &riseDot);
     rise->onClick.AddListener([form] { form->Btn_LevelRise(); });
     form->obj_BtnLevelRise = &rise->gameObject();
     form->obj_DotBtnLevelRise = riseDot;
 
     // ---- right column ------------------------------------------------------------------------
-    Button* challenge = SideButton("Btn_LevelChallenge", t, {1, 1}, {-110, -230}, kOrange, "CHAL");
+    Button* challenge = SideButton("Btn_LevelChallenge", m, {1, 1}, {-110, -230}, kOrange, "CHAL");
     challenge->onClick.AddListener([form] { form->Btn_LevelChallenge(); });
     form->obj_btnDailyChallenge = &challenge->gameObject();
     GameObject* bossMark = nullptr;
-    Button* boss = SideButton("Btn_BossMode", t, {1, 1}, {-110, -420}, kRed, "BOSS", &bossMark);
+    Button* boss = SideButton("Btn_BossMode", m, {1, 1}, {-110, -450}, kRed, "BOSS", &bossMark);
     boss->onClick.AddListener([form] { form->Btn_BossMode(); });
     form->obj_ButtonBossFight = &boss->gameObject();
     form->obj_NotiBossFight = bossMark;
     boss->gameObject().SetActive(false);
     GameObject* collectionMark = nullptr;
-    Button* collection = SideButton("Btn_Collection", t, {1, 1}, {-110, -610}, Color::Hex(0xb5651d),
+    Button* collection = SideButton("Btn_Collection", m, {1, 1}, {-110, -670}, Color::Hex(0xb5651d),
                                     "STATUE", &collectionMark);
     collection->onClick.AddListener([form] { form->Btn_Collection(); });
     form->obj_btnCollection = &collection->gameObject();
     form->obj_signCollection = collectionMark;
-    SideButton("Btn_Language", t, {1, 1}, {-110, -800}, kDark, "LANG")
-        ->onClick.AddListener([form] { form->Btn_Language(); });
-    Button* moreFun = SideButton("Btn_MoreFun", t, {1, 1}, {-110, -990}, kPurple, "FUN");
+    SideButton("Btn_Language", m, {1, 1}, {-110, -890}, kDark, "LANG")->onClick.AddListener([form] {
+        form->Btn_Language();
+    });
+    Button* moreFun = SideButton("Btn_MoreFun", m, {1, 1}, {-110, -1110}, kPurple, "FUN");
     moreFun->onClick.AddListener([form] { form->Btn_MoreFun(); });
     form->obj_BtnMoreFun = &moreFun->gameObject();
 
@@ -213,16 +222,15 @@ FormMain* BuildFormMain(Transform* formCanvas) {
                                     kGreen, "PLAY", 80);
     start->onClick.AddListener([form] { form->Btn_Start(); });
     form->obj_btnStart = &start->gameObject();
-    GameObject* prompt = Panel("obj_StartGame", t, Place::At({0.5f, 0.33f}, {0, 0}, {700, 200}));
-    Label("Text", &prompt->transform(), Place::At({0.5f, 1}, {0, -30}, {700, 70}),
-          "SWIPE TO STEER", 50, Color::White(), true)
+    GameObject* prompt = Panel("SwipeHint", m, Place::At({0.5f, 0.27f}, {0, 0}, {700, 200}));
+    Label("Text", &prompt->transform(), Place::At({0.5f, 0}, {0, 62}, {700, 70}), "SWIPE TO STEER",
+          50, Color::White(), true)
         ->outlineWidth = 3;
-    Image* track = Box("Track", &prompt->transform(), Place::At({0.5f, 0}, {0, 60}, {420, 16}),
+    Image* track = Box("Track", &prompt->transform(), Place::At({0.5f, 1}, {0, -60}, {420, 16}),
                        Color::White().WithAlpha(0.5f), 8);
     track->raycastTarget = false;
-    form->obj_StartGame = prompt;
-    form->handTransform = Hand("handTransform", &prompt->transform(),
-                               Place::At({0.5f, 0}, {0, 40}, {80, 90}));
+    form->handTransform =
+        Hand("handTransform", &prompt->transform(), Place::At({0.5f, 1}, {0, -80}, {80, 90}));
 
     // ---- the arena panel ---------------------------------------------------------------------
     GameObject* battle = Panel("obj_Battle", t, Place::Fill());
@@ -274,17 +282,17 @@ FormMain* BuildFormMain(Transform* formCanvas) {
         ->outlineWidth = 3;
     form->obj_BuyTutorial = buyTutorial;
     shop->obj_BuyTutorial = buyTutorial;
-    form->handRTBuyTutorial =
-        Hand("handRTBuyTutorial", &buyTutorial->transform(), Place::At({0.5f, 0}, {-150, 130}, {90, 100}));
+    form->handRTBuyTutorial = Hand("handRTBuyTutorial", &buyTutorial->transform(),
+                                   Place::At({0.5f, 0}, {-150, 130}, {90, 100}));
     buyTutorial->SetActive(false);
 
     GameObject* mergeTutorial = Panel("obj_MergeTutorial", t, Place::Fill());
     GameObject* hint = Panel("mergeTutorialRT", &mergeTutorial->transform(),
                              Place::At({0.5f, 0.5f}, {0, 0}, {10, 10}));
     form->mergeTutorialRT = hint->GetComponent<RectTransform>();
-    Image* arrow = Box("arrowMergeTutorial", &hint->transform(),
-                       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 36}, {0, 0.5f}},
-                       kGold.WithAlpha(0.85f), 18);
+    Image* arrow =
+        Box("arrowMergeTutorial", &hint->transform(),
+            {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 36}, {0, 0.5f}}, kGold.WithAlpha(0.85f), 18);
     arrow->raycastTarget = false;
     arrow->filled = true;
     form->arrowRTMergeTutorial = arrow->gameObject().GetComponent<RectTransform>();
@@ -301,7 +309,8 @@ FormMain* BuildFormMain(Transform* formCanvas) {
         Panel("admobNativeAdsHolderStart", t, Place::At({0.5f, 0}, {0, 620}, {900, 260}));
     form->admobNativeAdsHolderInBattle =
         Panel("admobNativeAdsHolderInBattle", t, Place::At({0.5f, 0}, {0, 640}, {900, 260}));
-    GameObject* hidden = Panel("admobNativeAdsHolderTemp", t, Place::At({0.5f, 0}, {0, -2000}, {900, 260}));
+    GameObject* hidden =
+        Panel("admobNativeAdsHolderTemp", t, Place::At({0.5f, 0}, {0, -2000}, {900, 260}));
     form->admobNativeAdsHolderTemp = hidden;
     Image* mrec = Box("MrecHolder", t, Place::At({0.5f, 0}, {0, 330}, {660, 560}),
                       Color::Black().WithAlpha(0.5f), 16);
@@ -310,7 +319,8 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     mrec->gameObject().SetActive(false);
 
     // ---- victory -----------------------------------------------------------------------------
-    form->fireworks = {Firework("Firework1", kGold, 11), Firework("Firework2", Color::Hex(0x5dade2), 23)};
+    form->fireworks = {Firework("Firework1", kGold, 11),
+                       Firework("Firework2", Color::Hex(0x5dade2), 23)};
     return form;
 }
 

@@ -6,27 +6,33 @@
 namespace legion {
 
 void FormMain::Btn_BuyMelee() {
-    if (ArmyShop* shop = armyShop.Get()) shop->Btn_BuyMelee();
+    if (ArmyShop* shop = armyShop.Get())
+        shop->Btn_BuyMelee();
 }
 
 void FormMain::Btn_BuyRanger() {
-    if (ArmyShop* shop = armyShop.Get()) shop->Btn_BuyRanger();
+    if (ArmyShop* shop = armyShop.Get())
+        shop->Btn_BuyRanger();
 }
 
 void FormMain::Btn_ExtraCoin() {
-    if (ArmyShop* shop = armyShop.Get()) shop->Btn_ExtraCoin();
+    if (ArmyShop* shop = armyShop.Get())
+        shop->Btn_ExtraCoin();
 }
 
 void FormMain::Btn_AllCharacter() {
-    if (ArmyShop* shop = armyShop.Get()) shop->Btn_AllCharacter();
+    if (ArmyShop* shop = armyShop.Get())
+        shop->Btn_AllCharacter();
 }
 
 void FormMain::UpdatePriceBuyArmyObject() {
-    if (ArmyShop* shop = armyShop.Get()) shop->UpdatePriceBuyArmyObject();
+    if (ArmyShop* shop = armyShop.Get())
+        shop->UpdatePriceBuyArmyObject();
 }
 
 void FormMain::CheckForExtraCoin() {
-    if (ArmyShop* shop = armyShop.Get()) shop->CheckForExtraCoin();
+    if (ArmyShop* shop = armyShop.Get())
+        shop->CheckForExtraCoin();
 }
 
 }  // namespace legion

@@ -30,71 +30,77 @@ GameSave* Save() {
 }
 
 void SetActive(const Weak<GameObject>& object, bool active) {
-    if (GameObject* go = object.Get()) go->SetActive(active);
+    if (GameObject* go = object.Get())
+        go->SetActive(active);
 }
 
 void Unblock() {
-    if (SceneController* sc = SceneController::TryGet()) sc->BlockInput(false);
+    if (SceneController* sc = SceneController::TryGet())
+        sc->BlockInput(false);
 }
 
 }  // namespace
 
 Prefab LevelReward::Template() {
-    return Prefab{"LevelReward", [](Transform* parent) {
-        GameObject* go = Panel("LevelReward", parent, Place::At({0.5f, 1}, {0, 0}, {800, kRowHeight}));
-        auto* row = go->AddComponent<LevelReward>();
-        auto* element = go->AddComponent<LayoutElement>();
-        element->preferredHeight = kRowHeight;
-        element->minHeight = kRowHeight;
-        Transform* t = &go->transform();
+    return Prefab{
+        "LevelReward", [](Transform* parent) {
+            GameObject* go =
+                Panel("LevelReward", parent, Place::At({0.5f, 1}, {0, 0}, {800, kRowHeight}));
+            auto* row = go->AddComponent<LevelReward>();
+            auto* element = go->AddComponent<LayoutElement>();
+            element->preferredHeight = kRowHeight;
+            element->minHeight = kRowHeight;
+            Transform* t = &go->transform();
 
-        // The ladder's rail with its fill: the part climbed towards this milestone.
-        Image* rail = Box("Rail", t, Place::At({0, 0.5f}, {90, 0}, {40, kRowHeight}),
-                          Color::Hex(0xc9b18a), 0);
-        rail->raycastTarget = false;
-        Image* fill = Box("fillImage", &rail->transform(), Place::Fill(), kGreen, 0);
-        fill->raycastTarget = false;
-        fill->filled = true;
-        fill->fillMethod = FillMethod::Vertical;
-        row->fillImage = fill;
-        Text* current = Label("txt_currentLevel", &rail->transform(),
-                              Place::At({0.5f, 0.5f}, {110, 0}, {170, 60}), "Lvl.", 36,
-                              Color::Hex(0xd35400), true);
-        row->txt_currentLevel = current;
-        current->gameObject().SetActive(false);
+            // The ladder's rail with its fill: the part climbed towards this milestone.
+            Image* rail = Box("Rail", t, Place::At({0, 0.5f}, {90, 0}, {40, kRowHeight}),
+                              Color::Hex(0xc9b18a), 0);
+            rail->raycastTarget = false;
+            Image* fill = Box("fillImage", &rail->transform(), Place::Fill(), kGreen, 0);
+            fill->raycastTarget = false;
+            fill->filled = true;
+            fill->fillMethod = FillMethod::Vertical;
+            row->fillImage = fill;
+            Text* current = Label("txt_currentLevel", &rail->transform(),
+                                  Place::At({0.5f, 0.5f}, {110, 0}, {170, 60}), "Lvl.", 36,
+                                  Color::Hex(0xd35400), true);
+            row->txt_currentLevel = current;
+            current->gameObject().SetActive(false);
 
-        Image* badge = Box("Badge", t, Place::At({0, 1}, {300, -kRowHeight / 2}, {200, 120}),
-                           Color::Hex(0x2d6cdf), 30);
-        badge->raycastTarget = false;
-        row->txt_Level = Label("txt_Level", &badge->transform(), Place::Fill(), "4", 60,
-                               Color::White(), true);
+            Image* badge = Box("Badge", t, Place::At({0, 1}, {300, -kRowHeight / 2}, {200, 120}),
+                               Color::Hex(0x2d6cdf), 30);
+            badge->raycastTarget = false;
+            row->txt_Level = Label("txt_Level", &badge->transform(), Place::Fill(), "4", 60,
+                                   Color::White(), true);
 
-        Button* claim = ButtonWithLabel("Btn_Claim", t, Place::At({1, 0.5f}, {-320, 0}, {190, 110}),
-                                        kGreen, "", 40);
-        claim->onClick.AddListener([row] { row->Claim(); });
-        row->txt_Coin = Label("txt_Coin", &claim->transform(), Place::Fill(), "0", 40,
-                              Color::White(), true);
-        row->obj_Claim = &claim->gameObject();
-        row->claimTransform = &claim->gameObject();
+            Button* claim = ButtonWithLabel(
+                "Btn_Claim", t, Place::At({1, 0.5f}, {-320, 0}, {190, 110}), kGreen, "", 40);
+            claim->onClick.AddListener([row] { row->Claim(); });
+            row->txt_Coin = Label("txt_Coin", &claim->transform(), Place::Fill(), "0", 40,
+                                  Color::White(), true);
+            row->obj_Claim = &claim->gameObject();
+            row->claimTransform = &claim->gameObject();
 
-        Button* ads = ButtonWithLabel("Btn_ClaimAds", t, Place::At({1, 0.5f}, {-110, 0}, {190, 110}),
-                                      kPurple, "", 40);
-        ads->onClick.AddListener([row] { row->ClaimAds(); });
-        row->txt_CoinAds = Label("txt_CoinAds", &ads->transform(), Place::Fill(), "0", 40,
-                                 Color::White(), true);
-        row->obj_ClaimAds = &ads->gameObject();
+            Button* ads = ButtonWithLabel(
+                "Btn_ClaimAds", t, Place::At({1, 0.5f}, {-110, 0}, {190, 110}), kPurple, "", 40);
+            ads->onClick.AddListener([row] { row->ClaimAds(); });
+            row->txt_CoinAds = Label("txt_CoinAds", &ads->transform(), Place::Fill(), "0", 40,
+                                     Color::White(), true);
+            row->obj_ClaimAds = &ads->gameObject();
 
-        Image* locked = Box("obj_CannotClaim", t, Place::At({1, 0.5f}, {-215, 0}, {400, 110}),
-                            Color::Hex(0x7f8c8d), 30);
-        Label("Text", &locked->transform(), Place::Fill(), "LOCKED", 44, Color::White(), true);
-        row->obj_CannotClaim = &locked->gameObject();
-        return go;
-    }};
+            Image* locked = Box("obj_CannotClaim", t, Place::At({1, 0.5f}, {-215, 0}, {400, 110}),
+                                Color::Hex(0x7f8c8d), 30);
+            Label("Text", &locked->transform(), Place::Fill(), "LOCKED", 44, Color::White(), true);
+            row->obj_CannotClaim = &locked->gameObject();
+            return go;
+        }};
 }
 
 float LevelReward::FillFor(int allLevelWin, int level) {
-    if (allLevelWin >= level) return 1;
-    if (allLevelWin > level - 4) return static_cast<float>(allLevelWin - level + 4) * 0.25f;
+    if (allLevelWin >= level)
+        return 1;
+    if (allLevelWin > level - 4)
+        return static_cast<float>(allLevelWin - level + 4) * 0.25f;
     return 0;
 }
 
@@ -106,9 +112,12 @@ void LevelReward::Init(PopupLevelRise* owner, int index_, int level_, int coin_,
     coin = coin_;
     const GameSave* save = Save();
     const int w = save ? save->allLevelWin : 1;
-    if (Text* t = txt_Level.Get()) t->SetText(std::to_string(level));
-    if (Text* t = txt_Coin.Get()) t->SetText(Util::LargeNumberConvert(coin));
-    if (Text* t = txt_CoinAds.Get()) t->SetText(Util::LargeNumberConvert(3LL * coin));
+    if (Text* t = txt_Level.Get())
+        t->SetText(std::to_string(level));
+    if (Text* t = txt_Coin.Get())
+        t->SetText(Util::LargeNumberConvert(coin));
+    if (Text* t = txt_CoinAds.Get())
+        t->SetText(Util::LargeNumberConvert(3LL * coin));
 
     const bool reached = w >= level;
     const bool claimShown = reached && !isCollected;
@@ -129,7 +138,8 @@ void LevelReward::Init(PopupLevelRise* owner, int index_, int level_, int coin_,
     SetActive(obj_ClaimAds, reached && !isAdsCollected);
     SetActive(obj_CannotClaim, !reached);
 
-    if (Image* fill = fillImage.Get()) fill->SetFillAmount(FillFor(w, level));
+    if (Image* fill = fillImage.Get())
+        fill->SetFillAmount(FillFor(w, level));
     if (Text* marker = txt_currentLevel.Get()) {
         const bool climbing = w > level - 4 && w < level;
         marker->gameObject().SetActive(climbing);
@@ -148,13 +158,15 @@ void LevelReward::FlyAndMark(bool isAds) {
     FlyRewardSpawner* spawner = owner ? owner->rewardSpawner.Get() : nullptr;
     if (spawner)
         if (auto* from = spawner->GetComponent<RectTransform>())
-            if (auto* here = GetComponent<RectTransform>()) from->SetPosition(here->position());
+            if (auto* here = GetComponent<RectTransform>())
+                from->SetPosition(here->position());
     if (FirebaseManager* fm = FirebaseManager::TryGet())
         fm->level_rise(std::to_string(level), isAds ? "1" : "0");
     Weak<LevelReward> self = this;
     CoinFlyIn::Fly(spawner, [self] {
         if (LevelReward* row = self.Get())
-            if (PopupLevelRise* p = row->popup.Get()) p->UpdateReward();
+            if (PopupLevelRise* p = row->popup.Get())
+                p->UpdateReward();
         Unblock();
     });
 }
@@ -163,14 +175,17 @@ void LevelReward::MarkCollected(bool isAds) const {
     // Marked with the payment, so that the save that records the gold records the claim too: a
     // run cut short during the fly-in must not leave the reward claimable a second time.
     GameSave* save = Save();
-    if (!save) return;
+    if (!save)
+        return;
     auto& flags = isAds ? save->levelRewardAdsCollected : save->levelRewardCollected;
     const auto i = static_cast<std::size_t>(index);
-    if (i < flags.size()) flags[i] = true;
+    if (i < flags.size())
+        flags[i] = true;
 }
 
 void LevelReward::Claim() {
-    if (SceneController* sc = SceneController::TryGet()) sc->BlockInput(true);
+    if (SceneController* sc = SceneController::TryGet())
+        sc->BlockInput(true);
     SoundManager::Play(SoundEffect::ClickButton);
     MarkCollected(false);
     if (DataManager* data = DataManager::TryGet())
@@ -180,7 +195,8 @@ void LevelReward::Claim() {
 }
 
 void LevelReward::ClaimAds() {
-    if (SceneController* sc = SceneController::TryGet()) sc->BlockInput(true);
+    if (SceneController* sc = SceneController::TryGet())
+        sc->BlockInput(true);
     SoundManager::Play(SoundEffect::ClickButton);
     GameManager* gm = GameManager::TryGet();
     if (!gm) {

@@ -14,7 +14,7 @@ namespace legion {
 class PopupLevelRise;
 
 class LevelReward : public Component {
-public:
+  public:
     static constexpr float kMarkerStep = 128;  // reference units between two levels on the fill
 
     Weak<PopupLevelRise> popup;
@@ -40,7 +40,7 @@ public:
     // one to three levels before, else 0.
     static float FillFor(int allLevelWin, int level);
 
-private:
+  private:
     void MarkCollected(bool isAds) const;
     void FlyAndMark(bool isAds);
 };

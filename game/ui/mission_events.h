@@ -13,7 +13,7 @@
 namespace legion {
 
 class MissionEvents {
-public:
+  public:
     // `progressGet`: the amount done (for kind 1, thousands of gold, a fraction).
     static void OnEventMission(int idMission, float progressGet);
     // Whether today's list holds a mission of that kind.

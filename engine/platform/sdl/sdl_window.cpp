@@ -1,5 +1,8 @@
 #include "engine/platform/sdl/sdl_window.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #define SDL_MAIN_HANDLED
 #include <SDL2/SDL.h>
 
@@ -9,6 +12,7 @@
 namespace legion {
 
 namespace {
+
 
 SDL_Window* AsWindow(void* w) {
     return static_cast<SDL_Window*>(w);
@@ -115,11 +119,32 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
     return w;
 }
 
+// The GL driver (Mesa, LLVM, EGL) keeps allocations in its own globals for the life of the
+// process, and SDL unloads the driver libraries when its video subsystem stops — after which a
+// leak checker sees those blocks as unreachable. One more reference to every graphics library
+// keeps them mapped until the process ends, which costs nothing and keeps leak reports ours.
+void SdlWindow::KeepGraphicsLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (!name || !*name) return 0;
+            for (const char* part : {"EGL", "GL", "dri", "LLVM", "gallium", "glapi", "drm", "gbm",
+                                     "epoxy", "wayland", "X11", "xcb"})
+                if (std::strstr(name, part)) {
+                    dlopen(name, RTLD_LAZY | RTLD_NOLOAD);
+                    break;
+                }
+            return 0;
+        },
+        nullptr);
+}
+
 SdlWindow::~SdlWindow() {
     if (context_)
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_)
         SDL_DestroyWindow(AsWindow(window_));
+    KeepGraphicsLibrariesLoaded();
     // Only the video subsystem is ours: audio (a separate subsystem) keeps running.
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }

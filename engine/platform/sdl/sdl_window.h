@@ -58,6 +58,11 @@ class SdlWindow {
     int WindowWidth() const { return windowWidth_; }
     int WindowHeight() const { return windowHeight_; }
     bool IsOffscreen() const { return offscreen_; }
+    // Keeps every loaded graphics library mapped until the process ends. The GL driver keeps
+    // allocations in its globals for the life of the process; once SDL unloads it, a leak checker
+    // would report them. The destructor calls it; tests that load a driver may too.
+    static void KeepGraphicsLibrariesLoaded();
+
     // The SDL video driver in use ("x11", "wayland", "offscreen", ...).
     std::string VideoDriver() const;
 

@@ -1,7 +1,8 @@
 // How the bot reads a road: the lane it picks in front of gates and traps.
+#include "app/bot_road.h"
+
 #include <gtest/gtest.h>
 
-#include "app/bot_road.h"
 #include "game/run/level_data.h"
 
 namespace legion {
@@ -52,7 +53,9 @@ struct LaneCase {
     int side;  // -1 left of the middle, +1 right, 0 the middle
 };
 
-void PrintTo(const LaneCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LaneCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BotLane : public ::testing::TestWithParam<LaneCase> {};
 
@@ -62,24 +65,32 @@ TEST_P(BotLane, PicksTheSideAPlayerWould) {
     const float lane = road.BestLane(10, GetParam().crowdLateral, 0.4f, 5);
 
     switch (GetParam().side) {
-        case -1: EXPECT_LT(lane, -0.5f); break;
-        case 1: EXPECT_GT(lane, 0.5f); break;
-        default: EXPECT_NEAR(lane, 0, 0.5f);
+        case -1:
+            EXPECT_LT(lane, -0.5f);
+            break;
+        case 1:
+            EXPECT_GT(lane, 0.5f);
+            break;
+        default:
+            EXPECT_NEAR(lane, 0, 0.5f);
     }
     EXPECT_LE(std::fabs(lane) + 0.4f, BotRoad::kSteerLimit);  // reachable under the steering rule
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BotLane,
-    ::testing::Values(
-        LaneCase{"TakesTheAddingGate", {Gate(18, 3, -2)}, 1.0f, -1},
-        LaneCase{"TakesTheBiggerGate", {Gate(18, 2, 10)}, -1.0f, 1},
-        LaneCase{"AvoidsTheSubtractingGateWhenTheOtherSideIsEmpty", {Gate(18, std::nullopt, -5)},
-                 1.0f, -1},
-        LaneCase{"StepsAroundATrapAhead", {Trap(0, 16)}, 0.0f, 1},
-        LaneCase{"StaysPutWithNothingAhead", {Trap(0, 40)}, 0.0f, 0},
-        LaneCase{"GoesForTheGateButNotThroughTheTrapBehindIt",
-                 {Gate(14, 5, 5), Trap(-1.75f, 19)}, -1.5f, 1}),
+    ::testing::Values(LaneCase{"TakesTheAddingGate", {Gate(18, 3, -2)}, 1.0f, -1},
+                      LaneCase{"TakesTheBiggerGate", {Gate(18, 2, 10)}, -1.0f, 1},
+                      LaneCase{"AvoidsTheSubtractingGateWhenTheOtherSideIsEmpty",
+                               {Gate(18, std::nullopt, -5)},
+                               1.0f,
+                               -1},
+                      LaneCase{"StepsAroundATrapAhead", {Trap(0, 16)}, 0.0f, 1},
+                      LaneCase{"StaysPutWithNothingAhead", {Trap(0, 40)}, 0.0f, 0},
+                      LaneCase{"GoesForTheGateButNotThroughTheTrapBehindIt",
+                               {Gate(14, 5, 5), Trap(-1.75f, 19)},
+                               -1.5f,
+                               1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace legion::testing {
 namespace {
 
 class EndLevelPopupTest : public MetaSceneTest {
-protected:
+  protected:
     PopupEndLevel* Open(bool isVictory) {
         controller->ShowPopupEndLevel(isVictory);
         game.RunFrames(1);

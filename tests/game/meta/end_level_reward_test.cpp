@@ -1,11 +1,12 @@
 // The rules of a level's end, without a scene: the gold a level pays, the multiplier zones under
 // the needle, the counters a win advances and the level-rise red dot.
+#include "game/ui/end_level_reward.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "game/core/game_save.h"
-#include "game/ui/end_level_reward.h"
 
 namespace legion {
 namespace {
@@ -24,7 +25,9 @@ struct GoldCase {
     int gold;
 };
 
-void PrintTo(const GoldCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GoldCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LevelGoldTable : public ::testing::TestWithParam<GoldCase> {};
 
@@ -44,16 +47,26 @@ INSTANTIATE_TEST_SUITE_P(
         GoldCase{"FirstLevel", 1, {}, false, 200}, GoldCase{"SecondLevel", 2, {}, false, 500},
         GoldCase{"ThirdLevel", 3, {}, false, 800},
         GoldCase{"MergeChallengeTriples", 1, {.isLevelBonus = true}, false, 600},
-        GoldCase{"BossFirstTimeInThousands", 9,
-                 {.isBossMode = true, .bossModeLevel = 1, .bossRewards = &kBossRewards}, false,
+        GoldCase{"BossFirstTimeInThousands",
+                 9,
+                 {.isBossMode = true, .bossModeLevel = 1, .bossRewards = &kBossRewards},
+                 false,
                  2000},
-        GoldCase{"BossLaterInHundreds", 9,
-                 {.isBossMode = true, .bossModeLevel = 1, .bossRewards = &kBossRewards}, true, 200},
-        GoldCase{"BossRewardCutBeforeScaling", 9,
-                 {.isBossMode = true, .bossModeLevel = 2, .bossRewards = &kBossRewards}, false,
+        GoldCase{"BossLaterInHundreds",
+                 9,
+                 {.isBossMode = true, .bossModeLevel = 1, .bossRewards = &kBossRewards},
+                 true,
+                 200},
+        GoldCase{"BossRewardCutBeforeScaling",
+                 9,
+                 {.isBossMode = true, .bossModeLevel = 2, .bossRewards = &kBossRewards},
+                 false,
                  4000},
-        GoldCase{"BossLevelWithoutRewardPaysNothing", 9,
-                 {.isBossMode = true, .bossModeLevel = 7, .bossRewards = &kBossRewards}, false, 0}),
+        GoldCase{"BossLevelWithoutRewardPaysNothing",
+                 9,
+                 {.isBossMode = true, .bossModeLevel = 7, .bossRewards = &kBossRewards},
+                 false,
+                 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LossGold, PaysTheShareOfEnemyHealthDestroyed) {
@@ -77,7 +90,9 @@ struct ZoneCase {
     EndLevelReward::NeedleZone zone;
 };
 
-void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ZoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NeedleZones : public ::testing::TestWithParam<ZoneCase> {};
 
@@ -88,15 +103,16 @@ TEST_P(NeedleZones, ReadTheMultiplierUnderTheNeedle) {
     EXPECT_EQ(EndLevelReward::ZoneAt(x, barWidth), GetParam().zone);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NeedleZones,
-    ::testing::Values(ZoneCase{"LeftEnd", -2.5f, {2, 4}}, ZoneCase{"FirstZone", -2.0f, {2, 4}},
-                      ZoneCase{"SecondZoneLeftEdge", -1.5f, {3, 3}},
-                      ZoneCase{"MiddleLeftEdge", -0.5f, {5, 2}}, ZoneCase{"Middle", 0.0f, {5, 2}},
-                      ZoneCase{"FourthZoneLeftEdge", 0.5f, {3, 1}},
-                      ZoneCase{"LastZoneLeftEdge", 1.5f, {2, 0}},
-                      ZoneCase{"RightEndIsClosed", 2.5f, {2, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NeedleZones,
+                         ::testing::Values(ZoneCase{"LeftEnd", -2.5f, {2, 4}},
+                                           ZoneCase{"FirstZone", -2.0f, {2, 4}},
+                                           ZoneCase{"SecondZoneLeftEdge", -1.5f, {3, 3}},
+                                           ZoneCase{"MiddleLeftEdge", -0.5f, {5, 2}},
+                                           ZoneCase{"Middle", 0.0f, {5, 2}},
+                                           ZoneCase{"FourthZoneLeftEdge", 0.5f, {3, 1}},
+                                           ZoneCase{"LastZoneLeftEdge", 1.5f, {2, 0}},
+                                           ZoneCase{"RightEndIsClosed", 2.5f, {2, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NeedleZones, MiddleZoneQuintuplesTheFirstLevelsGold) {
     const auto zone = EndLevelReward::ZoneAt(0, 700);
@@ -155,26 +171,28 @@ struct DotCase {
     bool dot;
 };
 
-void PrintTo(const DotCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DotCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LevelRiseDot : public ::testing::TestWithParam<DotCase> {};
 
 TEST_P(LevelRiseDot, ShowsForAReachedUnclaimedMilestone) {
     GameSave save = Record(GetParam().allLevelWin);
-    for (int i : GetParam().collected) save.levelRewardCollected[static_cast<std::size_t>(i)] = true;
+    for (int i : GetParam().collected)
+        save.levelRewardCollected[static_cast<std::size_t>(i)] = true;
 
     EXPECT_EQ(EndLevelReward::HasUnclaimedLevelRise(save), GetParam().dot);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LevelRiseDot,
-    ::testing::Values(DotCase{"NothingReachedYet", 3, {}, false},
-                      DotCase{"FirstMilestoneReached", 4, {}, true},
-                      DotCase{"FirstClaimed", 7, {0}, false},
-                      DotCase{"TwoClaimedThirdAhead", 8, {0, 1}, false},
-                      DotCase{"SecondReachedUnclaimed", 8, {0}, true},
-                      DotCase{"ThirdReached", 12, {0, 1}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LevelRiseDot,
+                         ::testing::Values(DotCase{"NothingReachedYet", 3, {}, false},
+                                           DotCase{"FirstMilestoneReached", 4, {}, true},
+                                           DotCase{"FirstClaimed", 7, {0}, false},
+                                           DotCase{"TwoClaimedThirdAhead", 8, {0, 1}, false},
+                                           DotCase{"SecondReachedUnclaimed", 8, {0}, true},
+                                           DotCase{"ThirdReached", 12, {0, 1}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace legion

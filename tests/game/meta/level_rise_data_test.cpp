@@ -27,7 +27,9 @@ struct BadCase {
     const char* message;  // a part of the error
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LevelRiseTableErrors : public ::testing::TestWithParam<BadCase> {};
 

@@ -8,7 +8,7 @@ namespace legion::testing {
 namespace {
 
 class LevelRisePopupTest : public MetaSceneTest {
-protected:
+  protected:
     PopupLevelRise* Open(int allLevelWin) {
         save->allLevelWin = allLevelWin;
         controller->ShowPopupLevelRise();
@@ -92,7 +92,9 @@ struct FillCase {
     float fill;
 };
 
-void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LevelRiseFill : public ::testing::TestWithParam<FillCase> {};
 
@@ -101,14 +103,12 @@ TEST_P(LevelRiseFill, ClimbsThroughTheLastThreeLevels) {
                     GetParam().fill);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelRiseFill,
-                         ::testing::Values(FillCase{"FarBelow", 4, 12, 0},
-                                           FillCase{"ThreeBelow", 9, 12, 0.25f},
-                                           FillCase{"TwoBelow", 10, 12, 0.5f},
-                                           FillCase{"OneBelow", 11, 12, 0.75f},
-                                           FillCase{"Reached", 12, 12, 1},
-                                           FillCase{"Beyond", 30, 12, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelRiseFill,
+    ::testing::Values(FillCase{"FarBelow", 4, 12, 0}, FillCase{"ThreeBelow", 9, 12, 0.25f},
+                      FillCase{"TwoBelow", 10, 12, 0.5f}, FillCase{"OneBelow", 11, 12, 0.75f},
+                      FillCase{"Reached", 12, 12, 1}, FillCase{"Beyond", 30, 12, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelRisePopupTest, CurrentLevelMarkerClimbsTheRowBelowTheMilestone) {
     PopupLevelRise* popup = Open(10);
@@ -117,7 +117,8 @@ TEST_F(LevelRisePopupTest, CurrentLevelMarkerClimbsTheRowBelowTheMilestone) {
     ASSERT_TRUE(third.txt_currentLevel->gameObject().activeSelf());
     EXPECT_EQ(third.txt_currentLevel->text, "Lvl.10");
     EXPECT_FLOAT_EQ(third.txt_currentLevel->GetComponent<RectTransform>()->anchoredPosition.y, 0);
-    EXPECT_FALSE(Row(*popup, 3).txt_currentLevel->gameObject().activeSelf());  // level 16 is further away
+    EXPECT_FALSE(
+        Row(*popup, 3).txt_currentLevel->gameObject().activeSelf());  // level 16 is further away
 }
 
 TEST(LevelRiseScroll, FollowsTheLevelAndNeverDividesByZero) {

@@ -15,7 +15,9 @@ struct TimerCase {
     const char* text;
 };
 
-void PrintTo(const TimerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TimerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SpinTimer : public ::testing::TestWithParam<TimerCase> {};
 

@@ -17,7 +17,7 @@
 namespace legion::testing {
 
 class MetaSceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game.Start();
         ASSERT_TRUE(game.RunUntil([&] { return game.Saw("scene", "Main"); }, 15));
@@ -36,7 +36,8 @@ protected:
     // language question of a first start is answered by closing it.
     void SettleOpening() {
         game.RunSeconds(1);
-        if (PopupBase* language = LanguagePopup(); language && language->isShowing) language->Close();
+        if (PopupBase* language = LanguagePopup(); language && language->isShowing)
+            language->Close();
         game.RunSeconds(0.5);
     }
 
@@ -52,7 +53,8 @@ protected:
     int Count(const std::string& type, const std::string& name) const {
         int n = 0;
         for (const auto& e : game.events)
-            if (e.type == type && e.fields.value("name", "") == name) ++n;
+            if (e.type == type && e.fields.value("name", "") == name)
+                ++n;
         return n;
     }
 
