@@ -62,7 +62,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 s = lossyScale();
     DetachFromParent();
     parent_ = newParent;
-    if (newParent) newParent->children_.push_back(this);
+    if (newParent) {
+        newParent->children_.push_back(this);
+        // A child lives and dies with its parent's scene (a soldier handed back to a pool that
+        // survives scene changes must survive them too).
+        gameObject_.MoveToScene(newParent->gameObject().scene());
+    }
     if (worldPositionStays) {
         SetPosition(p);
         SetRotation(r);

@@ -51,6 +51,8 @@ void Pool_Soldier::Return(const std::string& tag, GameObject* soldier) {
     if (!soldier) return;
     dicPool[tag].push_back(soldier);
     soldier->SetActive(false);
+    // Back under the pool, which outlives the scene the soldier served in.
+    soldier->transform().SetParent(&transform());
 }
 
 void Pool_Soldier::ReturnAll() {

@@ -45,7 +45,7 @@ enum class SoldierDieType { Trap = 0, Fall = 1, Disappear = 2 };
 
 const char* SoldierStateName(SoldierState state);
 
-// Grid coordinates, x then y (Part of the arena grid's vocabulary).
+// A cell of the arena grid, x then y.
 struct GridCell {
     int x = 0, y = 0;
     bool operator==(const GridCell&) const = default;

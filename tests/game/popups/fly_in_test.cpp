@@ -43,7 +43,8 @@ class FlyIn : public BareWorld {
 
 TEST_F(FlyIn, IconsFillTheFourQuadrantsInTurn) {
     spawner->StartFlyReward(8, counter, [this] { ++landed; });
-    RunSeconds(8 * 0.05 + 0.02);
+    // All eight are placed after seven spawn intervals; the flight starts one interval later.
+    RunSeconds(8 * 0.05 - 0.02);
 
     ASSERT_EQ(spawner->listFRSpawned.size(), 8u);
     const Vector2 quadrant[4] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};  // upper right first
