@@ -15,7 +15,8 @@ bool ParseNumber(const std::string& text, T& out) {
         try {
             std::size_t used = 0;
             double v = std::stod(text, &used);
-            if (used != text.size() || !std::isfinite(v)) return false;
+            if (used != text.size() || !std::isfinite(v))
+                return false;
             out = static_cast<T>(v);
             return true;
         } catch (...) {
@@ -35,48 +36,82 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     using Flag = std::function<void()>;
     using Value = std::function<std::string(const std::string&)>;  // returns an error or ""
     const std::map<std::string, Flag> flags{
-        {"--headless", [&] { o.headless = true; }}, {"--offline", [&] { o.offline = true; }},
-        {"--bot", [&] { o.bot = true; }},           {"--bot-watch-ads", [&] { o.botWatchAds = true; }},
-        {"--help", [&] { o.help = true; }},         {"-h", [&] { o.help = true; }},
+        {"--headless", [&] { o.headless = true; }},
+        {"--offline", [&] { o.offline = true; }},
+        {"--bot", [&] { o.bot = true; }},
+        {"--bot-watch-ads", [&] { o.botWatchAds = true; }},
+        {"--help", [&] { o.help = true; }},
+        {"-h", [&] { o.help = true; }},
         {"--version", [&] { o.version = true; }},
     };
-    auto positive = [](const char* what) { return std::string(what) + " must be a positive number"; };
+    auto positive = [](const char* what) {
+        return std::string(what) + " must be a positive number";
+    };
     const std::map<std::string, Value> values{
-        {"--data-dir", [&](const std::string& v) { o.dataDir = v; return std::string(); }},
-        {"--now", [&](const std::string& v) { o.now = v; return std::string(); }},
-        {"--lang", [&](const std::string& v) { o.lang = v; return std::string(); }},
-        {"--script", [&](const std::string& v) { o.script = v; return std::string(); }},
-        {"--events", [&](const std::string& v) { o.events = v; return std::string(); }},
-        {"--screenshot", [&](const std::string& v) { o.screenshot = v; return std::string(); }},
+        {"--data-dir",
+         [&](const std::string& v) {
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--now",
+         [&](const std::string& v) {
+             o.now = v;
+             return std::string();
+         }},
+        {"--lang",
+         [&](const std::string& v) {
+             o.lang = v;
+             return std::string();
+         }},
+        {"--script",
+         [&](const std::string& v) {
+             o.script = v;
+             return std::string();
+         }},
+        {"--events",
+         [&](const std::string& v) {
+             o.events = v;
+             return std::string();
+         }},
+        {"--screenshot",
+         [&](const std::string& v) {
+             o.screenshot = v;
+             return std::string();
+         }},
         {"--seed",
          [&](const std::string& v) {
-             return ParseNumber(v, o.seed) ? std::string() : std::string("--seed must be a whole number");
+             return ParseNumber(v, o.seed) ? std::string()
+                                           : std::string("--seed must be a whole number");
          }},
         {"--seconds",
          [&](const std::string& v) {
              double s = 0;
-             if (!ParseNumber(v, s) || s <= 0) return positive("--seconds");
+             if (!ParseNumber(v, s) || s <= 0)
+                 return positive("--seconds");
              o.seconds = s;
              return std::string();
          }},
         {"--at",
          [&](const std::string& v) {
              double s = 0;
-             if (!ParseNumber(v, s) || s < 0) return std::string("--at must be a number of seconds");
+             if (!ParseNumber(v, s) || s < 0)
+                 return std::string("--at must be a number of seconds");
              o.at = s;
              return std::string();
          }},
         {"--frames",
          [&](const std::string& v) {
              std::int64_t n = 0;
-             if (!ParseNumber(v, n) || n <= 0) return positive("--frames");
+             if (!ParseNumber(v, n) || n <= 0)
+                 return positive("--frames");
              o.frames = n;
              return std::string();
          }},
         {"--levels",
          [&](const std::string& v) {
              int n = 0;
-             if (!ParseNumber(v, n) || n <= 0) return positive("--levels");
+             if (!ParseNumber(v, n) || n <= 0)
+                 return positive("--levels");
              o.levels = n;
              return std::string();
          }},
@@ -111,8 +146,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
-    if (o.at && o.screenshot.empty()) r.error = "--at goes with --screenshot";
-    if (!o.screenshot.empty() && !o.at) r.error = "--screenshot needs --at SECONDS";
+    if (o.at && o.screenshot.empty())
+        r.error = "--at goes with --screenshot";
+    if (!o.screenshot.empty() && !o.at)
+        r.error = "--screenshot needs --at SECONDS";
     return r;
 }
 

@@ -10,19 +10,19 @@ namespace legion {
 
 struct CommandLine {
     bool headless = false;
-    std::string dataDir;                // empty: $XDG_DATA_HOME/legion
-    std::optional<std::string> now;     // ISO-8601 local time
+    std::string dataDir;             // empty: $XDG_DATA_HOME/legion
+    std::optional<std::string> now;  // ISO-8601 local time
     std::uint64_t seed = 1;
-    std::optional<std::string> lang;    // device language, a name or a locale
+    std::optional<std::string> lang;  // device language, a name or a locale
     bool offline = false;
-    std::optional<double> seconds;      // stop after this much real time
-    std::optional<std::int64_t> frames; // stop after this many frames
-    std::string script;                 // scenario file
+    std::optional<double> seconds;       // stop after this much real time
+    std::optional<std::int64_t> frames;  // stop after this many frames
+    std::string script;                  // scenario file
     bool bot = false;
-    std::optional<int> levels;          // the bot stops after this many levels
+    std::optional<int> levels;  // the bot stops after this many levels
     bool botWatchAds = false;
-    std::string events;                 // event stream file, "-" for standard output
-    std::string screenshot;             // PNG written at `at` seconds
+    std::string events;      // event stream file, "-" for standard output
+    std::string screenshot;  // PNG written at `at` seconds
     std::optional<double> at;
     bool help = false;
     bool version = false;

@@ -3,15 +3,14 @@
 
 #include <cstdio>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace legion {
 
 class EventStream {
-public:
+  public:
     using Clock = std::function<double()>;
 
     // `target` is a file path, "-" for standard output, or empty for no stream.
@@ -23,7 +22,7 @@ public:
     // Writes one line: "t" and "type" first, then the fields in their order.
     void Write(std::string_view type, const nlohmann::ordered_json& fields);
 
-private:
+  private:
     std::FILE* out_ = nullptr;
     bool ownsFile_ = false;
     Clock clock_;

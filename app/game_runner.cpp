@@ -11,20 +11,20 @@
 #include "app/scenario.h"
 #include "app/window_frontend.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/json.h"
 #include "engine/platform/log.h"
+#include "engine/platform/sdl/sdl_audio_output.h"
 #include "engine/platform/web_request.h"
-#include "engine/input/input.h"
 #include "engine/render_scene/scene_render_module.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_draw_collector.h"
-#include "engine/platform/sdl/sdl_audio_output.h"
 #include "game/core/audio_output.h"
-#include "game/core/main_camera.h"
 #include "game/core/game_environment.h"
+#include "game/core/main_camera.h"
 #include "game/scenes/scenes.h"
 #include "sdk/analytics_sdk.h"
 #include "sdk/attribution_sdk.h"
@@ -38,17 +38,21 @@ namespace {
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 volatile std::sig_atomic_t gStopRequested = 0;
 
-void OnStopSignal(int) { gStopRequested = 1; }
+void OnStopSignal(int) {
+    gStopRequested = 1;
+}
 
 fs::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "legion";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "legion";
     if (const char* home = std::getenv("HOME"); home && *home)
         return fs::path(home) / ".local/share/legion";
     return fs::current_path() / "legion-data";
 }
 
 fs::path AssetsDir() {
-    if (const char* env = std::getenv("LEGION_ASSETS"); env && *env) return env;
+    if (const char* env = std::getenv("LEGION_ASSETS"); env && *env)
+        return env;
     return LEGION_ASSETS_DIR;
 }
 
@@ -69,30 +73,37 @@ int RunGame(const CommandLine& o) {
     ScenarioLoad scenario;
     if (!o.script.empty()) {
         scenario = LoadScenario(o.script);
-        if (!scenario.error.empty()) return Fail(scenario.error);
+        if (!scenario.error.empty())
+            return Fail(scenario.error);
     }
 
     fs::path dataDir = o.dataDir.empty() ? DefaultDataDir() : fs::path(o.dataDir);
     std::error_code ec;
     fs::create_directories(dataDir, ec);
-    if (ec) return Fail("cannot use the data folder '" + dataDir.string() + "': " + ec.message());
+    if (ec)
+        return Fail("cannot use the data folder '" + dataDir.string() + "': " + ec.message());
     if (o.now) {
         DateTime::ParseResult now = DateTime::Parse(*o.now);
-        if (!now) return Fail("--now: " + now.error);
+        if (!now)
+            return Fail("--now: " + now.error);
         Clock::Set(now.value);
     }
     if (o.lang) {
         auto language = ParseSystemLanguage(*o.lang);
-        if (!language) return Fail("--lang: unknown language '" + *o.lang + "'");
+        if (!language)
+            return Fail("--lang: unknown language '" + *o.lang + "'");
         Application::SetSystemLanguage(language);
     }
-    if (o.offline) Application::SetOffline(true);
+    if (o.offline)
+        Application::SetOffline(true);
 
-    if (std::string e = Logging::Init(dataDir, true); !e.empty()) std::fprintf(stderr, "%s\n", e.c_str());
+    if (std::string e = Logging::Init(dataDir, true); !e.empty())
+        std::fprintf(stderr, "%s\n", e.c_str());
 
     fs::path assets = AssetsDir();
     GameEnvironment env({dataDir, assets, o.seed, std::nullopt});
-    if (!env.openError().empty()) LogError(env.openError());
+    if (!env.openError().empty())
+        LogError(env.openError());
 
     World world;
     AddEngineModules(world);
@@ -117,34 +128,40 @@ int RunGame(const CommandLine& o) {
             std::string error;
             window = WindowFrontend::Create(offscreen, render, error);
             if (!window) {
-                if (!o.screenshot.empty()) return Fail("cannot render the screenshot: " + error);
+                if (!o.screenshot.empty())
+                    return Fail("cannot render the screenshot: " + error);
                 LogError("No window (" + error + "): playing headless");
             }
         }
     }
 
     EventStream events;
-    if (std::string e = events.Open(o.events, [&world] { return world.time().realtimeSinceStartup; });
+    if (std::string e =
+            events.Open(o.events, [&world] { return world.time().realtimeSinceStartup; });
         !e.empty())
         return Fail(e);
     auto forward = [&events](const char* type) {
         return [&events, type](const Json& line) {
-            OrderedJson fields{{"name", line.value("name", "")}, {"params", line.value("params", Json::object())}};
-            if (std::string kind = line.value("kind", "event"); kind != "event") fields["kind"] = kind;
+            OrderedJson fields{{"name", line.value("name", "")},
+                               {"params", line.value("params", Json::object())}};
+            if (std::string kind = line.value("kind", "event"); kind != "event")
+                fields["kind"] = kind;
             events.Write(type, fields);
         };
     };
     env.analytics().AddObserver(forward("analytics"));
     env.attribution().AddObserver(forward("attribution"));
     Logging::AddListener([&events](LogLevel level, const std::string& message) {
-        if (level == LogLevel::Error) events.Write("error", OrderedJson{{"message", message}});
+        if (level == LogLevel::Error)
+            events.Write("error", OrderedJson{{"message", message}});
     });
     // Sound reaches the speakers only with a real window; headless runs keep every source's state.
     std::unique_ptr<SdlAudioOutput> speakers;
     if (window && !window->offscreen()) {
         std::string error;
         speakers = SdlAudioOutput::Open(AudioOutput::Of(world), error);
-        if (!speakers) Log(error);
+        if (!speakers)
+            Log(error);
     }
 
     std::unique_ptr<ScenarioRunner> runner;
@@ -159,7 +176,8 @@ int RunGame(const CommandLine& o) {
         };
         hooks.setNow = [](const std::string& iso) {
             DateTime::ParseResult now = DateTime::Parse(iso);
-            if (now) Clock::Set(now.value);
+            if (now)
+                Clock::Set(now.value);
             return now.error;
         };
         hooks.pause = [&world](bool paused) { world.SendApplicationPause(paused); };
@@ -170,19 +188,23 @@ int RunGame(const CommandLine& o) {
         events.Write(type, fields);
         if (observer && fields.is_object() && fields.contains("name") && fields["name"].is_string())
             observer->Observe(std::string(type), fields["name"].get<std::string>());
-        if (observer && type == "state") observer->Observe("state", fields.value("state", ""));
+        if (observer && type == "state")
+            observer->Observe("state", fields.value("state", ""));
     });
     Logging::AddListener([observer](LogLevel, const std::string& message) {
-        if (observer) observer->Observe("log", message);
+        if (observer)
+            observer->Observe("log", message);
     });
     world.AddSceneLoadedListener([&events, observer](SceneGraph& scene) {
         events.Write("scene", OrderedJson{{"name", scene.name()}});
-        if (observer) observer->Observe("scene", scene.name());
+        if (observer)
+            observer->Observe("scene", scene.name());
     });
 
     // The bot plays through the same pointer as a player; it stops the run after --levels.
     std::unique_ptr<Bot> bot;
-    if (o.bot) bot = std::make_unique<Bot>(BotOptions{o.levels, o.botWatchAds});
+    if (o.bot)
+        bot = std::make_unique<Bot>(BotOptions{o.levels, o.botWatchAds});
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
@@ -191,7 +213,8 @@ int RunGame(const CommandLine& o) {
     world.LoadSceneImmediately("Loading");
 
     std::int64_t frameLimit = -1;
-    if (o.frames) frameLimit = *o.frames;
+    if (o.frames)
+        frameLimit = *o.frames;
     if (o.seconds) {
         auto bySeconds = static_cast<std::int64_t>(*o.seconds * 60.0 + 0.5);
         frameLimit = frameLimit < 0 ? bySeconds : std::min(frameLimit, bySeconds);
@@ -199,14 +222,16 @@ int RunGame(const CommandLine& o) {
     const bool realTime = window && !o.headless && !window->offscreen();
     int exitCode = 0;
     auto last = std::chrono::steady_clock::now();
-    for (std::int64_t frame = 0; (frameLimit < 0 || frame < frameLimit) && !gStopRequested; ++frame) {
+    for (std::int64_t frame = 0; (frameLimit < 0 || frame < frameLimit) && !gStopRequested;
+         ++frame) {
         float dt = kHeadlessStep;
         if (realTime) {
             auto now = std::chrono::steady_clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
-        if (window && !window->PumpEvents()) break;
+        if (window && !window->PumpEvents())
+            break;
         if (runner) {
             ScenarioRunner::Status status = runner->Update(world.time().realtimeSinceStartup);
             if (status == ScenarioRunner::Status::Failed) {
@@ -217,8 +242,10 @@ int RunGame(const CommandLine& o) {
             }
             // With its last step done the player quits, unless the run was given a length
             // (--seconds, --frames) or a screenshot still to take.
-            if (status == ScenarioRunner::Status::Quit) break;
-            if (status == ScenarioRunner::Status::Finished && frameLimit < 0 && o.screenshot.empty())
+            if (status == ScenarioRunner::Status::Quit)
+                break;
+            if (status == ScenarioRunner::Status::Finished && frameLimit < 0 &&
+                o.screenshot.empty())
                 break;
         }
         if (bot) {
@@ -229,13 +256,15 @@ int RunGame(const CommandLine& o) {
                 exitCode = 1;
                 break;
             }
-            if (status == Bot::Status::Finished) break;
+            if (status == Bot::Status::Finished)
+                break;
         }
         env.Update(dt);
         Clock::Advance(dt);
         WebRequests::Pump();
         world.Step(dt);
-        if (window) window->Present();
+        if (window)
+            window->Present();
         if (!o.screenshot.empty() && world.time().realtimeSinceStartup + 1e-6 >= *o.at) {
             if (std::string e = window->SaveScreenshot(o.screenshot); !e.empty()) {
                 LogError(e);

@@ -10,7 +10,8 @@ namespace legion {
 namespace {
 
 bool ReadPoint(const Json& v, Vector2& out) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+        return false;
     out = {v[0].get<float>(), v[1].get<float>()};
     return true;
 }
@@ -18,15 +19,18 @@ bool ReadPoint(const Json& v, Vector2& out) {
 // One step from its JSON object, or an error without the location.
 std::string ReadStep(const Json& j, ScenarioStep& s) {
     using K = ScenarioStep::Kind;
-    if (!j.is_object() || j.empty()) return "a step is one JSON object such as {\"wait\": 1}";
+    if (!j.is_object() || j.empty())
+        return "a step is one JSON object such as {\"wait\": 1}";
     const std::string key = j.begin().key();
     const Json& v = j.begin().value();
     if (key == "wait") {
-        if (!v.is_number() || v.get<double>() < 0) return "wait: expected seconds >= 0";
+        if (!v.is_number() || v.get<double>() < 0)
+            return "wait: expected seconds >= 0";
         s.kind = K::Wait;
         s.seconds = v.get<double>();
     } else if (key == "tap") {
-        if (!v.is_string() || v.get<std::string>().empty()) return "tap: expected a button name";
+        if (!v.is_string() || v.get<std::string>().empty())
+            return "tap: expected a button name";
         s.kind = K::Tap;
         s.name = v.get<std::string>();
     } else if (key == "drag") {
@@ -35,15 +39,18 @@ std::string ReadStep(const Json& j, ScenarioStep& s) {
             !ReadPoint(v["from"], s.from) || !ReadPoint(v["to"], s.to))
             return "drag: expected {\"from\": [x, y], \"to\": [x, y], \"seconds\": s}";
         s.seconds = v.value("seconds", 0.3);
-        if (s.seconds < 0) return "drag: seconds must be >= 0";
+        if (s.seconds < 0)
+            return "drag: seconds must be >= 0";
     } else if (key == "until") {
         s.kind = K::Until;
-        if (!v.is_object() || v.size() != 1) return "until: expected one of popup, scene, log, state";
+        if (!v.is_object() || v.size() != 1)
+            return "until: expected one of popup, scene, log, state";
         s.untilType = v.begin().key();
         if (s.untilType != "popup" && s.untilType != "scene" && s.untilType != "log" &&
             s.untilType != "state")
             return "until: expected one of popup, scene, log, state, got \"" + s.untilType + "\"";
-        if (!v.begin().value().is_string()) return "until." + s.untilType + ": expected a text";
+        if (!v.begin().value().is_string())
+            return "until." + s.untilType + ": expected a text";
         s.name = v.begin().value().get<std::string>();
         if (j.contains("timeout")) {
             if (!j["timeout"].is_number() || j["timeout"].get<double>() <= 0)
@@ -51,11 +58,13 @@ std::string ReadStep(const Json& j, ScenarioStep& s) {
             s.timeout = j["timeout"].get<double>();
         }
     } else if (key == "set_now") {
-        if (!v.is_string()) return "set_now: expected a date such as \"2026-12-30T09:00:00\"";
+        if (!v.is_string())
+            return "set_now: expected a date such as \"2026-12-30T09:00:00\"";
         s.kind = K::SetNow;
         s.name = v.get<std::string>();
     } else if (key == "pause") {
-        if (!v.is_boolean()) return "pause: expected true or false";
+        if (!v.is_boolean())
+            return "pause: expected true or false";
         s.kind = K::Pause;
         s.pause = v.get<bool>();
     } else if (key == "quit") {
@@ -77,7 +86,8 @@ ScenarioLoad ParseScenario(const std::string& text, const std::string& fileName)
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::size_t first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') continue;
+        if (first == std::string::npos || line[first] == '#')
+            continue;
         ScenarioStep step;
         step.line = number;
         step.text = line.substr(first);
@@ -95,7 +105,8 @@ ScenarioLoad ParseScenario(const std::string& text, const std::string& fileName)
 
 ScenarioLoad LoadScenario(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {{}, path + ": cannot read the scenario file"};
+    if (!in)
+        return {{}, path + ": cannot read the scenario file"};
     std::ostringstream text;
     text << in.rdbuf();
     return ParseScenario(text.str(), path);
@@ -111,8 +122,10 @@ void ScenarioRunner::Observe(const std::string& type, const std::string& name) {
 bool ScenarioRunner::Seen(const std::string& type, const std::string& name) const {
     for (std::size_t i = observedMark_; i < observed_.size(); ++i) {
         const auto& [t, n] = observed_[i];
-        if (t != type) continue;
-        if (type == "log" ? n.find(name) != std::string::npos : n == name) return true;
+        if (t != type)
+            continue;
+        if (type == "log" ? n.find(name) != std::string::npos : n == name)
+            return true;
     }
     return false;
 }
@@ -133,13 +146,16 @@ ScenarioRunner::Status ScenarioRunner::Update(double now) {
         double elapsed = now - stepStart_;
         bool done = true;
         switch (s.kind) {
-            case K::Wait: done = elapsed + 1e-9 >= s.seconds; break;
+            case K::Wait:
+                done = elapsed + 1e-9 >= s.seconds;
+                break;
             case K::Tap:
                 if (std::string why = hooks_.tap ? hooks_.tap(s.name) : "no pointer"; !why.empty())
                     Fail(s, why);
                 break;
             case K::Drag: {
-                float t = s.seconds > 0 ? static_cast<float>(std::min(1.0, elapsed / s.seconds)) : 1.0f;
+                float t =
+                    s.seconds > 0 ? static_cast<float>(std::min(1.0, elapsed / s.seconds)) : 1.0f;
                 Vector2 p = Vector2::Lerp(s.from, s.to, t);
                 if (!dragDown_) {
                     hooks_.pointer(0, s.from);
@@ -162,20 +178,30 @@ ScenarioRunner::Status ScenarioRunner::Update(double now) {
                                 std::to_string(static_cast<int>(s.timeout)) + " s");
                 break;
             case K::SetNow:
-                if (std::string why = hooks_.setNow(s.name); !why.empty()) Fail(s, why);
+                if (std::string why = hooks_.setNow(s.name); !why.empty())
+                    Fail(s, why);
                 break;
-            case K::Pause: hooks_.pause(s.pause); break;
-            case K::Quit: status_ = Status::Quit; break;
+            case K::Pause:
+                hooks_.pause(s.pause);
+                break;
+            case K::Quit:
+                status_ = Status::Quit;
+                break;
         }
-        if (status_ != Status::Running) break;
-        if (!done) return status_;
+        if (status_ != Status::Running)
+            break;
+        if (!done)
+            return status_;
         // The next until step only counts what happens from here on.
-        if (s.kind == K::Until) observedMark_ = observed_.size();
+        if (s.kind == K::Until)
+            observedMark_ = observed_.size();
         ++next_;
         stepStart_ = -1;
-        if (s.kind == K::Wait || s.kind == K::Drag || s.kind == K::Tap) return status_;
+        if (s.kind == K::Wait || s.kind == K::Drag || s.kind == K::Tap)
+            return status_;
     }
-    if (status_ == Status::Running && next_ >= steps_.size()) status_ = Status::Finished;
+    if (status_ == Status::Running && next_ >= steps_.size())
+        status_ = Status::Finished;
     return status_;
 }
 

@@ -22,12 +22,12 @@ struct ScenarioStep {
     enum class Kind { Wait, Tap, Drag, Until, SetNow, Pause, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
-    std::string text;  // the line as written, for messages
-    double seconds = 0;          // wait; drag duration
-    std::string name;            // tap target; until: the awaited name or log text
-    std::string untilType;       // "popup", "scene", "log" or "state"
-    double timeout = 60;         // until
-    Vector2 from, to;            // drag
+    std::string text;       // the line as written, for messages
+    double seconds = 0;     // wait; drag duration
+    std::string name;       // tap target; until: the awaited name or log text
+    std::string untilType;  // "popup", "scene", "log" or "state"
+    double timeout = 60;    // until
+    Vector2 from, to;       // drag
     bool pause = false;
 };
 
@@ -51,7 +51,7 @@ struct ScenarioHooks {
 };
 
 class ScenarioRunner {
-public:
+  public:
     enum class Status { Running, Finished, Quit, Failed };
 
     ScenarioRunner(std::vector<ScenarioStep> steps, ScenarioHooks hooks);
@@ -62,14 +62,14 @@ public:
     Status Update(double now);
     const std::string& failure() const { return failure_; }
 
-private:
+  private:
     bool Seen(const std::string& type, const std::string& name) const;
     void Fail(const ScenarioStep& step, const std::string& why);
 
     std::vector<ScenarioStep> steps_;
     ScenarioHooks hooks_;
     std::size_t next_ = 0;
-    double stepStart_ = -1;   // when the current step began
+    double stepStart_ = -1;  // when the current step began
     bool dragDown_ = false;
     std::vector<std::pair<std::string, std::string>> observed_;
     std::size_t observedMark_ = 0;  // an until step looks only at what came after it began

@@ -12,19 +12,32 @@ namespace legion {
 namespace {
 KeyCode ToKeyCode(Key k) {
     switch (k) {
-        case Key::Left: return KeyCode::LeftArrow;
-        case Key::Right: return KeyCode::RightArrow;
-        case Key::Up: return KeyCode::UpArrow;
-        case Key::Down: return KeyCode::DownArrow;
-        case Key::Escape: return KeyCode::Escape;
-        case Key::Enter: return KeyCode::Return;
-        case Key::Space: return KeyCode::Space;
-        case Key::Backspace: return KeyCode::Backspace;
-        case Key::Tab: return KeyCode::Tab;
-        case Key::Delete: return KeyCode::Delete;
-        case Key::Home: return KeyCode::Home;
-        case Key::End: return KeyCode::End;
-        case Key::Unknown: break;
+        case Key::Left:
+            return KeyCode::LeftArrow;
+        case Key::Right:
+            return KeyCode::RightArrow;
+        case Key::Up:
+            return KeyCode::UpArrow;
+        case Key::Down:
+            return KeyCode::DownArrow;
+        case Key::Escape:
+            return KeyCode::Escape;
+        case Key::Enter:
+            return KeyCode::Return;
+        case Key::Space:
+            return KeyCode::Space;
+        case Key::Backspace:
+            return KeyCode::Backspace;
+        case Key::Tab:
+            return KeyCode::Tab;
+        case Key::Delete:
+            return KeyCode::Delete;
+        case Key::Home:
+            return KeyCode::Home;
+        case Key::End:
+            return KeyCode::End;
+        case Key::Unknown:
+            break;
     }
     return KeyCode::None;
 }
@@ -36,12 +49,15 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Create(bool offscreen, SceneRend
     WindowSettings ws;
     ws.offscreen = offscreen;
     f->window_ = SdlWindow::Create(ws, error);
-    if (!f->window_) return nullptr;
+    if (!f->window_)
+        return nullptr;
     std::string fontError;
     f->fonts_ = FontAtlas::Load(FontAtlas::kDefaultRegular, FontAtlas::kDefaultBold, fontError);
-    if (!f->fonts_) LogError("Fonts: " + fontError + " (texts are not drawn)");
+    if (!f->fonts_)
+        LogError("Fonts: " + fontError + " (texts are not drawn)");
     f->renderer_ = GlRenderer::Create(f->fonts_.get(), error);
-    if (!f->renderer_) return nullptr;
+    if (!f->renderer_)
+        return nullptr;
     Log("Window: " + f->window_->VideoDriver() + ", " + f->renderer_->DriverDescription());
     f->module_ = &module;
     module.SetRenderer(f->renderer_.get());
@@ -51,27 +67,45 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Create(bool offscreen, SceneRend
 }
 
 WindowFrontend::~WindowFrontend() {
-    if (module_) module_->SetRenderer(nullptr);
+    if (module_)
+        module_->SetRenderer(nullptr);
 }
 
-bool WindowFrontend::offscreen() const { return window_->IsOffscreen(); }
+bool WindowFrontend::offscreen() const {
+    return window_->IsOffscreen();
+}
 
 bool WindowFrontend::PumpEvents() {
     window_->PollEvents(events_);
     for (const WindowEvent& e : events_) {
         switch (e.type) {
-            case WindowEventType::PointerDown: Input::InjectPointer(PointerPhase::Down, e.position); break;
-            case WindowEventType::PointerMove: Input::InjectPointer(PointerPhase::Move, e.position); break;
-            case WindowEventType::PointerUp: Input::InjectPointer(PointerPhase::Up, e.position); break;
-            case WindowEventType::Scroll: Input::InjectScroll(e.scroll); break;
-            case WindowEventType::KeyDown: Input::InjectKey(ToKeyCode(e.key), true); break;
-            case WindowEventType::KeyUp: Input::InjectKey(ToKeyCode(e.key), false); break;
-            case WindowEventType::TextInput: Input::InjectText(e.text); break;
+            case WindowEventType::PointerDown:
+                Input::InjectPointer(PointerPhase::Down, e.position);
+                break;
+            case WindowEventType::PointerMove:
+                Input::InjectPointer(PointerPhase::Move, e.position);
+                break;
+            case WindowEventType::PointerUp:
+                Input::InjectPointer(PointerPhase::Up, e.position);
+                break;
+            case WindowEventType::Scroll:
+                Input::InjectScroll(e.scroll);
+                break;
+            case WindowEventType::KeyDown:
+                Input::InjectKey(ToKeyCode(e.key), true);
+                break;
+            case WindowEventType::KeyUp:
+                Input::InjectKey(ToKeyCode(e.key), false);
+                break;
+            case WindowEventType::TextInput:
+                Input::InjectText(e.text);
+                break;
             case WindowEventType::Resized:
                 Input::SetScreenSize(e.width, e.height);
                 module_->SetFrameSize(e.width, e.height);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return !window_->QuitRequested();

@@ -17,7 +17,7 @@ class SceneRenderModule;
 class SdlWindow;
 
 class WindowFrontend {
-public:
+  public:
     // Opens the window (or the offscreen surface) and the renderer, and attaches the renderer to
     // `module`. Returns nullptr and sets `error` when any of them fails.
     static std::unique_ptr<WindowFrontend> Create(bool offscreen, SceneRenderModule& module,
@@ -31,7 +31,7 @@ public:
     std::string SaveScreenshot(const std::string& path);
     bool offscreen() const;
 
-private:
+  private:
     WindowFrontend() = default;
 
     std::unique_ptr<SdlWindow> window_;

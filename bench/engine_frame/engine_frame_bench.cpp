@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "tests/support/allocation_counter.h"
 #include "engine/core/world.h"
 #include "engine/platform/clock.h"
 #include "engine/tween/tween_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_environment.h"
+#include "tests/support/allocation_counter.h"
 
 namespace legion {
 namespace {
@@ -43,16 +43,18 @@ void BM_EngineFrame(benchmark::State& state) {
         auto* w = go->AddComponent<Waiter>();
         w->StartCoroutine(w->Wait());
     }
-    for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);  // warm: starts, first tween steps
+    for (int i = 0; i < 10; ++i)
+        world.Step(1.0f / 60.0f);  // warm: starts, first tween steps
 
     long long before = testing::AllocationCount();
-    for (auto _ : state) world.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        world.Step(1.0f / 60.0f);
     long long allocations = testing::AllocationCount() - before;
 
     state.counters["items"] = n * 3;
-    state.counters["ns_per_item"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * n * 3, benchmark::Counter::kIsRate |
-                                                              benchmark::Counter::kInvert);
+    state.counters["ns_per_item"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n * 3,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
@@ -63,17 +65,20 @@ void BM_SaveFullRecord(benchmark::State& state) {
     std::filesystem::remove_all(dir);
     Clock::Set(DateTime::FromCivil(2026, 12, 29, 10));
     {
-        GameEnvironment env({dir, std::filesystem::path(LEGION_SOURCE_DIR) / "assets", 1,
-                             BuildKind::Release});
+        GameEnvironment env(
+            {dir, std::filesystem::path(LEGION_SOURCE_DIR) / "assets", 1, BuildKind::Release});
         World world;
         DataManager* data = GameObject::Create("data")->AddComponent<DataManager>();
         data->LoadData();
         GameSave& s = *data->gameSave;
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 5; ++x)
-                s.soldiersSaveMatrix.emplace_back(x, y, x % 2 ? SoldierType::Range : SoldierType::Melee, 9);
-        for (int i = 1; i <= 3; ++i) s.saveMission.emplace_back(i, 2.5f, false);
-        for (int i = 1; i <= 8; ++i) s.SaveStatues.emplace_back(i, 12);
+                s.soldiersSaveMatrix.emplace_back(
+                    x, y, x % 2 ? SoldierType::Range : SoldierType::Melee, 9);
+        for (int i = 1; i <= 3; ++i)
+            s.saveMission.emplace_back(i, 2.5f, false);
+        for (int i = 1; i <= 8; ++i)
+            s.SaveStatues.emplace_back(i, 12);
         s.language = "Vietnamese";
         for (auto _ : state) {
             s.gold += 1;

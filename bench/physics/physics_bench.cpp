@@ -18,12 +18,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "tests/support/allocation_counter.h"
 #include "bench/physics/bench_scenario.h"
 #include "bench/physics/bullet_runner.h"
 #include "bench/physics/legion_runner.h"
 #include "engine/physics/shape_contact.h"
 #include "engine/physics/shape_raycast.h"
+#include "tests/support/allocation_counter.h"
 
 namespace legion::bench {
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define LEGION_ASSERT(condition, message)                                                \
-    do {                                                                                 \
-        if (!(condition)) {                                                              \
-            std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, message);            \
-            std::abort();                                                                \
-        }                                                                                \
+#define LEGION_ASSERT(condition, message)                                     \
+    do {                                                                      \
+        if (!(condition)) {                                                   \
+            std::fprintf(stderr, "%s:%d: %s\n", __FILE__, __LINE__, message); \
+            std::abort();                                                     \
+        }                                                                     \
     } while (false)

@@ -8,16 +8,20 @@ namespace legion {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !destroyRequested_;
 }
 
 void Component::SetEnabled(bool value) {
-    if (enabled_ == value) return;
+    if (enabled_ == value)
+        return;
     enabled_ = value;
-    if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyRequested_) return;
+    if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyRequested_)
+        return;
     World* w = World::Current();
     if (value)
         w->ActivateComponent(*this);
@@ -35,12 +39,14 @@ Coroutine Component::StartCoroutine(Routine routine) {
 }
 
 void Component::StopCoroutine(Coroutine& handle) {
-    if (World* w = World::Current()) w->routines().Stop(handle);
+    if (World* w = World::Current())
+        w->routines().Stop(handle);
     handle = {};
 }
 
 void Component::StopAllCoroutines() {
-    if (World* w = World::Current()) w->routines().StopAll(this);
+    if (World* w = World::Current())
+        w->routines().StopAll(this);
 }
 
 }  // namespace legion

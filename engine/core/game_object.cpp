@@ -7,10 +7,13 @@
 
 namespace legion {
 
-GameObject::GameObject(std::string name, SceneGraph& scene) : scene_(&scene) { set_name(std::move(name)); }
+GameObject::GameObject(std::string name, SceneGraph& scene) : scene_(&scene) {
+    set_name(std::move(name));
+}
 
 GameObject::~GameObject() {
-    for (auto& c : components_) c->Expire();
+    for (auto& c : components_)
+        c->Expire();
     Expire();
 }
 
@@ -31,11 +34,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
-    if (activeInHierarchy_) World::Current()->ActivateComponent(*c);
+    if (activeInHierarchy_)
+        World::Current()->ActivateComponent(*c);
 }
 
 void GameObject::SetActive(bool value) {
-    if (activeSelf_ == value) return;
+    if (activeSelf_ == value)
+        return;
     activeSelf_ = value;
     Transform* p = transform_.parent();
     PropagateActive(p ? p->gameObject().activeInHierarchy_ : true);
@@ -43,54 +48,64 @@ void GameObject::SetActive(bool value) {
 
 void GameObject::PropagateActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
-    if (now == activeInHierarchy_) return;
+    if (now == activeInHierarchy_)
+        return;
     activeInHierarchy_ = now;
     World* w = World::Current();
     // Index loops: a callback may add components or children while we walk.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (c.destroyRequested_) continue;
+        if (c.destroyRequested_)
+            continue;
         if (now) {
             w->ActivateComponent(c);
         } else {
             w->DisableComponent(c);
             ++c.routineEpoch_;  // deactivation stops the routines hosted here
         }
-        if (activeInHierarchy_ != now) return;  // a callback flipped us back; it did the rest
+        if (activeInHierarchy_ != now)
+            return;  // a callback flipped us back; it did the rest
     }
     for (std::size_t i = 0; i < transform_.children_.size(); ++i)
         transform_.children_[i]->gameObject().PropagateActive(now);
 }
 
 void GameObject::Destroy(GameObject* object, float delaySeconds) {
-    if (!object) return;
+    if (!object)
+        return;
     World::Current()->RequestDestroy(object, delaySeconds);
 }
 
 void GameObject::Destroy(Component* component, float delaySeconds) {
-    if (!component) return;
+    if (!component)
+        return;
     World::Current()->RequestDestroy(component, delaySeconds);
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
-    if (!object) return;
+    if (!object)
+        return;
     World* w = World::Current();
     GameObject* root = &object->transform_.root()->gameObject();
     root->MoveToScene(w->persistentScene());
 }
 
 void GameObject::MoveToScene(SceneGraph& target) {
-    if (scene_ != &target) target.Adopt(scene_->Release(this));
+    if (scene_ != &target)
+        target.Adopt(scene_->Release(this));
     scene_ = &target;
-    for (Transform* child : transform_.children_) child->gameObject().MoveToScene(target);
+    for (Transform* child : transform_.children_)
+        child->gameObject().MoveToScene(target);
 }
 
 GameObject* GameObject::Find(std::string_view name) {
     World* w = World::Current();
-    if (!w) return nullptr;
+    if (!w)
+        return nullptr;
     GameObject* found = nullptr;
     w->ForEachObject([&](GameObject& o) {
-        if (!found && o.activeInHierarchy_ && !o.destroyRequested_ && o.name() == name) found = &o;
+        if (!found && o.activeInHierarchy_ && !o.destroyRequested_ && o.name() == name)
+            found = &o;
     });
     return found;
 }
@@ -98,7 +113,8 @@ GameObject* GameObject::Find(std::string_view name) {
 void GameObject::RemoveComponentNow(Component* component) {
     auto it = std::find_if(components_.begin(), components_.end(),
                            [&](const auto& c) { return c.get() == component; });
-    if (it == components_.end()) return;
+    if (it == components_.end())
+        return;
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
     owned->Expire();

@@ -22,7 +22,7 @@ namespace legion {
 class SceneGraph;
 
 class GameObject final : public Object {
-public:
+  public:
     // Creates an active object in the scene being built, else the active scene; with a parent,
     // in the parent's scene, placed at the parent's origin (local pose identity).
     static GameObject* Create(std::string name, Transform* parent = nullptr);
@@ -53,13 +53,15 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_)
+                return t;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_)
+                out.push_back(t);
     }
     // Depth-first over this object and its descendants; inactive ones only when asked.
     template <class T>
@@ -83,7 +85,7 @@ public:
     static GameObject* Find(std::string_view name);
     explicit GameObject(std::string name, SceneGraph& scene);
 
-private:
+  private:
     friend class SceneGraph;
     friend class World;
     friend class Component;
@@ -112,16 +114,20 @@ T* Component::GetComponent() const {
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
-    if (T* t = GetComponent<T>()) return t;
+    if (!includeInactive && !activeInHierarchy_)
+        return nullptr;
+    if (T* t = GetComponent<T>())
+        return t;
     for (Transform* child : transform_.children())
-        if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive))
+            return t;
     return nullptr;
 }
 
 template <class T>
 void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return;
+    if (!includeInactive && !activeInHierarchy_)
+        return;
     GetComponents<T>(out);
     for (Transform* child : transform_.children())
         child->gameObject().GetComponentsInChildren<T>(out, includeInactive);
@@ -130,7 +136,8 @@ void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInact
 template <class T>
 T* GameObject::GetComponentInParent() const {
     for (const Transform* t = &transform_; t; t = t->parent())
-        if (T* c = t->gameObject().GetComponent<T>()) return c;
+        if (T* c = t->gameObject().GetComponent<T>())
+            return c;
     return nullptr;
 }
 

@@ -16,7 +16,7 @@
 namespace legion {
 
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -30,7 +30,7 @@ public:
     // True from creation until the object is actually removed (not merely marked for removal).
     bool alive() const { return static_cast<bool>(alive_); }
 
-private:
+  private:
     friend class GameObject;
     // Called by the owner just before the object is freed: every Weak<T> reads none from here on.
     void Expire() { alive_.reset(); }
@@ -41,15 +41,16 @@ private:
 
 template <class T>
 class Weak {
-public:
+  public:
     Weak() = default;
     Weak(std::nullptr_t) {}
     Weak(T* object) : ptr_(object) {
-        if (object) token_ = object->liveness();
+        if (object)
+            token_ = object->liveness();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Weak(const Weak<U>& other) : Weak(static_cast<T*>(other.Get())) {}
+    requires std::is_convertible_v<U*, T*> Weak(const Weak<U>& other)
+        : Weak(static_cast<T*>(other.Get())) {}
 
     // The object, or nullptr once it has been destroyed.
     T* Get() const { return token_.expired() ? nullptr : ptr_; }
@@ -65,7 +66,7 @@ public:
         token_.reset();
     }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<const bool> token_;
 };

@@ -5,7 +5,8 @@
 namespace legion {
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
-    if (!prefab.build) return nullptr;
+    if (!prefab.build)
+        return nullptr;
     World* w = World::Current();
     w->BeginDeferredActivation();
     GameObject* go = prefab.build(parent);

@@ -14,19 +14,20 @@ namespace {
 // Coroutine frames are recycled by size class (64-byte steps) so that starting a routine during
 // play does not reach the heap once the pool is warm. Main thread only, like every routine.
 class FramePool {
-public:
+  public:
     static constexpr std::size_t kStep = 64, kClasses = 32;
 
     void* Take(std::size_t size) {
         std::size_t c = (size + kStep - 1) / kStep;
-        if (c >= kClasses) return ::operator new(size);
+        if (c >= kClasses)
+            return ::operator new(size);
         auto& list = free_[c];
         if (!list.empty()) {
             void* p = list.back();
             list.pop_back();
             return p;
         }
-        return ::operator new(c * kStep);
+        return ::operator new(c* kStep);
     }
     void Give(void* p, std::size_t size) {
         std::size_t c = (size + kStep - 1) / kStep;
@@ -38,10 +39,11 @@ public:
     }
     ~FramePool() {
         for (auto& list : free_)
-            for (void* p : list) ::operator delete(p);
+            for (void* p : list)
+                ::operator delete(p);
     }
 
-private:
+  private:
     std::array<std::vector<void*>, kClasses> free_;
 };
 
@@ -52,8 +54,12 @@ FramePool& Pool() {
 
 }  // namespace
 
-void* Routine::promise_type::operator new(std::size_t size) { return Pool().Take(size); }
-void Routine::promise_type::operator delete(void* p, std::size_t size) { Pool().Give(p, size); }
+void* Routine::promise_type::operator new(std::size_t size) {
+    return Pool().Take(size);
+}
+void Routine::promise_type::operator delete(void* p, std::size_t size) {
+    Pool().Give(p, size);
+}
 
 void Routine::promise_type::unhandled_exception() {
     try {
@@ -67,7 +73,8 @@ void Routine::promise_type::unhandled_exception() {
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = o.handle_;
         o.handle_ = {};
     }
@@ -75,7 +82,8 @@ Routine& Routine::operator=(Routine&& o) noexcept {
 }
 
 Routine::~Routine() {
-    if (handle_) handle_.destroy();
+    if (handle_)
+        handle_.destroy();
 }
 
 bool Routine::ChildAwaiter::await_suspend(Handle parent) {
@@ -93,8 +101,10 @@ void detail::SimpleWait::await_suspend(Routine::Handle h) const {
     const TimeState& t = World::Current()->time();
     p.wait = kind;
     p.frame = t.frameCount;
-    if (kind == WaitKind::GameSeconds) p.until = t.time + seconds;
-    if (kind == WaitKind::RealSeconds) p.until = t.realtimeSinceStartup + seconds;
+    if (kind == WaitKind::GameSeconds)
+        p.until = t.time + seconds;
+    if (kind == WaitKind::RealSeconds)
+        p.until = t.realtimeSinceStartup + seconds;
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) const {

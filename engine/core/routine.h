@@ -25,17 +25,17 @@ namespace legion {
 class Component;
 
 enum class WaitKind : std::uint8_t {
-    None,           // runnable now
-    NextFrame,      // the routine phase of a later frame
-    EndOfFrame,     // after rendering of this frame
-    GameSeconds,    // Time::time reaches `until`
-    RealSeconds,    // Time::realtimeSinceStartup reaches `until`
-    Condition,      // `condition` returns true (checked once per frame)
-    Child,          // the nested routine has finished
+    None,         // runnable now
+    NextFrame,    // the routine phase of a later frame
+    EndOfFrame,   // after rendering of this frame
+    GameSeconds,  // Time::time reaches `until`
+    RealSeconds,  // Time::realtimeSinceStartup reaches `until`
+    Condition,    // `condition` returns true (checked once per frame)
+    Child,        // the nested routine has finished
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         Routine get_return_object() {
             return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
@@ -49,13 +49,13 @@ public:
         static void operator delete(void* p, std::size_t size);
 
         WaitKind wait = WaitKind::None;
-        double until = 0;                            // seconds, for the timed waits
-        std::uint64_t frame = 0;                     // frame of suspension, for NextFrame
+        double until = 0;                                  // seconds, for the timed waits
+        std::uint64_t frame = 0;                           // frame of suspension, for NextFrame
         const std::function<bool()>* condition = nullptr;  // lives in the awaiting frame
-        bool conditionValue = true;                  // WaitUntil wants true, WaitWhile false
-        std::coroutine_handle<promise_type> parent;  // set on a nested routine
-        std::uint64_t childId = 0;                   // the nested routine awaited, if any
-        std::uint64_t id = 0;                        // scheduler id once started
+        bool conditionValue = true;                        // WaitUntil wants true, WaitWhile false
+        std::coroutine_handle<promise_type> parent;        // set on a nested routine
+        std::uint64_t childId = 0;                         // the nested routine awaited, if any
+        std::uint64_t id = 0;                              // scheduler id once started
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -84,7 +84,7 @@ public:
     };
     ChildAwaiter operator co_await() && { return ChildAwaiter{Release()}; }
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -104,8 +104,12 @@ struct SimpleWait {
 };
 }  // namespace detail
 
-inline detail::SimpleWait NextFrame() { return {WaitKind::NextFrame}; }
-inline detail::SimpleWait WaitForEndOfFrame() { return {WaitKind::EndOfFrame}; }
+inline detail::SimpleWait NextFrame() {
+    return {WaitKind::NextFrame};
+}
+inline detail::SimpleWait WaitForEndOfFrame() {
+    return {WaitKind::EndOfFrame};
+}
 // Seconds of game time (scaled by Time::timeScale).
 struct WaitForSeconds : detail::SimpleWait {
     explicit WaitForSeconds(float s) : SimpleWait{WaitKind::GameSeconds, s} {}

@@ -7,12 +7,14 @@ namespace legion {
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& s : slots_)
-        if (s.handle) s.handle.destroy();
+        if (s.handle)
+            s.handle.destroy();
 }
 
 Coroutine RoutineScheduler::Start(Routine routine, Component* host) {
     Routine::Handle h = routine.Release();
-    if (!h) return {};
+    if (!h)
+        return {};
     std::size_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -37,20 +39,24 @@ bool RoutineScheduler::StartChild(Routine::Handle child, Routine::Handle parent)
     // The child belongs to the same host as its parent, so it dies with it.
     Component* host = nullptr;
     for (const Slot& s : slots_)
-        if (s.handle == parent) host = s.host.Get();
+        if (s.handle == parent)
+            host = s.host.Get();
     child.promise().parent = parent;
     Coroutine c = Start(Routine{child}, host);
     bool running = false;
     for (const Slot& s : slots_)
-        if (s.id == c.id && s.handle) running = true;
-    if (!running) return false;  // finished at once: the parent goes on without suspending
+        if (s.id == c.id && s.handle)
+            running = true;
+    if (!running)
+        return false;  // finished at once: the parent goes on without suspending
     parent.promise().wait = WaitKind::Child;
     parent.promise().childId = c.id;
     return true;
 }
 
 void RoutineScheduler::Stop(Coroutine handle) {
-    if (!handle) return;
+    if (!handle)
+        return;
     for (std::size_t i = 0; i < slots_.size(); ++i)
         if (slots_[i].handle && slots_[i].id == handle.id) {
             Kill(i);
@@ -60,36 +66,46 @@ void RoutineScheduler::Stop(Coroutine handle) {
 
 void RoutineScheduler::StopAll(const Component* host) {
     for (std::size_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].handle && slots_[i].hosted && slots_[i].host.Get() == host) Kill(i);
+        if (slots_[i].handle && slots_[i].hosted && slots_[i].host.Get() == host)
+            Kill(i);
 }
 
 int RoutineScheduler::runningCount() const {
     int n = 0;
-    for (const auto& s : slots_) n += s.handle ? 1 : 0;
+    for (const auto& s : slots_)
+        n += s.handle ? 1 : 0;
     return n;
 }
 
 bool RoutineScheduler::HostGone(const Slot& s) const {
-    if (!s.hosted) return false;
+    if (!s.hosted)
+        return false;
     Component* host = s.host.Get();
     return host == nullptr || host->routineEpoch_ != s.epoch;
 }
 
 bool RoutineScheduler::Ready(const Routine::promise_type& p, const TimeState& t,
                              bool endOfFrame) const {
-    if (p.wait == WaitKind::EndOfFrame) return endOfFrame;
+    if (p.wait == WaitKind::EndOfFrame)
+        return endOfFrame;
     // Every other wait resumes in the routine phase of a later frame than the one it began in.
-    if (endOfFrame) return false;
+    if (endOfFrame)
+        return false;
     switch (p.wait) {
-        case WaitKind::None: return true;
-        case WaitKind::NextFrame: return t.frameCount > p.frame;
-        case WaitKind::GameSeconds: return t.frameCount > p.frame && t.time >= p.until;
+        case WaitKind::None:
+            return true;
+        case WaitKind::NextFrame:
+            return t.frameCount > p.frame;
+        case WaitKind::GameSeconds:
+            return t.frameCount > p.frame && t.time >= p.until;
         case WaitKind::RealSeconds:
             return t.frameCount > p.frame && t.realtimeSinceStartup >= p.until;
         case WaitKind::Condition:
             return t.frameCount > p.frame && p.condition && (*p.condition)() == p.conditionValue;
-        case WaitKind::Child: return false;  // woken by the child's end
-        case WaitKind::EndOfFrame: break;
+        case WaitKind::Child:
+            return false;  // woken by the child's end
+        case WaitKind::EndOfFrame:
+            break;
     }
     return false;
 }
@@ -99,7 +115,8 @@ void RoutineScheduler::Resume(std::size_t index) {
     h.promise().wait = WaitKind::None;
     h.resume();
     // `slots_` may have grown while the routine ran; re-read by index.
-    if (!h.done()) return;
+    if (!h.done())
+        return;
     Routine::Handle parent = h.promise().parent;
     h.destroy();
     slots_[index] = Slot{};
@@ -112,7 +129,8 @@ void RoutineScheduler::Resume(std::size_t index) {
 
 void RoutineScheduler::Kill(std::size_t index) {
     Routine::Handle h = slots_[index].handle;
-    if (!h) return;
+    if (!h)
+        return;
     // A nested routine dies with the routine that awaits it; detach it first so that its end
     // does not try to wake a parent that is already gone.
     if (std::uint64_t child = h.promise().childId) {
@@ -134,20 +152,26 @@ void RoutineScheduler::Kill(std::size_t index) {
     }
 }
 
-void RoutineScheduler::ResumeFrame(const TimeState& time) { ResumeDue(time, false); }
+void RoutineScheduler::ResumeFrame(const TimeState& time) {
+    ResumeDue(time, false);
+}
 
-void RoutineScheduler::ResumeEndOfFrame(const TimeState& time) { ResumeDue(time, true); }
+void RoutineScheduler::ResumeEndOfFrame(const TimeState& time) {
+    ResumeDue(time, true);
+}
 
 void RoutineScheduler::ResumeDue(const TimeState& time, bool endOfFrame) {
     // Routines started during this pass wait for a later one.
     const std::size_t count = slots_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (!slots_[i].handle) continue;
+        if (!slots_[i].handle)
+            continue;
         if (HostGone(slots_[i])) {
             Kill(i);
             continue;
         }
-        if (Ready(slots_[i].handle.promise(), time, endOfFrame)) Resume(i);
+        if (Ready(slots_[i].handle.promise(), time, endOfFrame))
+            Resume(i);
     }
 }
 

@@ -13,7 +13,7 @@ namespace legion {
 struct TimeState;
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -34,7 +34,7 @@ public:
     // Internal: registers a child routine started by `co_await`, returns false if it finished.
     bool StartChild(Routine::Handle child, Routine::Handle parent);
 
-private:
+  private:
     struct Slot {
         Routine::Handle handle;
         Weak<Component> host;

@@ -11,7 +11,7 @@
 namespace legion {
 
 class SceneGraph {
-public:
+  public:
     explicit SceneGraph(std::string name) : name_(std::move(name)) {}
     SceneGraph(const SceneGraph&) = delete;
     SceneGraph& operator=(const SceneGraph&) = delete;
@@ -22,7 +22,7 @@ public:
     void GetRootGameObjects(std::vector<GameObject*>& out) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
 

@@ -16,16 +16,33 @@ float Time::deltaTime() {
     const TimeState& t = State();
     return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
 }
-float Time::unscaledDeltaTime() { return State().unscaledDeltaTime; }
-float Time::smoothDeltaTime() { return State().smoothDeltaTime; }
-float Time::fixedDeltaTime() { return State().fixedDeltaTime; }
-float Time::time() { return static_cast<float>(State().time); }
-float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(State().realtimeSinceStartup); }
-std::uint64_t Time::frameCount() { return State().frameCount; }
-float Time::timeScale() { return State().timeScale; }
+float Time::unscaledDeltaTime() {
+    return State().unscaledDeltaTime;
+}
+float Time::smoothDeltaTime() {
+    return State().smoothDeltaTime;
+}
+float Time::fixedDeltaTime() {
+    return State().fixedDeltaTime;
+}
+float Time::time() {
+    return static_cast<float>(State().time);
+}
+float Time::unscaledTime() {
+    return static_cast<float>(State().unscaledTime);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(State().realtimeSinceStartup);
+}
+std::uint64_t Time::frameCount() {
+    return State().frameCount;
+}
+float Time::timeScale() {
+    return State().timeScale;
+}
 void Time::SetTimeScale(float scale) {
-    if (World* w = World::Current()) w->time().timeScale = scale < 0 ? 0 : scale;
+    if (World* w = World::Current())
+        w->time().timeScale = scale < 0 ? 0 : scale;
 }
 
 }  // namespace legion

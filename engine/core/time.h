@@ -21,11 +21,11 @@ struct TimeState {
     std::uint64_t frameCount = 0;     // frames begun so far
     float fixedDeltaTime = 0.02f;     // game seconds per physics step
     float maximumDeltaTime = 1.0f / 3.0f;
-    bool inFixedStep = false;         // deltaTime reads fixedDeltaTime inside FixedUpdate
+    bool inFixedStep = false;  // deltaTime reads fixedDeltaTime inside FixedUpdate
 };
 
 class Time {
-public:
+  public:
     static float deltaTime();
     static float unscaledDeltaTime();
     static float smoothDeltaTime();

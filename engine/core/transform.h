@@ -16,7 +16,7 @@ namespace legion {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : gameObject_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -52,7 +52,9 @@ public:
 
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
-    Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
+    Vector3 TransformPoint(Vector3 local) const {
+        return localToWorldMatrix().MultiplyPoint(local);
+    }
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
     Vector3 InverseTransformDirection(Vector3 d) const { return rotation().Inverse() * d; }
@@ -81,7 +83,7 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();

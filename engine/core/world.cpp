@@ -12,10 +12,13 @@ World* gCurrent = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;  // a long frame must not snowball into more work
 }  // namespace
 
-World* World::Current() { return gCurrent; }
+World* World::Current() {
+    return gCurrent;
+}
 
 World::World()
-    : active_(std::make_unique<SceneGraph>("")), persistent_(std::make_unique<SceneGraph>("DontDestroyOnLoad")) {
+    : active_(std::make_unique<SceneGraph>("")),
+      persistent_(std::make_unique<SceneGraph>("DontDestroyOnLoad")) {
     LEGION_ASSERT(!gCurrent, "only one World may exist at a time: destroy the old one first");
     gCurrent = this;
 }
@@ -31,20 +34,23 @@ World::~World() {
 // ---- per-frame call lists -------------------------------------------------------------------
 
 void World::CallList::Add(Component* c, int& slot) {
-    if (slot >= 0) return;
+    if (slot >= 0)
+        return;
     slot = static_cast<int>(items.size());
     items.push_back(c);
 }
 
 void World::CallList::Remove(int& slot) {
-    if (slot < 0) return;
+    if (slot < 0)
+        return;
     items[static_cast<std::size_t>(slot)] = nullptr;
     slot = -1;
     ++holes;
 }
 
 void World::CallList::Compact(int Component::*slotMember) {
-    if (holes == 0) return;
+    if (holes == 0)
+        return;
     std::size_t out = 0;
     for (Component* c : items)
         if (c) {
@@ -60,9 +66,11 @@ void World::RunUpdates(CallList& list, std::uint8_t flag, void (Component::*fn)(
     const std::size_t n = list.items.size();  // components added meanwhile start next frame
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list.items[i];
-        if (!c || !c->started_) continue;
+        if (!c || !c->started_)
+            continue;
         (c->*fn)();
-        if (!(c->wants_ & flag) && c->*slot >= 0) list.Remove(c->*slot);
+        if (!(c->wants_ & flag) && c->*slot >= 0)
+            list.Remove(c->*slot);
     }
 }
 
@@ -79,23 +87,31 @@ void World::ActivateComponent(Component& c) {
         }
         c.awoken_ = true;
         c.Awake();
-        if (!c.gameObject_->activeInHierarchy() || c.destroyRequested_) return;
+        if (!c.gameObject_->activeInHierarchy() || c.destroyRequested_)
+            return;
     }
-    if (c.enabled_) EnableComponent(c);
+    if (c.enabled_)
+        EnableComponent(c);
 }
 
 void World::EnableComponent(Component& c) {
-    if (c.enabledCalled_) return;
+    if (c.enabledCalled_)
+        return;
     c.enabledCalled_ = true;
-    if (c.wants_ & Component::kWantsUpdate) updates_.Add(&c, c.updateSlot_);
-    if (c.wants_ & Component::kWantsLateUpdate) lateUpdates_.Add(&c, c.lateUpdateSlot_);
-    if (c.wants_ & Component::kWantsFixedUpdate) fixedUpdates_.Add(&c, c.fixedUpdateSlot_);
-    if (!c.started_) pendingStart_.push_back(&c);
+    if (c.wants_ & Component::kWantsUpdate)
+        updates_.Add(&c, c.updateSlot_);
+    if (c.wants_ & Component::kWantsLateUpdate)
+        lateUpdates_.Add(&c, c.lateUpdateSlot_);
+    if (c.wants_ & Component::kWantsFixedUpdate)
+        fixedUpdates_.Add(&c, c.fixedUpdateSlot_);
+    if (!c.started_)
+        pendingStart_.push_back(&c);
     c.OnEnable();
 }
 
 void World::DisableComponent(Component& c) {
-    if (!c.enabledCalled_) return;
+    if (!c.enabledCalled_)
+        return;
     c.enabledCalled_ = false;
     updates_.Remove(c.updateSlot_);
     lateUpdates_.Remove(c.lateUpdateSlot_);
@@ -105,13 +121,16 @@ void World::DisableComponent(Component& c) {
 
 void World::EndDeferredActivation() {
     LEGION_ASSERT(deferDepth_ > 0, "EndDeferredActivation without a matching Begin");
-    if (--deferDepth_ > 0) return;
+    if (--deferDepth_ > 0)
+        return;
     // Awake for everything the bracket created, in creation order; Awake may create more.
     for (std::size_t i = 0; i < deferredActivation_.size(); ++i) {
         Component* c = deferredActivation_[i].Get();
-        if (!c) continue;
+        if (!c)
+            continue;
         c->activationQueued_ = false;
-        if (c->gameObject_->activeInHierarchy() && !c->destroyRequested_) ActivateComponent(*c);
+        if (c->gameObject_->activeInHierarchy() && !c->destroyRequested_)
+            ActivateComponent(*c);
     }
     deferredActivation_.clear();
 }
@@ -123,7 +142,8 @@ void World::RequestDestroy(GameObject* object, float delaySeconds) {
         delayedDestroys_.push_back({object, nullptr, time_.time + delaySeconds});
         return;
     }
-    if (object->destroyRequested_) return;
+    if (object->destroyRequested_)
+        return;
     object->destroyRequested_ = true;
     destroyObjects_.push_back(object);
 }
@@ -133,7 +153,8 @@ void World::RequestDestroy(Component* component, float delaySeconds) {
         delayedDestroys_.push_back({nullptr, component, time_.time + delaySeconds});
         return;
     }
-    if (component->destroyRequested_) return;
+    if (component->destroyRequested_)
+        return;
     component->destroyRequested_ = true;
     destroyComponents_.push_back(component);
 }
@@ -145,8 +166,10 @@ void World::ProcessDelayedDestroys() {
             ++i;
             continue;
         }
-        if (GameObject* o = d.object.Get()) RequestDestroy(o, 0);
-        if (Component* c = d.component.Get()) RequestDestroy(c, 0);
+        if (GameObject* o = d.object.Get())
+            RequestDestroy(o, 0);
+        if (Component* c = d.component.Get())
+            RequestDestroy(c, 0);
         delayedDestroys_[i] = delayedDestroys_.back();
         delayedDestroys_.pop_back();
     }
@@ -157,7 +180,8 @@ template <class F>
 void ForSubtree(GameObject& o, F&& f) {
     f(o);
     const auto& children = o.transform().children();
-    for (std::size_t i = 0; i < children.size(); ++i) ForSubtree(children[i]->gameObject(), f);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        ForSubtree(children[i]->gameObject(), f);
 }
 }  // namespace
 
@@ -196,7 +220,8 @@ void World::RunRequestedDestroys() {
     // OnDestroy may request more removals; they are served in the same pass.
     for (std::size_t i = 0; i < destroyComponents_.size(); ++i) {
         Component* c = destroyComponents_[i].Get();
-        if (!c) continue;
+        if (!c)
+            continue;
         DisableComponent(*c);
         ++c->routineEpoch_;
         if (c->awoken_) {
@@ -207,19 +232,24 @@ void World::RunRequestedDestroys() {
     }
     destroyComponents_.clear();
     for (std::size_t i = 0; i < destroyObjects_.size(); ++i)
-        if (GameObject* o = destroyObjects_[i].Get()) DestroyNow(*o);
+        if (GameObject* o = destroyObjects_[i].Get())
+            DestroyNow(*o);
     destroyObjects_.clear();
 }
 
 void World::UnloadScene(std::unique_ptr<SceneGraph>& scene) {
-    if (!scene) return;
-    for (auto& m : modules_) m->OnSceneUnloading(*this, *scene);
+    if (!scene)
+        return;
+    for (auto& m : modules_)
+        m->OnSceneUnloading(*this, *scene);
     std::vector<GameObject*> roots;
     while (!scene->objects().empty()) {
         roots.clear();
         scene->GetRootGameObjects(roots);
-        if (roots.empty()) roots.push_back(scene->objects().front().get());
-        for (GameObject* r : roots) DestroyNow(*r);
+        if (roots.empty())
+            roots.push_back(scene->objects().front().get());
+        for (GameObject* r : roots)
+            DestroyNow(*r);
     }
 }
 
@@ -257,14 +287,16 @@ void World::SwitchScene(const std::string& name) {
     builders_[name](*active_);
     building_ = nullptr;
     EndDeferredActivation();
-    for (std::size_t i = 0; i < sceneLoadedListeners_.size(); ++i) sceneLoadedListeners_[i](*active_);
+    for (std::size_t i = 0; i < sceneLoadedListeners_.size(); ++i)
+        sceneLoadedListeners_[i](*active_);
 }
 
 void World::FinishSceneLoads() {
     // A load becomes current at the end of a later frame than the one that asked for it.
     std::size_t served = 0;
     for (; served < pendingLoads_.size(); ++served) {
-        if (pendingLoads_[served].requestedFrame >= time_.frameCount) break;
+        if (pendingLoads_[served].requestedFrame >= time_.frameCount)
+            break;
         std::shared_ptr<SceneLoad> load = pendingLoads_[served].load;
         SwitchScene(load->sceneName);
         load->isDone = true;
@@ -276,7 +308,9 @@ void World::AddSceneLoadedListener(std::function<void(SceneGraph&)> listener) {
     sceneLoadedListeners_.push_back(std::move(listener));
 }
 
-SceneGraph& World::sceneForNewObjects() { return building_ ? *building_ : *active_; }
+SceneGraph& World::sceneForNewObjects() {
+    return building_ ? *building_ : *active_;
+}
 
 // ---- application messages -------------------------------------------------------------------
 
@@ -285,12 +319,15 @@ template <class F>
 void ForEachLiveComponent(World& w, F&& f) {
     std::vector<Weak<Component>> targets;  // rare event: a snapshot keeps the walk safe
     w.ForEachObject([&](GameObject& o) {
-        if (!o.activeInHierarchy() || o.destroyRequested()) return;
+        if (!o.activeInHierarchy() || o.destroyRequested())
+            return;
         for (const auto& c : o.components())
-            if (c->enabled()) targets.emplace_back(c.get());
+            if (c->enabled())
+                targets.emplace_back(c.get());
     });
     for (auto& t : targets)
-        if (Component* c = t.Get(); c && c->isActiveAndEnabled()) f(*c);
+        if (Component* c = t.Get(); c && c->isActiveAndEnabled())
+            f(*c);
 }
 }  // namespace
 
@@ -307,13 +344,15 @@ void World::SendApplicationQuit() {
 void World::Step(float realDeltaSeconds) {
     stepping_ = true;
     TimeState& t = time_;
-    if (realDeltaSeconds < 0) realDeltaSeconds = 0;
+    if (realDeltaSeconds < 0)
+        realDeltaSeconds = 0;
     float capped = std::min(realDeltaSeconds, t.maximumDeltaTime);
     ++t.frameCount;
     t.unscaledDeltaTime = capped;
     t.deltaTime = capped * t.timeScale;
-    t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime
-                                          : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * 0.2f;
+    t.smoothDeltaTime = t.frameCount == 1
+                            ? t.deltaTime
+                            : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * 0.2f;
     t.time += t.deltaTime;
     t.unscaledTime += capped;
     t.realtimeSinceStartup += realDeltaSeconds;
@@ -323,7 +362,8 @@ void World::Step(float realDeltaSeconds) {
     fixedUpdates_.Compact(&Component::fixedUpdateSlot_);
 
     // 1. input
-    for (auto& m : modules_) m->OnInput(*this);
+    for (auto& m : modules_)
+        m->OnInput(*this);
 
     // 2. fixed steps
     fixedAccumulator_ += t.deltaTime;
@@ -337,14 +377,16 @@ void World::Step(float realDeltaSeconds) {
         RunUpdates(fixedUpdates_, Component::kWantsFixedUpdate, &Component::FixedUpdate,
                    &Component::fixedUpdateSlot_);
         t.inFixedStep = false;
-        for (auto& m : modules_) m->OnFixedStep(*this, t.fixedDeltaTime);
+        for (auto& m : modules_)
+            m->OnFixedStep(*this, t.fixedDeltaTime);
     }
 
     // 3. Start, then Update
     const std::size_t starting = pendingStart_.size();
     for (std::size_t i = 0; i < starting; ++i) {
         Component* c = pendingStart_[i].Get();
-        if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+        if (!c || c->started_ || !c->isActiveAndEnabled())
+            continue;
         c->started_ = true;
         c->Start();
     }
@@ -353,20 +395,24 @@ void World::Step(float realDeltaSeconds) {
 
     // 4. routines, 5. tweens
     routines_.ResumeFrame(t);
-    for (auto& m : modules_) m->OnTweens(*this);
+    for (auto& m : modules_)
+        m->OnTweens(*this);
 
     // 6. LateUpdate, 7. render
     RunUpdates(lateUpdates_, Component::kWantsLateUpdate, &Component::LateUpdate,
                &Component::lateUpdateSlot_);
-    for (auto& m : modules_) m->OnPreRender(*this);
-    for (auto& m : modules_) m->OnRender(*this);
+    for (auto& m : modules_)
+        m->OnPreRender(*this);
+    for (auto& m : modules_)
+        m->OnRender(*this);
 
     // 8. end of frame
     routines_.ResumeEndOfFrame(t);
     ProcessDelayedDestroys();
     RunRequestedDestroys();
     FinishSceneLoads();
-    for (auto& m : modules_) m->OnEndOfFrame(*this);
+    for (auto& m : modules_)
+        m->OnEndOfFrame(*this);
     stepping_ = false;
 }
 

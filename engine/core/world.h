@@ -38,7 +38,7 @@ struct SceneLoad {
 };
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -57,8 +57,9 @@ public:
     // Modules, owned by the world, called in the order added.
     template <class T, class... Args>
     T& AddModule(Args&&... args) {
-        LEGION_ASSERT(!stepping_, "World::AddModule during a frame: add modules before the first "
-                                  "Step (a module added mid-frame would break the phase loops)");
+        LEGION_ASSERT(!stepping_,
+                      "World::AddModule during a frame: add modules before the first "
+                      "Step (a module added mid-frame would break the phase loops)");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         moduleIndex_[typeid(T)] = owned.get();
@@ -101,10 +102,11 @@ public:
     void ForEachObject(F&& f) const {
         for (SceneGraph* s : {active_.get(), persistent_.get()})
             if (s)
-                for (const auto& o : s->objects()) f(*o);
+                for (const auto& o : s->objects())
+                    f(*o);
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 
@@ -127,9 +129,9 @@ private:
         void Compact(int Component::*slotMember);
     };
 
-    void ActivateComponent(Component& c);    // Awake if needed, then OnEnable if enabled
-    void EnableComponent(Component& c);      // OnEnable and the frame lists
-    void DisableComponent(Component& c);     // OnDisable and out of the frame lists
+    void ActivateComponent(Component& c);  // Awake if needed, then OnEnable if enabled
+    void EnableComponent(Component& c);    // OnEnable and the frame lists
+    void DisableComponent(Component& c);   // OnDisable and out of the frame lists
     void RequestDestroy(GameObject* object, float delaySeconds);
     void RequestDestroy(Component* component, float delaySeconds);
     void DestroyNow(GameObject& object);
@@ -138,7 +140,8 @@ private:
     void SwitchScene(const std::string& name);
     void ProcessDelayedDestroys();
     void UnloadScene(std::unique_ptr<SceneGraph>& scene);
-    void RunUpdates(CallList& list, std::uint8_t flag, void (Component::*fn)(), int Component::*slot);
+    void RunUpdates(CallList& list, std::uint8_t flag, void (Component::*fn)(),
+                    int Component::*slot);
 
     TimeState time_;
     RoutineScheduler routines_;
@@ -168,11 +171,13 @@ private:
 template <class T>
 T* FindObjectOfType() {
     World* w = World::Current();
-    if (!w) return nullptr;
+    if (!w)
+        return nullptr;
     T* found = nullptr;
     w->ForEachObject([&](GameObject& o) {
         if (!found && o.activeInHierarchy() && !o.destroyRequested())
-            if (T* t = o.GetComponent<T>(); t && t->enabled()) found = t;
+            if (T* t = o.GetComponent<T>(); t && t->enabled())
+                found = t;
     });
     return found;
 }

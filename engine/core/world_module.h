@@ -8,7 +8,7 @@ class SceneGraph;
 class World;
 
 class WorldModule {
-public:
+  public:
     virtual ~WorldModule() = default;
 
     // 1. Input is sampled.

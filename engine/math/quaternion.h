@@ -80,14 +80,16 @@ struct Quaternion {
     }
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
         float angle = Angle(from, to);
-        if (angle <= maxDegrees || angle == 0.0f) return to;
+        if (angle <= maxDegrees || angle == 0.0f)
+            return to;
         return Slerp(from, to, maxDegrees / angle);
     }
 };
 
 inline Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
     t = Mathf::Clamp01(t);
-    if (Dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
+    if (Dot(a, b) < 0)
+        b = {-b.x, -b.y, -b.z, -b.w};
     return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
                       a.w + (b.w - a.w) * t}
         .Normalized();
@@ -100,7 +102,8 @@ inline Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
         b = {-b.x, -b.y, -b.z, -b.w};
         d = -d;
     }
-    if (d > 0.9995f) return Lerp(a, b, t);
+    if (d > 0.9995f)
+        return Lerp(a, b, t);
     float th = std::acos(d);
     float s = std::sin(th);
     float wa = std::sin((1 - t) * th) / s, wb = std::sin(t * th) / s;
@@ -109,9 +112,11 @@ inline Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
 
 inline Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     Vector3 f = forward.Normalized();
-    if (f.SqrMagnitude() < Mathf::Epsilon) return Identity();
+    if (f.SqrMagnitude() < Mathf::Epsilon)
+        return Identity();
     Vector3 r = Vector3::Cross(up, f);
-    if (r.SqrMagnitude() < Mathf::Epsilon) r = Vector3::Cross(Vector3::Forward(), f);
+    if (r.SqrMagnitude() < Mathf::Epsilon)
+        r = Vector3::Cross(Vector3::Forward(), f);
     r = r.Normalized();
     Vector3 u = Vector3::Cross(f, r);
     // Columns r, u, f form the rotation matrix; convert to a quaternion.

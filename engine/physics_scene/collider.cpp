@@ -9,7 +9,9 @@
 namespace legion {
 
 namespace {
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 }  // namespace
 
 void Collider::SetTrigger(bool trigger) {
@@ -19,14 +21,16 @@ void Collider::SetTrigger(bool trigger) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    if (Rigidbody* b = body_.Get()) return b;
+    if (Rigidbody* b = body_.Get())
+        return b;
     return id_.IsNone() ? gameObject().GetComponentInParent<Rigidbody>() : nullptr;
 }
 
 // The world object is made at the next step (or query), once every component of the scene
 // being built exists — a collider may be added before its object's Rigidbody.
 void Collider::Awake() {
-    if (PhysicsModule* m = PhysicsModule::Current()) m->Register(*this);
+    if (PhysicsModule* m = PhysicsModule::Current())
+        m->Register(*this);
 }
 
 void Collider::OnEnable() {
@@ -40,7 +44,8 @@ void Collider::OnDisable() {
 }
 
 void Collider::OnDestroy() {
-    if (PhysicsModule* m = PhysicsModule::Current()) m->Unregister(*this);
+    if (PhysicsModule* m = PhysicsModule::Current())
+        m->Unregister(*this);
 }
 
 ColliderShape BoxCollider::Shape(Vector3 scale) const {
@@ -50,8 +55,7 @@ ColliderShape BoxCollider::Shape(Vector3 scale) const {
 
 ColliderShape SphereCollider::Shape(Vector3 scale) const {
     Vector3 s = Abs(scale);
-    return ColliderShape::Sphere(Vector3::Scale(center, scale),
-                                 radius * std::max({s.x, s.y, s.z}));
+    return ColliderShape::Sphere(Vector3::Scale(center, scale), radius * std::max({s.x, s.y, s.z}));
 }
 
 ColliderShape CapsuleCollider::Shape(Vector3 scale) const {

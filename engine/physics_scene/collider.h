@@ -18,7 +18,7 @@ class PhysicsModule;
 class Rigidbody;
 
 class Collider : public Component {
-public:
+  public:
     Vector3 center;  // offset of the shape in the object's frame
 
     bool isTrigger() const { return isTrigger_; }
@@ -34,29 +34,29 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class PhysicsModule;
     bool isTrigger_ = false;
     ColliderId id_;
     Weak<Rigidbody> body_;
-    int layer_ = -1;          // the layer last handed to the world
+    int layer_ = -1;  // the layer last handed to the world
     bool registered_ = false;
 };
 
 class BoxCollider : public Collider {
-public:
+  public:
     Vector3 size{1, 1, 1};
     ColliderShape Shape(Vector3 scale) const override;
 };
 
 class SphereCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;
     ColliderShape Shape(Vector3 scale) const override;
 };
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;
     float height = 2.0f;
     CapsuleAxis direction = CapsuleAxis::Y;

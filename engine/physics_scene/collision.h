@@ -11,7 +11,7 @@ class GameObject;
 class Rigidbody;
 
 struct Collision {
-    Collider* collider = nullptr;    // the other object's collider
+    Collider* collider = nullptr;  // the other object's collider
     GameObject* gameObject = nullptr;
     Rigidbody* rigidbody = nullptr;  // the other's body, or nullptr when it is static
     Vector3 point;                   // world position of the contact

@@ -32,10 +32,12 @@ void ForReceivers(Collider& self, F&& f) {
     if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != targets[0])
         targets[1] = &body->gameObject();
     for (GameObject* go : targets) {
-        if (!go || !go->activeInHierarchy()) continue;
+        if (!go || !go->activeInHierarchy())
+            continue;
         const auto& components = go->components();
         for (std::size_t i = 0; i < components.size(); ++i)
-            if (Component* c = components[i].get(); c->isActiveAndEnabled()) f(*c);
+            if (Component* c = components[i].get(); c->isActiveAndEnabled())
+                f(*c);
     }
 }
 
@@ -53,30 +55,36 @@ PhysicsModule* PhysicsModule::Current() {
 }
 
 void PhysicsModule::Register(Collider& c) {
-    if (c.registered_) return;
+    if (c.registered_)
+        return;
     c.registered_ = true;
     colliders_.push_back(&c);
 }
 
 void PhysicsModule::Unregister(Collider& c) {
-    if (!c.registered_) return;
+    if (!c.registered_)
+        return;
     c.registered_ = false;
     Erase(colliders_, &c);
-    if (!c.id_.IsNone()) world_.DestroyCollider(c.id_);
+    if (!c.id_.IsNone())
+        world_.DestroyCollider(c.id_);
     c.id_ = {};
 }
 
 void PhysicsModule::Register(Rigidbody& b) {
-    if (b.registered_) return;
+    if (b.registered_)
+        return;
     b.registered_ = true;
     bodies_.push_back(&b);
 }
 
 void PhysicsModule::Unregister(Rigidbody& b) {
-    if (!b.registered_) return;
+    if (!b.registered_)
+        return;
     b.registered_ = false;
     Erase(bodies_, &b);
-    if (!b.id_.IsNone()) world_.DestroyBody(b.id_);
+    if (!b.id_.IsNone())
+        world_.DestroyBody(b.id_);
     b.id_ = {};
 }
 
@@ -113,8 +121,10 @@ void PhysicsModule::SyncBody(Rigidbody& b) {
 void PhysicsModule::SyncCollider(Collider& c) {
     Transform& t = c.transform();
     Rigidbody* body = c.gameObject().GetComponentInParent<Rigidbody>();
-    if (body && !body->registered_) body = nullptr;
-    if (body && body->id_.IsNone()) SyncBody(*body);
+    if (body && !body->registered_)
+        body = nullptr;
+    if (body && body->id_.IsNone())
+        SyncBody(*body);
     Pose world{t.position(), t.rotation()};
     Pose pose = world;
     BodyId bodyId;
@@ -162,8 +172,10 @@ void PhysicsModule::SyncCollider(Collider& c) {
 }
 
 void PhysicsModule::Sync() {
-    for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
-    for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    for (std::size_t i = 0; i < bodies_.size(); ++i)
+        SyncBody(*bodies_[i]);
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        SyncCollider(*colliders_[i]);
 }
 
 void PhysicsModule::OnFixedStep(World& world, float dt) {
@@ -177,7 +189,8 @@ void PhysicsModule::OnFixedStep(World& world, float dt) {
     world_.Step();
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody& b = *bodies_[i];
-        if (b.isKinematic_ || b.id_.IsNone()) continue;
+        if (b.isKinematic_ || b.id_.IsNone())
+            continue;
         Vector3 p = world_.GetBodyPosition(b.id_);
         Quaternion q = world_.GetBodyRotation(b.id_);
         b.transform().SetPositionAndRotation(p, q);
@@ -191,14 +204,21 @@ void PhysicsModule::Deliver() {
     for (const ContactEvent& e : world_.Events()) {
         auto* a = static_cast<Collider*>(e.userA);
         auto* b = static_cast<Collider*>(e.userB);
-        if (!a || !b) continue;
+        if (!a || !b)
+            continue;
         if (e.IsTrigger()) {
             auto send = [&](Collider& self, Collider& other) {
                 ForReceivers(self, [&](Component& c) {
                     switch (e.type) {
-                        case ContactEventType::TriggerEnter: c.OnTriggerEnter(other); break;
-                        case ContactEventType::TriggerStay: c.OnTriggerStay(other); break;
-                        default: c.OnTriggerExit(other); break;
+                        case ContactEventType::TriggerEnter:
+                            c.OnTriggerEnter(other);
+                            break;
+                        case ContactEventType::TriggerStay:
+                            c.OnTriggerStay(other);
+                            break;
+                        default:
+                            c.OnTriggerExit(other);
+                            break;
                     }
                 });
             };
@@ -207,13 +227,19 @@ void PhysicsModule::Deliver() {
             continue;
         }
         auto send = [&](Collider& self, Collider& other, float sign) {
-            Collision col{&other, &other.gameObject(), other.attachedRigidbody(), e.contact.point,
-                          e.contact.normal * sign, e.relativeVelocity * sign};
+            Collision col{&other,          &other.gameObject(),     other.attachedRigidbody(),
+                          e.contact.point, e.contact.normal * sign, e.relativeVelocity * sign};
             ForReceivers(self, [&](Component& c) {
                 switch (e.type) {
-                    case ContactEventType::CollisionEnter: c.OnCollisionEnter(col); break;
-                    case ContactEventType::CollisionStay: c.OnCollisionStay(col); break;
-                    default: c.OnCollisionExit(col); break;
+                    case ContactEventType::CollisionEnter:
+                        c.OnCollisionEnter(col);
+                        break;
+                    case ContactEventType::CollisionStay:
+                        c.OnCollisionStay(col);
+                        break;
+                    default:
+                        c.OnCollisionExit(col);
+                        break;
                 }
             });
         };
@@ -225,8 +251,10 @@ void PhysicsModule::Deliver() {
 bool PhysicsModule::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                             RaycastHit& hit, Collider** collider, TriggerQuery triggers) {
     Sync();
-    if (!world_.Raycast(origin, direction, maxDistance, mask, hit, triggers)) return false;
-    if (collider) *collider = static_cast<Collider*>(hit.userData);
+    if (!world_.Raycast(origin, direction, maxDistance, mask, hit, triggers))
+        return false;
+    if (collider)
+        *collider = static_cast<Collider*>(hit.userData);
     return true;
 }
 
@@ -237,8 +265,8 @@ int PhysicsModule::OverlapSphere(Vector3 center, float radius, LayerMask mask,
     int n = world_.OverlapSphere(center, radius, mask,
                                  std::span<ColliderId>(overlapBuffer_.data(), capacity), triggers);
     for (int i = 0; i < n; ++i)
-        out[static_cast<std::size_t>(i)] =
-            static_cast<Collider*>(world_.GetColliderUserData(overlapBuffer_[static_cast<std::size_t>(i)]));
+        out[static_cast<std::size_t>(i)] = static_cast<Collider*>(
+            world_.GetColliderUserData(overlapBuffer_[static_cast<std::size_t>(i)]));
     return n;
 }
 

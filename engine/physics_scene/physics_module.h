@@ -20,7 +20,7 @@ class Collider;
 class Rigidbody;
 
 class PhysicsModule final : public WorldModule {
-public:
+  public:
     explicit PhysicsModule(const PhysicsSettings& settings = {});
     ~PhysicsModule() override;
 
@@ -47,7 +47,7 @@ public:
     void Register(Rigidbody& b);
     void Unregister(Rigidbody& b);
 
-private:
+  private:
     void SyncBody(Rigidbody& b);
     void SyncCollider(Collider& c);
     void Deliver();

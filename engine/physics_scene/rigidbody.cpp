@@ -12,7 +12,8 @@ PhysicsWorld* WorldOf(const BodyId& id) {
 }  // namespace
 
 void Rigidbody::Awake() {
-    if (PhysicsModule* m = PhysicsModule::Current()) m->Register(*this);
+    if (PhysicsModule* m = PhysicsModule::Current())
+        m->Register(*this);
 }
 
 // An inactive object's body must not keep falling: it waits, kinematic, until it is back.
@@ -33,7 +34,8 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::OnDestroy() {
-    if (PhysicsModule* m = PhysicsModule::Current()) m->Unregister(*this);
+    if (PhysicsModule* m = PhysicsModule::Current())
+        m->Unregister(*this);
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
@@ -44,16 +46,19 @@ void Rigidbody::SetKinematic(bool kinematic) {
 
 void Rigidbody::SetUseGravity(bool use) {
     useGravity_ = use;
-    if (PhysicsWorld* w = WorldOf(id_)) w->SetUseGravity(id_, use);
+    if (PhysicsWorld* w = WorldOf(id_))
+        w->SetUseGravity(id_, use);
 }
 
 void Rigidbody::SetConstraints(BodyConstraints c) {
     constraints_ = c;
-    if (PhysicsWorld* w = WorldOf(id_)) w->SetConstraints(id_, c);
+    if (PhysicsWorld* w = WorldOf(id_))
+        w->SetConstraints(id_, c);
 }
 
 Vector3 Rigidbody::velocity() const {
-    if (hasPendingVelocity_) return pendingVelocity_;
+    if (hasPendingVelocity_)
+        return pendingVelocity_;
     PhysicsWorld* w = WorldOf(id_);
     return w ? w->GetVelocity(id_) : Vector3{};
 }
@@ -78,7 +83,8 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::MovePosition(Vector3 position) {
-    if (PhysicsWorld* w = WorldOf(id_)) w->MovePosition(id_, position);
+    if (PhysicsWorld* w = WorldOf(id_))
+        w->MovePosition(id_, position);
     transform().SetPosition(position);
     writtenPosition_ = position;
 }

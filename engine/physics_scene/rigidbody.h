@@ -12,7 +12,7 @@ namespace legion {
 class PhysicsModule;
 
 class Rigidbody : public Component {
-public:
+  public:
     // Settings read when the body is created; change them later through the setters.
     float mass = 1.0f;
     float drag = 0.0f;
@@ -35,7 +35,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class PhysicsModule;
     friend class Collider;
     bool isKinematic_ = false;

@@ -10,14 +10,14 @@ namespace legion {
 class DrawList;
 
 class Drawable : public Component {
-public:
+  public:
     // Adds this frame's items (world space). Called once per rendered frame.
     virtual void Draw(DrawList& list) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class SceneRenderModule;
     int slot_ = -1;  // index in the module's list, or -1
 };

@@ -15,18 +15,21 @@ void MeshRenderer::Draw(DrawList& list) const {
 
 ModelPart* ModelRenderer::Find(const std::string& name) {
     for (ModelPart& p : parts)
-        if (p.name == name) return &p;
+        if (p.name == name)
+            return &p;
     return nullptr;
 }
 
 void ModelRenderer::ResetPose() {
-    for (ModelPart& p : parts) p.pose = p.rest;
+    for (ModelPart& p : parts)
+        p.pose = p.rest;
 }
 
 void ModelRenderer::Draw(DrawList& list) const {
     Matrix4x4 world = transform().localToWorldMatrix();
     for (const ModelPart& p : parts)
-        if (p.visible) list.AddMesh(p.mesh, world * p.pose.Matrix(), p.color);
+        if (p.visible)
+            list.AddMesh(p.mesh, world * p.pose.Matrix(), p.color);
     if (shadowRadius > 0) {
         Vector3 at = transform().position();
         list.AddShadow({at.x, groundHeight + 0.02f, at.z}, shadowRadius);
@@ -46,7 +49,8 @@ void LineRenderer::Draw(DrawList& list) const {
     }
     Matrix4x4 m = transform().localToWorldMatrix();
     world_.resize(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) world_[i] = m.MultiplyPoint(points[i]);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        world_[i] = m.MultiplyPoint(points[i]);
     list.AddLine(world_, style);
 }
 

@@ -23,7 +23,7 @@ struct PartPose {
 };
 
 class MeshRenderer : public Drawable {
-public:
+  public:
     MeshKind mesh = MeshKind::Cube;
     Color color = Color::White();
     PartPose local;
@@ -36,13 +36,13 @@ struct ModelPart {
     std::string name;  // "body", "head", "armL", ... for whoever poses the model
     MeshKind mesh = MeshKind::Cube;
     Color color = Color::White();
-    PartPose rest;     // the pose when standing still
-    PartPose pose;     // this frame's pose; starts as `rest`
+    PartPose rest;  // the pose when standing still
+    PartPose pose;  // this frame's pose; starts as `rest`
     bool visible = true;
 };
 
 class ModelRenderer : public Drawable {
-public:
+  public:
     std::vector<ModelPart> parts;
     float shadowRadius = 0;
     float groundHeight = 0;  // where the shadow lies (world y)
@@ -55,7 +55,7 @@ public:
 
 // A polyline ribbon, in world space or relative to the object.
 class LineRenderer : public Drawable {
-public:
+  public:
     std::vector<Vector3> points;
     bool useWorldSpace = true;
     float startWidth = 0.1f, endWidth = 0.1f;
@@ -64,7 +64,7 @@ public:
 
     void Draw(DrawList& list) const override;
 
-private:
+  private:
     mutable std::vector<Vector3> world_;  // reused, so drawing never allocates once warm
 };
 

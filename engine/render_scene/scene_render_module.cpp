@@ -13,13 +13,15 @@ SceneRenderModule* SceneRenderModule::Current() {
 }
 
 void SceneRenderModule::Add(Drawable& d) {
-    if (d.slot_ >= 0) return;
+    if (d.slot_ >= 0)
+        return;
     d.slot_ = static_cast<int>(drawables_.size());
     drawables_.push_back(&d);
 }
 
 void SceneRenderModule::Remove(Drawable& d) {
-    if (d.slot_ < 0) return;
+    if (d.slot_ < 0)
+        return;
     auto i = static_cast<std::size_t>(d.slot_);
     drawables_[i] = drawables_.back();
     drawables_[i]->slot_ = d.slot_;
@@ -28,23 +30,30 @@ void SceneRenderModule::Remove(Drawable& d) {
 }
 
 void SceneRenderModule::OnRender(World&) {
-    if (!renderer_ && !collectAlways_) return;
+    if (!renderer_ && !collectAlways_)
+        return;
     Camera* camera = camera_ ? camera_() : nullptr;
-    if (!camera) camera = &fallbackCamera_;  // a scene of interface only still shows it
+    if (!camera)
+        camera = &fallbackCamera_;  // a scene of interface only still shows it
     list_.Clear();
-    for (const Drawable* d : drawables_) d->Draw(list_);
+    for (const Drawable* d : drawables_)
+        d->Draw(list_);
     camera->pixelWidth = width_;
     camera->pixelHeight = height_;
-    if (ui_) ui_(list_, *camera);
-    if (renderer_) renderer_->Render(list_, *camera);
+    if (ui_)
+        ui_(list_, *camera);
+    if (renderer_)
+        renderer_->Render(list_, *camera);
 }
 
 void Drawable::OnEnable() {
-    if (SceneRenderModule* m = SceneRenderModule::Current()) m->Add(*this);
+    if (SceneRenderModule* m = SceneRenderModule::Current())
+        m->Add(*this);
 }
 
 void Drawable::OnDisable() {
-    if (SceneRenderModule* m = SceneRenderModule::Current()) m->Remove(*this);
+    if (SceneRenderModule* m = SceneRenderModule::Current())
+        m->Remove(*this);
 }
 
 }  // namespace legion

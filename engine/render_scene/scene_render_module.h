@@ -16,7 +16,7 @@ class Drawable;
 class Renderer;
 
 class SceneRenderModule final : public WorldModule {
-public:
+  public:
     // The camera to draw from (the scene's main camera), or nullptr for none this frame.
     using CameraSource = std::function<Camera*()>;
     // Adds the UI's items, in screen pixels of the camera's frame.
@@ -43,7 +43,7 @@ public:
     void Add(Drawable& d);
     void Remove(Drawable& d);
 
-private:
+  private:
     DrawList list_;
     Camera fallbackCamera_;
     std::vector<Drawable*> drawables_;

@@ -10,7 +10,9 @@
 namespace legion {
 
 namespace {
-DateTime OriginalTime() { return Constant::ORIGINAL_TIME; }
+DateTime OriginalTime() {
+    return Constant::ORIGINAL_TIME;
+}
 }  // namespace
 
 DataManager::DataManager() : gameSave(FreshRecord()) {}
@@ -19,11 +21,17 @@ std::shared_ptr<GameSave> DataManager::FreshRecord() {
     return std::make_shared<GameSave>(Clock::DayNumber(), Clock::HourNumber());
 }
 
-void DataManager::Awake() { RegisterOrDestroy(); }
+void DataManager::Awake() {
+    RegisterOrDestroy();
+}
 
-void DataManager::OnApplicationPause(bool) { SaveData(); }
+void DataManager::OnApplicationPause(bool) {
+    SaveData();
+}
 
-void DataManager::OnApplicationQuit() { SaveData(); }
+void DataManager::OnApplicationQuit() {
+    SaveData();
+}
 
 void DataManager::LoadData() {
     if (!isLoaded) {
@@ -31,8 +39,8 @@ void DataManager::LoadData() {
         std::shared_ptr<GameSave> record = gameSave ? gameSave : FreshRecord();
         std::string failure;
         if (prefs.HasKey(nameGameSave)) {
-            auto parsed = FromJson(prefs.GetString(nameGameSave), Clock::DayNumber(),
-                                   Clock::HourNumber());
+            auto parsed =
+                FromJson(prefs.GetString(nameGameSave), Clock::DayNumber(), Clock::HourNumber());
             if (parsed)
                 record = std::make_shared<GameSave>(std::move(*parsed));
             else
@@ -65,11 +73,13 @@ void DataManager::LoadData() {
             SaveData();
         }
     }
-    if (isCheatOn && gameSave) gameSave->gold = 999999;
+    if (isCheatOn && gameSave)
+        gameSave->gold = 999999;
 }
 
 void DataManager::SaveData() {
-    if (!isLoaded) return;
+    if (!isLoaded)
+        return;
     if (!gameSave) {
         if (gameSave_BackUp) {
             gameSave = gameSave_BackUp;
@@ -83,22 +93,26 @@ void DataManager::SaveData() {
     gameSave_BackUp = gameSave;
     PrefsStore& prefs = GameEnvironment::Current()->prefs();
     prefs.SetString(nameGameSave, ToJson(*gameSave));
-    if (std::string error = prefs.Save(); !error.empty()) LogError("Lỗi LoadData:" + error);
+    if (std::string error = prefs.Save(); !error.empty())
+        LogError("Lỗi LoadData:" + error);
 }
 
 void DataManager::ChangeCurrency(Currency currency, int amount, const std::string& nameEvent,
                                  bool isFirebase, bool isReloadTextGold) {
-    if (amount == 0 || !gameSave) return;
+    if (amount == 0 || !gameSave)
+        return;
     SceneController* controller = SceneController::TryGet();
     const char* name = "None";
     if (currency == Currency::Brick) {
         name = "Brick";
         gameSave->bricks += amount;
-        if (controller && isReloadTextGold) controller->ShowBrickBalance(gameSave->bricks);
+        if (controller && isReloadTextGold)
+            controller->ShowBrickBalance(gameSave->bricks);
     } else if (currency == Currency::Gold) {
         name = "Gold";
         gameSave->gold += amount;
-        if (controller && isReloadTextGold) controller->ShowGoldBalance(gameSave->gold);
+        if (controller && isReloadTextGold)
+            controller->ShowGoldBalance(gameSave->gold);
     } else {
         LogError("ChangeCurrency: Lỗi loại Currency");
     }

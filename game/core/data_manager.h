@@ -22,7 +22,7 @@
 namespace legion {
 
 class DataManager : public Singleton<DataManager> {
-public:
+  public:
     bool isCheatOn = false;  // developer switch: gold 999999 after every load, no ads
     bool isLoaded = false;
     std::shared_ptr<GameSave> gameSave;         // the live record; may go missing
@@ -30,8 +30,8 @@ public:
     std::string nameGameSave = "GameSave";      // the preferences key
     DateTime spinResetTimestamp;                // next free lucky spin, local time
     int BossModeLevel = 0;
-    std::vector<float> Rewards;                 // boss-mode gold rewards in thousands
-    std::vector<std::string> spritesBoss;       // boss portraits, by image name
+    std::vector<float> Rewards;            // boss-mode gold rewards in thousands
+    std::vector<std::string> spritesBoss;  // boss portraits, by image name
 
     DataManager();
 
@@ -46,7 +46,7 @@ public:
     int GetSoldierPrice(SoldierType type) const;
     void Load_SaveMission(const MissionData& missionsData);
 
-private:
+  private:
     static std::shared_ptr<GameSave> FreshRecord();
 };
 

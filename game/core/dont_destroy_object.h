@@ -6,7 +6,7 @@
 namespace legion {
 
 class DontDestroyObject : public Component {
-public:
+  public:
     void Awake() override { GameObject::DontDestroyOnLoad(&gameObject()); }
 };
 

@@ -6,7 +6,7 @@
 namespace legion {
 
 class FormBase : public Component {
-public:
+  public:
     void Awake() override { Show(); }
     virtual void Show() {}
     virtual void Close() {}

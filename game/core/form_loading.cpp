@@ -6,13 +6,15 @@
 namespace legion {
 
 void FormLoading::Show() {
-    if (Slider* s = sliderLoading.Get()) s->SetValue(0);
+    if (Slider* s = sliderLoading.Get())
+        s->SetValue(0);
 }
 
 void FormLoading::StartProcess() {
     Slider* slider = sliderLoading.Get();
     auto done = [] {
-        if (GameManager* gm = GameManager::ins()) gm->isFormLoading_ProccessDone = true;
+        if (GameManager* gm = GameManager::ins())
+            gm->isFormLoading_ProccessDone = true;
     };
     if (!slider) {
         done();
@@ -25,15 +27,18 @@ void FormLoading::StartProcess() {
 }
 
 void FormHome::BtnLoadReward() {
-    if (GameManager* gm = GameManager::ins()) gm->ShowRewardedAd("", "", {}, {});
+    if (GameManager* gm = GameManager::ins())
+        gm->ShowRewardedAd("", "", {}, {});
 }
 
 void FormHome::BtnLoadInter() {
-    if (GameManager* gm = GameManager::ins()) gm->ShowInterstitial("", {}, false);
+    if (GameManager* gm = GameManager::ins())
+        gm->ShowInterstitial("", {}, false);
 }
 
 void FormHome::BtnLoadBanner() {
-    if (GameManager* gm = GameManager::ins()) gm->ShowBanner();
+    if (GameManager* gm = GameManager::ins())
+        gm->ShowBanner();
 }
 
 }  // namespace legion

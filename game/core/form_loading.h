@@ -9,7 +9,7 @@
 namespace legion {
 
 class FormLoading : public FormBase {
-public:
+  public:
     static constexpr float kFillSeconds = 3.0f;
 
     Weak<Slider> sliderLoading;
@@ -21,7 +21,7 @@ public:
 
 // FormHome: a test form with one button per ad kind.
 class FormHome : public FormBase {
-public:
+  public:
     void BtnLoadReward();
     void BtnLoadInter();
     void BtnLoadBanner();

@@ -15,9 +15,12 @@ GameEnvironment* gCurrent = nullptr;
 
 const char* BuildKindName(BuildKind kind) {
     switch (kind) {
-        case BuildKind::Release: return "release";
-        case BuildKind::Development: return "development";
-        case BuildKind::Editor: return "editor";
+        case BuildKind::Release:
+            return "release";
+        case BuildKind::Development:
+            return "development";
+        case BuildKind::Editor:
+            return "editor";
     }
     return "release";
 }
@@ -46,7 +49,9 @@ GameEnvironment::GameEnvironment(GameOptions options)
     attribution_ = std::make_unique<AttributionSdk>(options_.dataDir, prefs_, *sdkConfig_);
 }
 
-GameEnvironment::~GameEnvironment() { gCurrent = nullptr; }
+GameEnvironment::~GameEnvironment() {
+    gCurrent = nullptr;
+}
 
 void GameEnvironment::LoadSettings() {
     std::filesystem::path file = options_.assetsDir / "config/settings.json";
@@ -69,11 +74,14 @@ void GameEnvironment::LoadSettings() {
 
 std::string GameEnvironment::Setting(std::string_view key, std::string_view fallback) const {
     auto it = settings_.find(std::string(key));
-    if (it == settings_.end() || !it->is_string()) return std::string(fallback);
+    if (it == settings_.end() || !it->is_string())
+        return std::string(fallback);
     return it->get<std::string>();
 }
 
-GameEnvironment* GameEnvironment::Current() { return gCurrent; }
+GameEnvironment* GameEnvironment::Current() {
+    return gCurrent;
+}
 
 void GameEnvironment::Update(double realDelta) {
     analytics_->Update(realDelta);

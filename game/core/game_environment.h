@@ -12,12 +12,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/platform/prefs_store.h"
 
@@ -44,7 +43,7 @@ struct GameOptions {
 };
 
 class GameEnvironment {
-public:
+  public:
     using EventSink = std::function<void(std::string_view type, const OrderedJson& fields)>;
 
     explicit GameEnvironment(GameOptions options);
@@ -80,13 +79,14 @@ public:
     // The event stream. Events with no sink are dropped.
     void SetEventSink(EventSink sink) { sink_ = std::move(sink); }
     void Emit(std::string_view type, const OrderedJson& fields) const {
-        if (sink_) sink_(type, fields);
+        if (sink_)
+            sink_(type, fields);
     }
 
     // Advances the SDK stand-ins by the frame's real time (called once per frame).
     void Update(double realDelta);
 
-private:
+  private:
     void LoadSettings();
 
     GameOptions options_;

@@ -2,45 +2,54 @@
 
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
+#include "engine/tween/tween_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/form_loading.h"
 #include "game/core/pool_soldier.h"
 #include "game/core/scene_controller.h"
 #include "game/core/sound_manager.h"
-#include "engine/tween/tween_manager.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/plugin_manager.h"
 
 namespace legion {
 
 void GameManager::Awake() {
-    if (!RegisterOrDestroy()) return;
+    if (!RegisterOrDestroy())
+        return;
     Log("Awake_GameManager");
     RuntimePlatform p = Application::Platform();
     isIOS = p == RuntimePlatform::IOS || p == RuntimePlatform::MacOS;
     Application::SetVSyncCount(0);
     Application::SetTargetFrameRate(60);
-    if (GameObject* splash = obj_SplashScreen.Get()) splash->SetActive(true);
+    if (GameObject* splash = obj_SplashScreen.Get())
+        splash->SetActive(true);
 }
 
-void GameManager::Start() { StartCoroutine(StartUp()); }
+void GameManager::Start() {
+    StartCoroutine(StartUp());
+}
 
 Routine GameManager::StartUp() {
     Log("Start_GameManager_0");
     DataManager* data = DataManager::ins();
-    if (data) data->LoadData();
+    if (data)
+        data->LoadData();
     SetFirstLanguage();
-    if (data) data->Load_SaveMission(missionsData);
+    if (data)
+        data->Load_SaveMission(missionsData);
     co_await WaitForSeconds(0.1f);
 
-    if (PluginManager* plugins = PluginManager::ins()) plugins->InitAll();
+    if (PluginManager* plugins = PluginManager::ins())
+        plugins->InitAll();
     bool shortcut = isSkipLoading && Application::IsEditor();
     if (shortcut) {
-        if (GameObject* splash = obj_SplashScreen.Get()) splash->SetActive(false);
+        if (GameObject* splash = obj_SplashScreen.Get())
+            splash->SetActive(false);
         BeginLoadingPhase();
     } else {
         co_await WaitForSeconds(3.0f);
-        if (GameObject* splash = obj_SplashScreen.Get()) splash->SetActive(false);
+        if (GameObject* splash = obj_SplashScreen.Get())
+            splash->SetActive(false);
         co_await WaitForSeconds(0.5f);
         BeginLoadingPhase();
         co_await WaitUntil([] {
@@ -54,28 +63,35 @@ Routine GameManager::StartUp() {
     co_await WaitUntil([this] { return isFormLoading_ProccessDone; });
     Log("Start_GameManager_4");
     isLoadedFirstOpen = true;
-    if (data) data->SaveData();
+    if (data)
+        data->SaveData();
     co_await WaitForSeconds(0.1f);
 
-    if (FirebaseManager* fm = FirebaseManager::TryGet()) fm->session_start();
+    if (FirebaseManager* fm = FirebaseManager::TryGet())
+        fm->session_start();
     AppsflyerEventRegister::af_Session_Start();
     ChangeScene(Scene::Main);
 }
 
 void GameManager::BeginLoadingPhase() {
     SceneController* controller = SceneController::ins();
-    if (controller && controller->formLoading) controller->formLoading->StartProcess();
-    if (SoundManager* sound = SoundManager::TryGet()) sound->ReloadMusic();
-    if (PluginManager* plugins = PluginManager::TryGet()) plugins->FirstOpen();
+    if (controller && controller->formLoading)
+        controller->formLoading->StartProcess();
+    if (SoundManager* sound = SoundManager::TryGet())
+        sound->ReloadMusic();
+    if (PluginManager* plugins = PluginManager::TryGet())
+        plugins->FirstOpen();
     DataManager* data = DataManager::TryGet();
     if (!isRemoveBannerAds && data && data->gameSave && data->gameSave->allLevelWin > 1)
-        if (MaxManager* max = MaxManager::TryGet()) max->ReloadBanner();
+        if (MaxManager* max = MaxManager::TryGet())
+            max->ReloadBanner();
     Log("Start_GameManager_1");
 }
 
 void GameManager::ChangeScene(Scene scene) {
     if (currentScene != Scene::Loading)
-        if (Pool_Soldier* pool = Pool_Soldier::TryGet()) pool->ReturnAll();
+        if (Pool_Soldier* pool = Pool_Soldier::TryGet())
+            pool->ReturnAll();
     currentScene = scene;
     auto load = [scene] {
         TweenManager::Current().KillAll(false);
@@ -117,7 +133,8 @@ LocalizedText GameManager::GetTextData(const std::string& textId) const {
 
 void GameManager::ShowInterstitial(const std::string& placement, Callback OnFinish, bool isSkip) {
     if (isCheat) {
-        if (OnFinish) OnFinish();
+        if (OnFinish)
+            OnFinish();
         return;
     }
     if (MaxManager* max = MaxManager::ins())
@@ -127,7 +144,8 @@ void GameManager::ShowInterstitial(const std::string& placement, Callback OnFini
 void GameManager::ShowRewardedAd(const std::string& scene, const std::string& button_name,
                                  Callback OnFinish, Callback OnFail) {
     if (isCheat) {
-        if (OnFinish) OnFinish();
+        if (OnFinish)
+            OnFinish();
         return;
     }
     if (MaxManager* max = MaxManager::ins())
@@ -135,12 +153,15 @@ void GameManager::ShowRewardedAd(const std::string& scene, const std::string& bu
 }
 
 void GameManager::ShowBanner() {
-    if (isCheat) return;
-    if (MaxManager* max = MaxManager::ins()) max->ShowBanner();
+    if (isCheat)
+        return;
+    if (MaxManager* max = MaxManager::ins())
+        max->ShowBanner();
 }
 
 void GameManager::HideBanner() {
-    if (AdMobManager* admob = AdMobManager::TryGet()) admob->DestroyBannerView();
+    if (AdMobManager* admob = AdMobManager::TryGet())
+        admob->DestroyBannerView();
     if (MaxManager* max = MaxManager::ins()) {
         max->HideMRECsAds();
         max->HideBanner();
@@ -148,12 +169,15 @@ void GameManager::HideBanner() {
 }
 
 void GameManager::ShowMRECsAds(MRECPosition position) {
-    if (isCheat) return;
-    if (MaxManager* max = MaxManager::ins()) max->ShowMRECsAds(position);
+    if (isCheat)
+        return;
+    if (MaxManager* max = MaxManager::ins())
+        max->ShowMRECsAds(position);
 }
 
 void GameManager::HideMRECsAds() {
-    if (MaxManager* max = MaxManager::ins()) max->HideMRECsAds();
+    if (MaxManager* max = MaxManager::ins())
+        max->HideMRECsAds();
 }
 
 }  // namespace legion

@@ -22,7 +22,7 @@
 namespace legion {
 
 class GameManager : public Singleton<GameManager> {
-public:
+  public:
     using Callback = std::function<void()>;
 
     int level = -1;           // level forced for the next main-scene load; -1: the record's
@@ -74,7 +74,7 @@ public:
     void ShowMRECsAds(MRECPosition position = MRECPosition::Bottom);
     void HideMRECsAds();
 
-private:
+  private:
     Routine StartUp();
     void BeginLoadingPhase();
 };

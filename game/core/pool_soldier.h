@@ -23,9 +23,10 @@ struct PoolSoldier {
 };
 
 class Pool_Soldier : public Singleton<Pool_Soldier> {
-public:
+  public:
     std::vector<PoolSoldier> poolsSoldier;
-    std::map<std::string, FifoQueue<Weak<GameObject>>> dicPool;  // never shrinks: no allocation once warm
+    std::map<std::string, FifoQueue<Weak<GameObject>>>
+        dicPool;                             // never shrinks: no allocation once warm
     std::vector<Weak<GameObject>> soldiers;  // every soldier this pool ever made
 
     static std::string Tag(SoldierType type, int level);
@@ -38,7 +39,7 @@ public:
     // Returns every listed soldier that is active; inactive ones stay where they are.
     void ReturnAll();
 
-private:
+  private:
     GameObject* Make(const PoolSoldier& entry);
 };
 

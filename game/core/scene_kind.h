@@ -3,7 +3,15 @@
 
 namespace legion {
 
-enum class Scene { Loading = 0, Home = 1, Main = 2, LevelChallenge = 3, Collection = 4, NewChallenge = 5, BossMode = 6 };
+enum class Scene {
+    Loading = 0,
+    Home = 1,
+    Main = 2,
+    LevelChallenge = 3,
+    Collection = 4,
+    NewChallenge = 5,
+    BossMode = 6
+};
 
 // "Loading", "Home", "Main", ...
 const char* SceneName(Scene scene);

@@ -12,7 +12,8 @@ std::string ReadableTypeName(const char* mangled) {
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+    if (auto colon = name.rfind("::"); colon != std::string::npos)
+        name = name.substr(colon + 2);
     return name;
 }
 

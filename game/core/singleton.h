@@ -21,16 +21,17 @@ std::string ReadableTypeName(const char* mangled);
 
 template <class T>
 class Singleton : public Component {
-public:
+  public:
     static T* ins() {
-        if (T* t = instance_.Get()) return t;
+        if (T* t = instance_.Get())
+            return t;
         LogError("Đm mất cmn '" + ReadableTypeName(typeid(T).name()) + "' rồi hay sao ấy :0");
         return nullptr;
     }
     // The instance without the error, for callers that check whether a manager exists.
     static T* TryGet() { return instance_.Get(); }
 
-protected:
+  protected:
     void Register() { instance_ = static_cast<T*>(this); }
     // Returns false (and destroys this object) when another live instance is registered.
     bool RegisterOrDestroy() {
@@ -42,7 +43,7 @@ protected:
         return true;
     }
 
-private:
+  private:
     static inline Weak<T> instance_;
 };
 

@@ -14,14 +14,14 @@
 namespace legion {
 
 class Timer {
-public:
+  public:
     using Task = std::function<void()>;
 
     static void Schedule(Component* host, float delay, Task task);
     // The component that hosted the last scheduled call, or nullptr.
     static Component* lastHost() { return lastHost_.Get(); }
 
-private:
+  private:
     static inline Weak<Component> lastHost_;
 };
 

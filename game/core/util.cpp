@@ -7,9 +7,12 @@ namespace legion {
 namespace {
 const char* ColorName(TextColor c) {
     switch (c) {
-        case TextColor::white: return "white";
-        case TextColor::yellow: return "yellow";
-        case TextColor::red: return "red";
+        case TextColor::white:
+            return "white";
+        case TextColor::yellow:
+            return "yellow";
+        case TextColor::red:
+            return "red";
     }
     return "white";
 }
@@ -20,9 +23,8 @@ std::string Util::LargeNumberConvert(long long number, TextColor color) {
         long long from, divisor;
         const char* suffix;
     };
-    static constexpr Step kSteps[] = {{1000000000LL, 1000000000LL, "B"},
-                                      {1000000LL, 1000000LL, "M"},
-                                      {100000LL, 1000LL, "K"}};
+    static constexpr Step kSteps[] = {
+        {1000000000LL, 1000000000LL, "B"}, {1000000LL, 1000000LL, "M"}, {100000LL, 1000LL, "K"}};
     for (const Step& s : kSteps)
         if (number >= s.from)
             return std::to_string(number / s.divisor) + " <color=" + ColorName(color) + ">" +
@@ -31,7 +33,8 @@ std::string Util::LargeNumberConvert(long long number, TextColor color) {
 }
 
 std::mt19937& Util::rng() {
-    if (GameEnvironment* env = GameEnvironment::Current()) return env->rng();
+    if (GameEnvironment* env = GameEnvironment::Current())
+        return env->rng();
     static std::mt19937 fallback{std::random_device{}()};
     return fallback;
 }

@@ -12,7 +12,7 @@ namespace legion {
 enum class TextColor { white = 0, yellow = 1, red = 2 };
 
 class Util {
-public:
+  public:
     // Amounts below 100000 (and negative ones) in full; above, cut to thousands, millions or
     // billions with the suffix in a colour tag: 123456 → "123 <color=yellow>K</color>".
     static std::string LargeNumberConvert(long long number, TextColor color = TextColor::white);

@@ -14,7 +14,7 @@ struct LocalizedText {
 };
 
 class LanguageDataConfig {
-public:
+  public:
     std::vector<SystemLanguage> listLanguage{SystemLanguage::English, SystemLanguage::Vietnamese};
 
     // The given language when the game ships it, otherwise English.

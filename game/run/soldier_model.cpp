@@ -130,8 +130,9 @@ void SoldierModel::Draw(DrawList& list) const {
     for (SoldierPart part : kSoldierMeshParts) {
         if (part == SoldierPart::Weapon)
             continue;
-        const SoldierRigPart& r = rig[part];
-        MeshKind mesh = r.shape == SoldierMeshShape::Sphere ? MeshKind::Sphere : MeshKind::Cube;
+        // Every part a cube, the head too (12 triangles instead of a sphere's 48): a crowd
+        // soldier stays under 100 triangles, and the blocky look matches the scenery.
+        const MeshKind mesh = MeshKind::Cube;
         bool limb = part == SoldierPart::LeftLeg || part == SoldierPart::RightLeg;
         Color c = part == SoldierPart::Head ? Color::Hex(0xf1c27d) : limb ? look.trim : look.body;
         list.AddMesh(mesh, figure * SoldierPartMatrix(pose, part, rig), c);

@@ -26,7 +26,8 @@ void RegisterScenes(World& world) {
     // Scenes whose content comes later still exist, so that changing to them works.
     for (Scene s : {Scene::Home, Scene::LevelChallenge, Scene::Collection, Scene::NewChallenge,
                     Scene::BossMode})
-        world.RegisterScene(SceneName(s), [](SceneGraph&) { BuildSceneController("SceneController"); });
+        world.RegisterScene(SceneName(s),
+                            [](SceneGraph&) { BuildSceneController("SceneController"); });
 }
 
 SceneController* BuildSceneController(const char* name) {

@@ -5,7 +5,8 @@
 namespace legion {
 
 void AdsManager::Init() {
-    if (initialized_) return;
+    if (initialized_)
+        return;
     initialized_ = true;
     Log("AdsManager_Init");
 }

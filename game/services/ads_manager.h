@@ -8,7 +8,7 @@
 namespace legion {
 
 class AdsManager : public Singleton<AdsManager> {
-public:
+  public:
     std::string openAppAdsTypeStr = "AOA";
     std::string switchAppAdsTypeStr = "AOA";
     std::string nativeAdsReloadTimeStr = "20";
@@ -18,7 +18,7 @@ public:
     void Init();
     bool initialized() const { return initialized_; }
 
-private:
+  private:
     bool initialized_ = false;
 };
 

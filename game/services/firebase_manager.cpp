@@ -1,34 +1,41 @@
 #include "game/services/firebase_manager.h"
 
+#include <map>
+
 #include "engine/platform/log.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_environment.h"
 #include "game/core/timer.h"
 #include "game/services/ads_manager.h"
 #include "game/services/plugin_manager.h"
-#include <map>
-
 #include "sdk/attribution_sdk.h"
 
 namespace legion {
 
 namespace {
-AnalyticsSdk& Sdk() { return GameEnvironment::Current()->analytics(); }
+AnalyticsSdk& Sdk() {
+    return GameEnvironment::Current()->analytics();
+}
 GameSave* Record() {
     DataManager* dm = DataManager::TryGet();
     return dm ? dm->gameSave.get() : nullptr;
 }
-std::string Text(int v) { return std::to_string(v); }
+std::string Text(int v) {
+    return std::to_string(v);
+}
 }  // namespace
 
-void FirebaseManager::Awake() { RegisterOrDestroy(); }
+void FirebaseManager::Awake() {
+    RegisterOrDestroy();
+}
 
 void FirebaseManager::Send(Audience audience, const std::string& name,
                            const AnalyticsParams& params) {
     BuildKind kind = GameEnvironment::Current()->buildKind();
-    bool allowed = audience == Audience::Release ? kind == BuildKind::Release
-                                                 : kind != BuildKind::Editor;
-    if (allowed) Sdk().LogEvent(name, params);
+    bool allowed =
+        audience == Audience::Release ? kind == BuildKind::Release : kind != BuildKind::Editor;
+    if (allowed)
+        Sdk().LogEvent(name, params);
 }
 
 // ---- initialisation and remote configuration -------------------------------------------------
@@ -38,7 +45,8 @@ Routine FirebaseManager::InitFirebase() {
     Weak<FirebaseManager> self = this;
     Sdk().CheckAndFixDependencies([self](DependencyStatus status) {
         FirebaseManager* fm = self.Get();
-        if (!fm) return;
+        if (!fm)
+            return;
         fm->firebaseIniting = false;
         if (status == DependencyStatus::Available) {
             fm->fireBaseReady = true;
@@ -57,7 +65,8 @@ Routine FirebaseManager::InitFirebase() {
 void FirebaseManager::Fetch() {
     Weak<FirebaseManager> self = this;
     Sdk().remoteConfig().FetchAsync(0, [self](bool ok) {
-        if (FirebaseManager* fm = self.Get()) fm->OnFetched(ok);
+        if (FirebaseManager* fm = self.Get())
+            fm->OnFetched(ok);
     });
 }
 
@@ -148,22 +157,25 @@ long long FirebaseManager::GetValue_RemoteConfig(const std::string& key, long lo
 // ---- events ---------------------------------------------------------------------------------
 
 void FirebaseManager::ADS_RevenuePain(const ImpressionData& i) {
-    AnalyticsParams params{{"ad_platform", GameEnvironment::Current()->Setting("adPlatform", "mediation")},
-                           {"ad_source", i.NetworkName},
-                           {"ad_unit_name", i.AdUnitIdentifier},
-                           {"currency", "USD"},
-                           {"value", i.Revenue},
-                           {"placement", i.Placement},
-                           {"country_code", i.CountryCode},
-                           {"ad_format", i.AdFormat}};
+    AnalyticsParams params{
+        {"ad_platform", GameEnvironment::Current()->Setting("adPlatform", "mediation")},
+        {"ad_source", i.NetworkName},
+        {"ad_unit_name", i.AdUnitIdentifier},
+        {"currency", "USD"},
+        {"value", i.Revenue},
+        {"placement", i.Placement},
+        {"country_code", i.CountryCode},
+        {"ad_format", i.AdFormat}};
     Send(Audience::Release, "ad_impression", params);
     Send(Audience::Release, "ad_impression_zev", params);
 }
 
 void FirebaseManager::session_start() {
     GameSave* save = Record();
-    if (!save) return;
-    if (save->totalSession == 0) Send(Audience::Release, "first_open_detail");
+    if (!save)
+        return;
+    if (save->totalSession == 0)
+        Send(Audience::Release, "first_open_detail");
     if (save->totalSession < 5)
         Send(Audience::Release, "session_start_detail", {{"session_start", save->totalSession}});
 }
@@ -182,22 +194,27 @@ void FirebaseManager::spend_virtual_currency(const std::string& name, int amount
 
 void FirebaseManager::Check_Point_Start(int level) {
     GameSave* save = Record();
-    if (GameEnvironment::Current()->buildKind() == BuildKind::Editor || !save) return;
-    if (level > 60 || !save->triggerCheckPoint) return;
+    if (GameEnvironment::Current()->buildKind() == BuildKind::Editor || !save)
+        return;
+    if (level > 60 || !save->triggerCheckPoint)
+        return;
     save->triggerCheckPoint = false;
     Sdk().LogEvent("checkpoint_start_" + Text(level), {{"level", Text(level)}});
 }
 
 void FirebaseManager::Check_Point_End(int level) {
     GameSave* save = Record();
-    if (GameEnvironment::Current()->buildKind() == BuildKind::Editor || !save) return;
-    if (level > 60) return;
+    if (GameEnvironment::Current()->buildKind() == BuildKind::Editor || !save)
+        return;
+    if (level > 60)
+        return;
     save->triggerCheckPoint = true;
     Sdk().LogEvent("checkpoint_end_" + Text(level), {{"level", Text(level)}});
 }
 
 void FirebaseManager::Level_Start(const std::string& level_id, const std::string& level_retry) {
-    Send(Audience::NotEditor, "level_start", {{"level_id", level_id}, {"level_retry", level_retry}});
+    Send(Audience::NotEditor, "level_start",
+         {{"level_id", level_id}, {"level_retry", level_retry}});
 }
 
 void FirebaseManager::Level_End(const std::string& level_id, const std::string& level_retry,
@@ -212,13 +229,17 @@ void FirebaseManager::Level_End(const std::string& level_id, const std::string& 
 void FirebaseManager::Level_Win(const std::string& level_id, const std::string& level_retry,
                                 const std::string& ingame_duration) {
     Send(Audience::NotEditor, "level_win",
-         {{"level_id", level_id}, {"level_retry", level_retry}, {"ingame_duration", ingame_duration}});
+         {{"level_id", level_id},
+          {"level_retry", level_retry},
+          {"ingame_duration", ingame_duration}});
 }
 
 void FirebaseManager::Level_Fail(const std::string& level_id, const std::string& level_retry,
                                  const std::string& ingame_duration) {
     Send(Audience::NotEditor, "level_fail",
-         {{"level_id", level_id}, {"level_retry", level_retry}, {"ingame_duration", ingame_duration}});
+         {{"level_id", level_id},
+          {"level_retry", level_retry},
+          {"ingame_duration", ingame_duration}});
 }
 
 void FirebaseManager::Ads_Reward_Click(const std::string& scene, const std::string& button_name) {
@@ -235,18 +256,27 @@ void FirebaseManager::Ads_Reward_Fail(const std::string& scene, const std::strin
          {{"scene", scene}, {"button_name", button_name}, {"error", error}});
 }
 
-void FirebaseManager::Ads_Reward_Complete(const std::string& scene, const std::string& button_name) {
+void FirebaseManager::Ads_Reward_Complete(const std::string& scene,
+                                          const std::string& button_name) {
     Send(Audience::NotEditor, "ads_reward_complete",
          {{"scene", scene}, {"button_name", button_name}});
 }
 
-void FirebaseManager::ads_inter_click() { Send(Audience::Release, "ads_inter_click"); }
-void FirebaseManager::ads_inter_load() { Send(Audience::Release, "ads_inter_load"); }
+void FirebaseManager::ads_inter_click() {
+    Send(Audience::Release, "ads_inter_click");
+}
+void FirebaseManager::ads_inter_load() {
+    Send(Audience::Release, "ads_inter_load");
+}
 void FirebaseManager::ads_inter_load_fail(const std::string& errormsg) {
     Send(Audience::Release, "ads_inter_load_fail", {{"errormsg", errormsg}});
 }
-void FirebaseManager::ads_inter_start_show() { Send(Audience::Release, "ads_inter_start_show"); }
-void FirebaseManager::ads_inter_displayed() { Send(Audience::Release, "ads_inter_displayed"); }
+void FirebaseManager::ads_inter_start_show() {
+    Send(Audience::Release, "ads_inter_start_show");
+}
+void FirebaseManager::ads_inter_displayed() {
+    Send(Audience::Release, "ads_inter_displayed");
+}
 void FirebaseManager::ads_inter_fail(const std::string& errormsg) {
     Send(Audience::Release, "ads_inter_fail", {{"errormsg", errormsg}});
 }
@@ -256,8 +286,12 @@ void FirebaseManager::ads_inter_challenge_displayed() {
 void FirebaseManager::ads_inter_morefun_displayed() {
     Send(Audience::Release, "ads_inter_morefun_displayed");
 }
-void FirebaseManager::ads_mrecs_click() { Send(Audience::Release, "ads_mrecs_click"); }
-void FirebaseManager::ads_mrecs_show() { Send(Audience::Release, "ads_mrecs_show"); }
+void FirebaseManager::ads_mrecs_click() {
+    Send(Audience::Release, "ads_mrecs_click");
+}
+void FirebaseManager::ads_mrecs_show() {
+    Send(Audience::Release, "ads_mrecs_show");
+}
 void FirebaseManager::ads_mrecs_fail(const std::string& errormsg) {
     Send(Audience::Release, "ads_mrecs_fail", {{"errormsg", errormsg}});
 }
@@ -269,14 +303,18 @@ void FirebaseManager::lvl_challenge_play(const std::string& game_name,
     Send(Audience::Release, "lvl_challenge_play",
          {{"game_name", game_name}, {"ads_watch_value", ads_watch_value}});
 }
-void FirebaseManager::level_rise(const std::string& level_pass, const std::string& ads_watch_value) {
+void FirebaseManager::level_rise(const std::string& level_pass,
+                                 const std::string& ads_watch_value) {
     Send(Audience::Release, "level_rise",
          {{"level_pass", level_pass}, {"ads_watch_value", ads_watch_value}});
 }
-void FirebaseManager::button_more_fun_click() { Send(Audience::Release, "button_more_fun_click"); }
+void FirebaseManager::button_more_fun_click() {
+    Send(Audience::Release, "button_more_fun_click");
+}
 
 void FirebaseManager::StartGame_UserProperty() {
-    if (GameEnvironment::Current()->buildKind() != BuildKind::Release) return;
+    if (GameEnvironment::Current()->buildKind() != BuildKind::Release)
+        return;
     GameSave* save = Record();
     if (!save) {
         LogError("Lỗi StartGame_UserProperty:no save record");
@@ -286,11 +324,13 @@ void FirebaseManager::StartGame_UserProperty() {
     OnSetProperty("paying_type", Text(save->amountRewardWatched));
     OnSetProperty("level_played", Text(save->allLevelWin));
     OnSetProperty("session_start", Text(save->totalSession));
-    if (save->daysPlayed == 0) OnSetProperty("level_played_1stday", Text(save->allLevelWin));
+    if (save->daysPlayed == 0)
+        OnSetProperty("level_played_1stday", Text(save->allLevelWin));
 }
 
 void FirebaseManager::OnSetProperty(const std::string& key, const std::string& value) {
-    if (!Sdk().SetUserProperty(key, value)) LogError("Lỗi OnSetProperty: " + key);
+    if (!Sdk().SetUserProperty(key, value))
+        LogError("Lỗi OnSetProperty: " + key);
 }
 
 // ---- attribution ----------------------------------------------------------------------------
@@ -300,14 +340,17 @@ using AttributionParams = std::map<std::string, std::string>;
 void Attribute(const std::string& name, const AttributionParams& params = {}) {
     GameEnvironment::Current()->attribution().LogEvent(name, params);
 }
-std::string TrueFalse(bool v) { return v ? "True" : "False"; }
+std::string TrueFalse(bool v) {
+    return v ? "True" : "False";
+}
 }  // namespace
 
 void AppsflyerEventRegister::af_Session_Start() {
     GameSave* save = Record();
     int sessions = save ? save->totalSession : 0;
     Attribute("af_session_start", {{"session_start", Text(sessions)}});
-    if (sessions <= 4) Attribute("session_start_" + Text(sessions + 1));
+    if (sessions <= 4)
+        Attribute("session_start_" + Text(sessions + 1));
 }
 
 void AppsflyerEventRegister::af_Level_Achived(int level, int level_retry, int ingame_duration,
@@ -317,34 +360,60 @@ void AppsflyerEventRegister::af_Level_Achived(int level, int level_retry, int in
                                     {"af_ingame_duration", Text(ingame_duration)},
                                     {"af_session_start", Text(session_start)}});
     switch (level) {
-        case 2: case 6: case 11: case 16: case 21: case 26: case 31: case 36: case 41: case 46:
+        case 2:
+        case 6:
+        case 11:
+        case 16:
+        case 21:
+        case 26:
+        case 31:
+        case 36:
+        case 41:
+        case 46:
             Attribute("level_completed_" + Text(level - 1));
             break;
-        case 51: Attribute("level_completed_51"); break;
-        default: break;
+        case 51:
+            Attribute("level_completed_51");
+            break;
+        default:
+            break;
     }
 }
 
-void AppsflyerEventRegister::af_inters_ad_eligible() { Attribute("af_inters_ad_eligible"); }
-void AppsflyerEventRegister::af_inters_api_called() { Attribute("af_inters_api_called"); }
+void AppsflyerEventRegister::af_inters_ad_eligible() {
+    Attribute("af_inters_ad_eligible");
+}
+void AppsflyerEventRegister::af_inters_api_called() {
+    Attribute("af_inters_api_called");
+}
 void AppsflyerEventRegister::af_inters_displayed(int amount) {
     Attribute("af_inters_displayed");
-    if (amount <= 15) Attribute("inter_ad_displayed_" + Text(amount));
+    if (amount <= 15)
+        Attribute("inter_ad_displayed_" + Text(amount));
 }
-void AppsflyerEventRegister::af_rewarded_ad_eligible() { Attribute("af_rewarded_ad_eligible"); }
-void AppsflyerEventRegister::af_rewarded_api_called() { Attribute("af_rewarded_api_called"); }
+void AppsflyerEventRegister::af_rewarded_ad_eligible() {
+    Attribute("af_rewarded_ad_eligible");
+}
+void AppsflyerEventRegister::af_rewarded_api_called() {
+    Attribute("af_rewarded_api_called");
+}
 void AppsflyerEventRegister::af_rewarded_displayed(int amount) {
     Attribute("af_rewarded_displayed");
-    if (amount <= 15) Attribute("rw_ad_displayed_" + Text(amount));
+    if (amount <= 15)
+        Attribute("rw_ad_displayed_" + Text(amount));
 }
-void AppsflyerEventRegister::af_rewarded_ad_completed() { Attribute("af_rewarded_ad_completed"); }
+void AppsflyerEventRegister::af_rewarded_ad_completed() {
+    Attribute("af_rewarded_ad_completed");
+}
 void AppsflyerEventRegister::af_Tutorial_Completion(const std::string& tutId, bool isComplete) {
-    Attribute("af_tutorial_completion", {{"af_success", TrueFalse(isComplete)}, {"af_tutorial_id", tutId}});
+    Attribute("af_tutorial_completion",
+              {{"af_success", TrueFalse(isComplete)}, {"af_tutorial_id", tutId}});
 }
 void AppsflyerEventRegister::af_achievement_unlocked(int level, const std::string& nameMinigame,
                                                      bool isWin) {
-    Attribute("af_level_achieved",
-              {{"af_level", Text(level)}, {"content_id", nameMinigame}, {"af_win", TrueFalse(isWin)}});
+    Attribute(
+        "af_level_achieved",
+        {{"af_level", Text(level)}, {"content_id", nameMinigame}, {"af_win", TrueFalse(isWin)}});
 }
 
 }  // namespace legion

@@ -15,7 +15,7 @@
 namespace legion {
 
 class FirebaseManager : public Singleton<FirebaseManager> {
-public:
+  public:
     bool fireBaseReady = false;
     bool firebaseIniting = false;
     bool is_remote_config_done = false;
@@ -56,14 +56,15 @@ public:
     void ads_mrecs_show();
     void ads_mrecs_fail(const std::string& errormsg = "");
     void video_click(const std::string& numberVideo = "");
-    void lvl_challenge_play(const std::string& game_name = "", const std::string& ads_watch_value = "");
+    void lvl_challenge_play(const std::string& game_name = "",
+                            const std::string& ads_watch_value = "");
     void level_rise(const std::string& level_pass = "", const std::string& ads_watch_value = "");
     void button_more_fun_click();
 
     void StartGame_UserProperty();
     void OnSetProperty(const std::string& key, const std::string& value);
 
-private:
+  private:
     enum class Audience { Release, NotEditor };
     void Send(Audience audience, const std::string& name, const AnalyticsParams& params = {});
     void Fetch();
@@ -77,9 +78,10 @@ private:
 
 // The attribution events of the game (sent in every build kind).
 class AppsflyerEventRegister {
-public:
+  public:
     static void af_Session_Start();
-    static void af_Level_Achived(int level, int level_retry, int ingame_duration, int session_start);
+    static void af_Level_Achived(int level, int level_retry, int ingame_duration,
+                                 int session_start);
     static void af_inters_ad_eligible();
     static void af_inters_api_called();
     static void af_inters_displayed(int amount);

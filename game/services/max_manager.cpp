@@ -6,14 +6,17 @@
 namespace legion {
 
 void MaxManager::ShowInterstitial(const std::string&, Callback OnFinish, bool, bool) {
-    if (OnFinish) OnFinish();
+    if (OnFinish)
+        OnFinish();
 }
 
-void MaxManager::ShowRewardedAd(const std::string& scene, const std::string& button_name,
-                                Callback, Callback OnFail) {
-    if (FirebaseManager* fm = FirebaseManager::TryGet()) fm->Ads_Reward_Click(scene, button_name);
+void MaxManager::ShowRewardedAd(const std::string& scene, const std::string& button_name, Callback,
+                                Callback OnFail) {
+    if (FirebaseManager* fm = FirebaseManager::TryGet())
+        fm->Ads_Reward_Click(scene, button_name);
     LogError("Lỗi chưa load đc Video Ads");
-    if (OnFail) OnFail();
+    if (OnFail)
+        OnFail();
 }
 
 void MaxManager::ShowBanner() {
@@ -21,7 +24,9 @@ void MaxManager::ShowBanner() {
     currentBanner = BANNER::BANNER_MAX;
 }
 
-void MaxManager::HideBanner() { bannerShown = false; }
+void MaxManager::HideBanner() {
+    bannerShown = false;
+}
 
 void MaxManager::ReloadBanner() {}
 
@@ -30,7 +35,9 @@ void MaxManager::ShowMRECsAds(MRECPosition) {
     currentBanner = BANNER::MREC;
 }
 
-void MaxManager::HideMRECsAds() { mrecShown = false; }
+void MaxManager::HideMRECsAds() {
+    mrecShown = false;
+}
 
 void AdMobManager::DestroyBannerView() {}
 

@@ -14,7 +14,7 @@ enum class MRECPosition { Top = 0, Bottom = 1 };
 enum class BANNER { BANNER_NONE = 0, BANNER_ADMOB = 1, BANNER_MAX = 2, MREC = 3 };
 
 class MaxManager : public Singleton<MaxManager> {
-public:
+  public:
     using Callback = std::function<void()>;
 
     bool showingAds = false;
@@ -36,7 +36,7 @@ public:
 };
 
 class AdMobManager : public Singleton<AdMobManager> {
-public:
+  public:
     bool showingAds = false;
     void Awake() override { RegisterOrDestroy(); }
     void DestroyBannerView();

@@ -21,11 +21,13 @@ void PluginManager::InitAll() {
 }
 
 Routine PluginManager::InitAllRoutine() {
-    if (FirebaseManager* fm = FirebaseManager::TryGet()) fm->StartCoroutine(fm->InitFirebase());
+    if (FirebaseManager* fm = FirebaseManager::TryGet())
+        fm->StartCoroutine(fm->InitFirebase());
     co_await WaitForEndOfFrame();
     co_await WaitUntil([this] { return RemoteConfigSettled(); });
     // Consent comes with its own issue; until then ads may be requested at once.
-    if (AdsManager* ads = AdsManager::TryGet()) ads->Init();
+    if (AdsManager* ads = AdsManager::TryGet())
+        ads->Init();
     co_await WaitForEndOfFrame();
     co_await WaitForEndOfFrame();
     GameEnvironment::Current()->attribution().StartAdRevenue();
@@ -51,7 +53,8 @@ Routine PluginManager::FirstOpenRoutine() {
         co_await WaitUntil([this] { return isSkipAOA; });
         Log("OPEN GAME");
     }
-    if (FirebaseManager* fm = FirebaseManager::TryGet()) fm->StartGame_UserProperty();
+    if (FirebaseManager* fm = FirebaseManager::TryGet())
+        fm->StartGame_UserProperty();
     isFirstOpen_Done = true;
 }
 

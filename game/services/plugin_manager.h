@@ -7,7 +7,7 @@
 namespace legion {
 
 class PluginManager : public Singleton<PluginManager> {
-public:
+  public:
     bool isCDPR_CCPA = false;  // run the regional privacy popup
     bool AOA_FirstOpen = false;
     bool AOA_SessionStart = true;
@@ -22,7 +22,7 @@ public:
     void InitAll();
     void FirstOpen();
 
-private:
+  private:
     Routine InitAllRoutine();
     Routine FirstOpenRoutine();
     bool RemoteConfigSettled() const;

@@ -21,22 +21,28 @@ GameSave* Record() {
 
 void Box::SetGoldAmount(int amount) {
     goldAmount_ = amount;
-    if (Text* t = goldAmountTMP.Get()) t->SetText(Util::LargeNumberConvert(amount, TextColor::yellow));
+    if (Text* t = goldAmountTMP.Get())
+        t->SetText(Util::LargeNumberConvert(amount, TextColor::yellow));
 }
 
 void Box::Btn_OpenBox() {
     PopupLuckyBox* owner = popup.Get();
-    if (isOpened || !owner || owner->countKey <= 0) return;
+    if (isOpened || !owner || owner->countKey <= 0)
+        return;
     SoundManager::Play(SoundEffect::KeyAndChest);
     isOpened = true;
-    if (GameObject* closed = boxObj.Get()) closed->SetActive(false);
-    if (GameObject* open = goldObj.Get()) open->SetActive(true);
-    if (GameSave* save = Record()) save->keyCollected -= 1;
+    if (GameObject* closed = boxObj.Get())
+        closed->SetActive(false);
+    if (GameObject* open = goldObj.Get())
+        open->SetActive(true);
+    if (GameSave* save = Record())
+        save->keyCollected -= 1;
     if (DataManager* data = DataManager::TryGet())
         data->ChangeCurrency(Currency::Gold, goldAmount_, "OpenChest", true, false);
     MissionEvents::OnEventMission(static_cast<int>(MissionKind::EarnGold), goldAmount_ / 1000.0f);
     MissionEvents::OnEventMission(static_cast<int>(MissionKind::OpenBox), 1);
-    if (action) action();
+    if (action)
+        action();
 }
 
 Prefab PopupLuckyBox::Template() {
@@ -46,15 +52,18 @@ Prefab PopupLuckyBox::Template() {
             using namespace widgets;
             panel.close->gameObject().SetActive(false);  // the way out is Continue
             Transform* table = &panel.table->transform();
-            popup.bestPriceTMP = Label("BestPrice", table, Place::At({0.5f, 1}, {0, -230}, {700, 80}),
-                                       "", 52, Color::Hex(0x5a3d1e), true);
+            popup.bestPriceTMP =
+                Label("BestPrice", table, Place::At({0.5f, 1}, {0, -230}, {700, 80}), "", 52,
+                      Color::Hex(0x5a3d1e), true);
             for (int k = 0; k < 3; ++k) {
                 Vector2 at{-110.0f + 110.0f * k, -320};
                 popup.emptyKeys[static_cast<std::size_t>(k)] =
-                    &widgets::Box("EmptyKey", table, Place::At({0.5f, 1}, at, {80, 80}), Color::Hex(0xd9c7a7), 40)
+                    &widgets::Box("EmptyKey", table, Place::At({0.5f, 1}, at, {80, 80}),
+                                  Color::Hex(0xd9c7a7), 40)
                          ->gameObject();
                 popup.keys[static_cast<std::size_t>(k)] =
-                    &widgets::Box("Key", table, Place::At({0.5f, 1}, at, {80, 80}), Color::Hex(0xffc83d), 40)
+                    &widgets::Box("Key", table, Place::At({0.5f, 1}, at, {80, 80}),
+                                  Color::Hex(0xffc83d), 40)
                          ->gameObject();
             }
             for (int i = 0; i < kBoxes; ++i) {
@@ -76,16 +85,18 @@ Prefab PopupLuckyBox::Template() {
                 button->onClick.AddListener([box] { box->Btn_OpenBox(); });
                 popup.boxes[static_cast<std::size_t>(i)] = box;
             }
-            Button* more = ButtonWithLabel("Btn_GetMore", table, Place::At({0.5f, 0}, {-210, 150}, {380, 140}),
-                                           Color::Hex(0xe67e22), "+3 KEYS", 52);
+            Button* more =
+                ButtonWithLabel("Btn_GetMore", table, Place::At({0.5f, 0}, {-210, 150}, {380, 140}),
+                                Color::Hex(0xe67e22), "+3 KEYS", 52);
             more->onClick.AddListener([&popup] { popup.Btn_GetMore(); });
             popup.obj_BtnGetMoreEnable = &more->gameObject();
             popup.obj_BtnGetMoreDisable =
                 &widgets::Box("GetMoreOff", table, Place::At({0.5f, 0}, {-210, 150}, {380, 140}),
-                     Color::Hex(0xb0a28a), 42)
+                              Color::Hex(0xb0a28a), 42)
                      ->gameObject();
-            Button* next = ButtonWithLabel("Btn_Continue", table, Place::At({0.5f, 0}, {210, 150}, {380, 140}),
-                                           Color::Hex(0x3cb44b), "CONTINUE", 52);
+            Button* next =
+                ButtonWithLabel("Btn_Continue", table, Place::At({0.5f, 0}, {210, 150}, {380, 140}),
+                                Color::Hex(0x3cb44b), "CONTINUE", 52);
             next->onClick.AddListener([&popup] { popup.Btn_Continue(); });
             popup.obj_BtnContinue = &next->gameObject();
         });
@@ -96,8 +107,9 @@ void PopupLuckyBox::Show() {
     boxOpened = 0;
     countKey = 3;
     GameSave* save = Record();
-    int scale = Constant::PRICE_STEP * (save ? save->countBuyMeleeGold + save->countBuyRangerGold : 0) +
-                Constant::PRICE_BASE * 2;
+    int scale =
+        Constant::PRICE_STEP * (save ? save->countBuyMeleeGold + save->countBuyRangerGold : 0) +
+        Constant::PRICE_BASE * 2;
     bestPrice = static_cast<int>(scale * 2.5);
     if (Text* t = bestPriceTMP.Get())
         t->SetText("Best prize " + Util::LargeNumberConvert(bestPrice, TextColor::yellow));
@@ -105,21 +117,26 @@ void PopupLuckyBox::Show() {
     for (std::size_t i = 0; i < boxes.size(); ++i)
         if (legion::Box* box = boxes[i].Get()) {
             box->isOpened = false;
-            if (GameObject* closed = box->boxObj.Get()) closed->SetActive(true);
-            if (GameObject* open = box->goldObj.Get()) open->SetActive(false);
+            if (GameObject* closed = box->boxObj.Get())
+                closed->SetActive(true);
+            if (GameObject* open = box->goldObj.Get())
+                open->SetActive(false);
             float factor = i < rewardPercent.size() ? rewardPercent[i] : 0.0f;
             box->SetGoldAmount(static_cast<int>(factor * static_cast<float>(bestPrice)));
         }
     for (auto* w : {&obj_BtnGetMoreEnable, &obj_BtnGetMoreDisable, &obj_BtnContinue})
-        if (GameObject* o = w->Get()) o->SetActive(false);
+        if (GameObject* o = w->Get())
+            o->SetActive(false);
     RefreshKeys();
 }
 
 void PopupLuckyBox::RefreshKeys() {
     for (std::size_t k = 0; k < keys.size(); ++k) {
         bool full = static_cast<int>(k) < countKey;
-        if (GameObject* key = keys[k].Get()) key->SetActive(full);
-        if (GameObject* empty = emptyKeys[k].Get()) empty->SetActive(!full);
+        if (GameObject* key = keys[k].Get())
+            key->SetActive(full);
+        if (GameObject* empty = emptyKeys[k].Get())
+            empty->SetActive(!full);
     }
 }
 
@@ -127,25 +144,34 @@ void PopupLuckyBox::ABoxOpened() {
     boxOpened += 1;
     countKey -= 1;
     RefreshKeys();
-    if (countKey > 0) return;
+    if (countKey > 0)
+        return;
     bool more = boxOpened < kBoxes;
-    if (GameObject* on = obj_BtnGetMoreEnable.Get()) on->SetActive(more);
-    if (GameObject* off = obj_BtnGetMoreDisable.Get()) off->SetActive(!more);
-    if (GameObject* next = obj_BtnContinue.Get()) next->SetActive(true);
+    if (GameObject* on = obj_BtnGetMoreEnable.Get())
+        on->SetActive(more);
+    if (GameObject* off = obj_BtnGetMoreDisable.Get())
+        off->SetActive(!more);
+    if (GameObject* next = obj_BtnContinue.Get())
+        next->SetActive(true);
 }
 
 void PopupLuckyBox::Btn_GetMore() {
     SoundManager::Play(SoundEffect::ClickButton);
     GameManager* gm = GameManager::TryGet();
-    if (!gm) return;
+    if (!gm)
+        return;
     Weak<PopupLuckyBox> self = this;
     gm->ShowRewardedAd("PopupLuckyBox", "BuyKey", [self] {
         PopupLuckyBox* p = self.Get();
-        if (!p) return;
-        if (GameSave* save = Record()) save->keyCollected += 3;
+        if (!p)
+            return;
+        if (GameSave* save = Record())
+            save->keyCollected += 3;
         p->countKey += 3;
-        if (GameObject* on = p->obj_BtnGetMoreEnable.Get()) on->SetActive(false);
-        if (GameObject* off = p->obj_BtnGetMoreDisable.Get()) off->SetActive(true);
+        if (GameObject* on = p->obj_BtnGetMoreEnable.Get())
+            on->SetActive(false);
+        if (GameObject* off = p->obj_BtnGetMoreDisable.Get())
+            off->SetActive(true);
         p->RefreshKeys();
     });
 }
@@ -154,10 +180,13 @@ void PopupLuckyBox::Btn_Continue() {
     SoundManager::Play(SoundEffect::ClickButton);
     Close();
     // The keys are spent: whatever was not used goes with the boxes left closed.
-    if (GameSave* save = Record(); save && save->keyCollected < 0) save->keyCollected = 0;
-    if (DataManager* data = DataManager::TryGet()) data->SaveData();
+    if (GameSave* save = Record(); save && save->keyCollected < 0)
+        save->keyCollected = 0;
+    if (DataManager* data = DataManager::TryGet())
+        data->SaveData();
     CoinFlyIn::Fly(nullptr, [] {
-        if (GameManager* gm = GameManager::TryGet()) gm->ChangeScene(Scene::Main);
+        if (GameManager* gm = GameManager::TryGet())
+            gm->ChangeScene(Scene::Main);
     });
 }
 

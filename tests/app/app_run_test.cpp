@@ -12,13 +12,14 @@ struct AppRun : ::testing::Test {
     std::string data = (dir / "data").string();
 
     LegionRun Play(const std::string& now, const std::string& seconds = "12") {
-        return RunLegion({"--headless", "--data-dir", data, "--now", now, "--seconds", seconds,
-                          "--events", "-"},
-                         (dir / "stderr.txt").string());
+        return RunLegion(
+            {"--headless", "--data-dir", data, "--now", now, "--seconds", seconds, "--events", "-"},
+            (dir / "stderr.txt").string());
     }
     static Json Last(const std::vector<Json>& events, const std::string& type) {
         for (auto it = events.rbegin(); it != events.rend(); ++it)
-            if ((*it)["type"] == type) return *it;
+            if ((*it)["type"] == type)
+                return *it;
         return nullptr;
     }
 };
@@ -33,9 +34,12 @@ TEST_F(AppRun, FirstRunReachesTheMainSceneAndStoresTheWholeRecordInOrder) {
     for (const Json& e : events) {
         std::string name = e.value("name", "");
         seen.push_back(e["type"].get<std::string>() + ":" + name);
-        if (e["type"] == "scene" && name == "Main") mainAt = e["t"].get<double>();
+        if (e["type"] == "scene" && name == "Main")
+            mainAt = e["t"].get<double>();
     }
-    auto has = [&](const std::string& s) { return std::find(seen.begin(), seen.end(), s) != seen.end(); };
+    auto has = [&](const std::string& s) {
+        return std::find(seen.begin(), seen.end(), s) != seen.end();
+    };
     EXPECT_EQ(seen.front(), "scene:Loading");
     EXPECT_GE(mainAt, 6.7);
     for (const char* s : {"analytics:first_open_detail", "analytics:session_start_detail",
@@ -48,7 +52,8 @@ TEST_F(AppRun, FirstRunReachesTheMainSceneAndStoresTheWholeRecordInOrder) {
     const Json& record = save["record"];
     JsonResult expected = ParseJson(ToJson(GameSave(0, 0)));
     std::vector<std::string> keys, expectedKeys;
-    for (auto it = record.begin(); it != record.end(); ++it) keys.push_back(it.key());
+    for (auto it = record.begin(); it != record.end(); ++it)
+        keys.push_back(it.key());
     for (auto it = expected.value.begin(); it != expected.value.end(); ++it)
         expectedKeys.push_back(it.key());
     EXPECT_EQ(keys, expectedKeys);
@@ -96,7 +101,8 @@ struct Scenario : AppRun {
     static bool Has(const std::vector<Json>& events, const std::string& type,
                     const std::string& key, const std::string& value) {
         for (const Json& e : events)
-            if (e["type"] == type && e.value(key, "") == value) return true;
+            if (e["type"] == type && e.value(key, "") == value)
+                return true;
         return false;
     }
 };

@@ -1,15 +1,15 @@
-#include <gtest/gtest.h>
-
 #include "app/command_line.h"
+
+#include <gtest/gtest.h>
 
 namespace legion {
 namespace {
 
 TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
-    ParsedCommandLine p = ParseCommandLine({"--headless", "--data-dir=/tmp/x", "--seed", "42",
-                                            "--seconds", "2.5", "--frames=90", "--events", "-",
-                                            "--screenshot", "a.png", "--at", "3", "--bot",
-                                            "--levels", "10", "--lang", "vi"});
+    ParsedCommandLine p =
+        ParseCommandLine({"--headless", "--data-dir=/tmp/x", "--seed", "42", "--seconds", "2.5",
+                          "--frames=90", "--events", "-", "--screenshot", "a.png", "--at", "3",
+                          "--bot", "--levels", "10", "--lang", "vi"});
 
     ASSERT_EQ(p.error, "");
     EXPECT_TRUE(p.options.headless);

@@ -21,24 +21,28 @@ struct LegionRun {
     std::vector<Json> Events() const {
         std::vector<Json> out;
         for (const auto& l : lines)
-            if (JsonResult r = ParseJson(l); r && r.value.is_object()) out.push_back(r.value);
+            if (JsonResult r = ParseJson(l); r && r.value.is_object())
+                out.push_back(r.value);
         return out;
     }
 };
 
 inline std::string Quote(const std::string& s) {
     std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
 }
 
 inline LegionRun RunLegion(const std::vector<std::string>& args, const std::string& errFile) {
     std::string cmd = Quote(LEGION_BINARY);
-    for (const auto& a : args) cmd += " " + Quote(a);
+    for (const auto& a : args)
+        cmd += " " + Quote(a);
     cmd += " 2>" + Quote(errFile);
     LegionRun run;
     std::FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return run;
+    if (!pipe)
+        return run;
     std::string line;
     char buf[4096];
     while (std::fgets(buf, sizeof buf, pipe)) {
@@ -49,11 +53,13 @@ inline LegionRun RunLegion(const std::vector<std::string>& args, const std::stri
             line.clear();
         }
     }
-    if (!line.empty()) run.lines.push_back(line);
+    if (!line.empty())
+        run.lines.push_back(line);
     int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (std::FILE* f = std::fopen(errFile.c_str(), "r")) {
-        while (std::fgets(buf, sizeof buf, f)) run.errors += buf;
+        while (std::fgets(buf, sizeof buf, f))
+            run.errors += buf;
         std::fclose(f);
     }
     return run;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/scenario.h"
+
+#include <gtest/gtest.h>
 
 namespace legion {
 namespace {
@@ -63,13 +63,16 @@ TEST(ScenarioRunning, StepsRunInOrderAtTheirTimes) {
 
     double t = 0;
     auto frame = [&] { return runner.Update(t += 1.0 / 60.0); };
-    for (int i = 0; i < 29; ++i) frame();
+    for (int i = 0; i < 29; ++i)
+        frame();
     EXPECT_TRUE(rec.calls.empty());
-    for (int i = 0; i < 4; ++i) frame();
+    for (int i = 0; i < 4; ++i)
+        frame();
     EXPECT_EQ(rec.calls, (std::vector<std::string>{"tap Btn_Start"}));
     runner.Observe("popup", "PopupLose");
     ScenarioRunner::Status status = ScenarioRunner::Status::Running;
-    for (int i = 0; i < 30 && status == ScenarioRunner::Status::Running; ++i) status = frame();
+    for (int i = 0; i < 30 && status == ScenarioRunner::Status::Running; ++i)
+        status = frame();
 
     EXPECT_EQ(status, ScenarioRunner::Status::Quit);
     EXPECT_EQ(rec.calls[1], "pointer 0 100");
@@ -81,8 +84,9 @@ TEST(ScenarioRunning, StepsRunInOrderAtTheirTimes) {
 TEST(ScenarioRunning, AStepThatCannotBeDoneFailsNamingIt) {
     Recorder rec;
     ScenarioRunner tap(ParseScenario("{\"tap\": \"Hidden\"}", "s").steps, rec.Hooks());
-    ScenarioRunner wait(ParseScenario("{\"until\": {\"scene\": \"Main\"}, \"timeout\": 1}", "s").steps,
-                        rec.Hooks());
+    ScenarioRunner wait(
+        ParseScenario("{\"until\": {\"scene\": \"Main\"}, \"timeout\": 1}", "s").steps,
+        rec.Hooks());
 
     EXPECT_EQ(tap.Update(0.1), ScenarioRunner::Status::Failed);
     EXPECT_EQ(tap.failure(), "scenario line 1 ({\"tap\": \"Hidden\"}): not visible");

@@ -44,7 +44,7 @@ struct RecordedEvent {
 };
 
 class GameHarness {
-public:
+  public:
     static constexpr float kStep = 1.0f / 60.0f;
 
     explicit GameHarness(HarnessOptions options = {}) {
@@ -52,22 +52,24 @@ public:
         EXPECT_TRUE(now) << now.error;
         Clock::Set(now.value);
         std::filesystem::path dir = options.dataDir ? *options.dataDir : temp_.path();
-        env_ = std::make_unique<GameEnvironment>(GameOptions{
-            dir, std::filesystem::path(LEGION_SOURCE_DIR) / "assets", options.seed,
-            options.buildKind});
+        env_ = std::make_unique<GameEnvironment>(
+            GameOptions{dir, std::filesystem::path(LEGION_SOURCE_DIR) / "assets", options.seed,
+                        options.buildKind});
         env_->SetEventSink([this](std::string_view type, const OrderedJson& fields) {
             events.push_back({std::string(type), fields});
         });
         auto forward = [this](const char* type) {
             return [this, type](const Json& line) {
-                events.push_back({type, OrderedJson{{"name", line.value("name", "")},
-                                                    {"params", line.value("params", Json::object())}}});
+                events.push_back(
+                    {type, OrderedJson{{"name", line.value("name", "")},
+                                       {"params", line.value("params", Json::object())}}});
             };
         };
         env_->analytics().AddObserver(forward("analytics"));
         env_->attribution().AddObserver(forward("attribution"));
         logListener_ = Logging::AddListener([this](LogLevel level, const std::string& message) {
-            if (level == LogLevel::Error) errors.push_back(message);
+            if (level == LogLevel::Error)
+                errors.push_back(message);
         });
         world_ = std::make_unique<World>();
         AddEngineModules(*world_);
@@ -98,7 +100,8 @@ public:
     template <class F>
     bool RunUntil(F&& done, double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
+            if (done())
+                return true;
             RunFrames(1);
         }
         return done();
@@ -108,17 +111,20 @@ public:
 
     bool Saw(const std::string& type, const std::string& name) const {
         for (const auto& e : events)
-            if (e.type == type && e.fields.value("name", "") == name) return true;
+            if (e.type == type && e.fields.value("name", "") == name)
+                return true;
         return false;
     }
     const RecordedEvent* Find(const std::string& type, const std::string& name) const {
         for (const auto& e : events)
-            if (e.type == type && e.fields.value("name", "") == name) return &e;
+            if (e.type == type && e.fields.value("name", "") == name)
+                return &e;
         return nullptr;
     }
     // The stored record as JSON, or null when there is none.
     Json StoredRecord() {
-        if (!env_->prefs().HasKey("GameSave")) return nullptr;
+        if (!env_->prefs().HasKey("GameSave"))
+            return nullptr;
         JsonResult r = ParseJson(env_->prefs().GetString("GameSave"));
         return r ? r.value : nullptr;
     }
@@ -128,7 +134,7 @@ public:
     std::vector<RecordedEvent> events;
     std::vector<std::string> errors;
 
-private:
+  private:
     TempDir temp_;
     std::unique_ptr<GameEnvironment> env_;
     std::unique_ptr<World> world_;

@@ -13,7 +13,6 @@ namespace legion {
 
 namespace {
 
-
 SDL_Window* AsWindow(void* w) {
     return static_cast<SDL_Window*>(w);
 }
@@ -127,7 +126,8 @@ void SdlWindow::KeepGraphicsLibrariesLoaded() {
     dl_iterate_phdr(
         [](dl_phdr_info* info, std::size_t, void*) {
             const char* name = info->dlpi_name;
-            if (!name || !*name) return 0;
+            if (!name || !*name)
+                return 0;
             for (const char* part : {"EGL", "GL", "dri", "LLVM", "gallium", "glapi", "drm", "gbm",
                                      "epoxy", "wayland", "X11", "xcb"})
                 if (std::strstr(name, part)) {

@@ -13,7 +13,6 @@
 #include "tests/engine/audio/audio_test_clips.h"
 #include "tests/support/allocation_counter.h"
 
-
 namespace legion {
 namespace {
 

@@ -53,7 +53,8 @@ const LifecycleCase kCases[] = {
      [](World& w, Journal& j) {
          GameObject* p = MakeRecorded(j, "p");
          MakeRecorded(j, "c", &p->transform());
-         for (auto* r : {p->GetComponent<Recorder>()}) r->logUpdates = false;
+         for (auto* r : {p->GetComponent<Recorder>()})
+             r->logUpdates = false;
          p->transform().GetChild(0)->gameObject().GetComponent<Recorder>()->logUpdates = false;
          w.Step(kFrame);
          j.clear();
@@ -92,8 +93,7 @@ const LifecycleCase kCases[] = {
          Instantiate(prefab);
          (void)w;
      },
-     {"built root", "built child", "root.Awake", "root.OnEnable", "child.Awake",
-      "child.OnEnable"}},
+     {"built root", "built child", "root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}},
     {"ApplicationMessagesReachEnabledComponentsOnly",
      [](World& w, Journal& j) {
          MakeRecorded(j, "on")->GetComponent<Recorder>()->logUpdates = false;
@@ -177,9 +177,11 @@ TEST(Lifecycle, DelayedDestroyWaitsForGameTime) {
     Weak<GameObject> go = GameObject::Create("a");
     GameObject::Destroy(go.Get(), 0.5f);
 
-    for (int i = 0; i < 29; ++i) world.Step(kFrame);
+    for (int i = 0; i < 29; ++i)
+        world.Step(kFrame);
     EXPECT_TRUE(go);
-    for (int i = 0; i < 2; ++i) world.Step(kFrame);
+    for (int i = 0; i < 2; ++i)
+        world.Step(kFrame);
 
     EXPECT_FALSE(go);
 }

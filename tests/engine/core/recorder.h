@@ -12,17 +12,19 @@ namespace legion::test {
 using Journal = std::vector<std::string>;
 
 class Recorder : public Component {
-public:
+  public:
     Recorder(Journal& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
 
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
     void Update() override {
-        if (logUpdates) Note("Update");
+        if (logUpdates)
+            Note("Update");
     }
     void LateUpdate() override {
-        if (logUpdates) Note("LateUpdate");
+        if (logUpdates)
+            Note("LateUpdate");
     }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
@@ -31,7 +33,7 @@ public:
 
     bool logUpdates = true;
 
-private:
+  private:
     void Note(const char* what) { journal_.push_back(label_ + "." + what); }
     Journal& journal_;
     std::string label_;

@@ -46,7 +46,8 @@ struct RoutineFixture : ::testing::Test {
     World world;
     Host* host = GameObject::Create("host")->AddComponent<Host>();
     void Run(int frames) {
-        for (int i = 0; i < frames; ++i) world.Step(kFrame);
+        for (int i = 0; i < frames; ++i)
+            world.Step(kFrame);
     }
 };
 

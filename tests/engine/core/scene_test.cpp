@@ -11,7 +11,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 TEST(Scenes, LoadBecomesCurrentAtTheEndOfALaterFrame) {
     Journal j;
     World world;
-    world.RegisterScene("A", [&](SceneGraph&) { GameObject::Create("a")->AddComponent<Recorder>(j, "a"); });
+    world.RegisterScene(
+        "A", [&](SceneGraph&) { GameObject::Create("a")->AddComponent<Recorder>(j, "a"); });
     world.RegisterScene("B", [&](SceneGraph&) { GameObject::Create("b"); });
     ASSERT_TRUE(world.LoadSceneImmediately("A"));
     world.Step(kFrame);
@@ -21,7 +22,8 @@ TEST(Scenes, LoadBecomesCurrentAtTheEndOfALaterFrame) {
     struct Asker : Component {
         std::shared_ptr<SceneLoad> load;
         void Update() override {
-            if (!load) load = World::Current()->LoadSceneAsync("B");
+            if (!load)
+                load = World::Current()->LoadSceneAsync("B");
         }
     };
     Asker* asker = GameObject::Create("asker")->AddComponent<Asker>();

@@ -11,7 +11,6 @@
 #include "tests/engine/navigation/arena_fixture.h"
 #include "tests/support/allocation_counter.h"
 
-
 namespace legion {
 namespace {
 

@@ -8,7 +8,6 @@
 #include "engine/physics/physics_world.h"
 #include "tests/support/allocation_counter.h"
 
-
 namespace legion {
 namespace {
 

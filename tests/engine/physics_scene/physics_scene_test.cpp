@@ -26,7 +26,8 @@ struct PhysicsScene : ::testing::Test {
 
     void SetUp() override { world.time().fixedDeltaTime = kFrame; }
     void Run(int frames) {
-        for (int i = 0; i < frames; ++i) world.Step(kFrame);
+        for (int i = 0; i < frames; ++i)
+            world.Step(kFrame);
     }
     GameObject* Gate(Vector3 at) {
         GameObject* g = GameObject::Create("gate");

@@ -6,6 +6,8 @@
 
 namespace legion::testing {
 
-inline void PinGraphicsDriverLibraries() { SdlWindow::KeepGraphicsLibrariesLoaded(); }
+inline void PinGraphicsDriverLibraries() {
+    SdlWindow::KeepGraphicsLibrariesLoaded();
+}
 
 }  // namespace legion::testing

@@ -11,7 +11,6 @@
 #include "engine/tween/tween_manager.h"
 #include "tests/support/allocation_counter.h"
 
-
 namespace legion {
 namespace {
 

@@ -34,7 +34,8 @@ TEST(SaveReliability, AKilledWriterAlwaysLeavesAWholeRecordItWrote) {
 
         PrefsStore prefs;
         ASSERT_EQ(prefs.Open(dir.path() / "prefs.sqlite3"), "") << "after kill " << kill;
-        if (!prefs.HasKey("GameSave")) continue;  // killed before its first save
+        if (!prefs.HasKey("GameSave"))
+            continue;  // killed before its first save
         auto stored = FromJson(prefs.GetString("GameSave"), 20816, 499584);
         ASSERT_TRUE(stored) << "after kill " << kill << ": " << stored.error;
         int step = prefs.GetInt("Step");

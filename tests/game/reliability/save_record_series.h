@@ -16,9 +16,10 @@ inline GameSave SeriesRecord(int step) {
     s.language = step % 2 ? "Vietnamese" : "English";
     s.speedGame = 1.0f + static_cast<float>(step % 4) * 0.5f;
     for (int i = 0; i < step % 15; ++i)
-        s.soldiersSaveMatrix.emplace_back(i % 5, i / 5, i % 2 ? SoldierType::Range : SoldierType::Melee,
-                                          step % 9 + 1);
-    s.saveMission = {{1, 5.0f - static_cast<float>(step % 5), false}, {2, 3, step % 3 == 0}, {3, 10, false}};
+        s.soldiersSaveMatrix.emplace_back(
+            i % 5, i / 5, i % 2 ? SoldierType::Range : SoldierType::Melee, step % 9 + 1);
+    s.saveMission = {
+        {1, 5.0f - static_cast<float>(step % 5), false}, {2, 3, step % 3 == 0}, {3, 10, false}};
     s.levelRewardCollected[static_cast<std::size_t>(step % 10)] = true;
     return s;
 }

@@ -23,7 +23,8 @@ struct Services : ::testing::Test {
     std::vector<std::string> Names(const std::string& type) const {
         std::vector<std::string> out;
         for (const auto& e : game->events)
-            if (e.type == type) out.push_back(e.fields.value("name", ""));
+            if (e.type == type)
+                out.push_back(e.fields.value("name", ""));
         return out;
     }
 };
@@ -39,24 +40,27 @@ class BuildKinds : public Services, public ::testing::WithParamInterface<KindCas
 TEST_P(BuildKinds, SendOnlyWhatTheBuildAllows) {
     Boot(GetParam().kind);
 
-    fm->ads_inter_click();                     // release only
-    fm->Level_Start("1", "0");                 // not in the editor
-    fm->Check_Point_Start(1);                  // not in the editor
+    fm->ads_inter_click();                            // release only
+    fm->Level_Start("1", "0");                        // not in the editor
+    fm->Check_Point_Start(1);                         // not in the editor
     AppsflyerEventRegister::af_inters_ad_eligible();  // always
 
     std::vector<std::string> sent = Names("analytics");
-    for (const auto& a : Names("attribution")) sent.push_back(a);
+    for (const auto& a : Names("attribution"))
+        sent.push_back(a);
     EXPECT_EQ(sent, GetParam().sent);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BuildKinds,
-    ::testing::Values(
-        KindCase{"Release", BuildKind::Release,
-                 {"ads_inter_click", "level_start", "checkpoint_start_1", "af_inters_ad_eligible"}},
-        KindCase{"Development", BuildKind::Development,
-                 {"level_start", "checkpoint_start_1", "af_inters_ad_eligible"}},
-        KindCase{"Editor", BuildKind::Editor, {"af_inters_ad_eligible"}}),
+    ::testing::Values(KindCase{"Release",
+                               BuildKind::Release,
+                               {"ads_inter_click", "level_start", "checkpoint_start_1",
+                                "af_inters_ad_eligible"}},
+                      KindCase{"Development",
+                               BuildKind::Development,
+                               {"level_start", "checkpoint_start_1", "af_inters_ad_eligible"}},
+                      KindCase{"Editor", BuildKind::Editor, {"af_inters_ad_eligible"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Services, SessionDetailsStopAfterTheFifthSession) {
@@ -67,8 +71,9 @@ TEST_F(Services, SessionDetailsStopAfterTheFifthSession) {
         AppsflyerEventRegister::af_Session_Start();
     }
 
-    EXPECT_EQ(Names("analytics"), (std::vector<std::string>{"first_open_detail", "session_start_detail",
-                                                            "session_start_detail"}));
+    EXPECT_EQ(Names("analytics"),
+              (std::vector<std::string>{"first_open_detail", "session_start_detail",
+                                        "session_start_detail"}));
     EXPECT_EQ(Names("attribution"),
               (std::vector<std::string>{"af_session_start", "session_start_1", "af_session_start",
                                         "session_start_5", "af_session_start"}));
@@ -84,13 +89,15 @@ TEST_F(Services, CheckpointStartsOnceUntilItsEndAndNeverPastSixty) {
     fm->Check_Point_Start(61);
     fm->Check_Point_End(61);
 
-    EXPECT_EQ(Names("analytics"), (std::vector<std::string>{"checkpoint_start_3", "checkpoint_end_3",
-                                                            "checkpoint_start_4", "checkpoint_end_4"}));
+    EXPECT_EQ(Names("analytics"),
+              (std::vector<std::string>{"checkpoint_start_3", "checkpoint_end_3",
+                                        "checkpoint_start_4", "checkpoint_end_4"}));
 }
 
 TEST_F(Services, LevelCompletedMilestonesAndDisplayCounts) {
     Boot();
-    for (int level : {2, 11, 50, 51}) AppsflyerEventRegister::af_Level_Achived(level, 0, 30, 1);
+    for (int level : {2, 11, 50, 51})
+        AppsflyerEventRegister::af_Level_Achived(level, 0, 30, 1);
     AppsflyerEventRegister::af_inters_displayed(15);
     AppsflyerEventRegister::af_inters_displayed(16);
     AppsflyerEventRegister::af_rewarded_displayed(3);
@@ -111,8 +118,8 @@ TEST_F(Services, UserPropertiesDescribeThePlayer) {
 
     fm->StartGame_UserProperty();
 
-    EXPECT_EQ(Names("analytics"),
-              (std::vector<std::string>{"days_played", "paying_type", "level_played", "session_start"}));
+    EXPECT_EQ(Names("analytics"), (std::vector<std::string>{"days_played", "paying_type",
+                                                            "level_played", "session_start"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
+#include "game/core/data_manager.h"
+
 #include <gtest/gtest.h>
 
-#include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "tests/support/game_harness.h"
 

@@ -17,7 +17,8 @@ Json PlayOneSession(const std::filesystem::path& dir, const std::string& now,
     EXPECT_TRUE(game.RunUntil([&] { return game.Saw("scene", "Main"); }, 15));
     game.RunSeconds(1);
     game.Quit();
-    if (events) *events = game.events;
+    if (events)
+        *events = game.events;
     return game.StoredRecord();
 }
 
@@ -50,7 +51,8 @@ TEST(StartUp, MainSceneOpensAfterSplashAndBarWithTheSessionReported) {
     EXPECT_GE(game.world().time().time, 6.7);
     std::vector<std::string> order;
     for (const auto& e : game.events)
-        if (e.type != "currency") order.push_back(e.type + ":" + e.fields.value("name", ""));
+        if (e.type != "currency")
+            order.push_back(e.type + ":" + e.fields.value("name", ""));
     auto at = [&](const std::string& s) {
         return std::find(order.begin(), order.end(), s) - order.begin();
     };
@@ -102,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LaterSessions,
     ::testing::Values(SessionCase{"SameDay", "2026-12-29T22:00:00", 1, 1, 0, 1, kDay},
                       SessionCase{"NextDay", "2026-12-30T08:00:00", 1, 2, 1, 2, kDay + 1},
-                      SessionCase{"DaysSkippedCountOnce", "2027-01-04T08:00:00", 1, 2, 6, 2, kDay + 6},
+                      SessionCase{"DaysSkippedCountOnce", "2027-01-04T08:00:00", 1, 2, 6, 2,
+                                  kDay + 6},
                       SessionCase{"ClockSetBack", "2026-12-27T08:00:00", 1, 1, 0, 1, kDay - 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
