@@ -35,6 +35,12 @@ class DataManager : public Singleton<DataManager> {
 
     DataManager();
 
+    // The live record, or nullptr when there is no data manager (or no record) right now.
+    static GameSave* Record() {
+        DataManager* data = TryGet();
+        return data ? data->gameSave.get() : nullptr;
+    }
+
     void Awake() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;

@@ -37,11 +37,6 @@ constexpr float kKeysHiddenX = -900;  // reference units, left of the screen
 // Where the fireworks burst, from the camera: ahead, to each side and up (world units).
 constexpr float kFireworkAhead = 9, kFireworkSide = 3, kFireworkUp = 2;
 
-GameSave* Save() {
-    DataManager* data = DataManager::TryGet();
-    return data ? data->gameSave.get() : nullptr;
-}
-
 void SetActive(const Weak<GameObject>& object, bool active) {
     if (GameObject* go = object.Get())
         go->SetActive(active);
@@ -86,7 +81,7 @@ void FormMain::Awake() {
 }
 
 void FormMain::Show() {
-    GameSave* save = Save();
+    GameSave* save = DataManager::Record();
     if (!save)
         return;
 
@@ -176,7 +171,7 @@ void FormMain::Show() {
 }
 
 void FormMain::Start() {
-    GameSave* save = Save();
+    GameSave* save = DataManager::Record();
     if (!save)
         return;
     if (save->level == 1)
@@ -204,7 +199,7 @@ void FormMain::Start() {
 
 Routine FormMain::OpenLanguageLater() {
     co_await WaitForSeconds(kLanguageDelay);
-    GameSave* save = Save();
+    GameSave* save = DataManager::Record();
     if (save && save->language.empty())
         if (SceneController* sc = SceneController::TryGet())
             sc->ShowPopupLanguage();
@@ -238,7 +233,7 @@ std::string FormMain::SpinCooldownText(double secondsLeft) {
 
 void FormMain::UpdateUI() {
     DataManager* data = DataManager::TryGet();
-    GameSave* save = Save();
+    GameSave* save = DataManager::Record();
     if (!data || !save)
         return;
 
@@ -306,14 +301,14 @@ void FormMain::ShowTutorial(Vector3 from, Vector3 to) {
 void FormMain::EnterBattle() {
     SetActive(obj_Battle, true);
     HideNativeAds();
-    GameSave* save = Save();
+    GameSave* save = DataManager::Record();
     SceneController* sc = SceneController::TryGet();
     if (save && sc && !save->isDoneTutorial)
         sc->isBlockControl = save->allLevelWin == 1;
 }
 
 void FormMain::CollectKey() {
-    GameSave* save = Save();
+    GameSave* save = DataManager::Record();
     if (!save)
         return;
     save->keyCollected += 1;
@@ -361,7 +356,7 @@ Routine FormMain::IEVictory() {
 }
 
 void FormMain::UpdateLevelRiseAnimation() {
-    GameSave* save = Save();
+    GameSave* save = DataManager::Record();
     const bool dot = save && EndLevelReward::HasUnclaimedLevelRise(*save);
     SetActive(obj_DotBtnLevelRise, dot);
     GameObject* button = obj_BtnLevelRise.Get();
@@ -379,7 +374,7 @@ void FormMain::UpdateLevelRiseAnimation() {
 }
 
 void FormMain::CheckSignDailyMissionAndCollection() {
-    GameSave* save = Save();
+    GameSave* save = DataManager::Record();
     if (!save)
         return;
     bool missionDone = false;
@@ -417,7 +412,7 @@ Routine FormMain::IECheckOpenOnLevel(bool firstCall) {
     co_await NextFrame();
     co_await WaitForSeconds(kOpeningChecksDelay);
     try {
-        GameSave* save = Save();
+        GameSave* save = DataManager::Record();
         SceneController* sc = SceneController::TryGet();
         if (!save || !sc)
             co_return;
@@ -484,7 +479,7 @@ void FormMain::HideNativeAds() {
 
 void FormMain::ShowFormMainAdsOnStart() {
     ShowStartNativeAds();
-    GameSave* save = Save();
+    GameSave* save = DataManager::Record();
     if (save && save->level > 1)
         ShowMrec();
 }

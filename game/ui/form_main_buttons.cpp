@@ -17,11 +17,6 @@ namespace legion {
 
 namespace {
 
-GameSave* Save() {
-    DataManager* data = DataManager::TryGet();
-    return data ? data->gameSave.get() : nullptr;
-}
-
 void SetActive(const Weak<GameObject>& object, bool active) {
     if (GameObject* go = object.Get())
         go->SetActive(active);
@@ -59,7 +54,7 @@ void FormMain::Btn_Start() {
     SetActive(obj_BrickCounter, false);
     SetActive(obj_btnStart, false);
     SetActive(obj_StartGame, false);
-    GameSave* save = Save();
+    GameSave* save = DataManager::Record();
     PlayMusic(save && save->allLevelWin % 2 == 1 ? 2 : 1);
 }
 
@@ -117,7 +112,7 @@ void FormMain::Btn_BossMode() {
         sc->ShowPopupBossMode();
     if (!IsActive(obj_NotiBossFight))
         return;
-    if (GameSave* save = Save())
+    if (GameSave* save = DataManager::Record())
         save->isCheckUnlockNewLevelBossMode = true;
     da_btnBossFight.Pause();
     if (GameObject* b = obj_ButtonBossFight.Get())

@@ -24,11 +24,6 @@ constexpr float kRowHeight = 2 * LevelReward::kMarkerStep;
 constexpr Color kGreen = Color::Hex(0x3cb44b);
 constexpr Color kPurple = Color::Hex(0x8e44ad);
 
-GameSave* Save() {
-    DataManager* data = DataManager::TryGet();
-    return data ? data->gameSave.get() : nullptr;
-}
-
 void SetActive(const Weak<GameObject>& object, bool active) {
     if (GameObject* go = object.Get())
         go->SetActive(active);
@@ -110,7 +105,7 @@ void LevelReward::Init(PopupLevelRise* owner, int index_, int level_, int coin_,
     index = index_;
     level = level_;
     coin = coin_;
-    const GameSave* save = Save();
+    const GameSave* save = DataManager::Record();
     const int w = save ? save->allLevelWin : 1;
     if (Text* t = txt_Level.Get())
         t->SetText(std::to_string(level));
@@ -174,7 +169,7 @@ void LevelReward::FlyAndMark(bool isAds) {
 void LevelReward::MarkCollected(bool isAds) const {
     // Marked with the payment, so that the save that records the gold records the claim too: a
     // run cut short during the fly-in must not leave the reward claimable a second time.
-    GameSave* save = Save();
+    GameSave* save = DataManager::Record();
     if (!save)
         return;
     auto& flags = isAds ? save->levelRewardAdsCollected : save->levelRewardCollected;

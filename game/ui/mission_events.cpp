@@ -6,13 +6,6 @@
 
 namespace legion {
 
-namespace {
-GameSave* Save() {
-    DataManager* data = DataManager::TryGet();
-    return data ? data->gameSave.get() : nullptr;
-}
-}  // namespace
-
 void MissionEvents::OnEventMission(int idMission, float progressGet) {
     if (CheckIdMission(idMission))
         if (SaveMission* mission = GetSaveMissionInGameSave(idMission);
@@ -26,7 +19,7 @@ void MissionEvents::OnEventMission(int idMission, float progressGet) {
 }
 
 bool MissionEvents::CheckIdMission(int idMission) {
-    GameSave* save = Save();
+    GameSave* save = DataManager::Record();
     if (!save)
         return false;
     for (const SaveMission& m : save->saveMission)
@@ -36,7 +29,7 @@ bool MissionEvents::CheckIdMission(int idMission) {
 }
 
 SaveMission* MissionEvents::GetSaveMissionInGameSave(int idMission) {
-    if (GameSave* save = Save())
+    if (GameSave* save = DataManager::Record())
         for (SaveMission& m : save->saveMission)
             if (m.idMission == idMission)
                 return &m;

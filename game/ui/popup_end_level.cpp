@@ -39,11 +39,6 @@ constexpr std::array<Color, 5> kZoneColours{Color::Hex(0x5dade2), Color::Hex(0x5
                                             Color::Hex(0x5dade2)};
 constexpr std::array<const char*, 5> kZoneLabels{"x2", "x3", "x5", "x3", "x2"};
 
-GameSave* Save() {
-    DataManager* data = DataManager::TryGet();
-    return data ? data->gameSave.get() : nullptr;
-}
-
 void SetActive(const Weak<GameObject>& object, bool active) {
     if (GameObject* go = object.Get())
         go->SetActive(active);
@@ -213,7 +208,7 @@ void PopupEndLevel::Show() {
                 image->color = isVictory ? kWinColour : kLossColour;
     SetActive(earnGoldBG, isVictory);
 
-    GameSave* save = Save();
+    GameSave* save = DataManager::Record();
     DataManager* data = DataManager::TryGet();
     SceneController* sc = SceneController::TryGet();
     if (!save || !data)
@@ -311,7 +306,7 @@ void PopupEndLevel::TurnOnLight(int index) {
 Routine PopupEndLevel::IE_CheckInternet(bool firstCall) {
     co_await WaitForSeconds(kInternetCheckDelay);
     try {
-        GameSave* save = Save();
+        GameSave* save = DataManager::Record();
         if (!Application::IsNetworkReachable() && !Application::IsEditor() && save &&
             save->allLevelWin > 1)
             if (SceneController* sc = SceneController::TryGet())
@@ -378,7 +373,7 @@ void PopupEndLevel::FlyRewardAndChangeScene() {
     CoinFlyIn::Fly(rewardSpawner.Get(), [this] {
         GameManager* gm = GameManager::TryGet();
         SceneController* c = SceneController::TryGet();
-        GameSave* save = Save();
+        GameSave* save = DataManager::Record();
         if (InDefense()) {
             if (gm)
                 gm->ChangeScene(Scene::Main);

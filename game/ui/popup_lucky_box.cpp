@@ -12,13 +12,6 @@
 
 namespace legion {
 
-namespace {
-GameSave* Record() {
-    DataManager* data = DataManager::TryGet();
-    return data ? data->gameSave.get() : nullptr;
-}
-}  // namespace
-
 void Box::SetGoldAmount(int amount) {
     goldAmount_ = amount;
     if (Text* t = goldAmountTMP.Get())
@@ -35,7 +28,7 @@ void Box::Btn_OpenBox() {
         closed->SetActive(false);
     if (GameObject* open = goldObj.Get())
         open->SetActive(true);
-    if (GameSave* save = Record())
+    if (GameSave* save = DataManager::Record())
         save->keyCollected -= 1;
     if (DataManager* data = DataManager::TryGet())
         data->ChangeCurrency(Currency::Gold, goldAmount_, "OpenChest", true, false);
@@ -106,7 +99,7 @@ void PopupLuckyBox::Show() {
     PopupBase::Show();
     boxOpened = 0;
     countKey = 3;
-    GameSave* save = Record();
+    GameSave* save = DataManager::Record();
     int scale =
         Constant::PRICE_STEP * (save ? save->countBuyMeleeGold + save->countBuyRangerGold : 0) +
         Constant::PRICE_BASE * 2;
@@ -165,7 +158,7 @@ void PopupLuckyBox::Btn_GetMore() {
         PopupLuckyBox* p = self.Get();
         if (!p)
             return;
-        if (GameSave* save = Record())
+        if (GameSave* save = DataManager::Record())
             save->keyCollected += 3;
         p->countKey += 3;
         if (GameObject* on = p->obj_BtnGetMoreEnable.Get())
@@ -180,7 +173,7 @@ void PopupLuckyBox::Btn_Continue() {
     SoundManager::Play(SoundEffect::ClickButton);
     Close();
     // The keys are spent: whatever was not used goes with the boxes left closed.
-    if (GameSave* save = Record(); save && save->keyCollected < 0)
+    if (GameSave* save = DataManager::Record(); save && save->keyCollected < 0)
         save->keyCollected = 0;
     if (DataManager* data = DataManager::TryGet())
         data->SaveData();

@@ -1,48 +1,14 @@
 // A steady UI allocates nothing per frame once warm: routing a moving pointer, laying out the
-// groups and collecting the draw items reuse their buffers. This program replaces the global
-// allocation functions with counting ones, which is why it is a program of its own.
+// groups and collecting the draw items reuse their buffers. The program counts its heap
+// allocations (tests/support/allocation_counter.h), which is why it is a program of its own.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
 
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_draw_collector.h"
 #include "tests/engine/ui/ui_fixture.h"
-
-namespace {
-long allocations = 0;
-
-void* Counted(std::size_t size) {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = Counted(size))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = Counted(size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/allocation_counter.h"
 
 namespace legion::test {
 namespace {
@@ -50,7 +16,7 @@ namespace {
 using SteadyUiTest = UiFixture;
 
 TEST_F(SteadyUiTest, FramesAllocateNothingOnceWarm) {
-    const long atStart = allocations;
+    const long long atStart = testing::AllocationCount();
     GameObject* form = MakeCanvas("CanvasForm", 0);
     int clicks = 0;
     for (int i = 0; i < 8; ++i) {
@@ -82,11 +48,11 @@ TEST_F(SteadyUiTest, FramesAllocateNothingOnceWarm) {
     for (int i = 0; i < 60; ++i)
         frame(i);
 
-    ASSERT_GT(allocations, atStart) << "the counters see the set-up's allocations";
-    const long before = allocations;
+    ASSERT_GT(testing::AllocationCount(), atStart) << "the counters see the set-up's allocations";
+    const long long before = testing::AllocationCount();
     for (int i = 60; i < 180; ++i)
         frame(i);
-    const long during = allocations - before;
+    const long long during = testing::AllocationCount() - before;
 
     EXPECT_EQ(during, 0);
     EXPECT_GT(clicks, 0) << "the taps were routed";
