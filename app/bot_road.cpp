@@ -5,13 +5,26 @@
 #include <limits>
 
 #include "game/run/level_data.h"
+#include "game/run/run_rules.h"
 
 namespace legion {
 
 namespace {
 
-// Barrels of a TNT obstacle sit this far to each side of its centre (its local x).
-constexpr float kBarrelOffset = 1.76f;
+// A soldier dies as soon as its capsule, not its centre, reaches into a trigger; the crowd's
+// spread is measured between centres, so every hazard is widened by a capsule's radius, plus a
+// small margin for the crowd's soldiers settling into their places.
+constexpr float kReach = run_rules::kSoldierRadius + 0.15f;
+// An explosive goes off when any soldier enters its trigger across the whole road; it kills the
+// soldiers whose capsule lies within its radius of a barrel. The front soldiers are at least half
+// the trigger's depth plus a capsule radius in front of the barrels when it goes off, which leaves
+// this much reach across the road (from a barrel's centre to a soldier's centre).
+float TntLateralReach(float radius) {
+    const float reach = radius + run_rules::kSoldierRadius;
+    const float along = run_rules::kTntTriggerDepth * 0.5f + run_rules::kSoldierRadius;
+    const float low = run_rules::kSoldierSegmentLow;
+    return std::sqrt(std::max(0.0f, reach * reach - along * along - low * low));
+}
 // A dead soldier weighs a little more than a won one: the bot would rather keep what it has.
 constexpr float kDeathWeight = 1.2f;
 constexpr float kKeyValue = 1.5f;
@@ -55,23 +68,41 @@ BotRoad::BotRoad(const LevelTemplate& level) {
                 break;
             }
             case ObstacleType::Trap:
-            case ObstacleType::Fall:
-                add(Kind::Hazard, o.position, o.size.z, -o.size.x * 0.5f, o.size.x * 0.5f, 0, -1);
+            case ObstacleType::Fall: {
+                const float half = o.size.x * 0.5f + kReach;
+                add(Kind::Hazard, o.position, o.size.z + 2 * kReach, -half, half, 0, -1);
                 break;
-            case ObstacleType::Tnt:
-                for (float side : {-kBarrelOffset, kBarrelOffset})
-                    add(Kind::Hazard, o.position, 2 * o.radius, side - o.radius, side + o.radius, 0,
-                        -1);
+            }
+            case ObstacleType::Tnt: {
+                const float half = TntLateralReach(o.radius) + kReach - run_rules::kSoldierRadius;
+                for (float side : {-run_rules::kTntBarrelX, run_rules::kTntBarrelX})
+                    add(Kind::Hazard, o.position, 2 * o.radius, side - half, side + half, 0, -1);
                 break;
-            case ObstacleType::Kamikaze:
-                add(Kind::Kamikaze, o.position, 0.6f, -0.4f, 0.4f, 1, -1);
+            }
+            case ObstacleType::Kamikaze: {
+                // It takes one soldier, the first whose capsule touches its own.
+                const float half = run_rules::kKamikazeRadius + kReach;
+                add(Kind::Kamikaze, o.position, 2 * half, -half, half, 1, -1);
                 break;
+            }
             case ObstacleType::Key:
                 add(Kind::Join, o.position, 0.6f, -0.4f, 0.4f, kKeyValue, -1);
                 break;
             default:
                 break;  // switches and jumps: passed whatever the lane
         }
+    }
+    // A collapsing piece's middle closes when its switch is passed, but its sides stay open: a
+    // soldier whose capsule reaches past the middle falls. (Before the switch the whole piece is
+    // open, and no lane helps.)
+    for (const RoadPiece& r : level.roads) {
+        if (r.kind != RoadKind::Collapsing)
+            continue;
+        const float inner = r.width * 0.5f - r.sideWidth - kReach;
+        const float outer = r.width * 0.5f + kSteerLimit;
+        const Vector3 middle = (r.Start() + r.End()) * 0.5f;
+        add(Kind::Hazard, middle, r.length + 2 * kReach, -outer, -inner, 0, -1);
+        add(Kind::Hazard, middle, r.length + 2 * kReach, inner, outer, 0, -1);
     }
     for (const WaitingSoldier& s : level.soldiers)
         add(Kind::Join, s.position, 0.6f, -0.4f, 0.4f, static_cast<float>(s.level), -1);
@@ -124,8 +155,10 @@ float BotRoad::Score(float lane, float along, float halfWidth, int count) const 
     for (const Piece& p : pieces_) {
         if (p.kind == Kind::Gate)
             continue;
-        const float ahead = p.along - along;
-        if (ahead > kLookAhead || ahead < -(hw + p.depth * 0.5f))
+        // Measured to the piece's near edge: a long piece (a collapsing road) counts as soon as
+        // its start comes into view.
+        const float ahead = p.along - p.depth * 0.5f - along;
+        if (ahead > kLookAhead || ahead < -(hw + p.depth))
             continue;
         const float weight = 1.0f / (1.0f + std::max(0.0f, ahead) / 10.0f);
         const float share = Overlap(lo, hi, p.lo, p.hi) / width;
