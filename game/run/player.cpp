@@ -69,20 +69,33 @@ void MergeSort(std::vector<Weak<SoldierBase>>& list, std::vector<Weak<SoldierBas
 template <class Key>
 void StableSortBy(std::vector<Weak<SoldierBase>>& list, std::vector<Weak<SoldierBase>>& scratch,
                   Key key) {
+    // Each key is read once in this pass: a spawn or a death re-sorts the whole crowd, so the
+    // pass is the cost of every change to a large crowd.
     std::size_t outOfOrder = 0;
-    for (std::size_t i = 1; i < list.size(); ++i)
-        outOfOrder += key(list[i]) < key(list[i - 1]);
+    if (!list.empty()) {
+        float previous = key(list[0]);
+        for (std::size_t i = 1; i < list.size(); ++i) {
+            float current = key(list[i]);
+            outOfOrder += current < previous;
+            previous = current;
+        }
+    }
     if (outOfOrder == 0)
         return;
     if (outOfOrder > 8) {
         MergeSort(list, scratch, [&](const auto& a, const auto& b) { return key(a) < key(b); });
         return;
     }
+    // `largest` is the key of list[i - 1], the largest of the sorted prefix; moving a soldier
+    // in leaves that soldier at the prefix's end.
+    float largest = key(list[0]);
     for (std::size_t i = 1; i < list.size(); ++i) {
-        if (!(key(list[i]) < key(list[i - 1])))
+        float k = key(list[i]);
+        if (!(k < largest)) {
+            largest = k;
             continue;
+        }
         Weak<SoldierBase> moving = std::move(list[i]);
-        float k = key(moving);
         std::size_t j = i;
         for (; j > 0 && k < key(list[j - 1]); --j)
             list[j] = std::move(list[j - 1]);
@@ -197,13 +210,18 @@ void Player::SpawnSoldier(int amount) {
             UpdateAmountSoldier();
         if (remaining > 0)
             return false;
-        // The front soldier moves to the crowd's centre line.
+        // The front soldier moves to the crowd's centre line: the last of the largest world z,
+        // as the sort by z leaves it; each soldier's world position is computed once.
         SoldierBase* front = nullptr;
+        float frontZ = 0;
         for (const Weak<SoldierBase>& s : baseSoldiers)
-            if (SoldierBase* unit = s.Get();
-                unit &&
-                (!front || unit->transform().position().z >= front->transform().position().z))
-                front = unit;
+            if (SoldierBase* unit = s.Get()) {
+                float z = unit->transform().position().z;
+                if (!front || z >= frontZ) {
+                    front = unit;
+                    frontZ = z;
+                }
+            }
         if (front) {
             Vector3 p = front->transform().position();
             if (CameraFollow* cam = CameraFollow::TryGet())
