@@ -99,6 +99,7 @@ class GameObject final : public Object {
 
     Transform transform_{*this};
     SceneGraph* scene_;
+    std::size_t sceneIndex_ = 0;  // where the scene keeps this object
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

@@ -1,7 +1,5 @@
 #include "engine/core/scene_graph.h"
 
-#include <algorithm>
-
 namespace legion {
 
 SceneGraph::~SceneGraph() = default;

@@ -18,8 +18,10 @@ class SceneGraph {
     ~SceneGraph();
 
     const std::string& name() const { return name_; }
-    // Objects without a parent, in creation order.
+    // Objects without a parent (in no particular order: the order of `objects()`).
     void GetRootGameObjects(std::vector<GameObject*>& out) const;
+    // Every object of the scene, in an order that is the same from run to run but not the
+    // order of creation (a released object's place goes to the last one).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
   private:
