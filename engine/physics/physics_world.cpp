@@ -152,6 +152,12 @@ void PhysicsWorld::Impl::UnlinkFromBody(std::uint32_t collider) {
 
 PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : impl_(std::make_unique<Impl>()) {
     SetSettings(settings);
+    // Room for a crowded scene's contacts up front, so that a step reaching a new high of pairs
+    // does not allocate in the middle of play.
+    constexpr std::size_t kExpectedPairs = 2048;
+    impl_->pairs.reserve(kExpectedPairs);
+    impl_->newPairs.reserve(kExpectedPairs);
+    impl_->events.reserve(kExpectedPairs);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
