@@ -20,6 +20,8 @@
 #include "engine/platform/log.h"
 #include "engine/tween/tween_manager.h"
 #include "game/core/game_environment.h"
+#include "game/core/game_manager.h"
+#include "game/run/level_manager.h"
 #include "game/scenes/scenes.h"
 #include "sdk/analytics_sdk.h"
 #include "sdk/attribution_sdk.h"
@@ -87,6 +89,24 @@ class GameHarness {
     }
 
     void Start() { world_->LoadSceneImmediately("Loading"); }
+
+    // Starts the game and opens the main scene on the shipped levels.
+    void OpenMain() {
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return Saw("scene", "Main"); }, 15));
+        RunFrames(2);  // the level is built when the level manager starts
+    }
+    // Opens the main scene and replaces its level 1 by `level`.
+    void PlayLevel(const LevelTemplate& level) {
+        OpenMain();
+        GameManager* gm = GameManager::ins();
+        ASSERT_NE(gm, nullptr);
+        auto table = std::make_shared<LevelData>(*gm->levelsData);
+        table->Levels[1] = level;
+        gm->levelsData = table;
+        LevelManager::ins()->InitLevel(1);
+        RunFrames(2);  // a physics step sees the new level
+    }
 
     void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i) {

@@ -16,24 +16,15 @@
 #include "game/run/level_manager.h"
 #include "game/scenes/level_dressing.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/test_levels.h"
 
 namespace legion::testing {
 
 // A road of `pieces` straight pieces of 20 along `yaw` from the origin (way-points at 5 and 15
 // of each), a pair of gates on the second piece, and the arena 12 past the end.
 inline LevelTemplate LookLevel(int pieces, float yaw = 0) {
-    LevelTemplate t;
-    t.level = 1;
-    t.startCrowd = 1;
+    LevelTemplate t = StraightLevel(pieces, 1, yaw);
     const Vector3 forward = YawForward(yaw);
-    for (int i = 0; i < pieces; ++i) {
-        RoadPiece r;
-        r.position = forward * (20.0f * i);
-        r.yaw = yaw;
-        r.length = 20;
-        r.wayPoints = {forward * (20.0f * i + 5), forward * (20.0f * i + 15)};
-        t.roads.push_back(r);
-    }
     Obstacle gate;
     gate.type = ObstacleType::Gate;
     gate.id = "gate_a";
@@ -42,37 +33,14 @@ inline LevelTemplate LookLevel(int pieces, float yaw = 0) {
     gate.left = 5;
     gate.right = -3;
     t.obstacles.push_back(gate);
-    t.arena.position = forward * (20.0f * pieces + 12);
-    t.arena.yaw = yaw;
-    t.arena.grid = {{-4, 0, -6}, {2, 2}};
-    t.arena.enemyGrid = {{-4, 0, 3}, {2, 2}};
-    EnemyPlacement e;
-    e.cellX = 2;
-    e.cellY = 0;
-    t.arena.enemies.push_back(e);
     return t;
 }
 
 struct LookScene : ::testing::Test {
     GameHarness game;
 
-    // Opens the main scene on the shipped levels.
-    void OpenMain() {
-        game.Start();
-        ASSERT_TRUE(game.RunUntil([&] { return game.Saw("scene", "Main"); }, 15));
-        game.RunFrames(2);  // the level is built when the level manager starts
-    }
-    // Opens the main scene and replaces its level by `level`.
-    void Play(const LevelTemplate& level) {
-        OpenMain();
-        GameManager* gm = GameManager::ins();
-        ASSERT_NE(gm, nullptr);
-        auto table = std::make_shared<LevelData>(*gm->levelsData);
-        table->Levels[1] = level;
-        gm->levelsData = table;
-        LevelManager::ins()->InitLevel(1);
-        game.RunFrames(2);
-    }
+    void OpenMain() { game.OpenMain(); }
+    void Play(const LevelTemplate& level) { game.PlayLevel(level); }
 
     Level& level() { return *LevelManager::ins()->currentLevel.Get(); }
     Camera& camera() { return MainCamera::main()->camera(); }

@@ -20,29 +20,9 @@
 #include "game/run/soldier.h"
 #include "game/run/world_text.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/test_levels.h"
 
 namespace legion::testing {
-
-inline LevelTemplate StraightLevel(int pieces, int startCrowd) {
-    LevelTemplate t;
-    t.level = 1;
-    t.startCrowd = startCrowd;
-    for (int i = 0; i < pieces; ++i) {
-        RoadPiece r;
-        r.position = {0, 0, 20.0f * i};
-        r.length = 20;
-        r.wayPoints = {{0, 0, 20.0f * i + 5}, {0, 0, 20.0f * i + 15}};
-        t.roads.push_back(r);
-    }
-    t.arena.position = {0, 0, 20.0f * pieces + 12};
-    t.arena.grid = {{-4, 0, -6}, {2, 2}};
-    t.arena.enemyGrid = {{-4, 0, 3}, {2, 2}};
-    EnemyPlacement e;
-    e.cellX = 2;
-    e.cellY = 0;
-    t.arena.enemies.push_back(e);
-    return t;
-}
 
 inline Obstacle MakeObstacle(ObstacleType type, std::string id, Vector3 position,
                              Vector3 size = {}) {
@@ -57,22 +37,8 @@ inline Obstacle MakeObstacle(ObstacleType type, std::string id, Vector3 position
 struct RunScene : ::testing::Test {
     GameHarness game;
 
-    // Opens the main scene on the shipped levels.
-    void OpenMain() {
-        game.Start();
-        ASSERT_TRUE(game.RunUntil([&] { return game.Saw("scene", "Main"); }, 15));
-        game.RunFrames(2);  // the level is built when the level manager starts
-    }
-    // Opens the main scene and replaces its level by `level`.
-    void Play(const LevelTemplate& level) {
-        OpenMain();
-        GameManager* gm = GameManager::ins();
-        auto table = std::make_shared<LevelData>(*gm->levelsData);
-        table->Levels[1] = level;
-        gm->levelsData = table;
-        LevelManager::ins()->InitLevel(1);
-        game.RunFrames(2);  // a physics step sees the new level
-    }
+    void OpenMain() { game.OpenMain(); }
+    void Play(const LevelTemplate& level) { game.PlayLevel(level); }
 
     Player& player() { return *Player::ins(); }
     Level& level() { return *LevelManager::ins()->currentLevel.Get(); }
