@@ -12,17 +12,23 @@ void SceneGraph::GetRootGameObjects(std::vector<GameObject*>& out) const {
 
 GameObject* SceneGraph::Adopt(std::unique_ptr<GameObject> object) {
     GameObject* raw = object.get();
+    raw->sceneIndex_ = objects_.size();
     objects_.push_back(std::move(object));
     return raw;
 }
 
+// Constant time whatever the scene's size: crowds move soldiers between the pool and the scene
+// many times a frame. The last object takes the released one's place.
 std::unique_ptr<GameObject> SceneGraph::Release(GameObject* object) {
-    auto it = std::find_if(objects_.begin(), objects_.end(),
-                           [&](const auto& o) { return o.get() == object; });
-    if (it == objects_.end())
+    std::size_t i = object->sceneIndex_;
+    if (i >= objects_.size() || objects_[i].get() != object)
         return nullptr;
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    objects_.erase(it);
+    std::unique_ptr<GameObject> owned = std::move(objects_[i]);
+    if (i + 1 != objects_.size()) {
+        objects_[i] = std::move(objects_.back());
+        objects_[i]->sceneIndex_ = i;
+    }
+    objects_.pop_back();
     return owned;
 }
 
