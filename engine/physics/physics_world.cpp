@@ -235,6 +235,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     if (!b)
         return;
     // Its colliders stay where they are, as static colliders.
+    impl_->MarkBodyDirty(id.index);
     while (b->firstCollider != Impl::None) {
         std::uint32_t c = b->firstCollider;
         Pose world = impl_->WorldPose(impl_->colliders[c]);
@@ -381,6 +382,7 @@ bool PhysicsWorld::SetBodyType(BodyId id, BodyType type) {
     if (b->type == type)
         return true;
     b->type = type;
+    impl_->MarkBodyDirty(id.index);
     b->acceleration = {};
     b->angularAcceleration = {};
     b->hasMovePosition = false;
@@ -532,6 +534,8 @@ bool PhysicsWorld::SetColliderTrigger(ColliderId id, bool isTrigger) {
     Impl::ColliderSlot* c = impl_->Collider(id);
     if (!c)
         return false;
+    if (c->isTrigger != isTrigger)
+        impl_->MarkDirty(id.index);
     c->isTrigger = isTrigger;
     return true;
 }
@@ -593,6 +597,7 @@ bool PhysicsWorld::AttachCollider(ColliderId id, BodyId body, const Pose& pose) 
         return false;
     impl_->UnlinkFromBody(id.index);
     impl_->LinkToBody(id.index, body.IsNone() ? Impl::None : body.index);
+    impl_->MarkDirty(id.index);
     c->pose = {pose.position, r};
     c->poseIsIdentity = IsIdentity(c->pose);
     impl_->Refresh(id.index);

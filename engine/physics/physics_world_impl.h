@@ -101,6 +101,15 @@ struct PhysicsWorld::Impl {
 
     void RebuildGrid();
     PairKind Classify(const ColliderSlot& a, const ColliderSlot& b) const;
+    // A solid that is not on a dynamic body: two of them never make a pair (see Classify), so
+    // the broadphase does not pair them. Whatever changes this marks the collider dirty.
+    bool IsPassive(const ColliderSlot& c) const {
+        return !c.isTrigger && (c.body == None || bodies[c.body].type != BodyType::Dynamic);
+    }
+    void MarkBodyDirty(std::uint32_t body) {
+        for (std::uint32_t c = bodies[body].firstCollider; c != None; c = colliders[c].nextInBody)
+            MarkDirty(c);
+    }
     std::uint32_t MovesOf(std::uint32_t body) const {
         return body == None ? 0u : bodies[body].moves;
     }

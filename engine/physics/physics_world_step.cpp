@@ -139,7 +139,7 @@ void PhysicsWorld::Impl::RebuildGrid() {
         ColliderSlot& c = colliders[i];
         c.inGrid = c.alive && c.enabled;
         if (c.inGrid)
-            grid.Add(i, c.bounds.Expanded(settings.gridMargin));
+            grid.Add(i, c.bounds.Expanded(settings.gridMargin), IsPassive(c));
     }
     grid.Finish();
     gridValid = true;

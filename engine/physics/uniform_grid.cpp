@@ -12,6 +12,7 @@ void UniformGrid::Reset(float cellSize) {
     invCellSize_ = 1.0f / cellSize_;
     stagedCount_ = 0;  // staged_ and sorted_ keep their size: they are overwritten
     items_.clear();
+    activeItems_.clear();
     oversize_.clear();
     crowded_.clear();
     hasExtent_ = false;
@@ -26,16 +27,21 @@ void UniformGrid::Reset(float cellSize) {
     bucketStart_.assign(buckets + 1, 0);
 }
 
-void UniformGrid::Add(std::uint32_t id, const Aabb& bounds) {
-    if (id >= bounds_.size())
+void UniformGrid::Add(std::uint32_t id, const Aabb& bounds, bool passive) {
+    if (id >= bounds_.size()) {
         bounds_.resize(std::max<std::size_t>(id + 1, bounds_.size() * 2));
+        passive_.resize(bounds_.size());
+    }
     bounds_[id] = bounds;
+    passive_[id] = passive;
     CellRange r = RangeOf(bounds);
     if (!bounds.IsFinite() || !r.CoversAtMost(MaxCellsPerItem)) {
         oversize_.push_back(id);
         return;
     }
     items_.push_back(id);
+    if (!passive)
+        activeItems_.push_back(id);
     if (hasExtent_) {
         extent_.min = MinOf(extent_.min, bounds.min);
         extent_.max = MaxOf(extent_.max, bounds.max);
@@ -56,7 +62,7 @@ void UniformGrid::Add(std::uint32_t id, const Aabb& bounds) {
                 std::uint64_t key = Key(x, y, z);
                 std::uint32_t b = Bucket(key);
                 ++counts[b];  // counted here, summed in Finish
-                *out++ = {key, id, b};
+                *out++ = {key, id, b, passive ? 1u : 0u};
             }
         }
     }
@@ -77,9 +83,14 @@ void UniformGrid::Finish() {
     bucketStart_[buckets] = total;
     if (sorted_.size() < stagedCount_)
         sorted_.resize(stagedCount_ + stagedCount_ / 2);
-    for (std::size_t i = 0; i < stagedCount_; ++i) {
-        const Entry& e = staged_[i];
-        sorted_[--bucketStart_[e.bucket]] = e;
+    // Each bucket fills from its end: the passive entries first, so that they end up behind
+    // the active ones.
+    for (bool passive : {true, false}) {
+        for (std::size_t i = 0; i < stagedCount_; ++i) {
+            const Entry& e = staged_[i];
+            if (static_cast<bool>(e.passive) == passive)
+                sorted_[--bucketStart_[e.bucket]] = e;
+        }
     }
     lastEntryCount_ = stagedCount_;
 }

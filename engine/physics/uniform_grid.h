@@ -30,7 +30,7 @@ class UniformGrid {
 
     // Forgets every item; `cellSize` is in world units (> 0).
     void Reset(float cellSize);
-    void Add(std::uint32_t id, const Aabb& bounds);
+    void Add(std::uint32_t id, const Aabb& bounds, bool passive = false);
     // Sorts the entries into buckets; call once after the last Add, before any visit.
     void Finish();
 
@@ -38,7 +38,8 @@ class UniformGrid {
     // The bounds an item was added with (ids not added read as garbage: callers know theirs).
     const Aabb& BoundsOf(std::uint32_t id) const { return bounds_[id]; }
 
-    // Calls f(a, b) once for every pair of items whose added bounds overlap.
+    // Calls f(a, b) once for every pair of items whose added bounds overlap, unless both are
+    // passive.
     template <class F>
     void ForEachPair(F&& f) const;
 
@@ -59,7 +60,8 @@ class UniformGrid {
     struct Entry {
         std::uint64_t cell;
         std::uint32_t id;
-        std::uint32_t bucket;
+        std::uint32_t bucket : 31;
+        std::uint32_t passive : 1;  // Finish puts a bucket's passive entries after the others
     };
     struct CellRange {
         std::int64_t lo[3], hi[3];
@@ -122,7 +124,9 @@ class UniformGrid {
     std::vector<std::uint32_t> bucketStart_;  // bucket b holds sorted_[start[b], start[b + 1])
     std::vector<std::uint32_t> crowded_;      // buckets holding two entries or more
     std::vector<std::uint32_t> items_;        // ids spread over cells
+    std::vector<std::uint32_t> activeItems_;  // the ones of them that are not passive
     std::vector<std::uint32_t> oversize_;     // ids on the side list
+    std::vector<bool> passive_;               // by id
     unsigned bucketShift_ = 58;               // 64 - log2(bucket count)
     std::size_t lastEntryCount_ = 0;          // entries of the previous build
     Aabb extent_{};                           // union of the cell items' bounds
@@ -133,7 +137,9 @@ template <class F>
 void UniformGrid::ForEachPair(F&& f) const {
     for (std::uint32_t b : crowded_) {
         std::uint32_t s = bucketStart_[b], e = bucketStart_[b + 1];
-        for (std::uint32_t i = s; i < e; ++i) {
+        // The bucket's active entries come first; a passive one and the ones after it need not
+        // start a pair.
+        for (std::uint32_t i = s; i < e && !sorted_[i].passive; ++i) {
             const Entry& ei = sorted_[i];
             const Aabb& A = bounds_[ei.id];
             for (std::uint32_t j = i + 1; j < e; ++j) {
@@ -156,13 +162,15 @@ void UniformGrid::ForEachPair(F&& f) const {
     for (std::size_t i = 0; i < oversize_.size(); ++i) {
         std::uint32_t o = oversize_[i];
         const Aabb& A = bounds_[o];
-        for (std::uint32_t id : items_) {
+        bool passive = passive_[o];
+        for (std::uint32_t id : passive ? activeItems_ : items_) {
             if (A.Overlaps(bounds_[id]))
                 f(o, id);
         }
         for (std::size_t j = i + 1; j < oversize_.size(); ++j) {
-            if (A.Overlaps(bounds_[oversize_[j]]))
-                f(o, oversize_[j]);
+            std::uint32_t p = oversize_[j];
+            if (!(passive && passive_[p]) && A.Overlaps(bounds_[p]))
+                f(o, p);
         }
     }
 }

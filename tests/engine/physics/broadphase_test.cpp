@@ -33,7 +33,9 @@ struct RandomScene {
             BodyId body = world.CreateBody(desc);
             ColliderDesc d;
             d.body = body;
-            d.isTrigger = true;  // every overlapping pair then reports, whatever its kinds
+            // Every pair with a trigger reports, whatever its kinds; two solids on kinematic
+            // bodies never pair, which the grid must know without losing any other pair.
+            d.isTrigger = i % 3 != 0;
             float pick = unit(rng);
             if (pick < 0.4f) {
                 d.shape = ColliderShape::Sphere({}, size(rng));
@@ -80,6 +82,10 @@ struct RandomScene {
         for (std::size_t i = 0; i < colliders.size(); ++i) {
             ShapeGeometry a = world.GetColliderGeometry(colliders[i]);
             for (std::size_t j = i + 1; j < colliders.size(); ++j) {
+                if (!world.IsColliderTrigger(colliders[i]) &&
+                    !world.IsColliderTrigger(colliders[j])) {
+                    continue;
+                }
                 if (ContactShapes(a, world.GetColliderGeometry(colliders[j]), nullptr)) {
                     out.insert({colliders[i].index, colliders[j].index});
                 }

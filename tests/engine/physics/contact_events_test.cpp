@@ -252,6 +252,29 @@ TEST(ContactEvents, SolidTurnedTriggerWhileTouchingExitsCollisionThenEntersTrigg
     EXPECT_EQ(Types(w), (std::vector<Type>{Type::CollisionExit, Type::TriggerEnter}));
 }
 
+// Two kinematic solids resting in each other are silent; nothing moves when one of them becomes
+// a trigger or its body dynamic, and the pair must start all the same.
+TEST(ContactEvents, StillSolidsPairOnceOneBecomesATriggerOrDynamic) {
+    for (bool makeTrigger : {true, false}) {
+        PhysicsWorld w(NoGravity());
+        Add(w, {Holder::Kinematic, false}, ColliderShape::Box({}, {2, 2, 2}), {0, 0, 0});
+        ColliderId soldier =
+            Add(w, {Holder::Kinematic, false}, ColliderShape::Sphere({}, 0.5f), {0.5f, 0, 0});
+        w.Step();
+        ASSERT_TRUE(w.Events().empty());
+
+        if (makeTrigger)
+            w.SetColliderTrigger(soldier, true);
+        else
+            w.SetBodyType(w.GetColliderBody(soldier), BodyType::Dynamic);
+        w.Step();
+
+        EXPECT_EQ(Types(w), std::vector<Type>{makeTrigger ? Type::TriggerEnter
+                                                          : Type::CollisionEnter})
+            << (makeTrigger ? "trigger" : "dynamic");
+    }
+}
+
 TEST(ContactEvents, DestroyingTheBodyLeavesStaticCollidersSoTriggerPairsEnd) {
     Overlapping s;
     BodyId body = s.world.GetColliderBody(s.soldier);
