@@ -6,20 +6,34 @@
 
 namespace legion {
 
+void Transform::Recompute() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        parent_->Refresh();
+        world_ = parent_->world_ * local;
+        worldRotation_ = (parent_->worldRotation_ * localRotation_).Normalized();
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+    }
+    worldStale_ = false;
+}
+
 Vector3 Transform::position() const {
     return parent_ ? parent_->localToWorldMatrix().MultiplyPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
+    Refresh();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion q) {
-    localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q.Normalized();
+    SetLocalRotation(parent_ ? parent_->rotation().Inverse() * q : q);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -27,11 +41,6 @@ Vector3 Transform::lossyScale() const {
     for (const Transform* p = parent_; p; p = p->parent_)
         s = Vector3::Scale(s, p->localScale_);
     return s;
-}
-
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -55,6 +64,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    Invalidate();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -67,6 +77,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 s = lossyScale();
     DetachFromParent();
     parent_ = newParent;
+    Invalidate();
     if (newParent) {
         newParent->children_.push_back(this);
         // A child lives and dies with its parent's scene (a soldier handed back to a pool that
@@ -78,7 +89,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(r);
         Vector3 ps = newParent ? newParent->lossyScale() : Vector3::One();
         auto div = [](float v, float d) { return d == 0.0f ? v : v / d; };
-        localScale_ = {div(s.x, ps.x), div(s.y, ps.y), div(s.z, ps.z)};
+        SetLocalScale({div(s.x, ps.x), div(s.y, ps.y), div(s.z, ps.z)});
     }
     gameObject_.PropagateActive(newParent ? newParent->gameObject().activeInHierarchy() : true);
 }

@@ -2,8 +2,10 @@
 //
 // Positions are world units, rotations quaternions, Euler angles degrees (z, then x, then y).
 // Every game object has exactly one Transform, owned by the object itself; the tree links are
-// non-owning (the scene owns every object). World values are computed through the parents on
-// each call, so they are always current.
+// non-owning (the scene owns every object). World values are always current: each transform
+// keeps its world matrix and rotation until its own or an ancestor's local values change, so a
+// crowd of soldiers under one moving container costs one matrix product per soldier per change,
+// not a walk up the tree per read.
 #pragma once
 
 #include <string_view>
@@ -25,13 +27,25 @@ class Transform {
 
     // Local values, relative to the parent.
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Invalidate();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.Normalized();
+        Invalidate();
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        Invalidate();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Invalidate();
+    }
 
     // World values.
     Vector3 position() const;
@@ -50,7 +64,10 @@ class Transform {
     Vector3 right() const { return rotation() * Vector3::Right(); }
     Vector3 up() const { return rotation() * Vector3::Up(); }
 
-    Matrix4x4 localToWorldMatrix() const;
+    const Matrix4x4& localToWorldMatrix() const {
+        Refresh();
+        return world_;
+    }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 local) const {
         return localToWorldMatrix().MultiplyPoint(local);
@@ -87,6 +104,21 @@ class Transform {
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    // Marks the cached world values of this transform and its subtree stale. A stale transform
+    // has only stale descendants (a refresh brings the ancestors up to date first), so the walk
+    // stops at the first one already stale.
+    void Invalidate() {
+        if (worldStale_)
+            return;
+        worldStale_ = true;
+        for (Transform* c : children_)
+            c->Invalidate();
+    }
+    void Refresh() const {
+        if (worldStale_)
+            Recompute();
+    }
+    void Recompute() const;
 
     GameObject& gameObject_;
     Transform* parent_ = nullptr;
@@ -94,6 +126,10 @@ class Transform {
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    // Cached world values, valid while worldStale_ is false.
+    mutable Matrix4x4 world_;
+    mutable Quaternion worldRotation_;
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace legion

@@ -38,6 +38,37 @@ TEST(TransformTree, ChildFollowsParentPoseAndKeepsWorldPoseWhenReparented) {
     ExpectNear(child->transform().localScale(), {2, 2, 2});
 }
 
+// World values are cached per transform: every change of any local value anywhere above must
+// reach a grandchild that was read before, including a move to another parent and back.
+TEST(TransformTree, GrandchildSeesEveryChangeAboveItAfterBeingRead) {
+    World world;
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", &root->transform());
+    GameObject* leaf = GameObject::Create("leaf", &mid->transform());
+    GameObject* other = GameObject::Create("other");
+    other->transform().SetPosition({0, 100, 0});
+    leaf->transform().SetLocalPosition({0, 0, 1});
+    Transform& t = leaf->transform();
+    ExpectNear(t.position(), {0, 0, 1});
+
+    root->transform().SetPosition({5, 0, 0});
+    ExpectNear(t.position(), {5, 0, 1});
+    mid->transform().SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(t.position(), {6, 0, 0});
+    ExpectNear(t.forward(), Vector3::Right());
+    root->transform().SetLocalScale({3, 3, 3});
+    ExpectNear(t.position(), {8, 0, 0});
+
+    mid->transform().SetParent(&other->transform(), false);
+    ExpectNear(t.position(), {1, 100, 0});       // local values kept under the new parent
+    root->transform().SetPosition({-50, 0, 0});  // no longer above the leaf
+    ExpectNear(t.position(), {1, 100, 0});
+    other->transform().SetRotation(Quaternion::Euler(0, -90, 0));
+    ExpectNear(t.position(), {0, 100, 1});
+    ExpectNear(t.forward(), Vector3::Forward());
+    ExpectNear(t.localToWorldMatrix().MultiplyPoint({0, 0, 1}), {0, 100, 2});
+}
+
 TEST(TransformTree, FindWalksPathsAndSiblingOrderCanChange) {
     World world;
     GameObject* root = GameObject::Create("root");

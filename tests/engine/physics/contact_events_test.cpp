@@ -269,8 +269,8 @@ TEST(ContactEvents, StillSolidsPairOnceOneBecomesATriggerOrDynamic) {
             w.SetBodyType(w.GetColliderBody(soldier), BodyType::Dynamic);
         w.Step();
 
-        EXPECT_EQ(Types(w), std::vector<Type>{makeTrigger ? Type::TriggerEnter
-                                                          : Type::CollisionEnter})
+        EXPECT_EQ(Types(w),
+                  std::vector<Type>{makeTrigger ? Type::TriggerEnter : Type::CollisionEnter})
             << (makeTrigger ? "trigger" : "dynamic");
     }
 }
