@@ -35,16 +35,15 @@ float LocalX(const Weak<SoldierBase>& s) {
 
 // A stable bottom-up merge sort through `scratch`, whose capacity is kept from call to call, so
 // that sorting the crowd allocates nothing once it has been as large.
-template <class Less>
-void MergeSort(std::vector<Weak<SoldierBase>>& list, std::vector<Weak<SoldierBase>>& scratch,
-               Less less) {
+template <class T, class Less>
+void MergeSort(std::vector<T>& list, std::vector<T>& scratch, Less less) {
     const std::size_t n = list.size();
     scratch.resize(n);
-    std::vector<Weak<SoldierBase>>* from = &list;
-    std::vector<Weak<SoldierBase>>* to = &scratch;
+    std::vector<T>* from = &list;
+    std::vector<T>* to = &scratch;
     for (std::size_t width = 1; width < n; width *= 2) {
-        std::vector<Weak<SoldierBase>>& src = *from;
-        std::vector<Weak<SoldierBase>>& dst = *to;
+        std::vector<T>& src = *from;
+        std::vector<T>& dst = *to;
         for (std::size_t lo = 0; lo < n; lo += 2 * width) {
             std::size_t mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
             std::size_t a = lo, b = mid, out = lo;
@@ -61,46 +60,6 @@ void MergeSort(std::vector<Weak<SoldierBase>>& list, std::vector<Weak<SoldierBas
     if (from != &list)
         std::move(scratch.begin(), scratch.end(), list.begin());
     scratch.clear();
-}
-
-// Stable sort by `key`: one pass on a sorted list, which is what the crowd almost always is
-// (steering moves every soldier together); a few soldiers out of place are moved in; a list far
-// from sorted (just after the removal order) is merge-sorted.
-template <class Key>
-void StableSortBy(std::vector<Weak<SoldierBase>>& list, std::vector<Weak<SoldierBase>>& scratch,
-                  Key key) {
-    // Each key is read once in this pass: a spawn or a death re-sorts the whole crowd, so the
-    // pass is the cost of every change to a large crowd.
-    std::size_t outOfOrder = 0;
-    if (!list.empty()) {
-        float previous = key(list[0]);
-        for (std::size_t i = 1; i < list.size(); ++i) {
-            float current = key(list[i]);
-            outOfOrder += current < previous;
-            previous = current;
-        }
-    }
-    if (outOfOrder == 0)
-        return;
-    if (outOfOrder > 8) {
-        MergeSort(list, scratch, [&](const auto& a, const auto& b) { return key(a) < key(b); });
-        return;
-    }
-    // `largest` is the key of list[i - 1], the largest of the sorted prefix; moving a soldier
-    // in leaves that soldier at the prefix's end.
-    float largest = key(list[0]);
-    for (std::size_t i = 1; i < list.size(); ++i) {
-        float k = key(list[i]);
-        if (!(k < largest)) {
-            largest = k;
-            continue;
-        }
-        Weak<SoldierBase> moving = std::move(list[i]);
-        std::size_t j = i;
-        for (; j > 0 && k < key(list[j - 1]); --j)
-            list[j] = std::move(list[j - 1]);
-        list[j] = std::move(moving);
-    }
 }
 
 const Level* CurrentLevel() {
@@ -227,6 +186,8 @@ void Player::SpawnSoldier(int amount) {
             if (CameraFollow* cam = CameraFollow::TryGet())
                 p.x = cam->centerpoint.x;
             front->transform().SetPosition(p);
+            RemoveFromCrowd(*front);  // to its new place by x
+            AddToCrowd(*front);
         }
         tempSol = front;
         return true;
@@ -301,8 +262,7 @@ bool Player::SpawnMeleeLv1_RunMode(Vector3 posSpawn, const SpawnCallback& OnSpaw
     SoldierBase* unit = TakeMeleeLv1(posSpawn);
     if (!unit)
         return false;
-    baseSoldiers.emplace_back(unit);
-    SortBaseSoldiersX();
+    AddToCrowd(*unit);
     if (auto* soldier = dynamic_cast<Soldier*>(unit))
         soldier->isCapture = true;
     unit->isSpawn = true;
@@ -364,9 +324,7 @@ void Player::RemoveSoldier(int amount) {
         return;
     }
     std::erase_if(baseSoldiers, [](const Weak<SoldierBase>& s) { return !s; });
-    MergeSort(baseSoldiers, sols, [](const auto& a, const auto& b) {
-        return std::fabs(LocalX(a)) > std::fabs(LocalX(b));
-    });
+    SortCrowdBy([](const Weak<SoldierBase>& s) { return -std::fabs(LocalX(s)); });
     for (int k = 0; k < amount && !baseSoldiers.empty(); ++k) {
         SoldierBase* unit = baseSoldiers.front().Get();
         if (!unit) {
@@ -374,7 +332,9 @@ void Player::RemoveSoldier(int amount) {
             continue;
         }
         unit->dieType = SoldierDieType::Disappear;
-        unit->SwitchState(unit->dieRunState);  // takes it out of baseSoldiers, sorted by x
+        unit->SwitchState(unit->dieRunState);  // takes it out of baseSoldiers
+        if (k == 0)
+            SortBaseSoldiersX();  // by x again: each further soldier is the leftmost one left
     }
     UpdateAmountSoldier();
 }
@@ -385,7 +345,29 @@ void Player::UpdateAmountSoldier() {
 }
 
 void Player::SortBaseSoldiersX() {
-    StableSortBy(baseSoldiers, sols, LocalX);
+    SortCrowdBy(LocalX);
+}
+
+// Each soldier's key is read once (a transform behind a handle), then only the keys are sorted
+// and the crowd is put in their order: a gate's burst of spawns and deaths sorts a large crowd
+// several times in a frame. A list already in order, as steering leaves it, costs one pass.
+void Player::SortCrowdBy(float (*key)(const Weak<SoldierBase>&)) {
+    sortKeys_.clear();
+    bool inOrder = true;
+    for (std::size_t i = 0; i < baseSoldiers.size(); ++i) {
+        float k = key(baseSoldiers[i]);
+        inOrder = inOrder && (i == 0 || !(k < sortKeys_.back().key));
+        sortKeys_.push_back({k, static_cast<std::uint32_t>(i)});
+    }
+    if (inOrder)
+        return;
+    MergeSort(sortKeys_, sortScratch_,
+              [](const SortKey& a, const SortKey& b) { return a.key < b.key; });
+    sols.clear();
+    for (const SortKey& k : sortKeys_)
+        sols.push_back(std::move(baseSoldiers[k.index]));
+    std::move(sols.begin(), sols.end(), baseSoldiers.begin());
+    sols.clear();
 }
 
 void Player::JoinCrowd(Soldier& soldier) {
@@ -400,19 +382,26 @@ void Player::JoinCrowd(Soldier& soldier) {
     soldier.isOnRoad = false;
     soldier.transform().SetParent(&container->transform());
     soldiers.emplace_back(&soldier);
-    baseSoldiers.emplace_back(&soldier);
-    SortBaseSoldiersX();
+    AddToCrowd(soldier);
     UpdateAmountSoldier();
     SoundManager::Play(SoundEffect::NewSoldier);
+}
+
+void Player::AddToCrowd(SoldierBase& soldier) {
+    // The crowd is sorted already: the newcomer goes after every soldier not to its right, where
+    // a stable sort of the list with it appended would put it.
+    float x = soldier.transform().localPosition().x;
+    auto at =
+        std::upper_bound(baseSoldiers.begin(), baseSoldiers.end(), x,
+                         [](float key, const Weak<SoldierBase>& s) { return key < LocalX(s); });
+    baseSoldiers.emplace(at, &soldier);
 }
 
 void Player::RemoveFromCrowd(SoldierBase& soldier) {
     auto it = std::find_if(baseSoldiers.begin(), baseSoldiers.end(),
                            [&](const Weak<SoldierBase>& s) { return s.Get() == &soldier; });
-    if (it == baseSoldiers.end())
-        return;
-    baseSoldiers.erase(it);
-    SortBaseSoldiersX();
+    if (it != baseSoldiers.end())
+        baseSoldiers.erase(it);  // what is left keeps its order
 }
 
 void Player::CheckCrowdEmpty() {

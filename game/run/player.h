@@ -11,6 +11,7 @@
 // x in containerArmy.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -74,7 +75,7 @@ class Player : public Singleton<Player> {
     void PlaceStartCrowd(int count);
     // A waiting soldier touched by the crowd joins it (once).
     void JoinCrowd(Soldier& soldier);
-    // Takes the soldier out of baseSoldiers (if there) and re-sorts.
+    // Takes the soldier out of baseSoldiers (if there); the others keep their order.
     void RemoveFromCrowd(SoldierBase& soldier);
     // After a death on the road: when nobody is left, the path pauses and the lose popup opens
     // 0.5 s of game time later — once per run, however many deaths follow.
@@ -89,6 +90,11 @@ class Player : public Singleton<Player> {
     static float PathDuration(Vector3 start, std::span<const Vector3> points, float speed);
 
   private:
+    // Stable sort of baseSoldiers by ascending key.
+    void SortCrowdBy(float (*key)(const Weak<SoldierBase>&));
+    // Puts a new crowd soldier into baseSoldiers at its place by local x. Spawns and deaths
+    // come in bursts (a gate, a trap), so each costs a search and a move, not a sort.
+    void AddToCrowd(SoldierBase& soldier);
     void OnPathComplete();
     void EnterArena();
     void AfterCameraTurn();
@@ -98,6 +104,11 @@ class Player : public Singleton<Player> {
     // or on the elevated deck the crowd has jumped onto.
     float SpawnHeight(float authored) const;
 
+    struct SortKey {
+        float key;
+        std::uint32_t index;  // into baseSoldiers before the sort
+    };
+    std::vector<SortKey> sortKeys_, sortScratch_;  // kept between sorts: no allocation
     bool runStarted_ = false;
     bool crowdLost_ = false;
 };

@@ -98,6 +98,35 @@ INSTANTIATE_TEST_SUITE_P(Amounts, RemovalOrder,
                                            RemovalCase{3, {0.2f, 0.9f}}, RemovalCase{5, {}},
                                            RemovalCase{8, {}}));
 
+// New soldiers go in at their place and deaths keep the order, without a sort of the crowd:
+// the list must still read left to right after a burst of both.
+TEST_F(RunScene, CrowdStaysInLocalXOrderThroughSpawnsAndDeaths) {
+    Play(StraightLevel(3, 5));
+    player().StartRun();
+    game.RunFrames(2);
+    auto inOrder = [&] {
+        auto crowd = CrowdSoldiers();
+        return std::is_sorted(crowd.begin(), crowd.end(), [](SoldierBase* a, SoldierBase* b) {
+            return a->transform().localPosition().x < b->transform().localPosition().x;
+        });
+    };
+
+    player().SpawnSoldier(12);
+    ASSERT_EQ(Crowd(), 17);
+    EXPECT_TRUE(inOrder());
+    for (int k : {3, 8, 0}) {
+        SoldierBase* s = CrowdSoldiers()[static_cast<std::size_t>(k)];
+        s->dieType = SoldierDieType::Trap;
+        s->SwitchState(s->dieRunState);
+    }
+    EXPECT_EQ(Crowd(), 14);
+    EXPECT_TRUE(inOrder());
+    player().SpawnSoldier(6);
+    EXPECT_EQ(Crowd(), 20);
+    EXPECT_TRUE(inOrder());
+    EXPECT_EQ(player().txt_Count->text, "20");
+}
+
 TEST_F(RunScene, RemovingMoreThanTheCrowdPausesThePathAndOpensTheLosePopupHalfASecondLater) {
     Play(StraightLevel(3, 4));
     player().StartRun();
