@@ -152,6 +152,13 @@ void Report(benchmark::State& state, long long allocations, int crowd) {
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
+// Both cases: the crowd at 100, 200, 400 and 800, fifteen seconds of frames each.
+void CrowdSizes(benchmark::internal::Benchmark* b) {
+    for (int crowd : {100, 200, 400, 800})
+        b->Arg(crowd);
+    b->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+}
+
 void BM_RunFrame(benchmark::State& state) {
     const int crowd = static_cast<int>(state.range(0));
     RunBench bench(crowd);
@@ -162,13 +169,7 @@ void BM_RunFrame(benchmark::State& state) {
     }
     Report(state, testing::AllocationCount() - before, bench.player->CrowdCount());
 }
-BENCHMARK(BM_RunFrame)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(400)
-    ->Arg(800)
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunFrame)->Apply(CrowdSizes);
 
 // A "+10" gate, a "-10" gate and a trap taking ten soldiers, then the crowd topped up to `crowd`
 // again, and the frame.
@@ -196,13 +197,7 @@ void BM_RunGateAndTrapFrame(benchmark::State& state) {
         GateAndTrapFrame(bench, crowd);
     Report(state, testing::AllocationCount() - before, bench.player->CrowdCount());
 }
-BENCHMARK(BM_RunGateAndTrapFrame)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(400)
-    ->Arg(800)
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunGateAndTrapFrame)->Apply(CrowdSizes);
 
 }  // namespace
 }  // namespace legion
