@@ -20,7 +20,10 @@ void Transform::Recompute() const {
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->localToWorldMatrix().MultiplyPoint(localPosition_) : localPosition_;
+    if (!parent_)
+        return localPosition_;
+    parent_->Refresh();
+    return parent_->world_.MultiplyPoint(localPosition_);
 }
 
 void Transform::SetPosition(Vector3 p) {

@@ -64,13 +64,14 @@ class Transform {
     Vector3 right() const { return rotation() * Vector3::Right(); }
     Vector3 up() const { return rotation() * Vector3::Up(); }
 
-    const Matrix4x4& localToWorldMatrix() const {
+    Matrix4x4 localToWorldMatrix() const {
         Refresh();
         return world_;
     }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 local) const {
-        return localToWorldMatrix().MultiplyPoint(local);
+        Refresh();
+        return world_.MultiplyPoint(local);
     }
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
