@@ -34,6 +34,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    World::Current()->NoteHierarchyChange();
     if (activeInHierarchy_)
         World::Current()->ActivateComponent(*c);
 }
@@ -118,6 +119,8 @@ void GameObject::RemoveComponentNow(Component* component) {
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
     owned->Expire();
+    if (World* w = World::Current())
+        w->NoteHierarchyChange();
 }
 
 }  // namespace legion

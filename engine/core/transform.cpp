@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 
 namespace legion {
 
@@ -81,6 +82,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     Invalidate();
+    if (World* w = World::Current())
+        w->NoteHierarchyChange();
     if (newParent) {
         newParent->children_.push_back(this);
         // A child lives and dies with its parent's scene (a soldier handed back to a pool that

@@ -14,6 +14,7 @@
 // Exactly one World is current at a time (tests create and drop their own).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -97,6 +98,11 @@ class World {
     void EndDeferredActivation();
     bool activationDeferred() const { return deferDepth_ > 0; }
 
+    // Counts changes of the object tree and of the components on it (a re-parenting, a component
+    // added or removed), so that a search up the tree can be kept until the next change.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    void NoteHierarchyChange() { ++hierarchyVersion_; }
+
     // Visits every object of the loaded scenes (active scene, then the persistent one).
     template <class F>
     void ForEachObject(F&& f) const {
@@ -165,6 +171,7 @@ class World {
     bool stepping_ = false;
     double fixedAccumulator_ = 0;
     float smoothAccumulator_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
 };
 
 // The first enabled component of type T on an active object of the loaded scenes, or nullptr.

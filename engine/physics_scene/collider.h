@@ -8,6 +8,8 @@
 //     box->SetTrigger(true);
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_shape.h"
 #include "engine/physics/physics_handles.h"
@@ -40,6 +42,9 @@ class Collider : public Component {
     ColliderId id_;
     Weak<Rigidbody> body_;
     int layer_ = -1;  // the layer last handed to the world
+    // The body found up the tree, kept while the tree's hierarchy version stays the same.
+    Weak<Rigidbody> foundBody_;
+    std::uint64_t foundAtVersion_ = UINT64_MAX;
     bool registered_ = false;
 };
 

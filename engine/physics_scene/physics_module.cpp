@@ -120,7 +120,15 @@ void PhysicsModule::SyncBody(Rigidbody& b) {
 
 void PhysicsModule::SyncCollider(Collider& c) {
     Transform& t = c.transform();
-    Rigidbody* body = c.gameObject().GetComponentInParent<Rigidbody>();
+    Rigidbody* body = nullptr;
+    std::uint64_t version = World::Current()->hierarchyVersion();
+    if (c.foundAtVersion_ == version) {
+        body = c.foundBody_.Get();
+    } else {
+        body = c.gameObject().GetComponentInParent<Rigidbody>();
+        c.foundBody_ = body;
+        c.foundAtVersion_ = version;
+    }
     if (body && !body->registered_)
         body = nullptr;
     if (body && body->id_.IsNone())

@@ -109,5 +109,32 @@ TEST_F(PhysicsScene, ADestroyedColliderLeavesTheWorld) {
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1, AllLayers, hits), 0);
 }
 
+// A collider keeps the body it found above it only until the tree changes: a body added to an
+// ancestor, the collider moved under another body or out from under it.
+TEST_F(PhysicsScene, AColliderFollowsTheBodyAboveItAsTheTreeChanges) {
+    GameObject* holder = GameObject::Create("holder");
+    GameObject* part = GameObject::Create("part", &holder->transform());
+    auto* sphere = part->AddComponent<SphereCollider>();
+    Run(1);
+    EXPECT_EQ(sphere->attachedRigidbody(), nullptr);
+
+    auto* body = holder->AddComponent<Rigidbody>();
+    body->SetKinematic(true);
+    Run(1);
+    EXPECT_EQ(sphere->attachedRigidbody(), body);
+
+    GameObject* other = GameObject::Create("other");
+    auto* otherBody = other->AddComponent<Rigidbody>();
+    otherBody->SetKinematic(true);
+    Run(1);
+    part->transform().SetParent(&other->transform());
+    Run(1);
+    EXPECT_EQ(sphere->attachedRigidbody(), otherBody);
+
+    part->transform().SetParent(nullptr);
+    Run(1);
+    EXPECT_EQ(sphere->attachedRigidbody(), nullptr);
+}
+
 }  // namespace
 }  // namespace legion::test
