@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/navigation_scene/agent_system_component.h"
 #include "engine/physics_scene/collider.h"
 #include "engine/render_scene/mesh_renderer.h"
 #include "game/arena/arena.h"
+#include "game/arena/arena_framing.h"
 #include "game/arena/battle_support.h"
 #include "game/arena/enemy_matrix.h"
+#include "game/core/main_camera.h"
 #include "game/run/level_manager.h"
 #include "game/run/run_layers.h"
 
@@ -43,16 +44,6 @@ GameObject* Marker(const std::string& name, Transform* parent, Vector3 at, float
     return go;
 }
 
-// A floor the level builder already made: a collider of the arena on the drag ray's layer.
-GameObject* FindFloor(Arena& arena) {
-    std::vector<Collider*> colliders;
-    arena.gameObject().GetComponentsInChildren<Collider>(colliders, true);
-    for (Collider* c : colliders)
-        if (c->gameObject().layer() == RunLayer::Ground)
-            return &c->gameObject();
-    return nullptr;
-}
-
 bool MarkersWired(const ArenaArray<Weak<GameObject>>& markers) {
     for (const auto& column : markers)
         for (const Weak<GameObject>& m : column)
@@ -77,14 +68,16 @@ void BuildFloor(Arena& arena) {
     arena.floor = floor;
 }
 
-void BuildMarkers(Arena& arena) {
-    const ArenaTemplate& data = arena.data;
-    const float cellSize = std::min(data.grid.spacing.x, data.grid.spacing.y) * 0.9f;
+// The 15 markers of one grid (the player's or the enemies'), named `<prefix>_<x>_<y>`.
+void BuildMarkers(ArenaArray<Weak<GameObject>>& markers, const std::string& prefix,
+                  Transform* parent, const ArenaTemplate& data, const ArenaGrid& grid,
+                  Color color) {
+    const float cellSize = std::min(grid.spacing.x, grid.spacing.y) * kCellTileShare;
     for (int x = 0; x < kArenaColumns; ++x)
         for (int y = 0; y < kArenaRows; ++y)
-            arena.matrixPos[x][y] = Marker("Cell_" + std::to_string(x) + "_" + std::to_string(y),
-                                           &arena.transform(), data.ToWorld(data.grid.Cell(x, y)),
-                                           data.yaw, cellSize, Color::Hex(0x6f8fb0));
+            markers[x][y] =
+                Marker(prefix + "_" + std::to_string(x) + "_" + std::to_string(y), parent,
+                       data.ToWorld(grid.Cell(x, y)), data.yaw, cellSize, color);
 }
 
 void BuildEnemies(Arena& arena) {
@@ -94,13 +87,8 @@ void BuildEnemies(Arena& arena) {
         GameObject* enemyRoot = GameObject::Create("EnemyMatrix", &arena.transform());
         enemies = enemyRoot->AddComponent<EnemyMatrix>();
         enemies->heightAdd = data.heightAdd;
-        const float cell = std::min(data.enemyGrid.spacing.x, data.enemyGrid.spacing.y) * 0.9f;
-        for (int x = 0; x < kArenaColumns; ++x)
-            for (int y = 0; y < kArenaRows; ++y)
-                enemies->posEnemies[x][y] =
-                    Marker("EnemyCell_" + std::to_string(x) + "_" + std::to_string(y),
-                           &enemyRoot->transform(), data.ToWorld(data.enemyGrid.Cell(x, y)),
-                           data.yaw, cell, Color::Hex(0xb07070));
+        BuildMarkers(enemies->posEnemies, "EnemyCell", &enemyRoot->transform(), data,
+                     data.enemyGrid, Color::Hex(0xb07070));
         arena.enemyMatrix = enemies;
     }
     enemies->SetupMatrixEnemies();
@@ -132,13 +120,13 @@ void BuildNavigation(Arena& arena) {
 }  // namespace
 
 void BuildArenaContent(Arena& arena) {
-    // Whatever the level's builder made already (floor, markers, formation) is kept.
-    if (!arena.floor)
-        arena.floor = FindFloor(arena);
+    // The one maker of the arena's content; what a test wired already (the floor, the markers,
+    // the enemy grid) is kept.
     if (!arena.floor)
         BuildFloor(arena);
     if (!MarkersWired(arena.matrixPos))
-        BuildMarkers(arena);
+        BuildMarkers(arena.matrixPos, "Cell", &arena.transform(), arena.data, arena.data.grid,
+                     Color::Hex(0x6f8fb0));
     if (!arena.s1Transform)
         arena.s1Transform = arena.matrixPos[0][kArenaRows - 1];
     if (!arena.s2Transform)
@@ -146,6 +134,8 @@ void BuildArenaContent(Arena& arena) {
     BuildEnemies(arena);
     if (!arena.navigation)
         BuildNavigation(arena);
+    if (!arena.GetComponent<CameraFraming>())
+        FrameArenaView(*arena.gameObject().AddComponent<CameraFraming>(), arena.data);
     if (LevelManager* lm = LevelManager::TryGet())
         lm->agentSystem = &arena.navigation->gameObject();
 }

@@ -12,6 +12,7 @@
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/gold.h"
 #include "game/ui/mission_events.h"
+#include "game/ui/weak_object.h"
 
 namespace legion {
 
@@ -19,14 +20,6 @@ namespace {
 GameSave* Save() {
     DataManager* dm = DataManager::TryGet();
     return dm ? dm->gameSave.get() : nullptr;
-}
-void SetActive(const Weak<GameObject>& go, bool active) {
-    if (GameObject* o = go.Get(); o && o->activeSelf() != active)
-        o->SetActive(active);
-}
-bool IsActive(const Weak<GameObject>& go) {
-    GameObject* o = go.Get();
-    return o && o->activeInHierarchy();
 }
 }  // namespace
 
@@ -134,7 +127,7 @@ void ArmyShop::UpdatePriceBuyArmyObject() {
     if (Text* t = txt_GoldRanger.Get())
         t->SetText(Util::LargeNumberConvert(goldRanger));
     // The faces change only while the arena panel is up.
-    if (!IsActive(obj_Battle))
+    if (!IsActiveInHierarchy(obj_Battle))
         return;
     Face melee = FaceOf(SoldierType::Melee), range = FaceOf(SoldierType::Range);
     SetActive(obj_FreeMelee, melee == Face::Free);
@@ -216,7 +209,7 @@ void ArmyShop::Btn_ExtraCoin() {
                 ShowExtraCoinButton(false);
                 if (SceneController* c = SceneController::TryGet())
                     c->BlockInput(false);
-                if (IsActive(obj_Battle))
+                if (IsActiveInHierarchy(obj_Battle))
                     UpdatePriceBuyArmyObject();
             };
             FlyRewardSpawner* spawner = s ? s->rewardSpawner.Get() : nullptr;

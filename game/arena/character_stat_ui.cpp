@@ -3,14 +3,13 @@
 #include "engine/ui/graphic.h"
 #include "game/core/util.h"
 #include "game/scenes/widgets.h"
+#include "game/ui/weak_object.h"
 
 namespace legion {
 
 void CharacterStatUI::Init(bool isUnlocked, const ArenaCatalog::Stats& data) {
-    if (GameObject* o = obj_Unlock.Get())
-        o->SetActive(isUnlocked);
-    if (GameObject* o = obj_Lock.Get())
-        o->SetActive(!isUnlocked);
+    SetActive(obj_Unlock, isUnlocked);
+    SetActive(obj_Lock, !isUnlocked);
     if (Image* i = iconLock.Get())
         i->sprite = data.Icon;
     if (Image* i = iconUnlock.Get())

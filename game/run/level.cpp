@@ -7,7 +7,6 @@
 #include "game/arena/arena.h"
 #include "game/run/level_objects.h"
 #include "game/run/run_layers.h"
-#include "game/scenes/level_look.h"
 
 namespace legion {
 
@@ -58,8 +57,9 @@ Level* BuildLevel(const LevelTemplate& data, Transform* parent) {
     Prefab prefab{"Level", [&data](Transform* p) { return BuildLevelTree(data, p); }};
     GameObject* root = Instantiate(prefab, parent);
     Level* level = root ? root->GetComponent<Level>() : nullptr;
-    if (level)
-        AddLevelLook(*level, data);
+    if (level && parent)
+        if (LevelDresser* dresser = parent->gameObject().GetComponent<LevelDresser>())
+            dresser->DressLevel(*level, data);
     return level;
 }
 

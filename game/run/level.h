@@ -2,6 +2,10 @@
 // and "Soldiers" children that the run deactivates once the crowd reaches the arena.
 //
 //     Level* level = BuildLevel(*table->Find(3), &map->transform());
+//
+// A level is built bare: what it needs to be played. Its look (scenery, road marks, the camera's
+// start) belongs to the scene that shows it, which hands it in as a LevelDresser on the object
+// levels are built under; the run never includes the scenes above it.
 #pragma once
 
 #include <random>
@@ -28,9 +32,18 @@ class Level : public Component {
     void InitAdverty(std::mt19937& rng);
 };
 
+// What a scene puts on the object it builds levels under, to dress every level built there.
+class LevelDresser : public Component {
+  public:
+    // Called once for each level BuildLevel builds under this object, right after the build.
+    virtual void DressLevel(Level& level, const LevelTemplate& data) = 0;
+};
+
 // Builds a level's objects from its template under `parent`: road pieces with their surfaces,
 // way-points and billboards; every obstacle with its trigger, component and look; the waiting
-// soldiers (from GameManager's soldier templates); the arena floor and its cell markers.
+// soldiers (from GameManager's soldier templates); the arena, which makes its floor, cell
+// markers and formation when it wakes. Then the LevelDresser on `parent`'s object, if any,
+// dresses it.
 Level* BuildLevel(const LevelTemplate& data, Transform* parent);
 
 }  // namespace legion

@@ -6,20 +6,20 @@
 // their working looks (surfaces, gate panels, traps); this adds the rest to the built objects,
 // found by the names the builder gives them, and places the camera at the start.
 //
-//     Level* level = BuildLevel(data, &map->transform());
-//     AddLevelLook(*level, data);     // once, right after building
+//     map->AddComponent<LevelLook>();                  // the main scene, once
+//     Level* level = BuildLevel(data, &map->transform());   // dressed as it is built
 //
 // Everything added is static LevelDressing on the built objects (one batch per road piece, per
 // gate, for the arena and for the scenery), so it is destroyed with the level and hidden with
 // the pieces the run deactivates. Headless runs build it too but never draw it.
 #pragma once
 
+#include "game/run/level.h"
+
 namespace legion {
 
-class Level;
 class Transform;
 struct Environment;
-struct LevelTemplate;
 
 // World y of the fields around the road: below the road's slab (whose top is the road surface
 // at y = 0), so the road reads as a causeway and a gap in it as a drop.
@@ -43,6 +43,12 @@ void ApplyLevelEnvironment(Environment& env);
 // environment and puts the main camera (if any) at the road's start. Calling it again on the
 // same level does nothing.
 void AddLevelLook(Level& level, const LevelTemplate& data);
+
+// The main scene's dresser: every level built under its object gets AddLevelLook.
+class LevelLook : public LevelDresser {
+  public:
+    void DressLevel(Level& level, const LevelTemplate& data) override { AddLevelLook(level, data); }
+};
 
 // Puts `camera` at the start pose of `data`'s road, facing along the first piece. A level
 // without roads leaves the camera as it is.

@@ -8,6 +8,7 @@
 #include "game/run/run_layers.h"
 #include "game/run/world_text.h"
 #include "game/scenes/currency_widgets.h"
+#include "game/scenes/level_look.h"
 #include "game/scenes/loading_screens.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/widgets.h"
@@ -66,6 +67,7 @@ void BuildMainScene(SceneGraph& scene) {
     Transform* form = &controller->canvasForm->transform();
 
     GameObject* map = GameObject::Create("Map");
+    map->AddComponent<LevelLook>();  // every level built on the map is dressed
     auto* levelManager = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     levelManager->map = map;
     controller->levelManager = levelManager;

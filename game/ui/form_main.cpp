@@ -22,6 +22,7 @@
 #include "game/core/sound_manager.h"
 #include "game/core/timer.h"
 #include "game/ui/end_level_reward.h"
+#include "game/ui/weak_object.h"
 
 namespace legion {
 
@@ -36,16 +37,6 @@ constexpr float kNativeBattleScale = 1.2f;
 constexpr float kKeysHiddenX = -900;  // reference units, left of the screen
 // Where the fireworks burst, from the camera: ahead, to each side and up (world units).
 constexpr float kFireworkAhead = 9, kFireworkSide = 3, kFireworkUp = 2;
-
-void SetActive(const Weak<GameObject>& object, bool active) {
-    if (GameObject* go = object.Get())
-        go->SetActive(active);
-}
-
-bool IsActive(const Weak<GameObject>& object) {
-    GameObject* go = object.Get();
-    return go && go->activeSelf();
-}
 
 bool InMergeChallenge() {
     SceneController* sc = SceneController::TryGet();
@@ -246,7 +237,7 @@ void FormMain::UpdateUI() {
             t->SetText(SpinCooldownText(data->spinResetTimestamp - now));
 
     const bool challenge = InMergeChallenge();
-    if (save->newestMeleeId > 1 && IsActive(obj_MergeTutorial) && !challenge) {
+    if (save->newestMeleeId > 1 && IsActiveSelf(obj_MergeTutorial) && !challenge) {
         SetActive(obj_MergeTutorial, false);
         if (GameObject* fight = obj_FightButton.Get()) {
             fight->SetActive(true);

@@ -11,21 +11,12 @@
 #include "game/run/player.h"
 #include "game/services/firebase_manager.h"
 #include "game/ui/form_main.h"
+#include "game/ui/weak_object.h"
 #include "sdk/analytics_sdk.h"
 
 namespace legion {
 
 namespace {
-
-void SetActive(const Weak<GameObject>& object, bool active) {
-    if (GameObject* go = object.Get())
-        go->SetActive(active);
-}
-
-bool IsActive(const Weak<GameObject>& object) {
-    GameObject* go = object.Get();
-    return go && go->activeSelf();
-}
 
 void PlayMusic(int track) {
     if (SoundManager* sm = SoundManager::TryGet())
@@ -110,7 +101,7 @@ void FormMain::Btn_Collection() {
 void FormMain::Btn_BossMode() {
     if (SceneController* sc = SceneController::TryGet())
         sc->ShowPopupBossMode();
-    if (!IsActive(obj_NotiBossFight))
+    if (!IsActiveSelf(obj_NotiBossFight))
         return;
     if (GameSave* save = DataManager::Record())
         save->isCheckUnlockNewLevelBossMode = true;

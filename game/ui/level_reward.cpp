@@ -13,6 +13,7 @@
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/mission_events.h"
 #include "game/ui/popup_level_rise.h"
+#include "game/ui/weak_object.h"
 
 namespace legion {
 
@@ -23,11 +24,6 @@ using namespace widgets;
 constexpr float kRowHeight = 2 * LevelReward::kMarkerStep;
 constexpr Color kGreen = Color::Hex(0x3cb44b);
 constexpr Color kPurple = Color::Hex(0x8e44ad);
-
-void SetActive(const Weak<GameObject>& object, bool active) {
-    if (GameObject* go = object.Get())
-        go->SetActive(active);
-}
 
 void Unblock() {
     if (SceneController* sc = SceneController::TryGet())

@@ -8,6 +8,7 @@
 #include "game/core/sound_manager.h"
 #include "game/scenes/widgets.h"
 #include "game/ui/popup_panel.h"
+#include "game/ui/weak_object.h"
 
 namespace legion {
 
@@ -86,14 +87,10 @@ void PopupAllCharacter::Btn_Range() {
 
 void PopupAllCharacter::UpdateButton() {
     const bool melee = currentSoldierType == SoldierType::Melee;
-    auto set = [](const Weak<GameObject>& o, bool on) {
-        if (GameObject* g = o.Get())
-            g->SetActive(on);
-    };
-    set(obj_MeleeEnable, melee);
-    set(obj_MeleeDisable, !melee);
-    set(obj_RangeEnable, !melee);
-    set(obj_RangeDisable, melee);
+    SetActive(obj_MeleeEnable, melee);
+    SetActive(obj_MeleeDisable, !melee);
+    SetActive(obj_RangeEnable, !melee);
+    SetActive(obj_RangeDisable, melee);
 }
 
 void PopupAllCharacter::UpdateListCharacterStat() {

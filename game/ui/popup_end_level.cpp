@@ -21,6 +21,7 @@
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/mission_events.h"
 #include "game/ui/popup_panel.h"
+#include "game/ui/weak_object.h"
 
 namespace legion {
 
@@ -38,11 +39,6 @@ constexpr std::array<Color, 5> kZoneColours{Color::Hex(0x5dade2), Color::Hex(0x5
                                             Color::Hex(0xf4d03f), Color::Hex(0x58d68d),
                                             Color::Hex(0x5dade2)};
 constexpr std::array<const char*, 5> kZoneLabels{"x2", "x3", "x5", "x3", "x2"};
-
-void SetActive(const Weak<GameObject>& object, bool active) {
-    if (GameObject* go = object.Get())
-        go->SetActive(active);
-}
 
 bool InScene(Scene scene) {
     World* world = World::Current();

@@ -9,6 +9,7 @@
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/mission_events.h"
 #include "game/ui/popup_panel.h"
+#include "game/ui/weak_object.h"
 
 namespace legion {
 
@@ -24,10 +25,8 @@ void Box::Btn_OpenBox() {
         return;
     SoundManager::Play(SoundEffect::KeyAndChest);
     isOpened = true;
-    if (GameObject* closed = boxObj.Get())
-        closed->SetActive(false);
-    if (GameObject* open = goldObj.Get())
-        open->SetActive(true);
+    SetActive(boxObj, false);
+    SetActive(goldObj, true);
     if (GameSave* save = DataManager::Record())
         save->keyCollected -= 1;
     if (DataManager* data = DataManager::TryGet())
@@ -140,12 +139,9 @@ void PopupLuckyBox::ABoxOpened() {
     if (countKey > 0)
         return;
     bool more = boxOpened < kBoxes;
-    if (GameObject* on = obj_BtnGetMoreEnable.Get())
-        on->SetActive(more);
-    if (GameObject* off = obj_BtnGetMoreDisable.Get())
-        off->SetActive(!more);
-    if (GameObject* next = obj_BtnContinue.Get())
-        next->SetActive(true);
+    SetActive(obj_BtnGetMoreEnable, more);
+    SetActive(obj_BtnGetMoreDisable, !more);
+    SetActive(obj_BtnContinue, true);
 }
 
 void PopupLuckyBox::Btn_GetMore() {

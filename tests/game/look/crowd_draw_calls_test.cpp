@@ -8,15 +8,16 @@
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/render/font_atlas.h"
 #include "engine/render/gl/gl_renderer.h"
+#include "engine/render_scene/scene_render_module.h"
 #include "engine/ui/ui_draw_collector.h"
 #include "game/run/player.h"
 #include "tests/engine/render/driver_pin.h"
-#include "tests/game/look/look_fixture.h"
+#include "tests/game/run/run_fixture.h"
 
 namespace legion::testing {
 namespace {
 
-class CrowdDrawCalls : public LookScene {
+class CrowdDrawCalls : public RunScene {
   protected:
     static void SetUpTestSuite() {
         WindowSettings ws;

@@ -15,7 +15,7 @@
 namespace legion::testing {
 namespace {
 
-using LevelLookTest = LookScene;
+using LevelLookTest = RunScene;
 
 int DressingsOn(const GameObject& go) {
     std::vector<LevelDressing*> found;
@@ -44,7 +44,7 @@ TEST_F(LevelLookTest, DressesEachRoadPieceOnceEvenWhenAskedAgain) {
     EXPECT_EQ(sceneries, 1);
 }
 
-class SceneryPlacement : public LookScene, public ::testing::WithParamInterface<float> {};
+class SceneryPlacement : public RunScene, public ::testing::WithParamInterface<float> {};
 
 TEST_P(SceneryPlacement, KeepsTreesAndRocksOffTheRoadAndTheArena) {
     const LevelTemplate data = LookLevel(4, GetParam());
@@ -90,7 +90,7 @@ TEST_F(LevelLookTest, RoadMarksLieJustOnTheSurface) {
     EXPECT_GT(marks, 40) << "kerbs and lane dashes on two pieces";
 }
 
-class StartCamera : public LookScene, public ::testing::WithParamInterface<float> {};
+class StartCamera : public RunScene, public ::testing::WithParamInterface<float> {};
 
 TEST_P(StartCamera, StandsBehindTheCrowdLookingDownTheRoad) {
     const float yaw = GetParam();

@@ -1,22 +1,11 @@
-// LookScene: the started game's main scene with a level of the test's own making, so that what
-// the player would see (the dressing, the camera, the draw list) can be checked on known
-// geometry. The real scene builders, level builder and level look run; only the level table is
-// replaced.
+// What the look tests add to the main-scene fixture (RunScene, run_fixture.h): a level with a
+// pair of gates to dress, and the world centres of a dressing's pieces.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <vector>
 
-#include "engine/render_scene/scene_render_module.h"
-#include "game/core/game_manager.h"
-#include "game/core/main_camera.h"
-#include "game/run/level.h"
-#include "game/run/level_manager.h"
 #include "game/scenes/level_dressing.h"
-#include "tests/support/game_harness.h"
-#include "tests/support/test_levels.h"
+#include "tests/game/run/run_fixture.h"
 
 namespace legion::testing {
 
@@ -36,34 +25,13 @@ inline LevelTemplate LookLevel(int pieces, float yaw = 0) {
     return t;
 }
 
-struct LookScene : ::testing::Test {
-    GameHarness game;
-
-    void OpenMain() { game.OpenMain(); }
-    void Play(const LevelTemplate& level) { game.PlayLevel(level); }
-
-    Level& level() { return *LevelManager::ins()->currentLevel.Get(); }
-    Camera& camera() { return MainCamera::main()->camera(); }
-
-    static GameObject* FindIn(GameObject* root, const std::string& name) {
-        if (!root)
-            return nullptr;
-        if (root->name() == name)
-            return root;
-        for (Transform* child : root->transform().children())
-            if (GameObject* found = FindIn(&child->gameObject(), name))
-                return found;
-        return nullptr;
-    }
-
-    // Every dressing piece's centre in world space.
-    static std::vector<Vector3> PieceCentres(const LevelDressing& d) {
-        std::vector<Vector3> out;
-        Matrix4x4 world = d.transform().localToWorldMatrix();
-        for (const LevelDressing::Piece& p : d.pieces)
-            out.push_back(world.MultiplyPoint(p.local.MultiplyPoint({0, 0, 0})));
-        return out;
-    }
-};
+// Every dressing piece's centre in world space.
+inline std::vector<Vector3> PieceCentres(const LevelDressing& d) {
+    std::vector<Vector3> out;
+    Matrix4x4 world = d.transform().localToWorldMatrix();
+    for (const LevelDressing::Piece& p : d.pieces)
+        out.push_back(world.MultiplyPoint(p.local.MultiplyPoint({0, 0, 0})));
+    return out;
+}
 
 }  // namespace legion::testing

@@ -16,9 +16,7 @@ struct MainScene : ::testing::Test {
     GameSave* save = nullptr;
 
     void OpenMain(int tableSize = 0) {
-        game.Start();
-        ASSERT_TRUE(game.RunUntil([&] { return game.Saw("scene", "Main"); }, 15));
-        game.RunFrames(1);  // the level manager builds its level when it starts
+        game.OpenMain();
         if (tableSize > 0)
             UseTable(tableSize);
         levels = LevelManager::ins();

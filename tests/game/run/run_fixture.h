@@ -1,7 +1,8 @@
-// The main scene of a started game with a level of the test's own making: a straight road along
-// +z in pieces of 20 (way-points at 5 and 15 of each), the obstacles and waiting soldiers the test
-// adds, and an arena after the last piece. The real scene, builders, physics and tweens run;
-// only the level table is replaced.
+// RunScene: the main scene of a started game with a level of the test's own making (a straight
+// road in pieces of 20, see test_levels.h, with the obstacles and waiting soldiers the test adds,
+// and an arena after the last piece), so that what the player would meet or see — the run, the
+// arena, the dressing, the camera — can be checked on known geometry. The real scene, builders,
+// level look, physics and tweens run; only the level table is replaced.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "engine/physics_scene/physics_module.h"
 #include "game/core/game_manager.h"
+#include "game/core/main_camera.h"
 #include "game/core/scene_controller.h"
 #include "game/run/camera_follow.h"
 #include "game/run/level.h"
@@ -42,6 +44,7 @@ struct RunScene : ::testing::Test {
 
     Player& player() { return *Player::ins(); }
     Level& level() { return *LevelManager::ins()->currentLevel.Get(); }
+    Camera& camera() { return MainCamera::main()->camera(); }
     Transform& container() { return player().containerArmy->transform(); }
     int Crowd() { return player().CrowdCount(); }
     std::vector<SoldierBase*> CrowdSoldiers() {
@@ -51,7 +54,8 @@ struct RunScene : ::testing::Test {
                 out.push_back(u);
         return out;
     }
-    GameObject* FindIn(GameObject* root, const std::string& name) {
+    // `root` or its first descendant (depth first) named `name`.
+    static GameObject* FindIn(GameObject* root, const std::string& name) {
         if (!root)
             return nullptr;
         if (root->name() == name)
