@@ -8,6 +8,7 @@
 #include "engine/platform/log.h"
 #include "engine/tween/tween_manager.h"
 #include "game/arena/arena.h"
+#include "game/arena/arena_framing.h"
 #include "game/core/game_manager.h"
 #include "game/core/main_camera.h"
 #include "game/core/pool_soldier.h"
@@ -141,8 +142,8 @@ void Player::EnterArena() {
     Transform& t = cam->transform();
     t.SetParent(&arena->transform());
     TweenManager& tweens = TweenManager::Current();
-    tweens.MoveLocal(t, {0, 8.49f, -11.37f}, 0.5f);
-    tweens.RotateLocal(t, {47.222f, 0, 0}, 0.5f).OnComplete([this] { AfterCameraTurn(); });
+    tweens.MoveLocal(t, kArenaCameraPosition, 0.5f);
+    tweens.RotateLocal(t, kArenaCameraEuler, 0.5f).OnComplete([this] { AfterCameraTurn(); });
 }
 
 void Player::AfterCameraTurn() {
