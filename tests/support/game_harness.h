@@ -130,10 +130,15 @@ class GameHarness {
     void Quit() { world_->SendApplicationQuit(); }
 
     bool Saw(const std::string& type, const std::string& name) const {
+        return Find(type, name) != nullptr;
+    }
+    // How many events of `type` named `name` came so far.
+    int Count(const std::string& type, const std::string& name) const {
+        int n = 0;
         for (const auto& e : events)
             if (e.type == type && e.fields.value("name", "") == name)
-                return true;
-        return false;
+                ++n;
+        return n;
     }
     const RecordedEvent* Find(const std::string& type, const std::string& name) const {
         for (const auto& e : events)

@@ -19,9 +19,7 @@ namespace legion::testing {
 class MetaSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        game.Start();
-        ASSERT_TRUE(game.RunUntil([&] { return game.Saw("scene", "Main"); }, 15));
-        game.RunFrames(2);
+        game.OpenMain();
         Refresh();
         ASSERT_TRUE(controller && save && form);
     }
@@ -51,11 +49,7 @@ class MetaSceneTest : public ::testing::Test {
     }
 
     int Count(const std::string& type, const std::string& name) const {
-        int n = 0;
-        for (const auto& e : game.events)
-            if (e.type == type && e.fields.value("name", "") == name)
-                ++n;
-        return n;
+        return game.Count(type, name);
     }
 
     PopupBase* LanguagePopup() const { return controller->current_popupLanguage.Get(); }

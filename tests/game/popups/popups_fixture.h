@@ -45,19 +45,13 @@ class BareWorld : public ::testing::Test {
 class MainSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        game.Start();
-        ASSERT_TRUE(game.RunUntil([&] { return game.Saw("scene", "Main"); }, 15));
-        game.RunFrames(2);
+        game.OpenMain();
         controller = SceneController::ins();
         save = DataManager::ins()->gameSave.get();
         ASSERT_TRUE(controller && save);
     }
     int Count(const std::string& type, const std::string& name) const {
-        int n = 0;
-        for (const auto& e : game.events)
-            if (e.type == type && e.fields.value("name", "") == name)
-                ++n;
-        return n;
+        return game.Count(type, name);
     }
 
     GameHarness game;
