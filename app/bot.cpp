@@ -17,6 +17,7 @@
 #include "game/core/scene_controller.h"
 #include "game/run/level.h"
 #include "game/run/level_manager.h"
+#include "game/run/level_simulation.h"
 #include "game/run/player.h"
 #include "game/run/soldier_base.h"
 #include "game/ui/form_main.h"
@@ -38,7 +39,7 @@ constexpr double kLookInterval = 0.1;
 constexpr float kStrokeY = 820;
 constexpr float kStrokeLeft = 90, kStrokeRight = 990;
 constexpr float kStrokeStep = 450;
-constexpr float kSteerDeadZone = 0.12f;  // world units: close enough to the lane
+constexpr float kSteerDeadZone = 0.005f;  // world units: close enough to the planned shift
 // The first guess of the crowd's shift per reference unit of finger travel, and the range a
 // learnt value is kept in (world units per reference unit).
 constexpr float kFirstGain = 0.002f, kMinGain = 1e-5f, kMaxGain = 0.05f;
@@ -47,6 +48,10 @@ constexpr int kDragTravelFrames = 10;
 constexpr int kDragHoldFrames = 4;
 constexpr float kPickHeight = 0.6f;  // world units above a soldier's feet: its body
 constexpr int kMaxFailedMerges = 4;
+// Real seconds: a drop's move to its cell and the merge after it; the camera's flight over the
+// arena, with a margin.
+constexpr double kMergeJudgeSeconds = 0.5;
+constexpr double kArenaSettleSeconds = 1.0;
 
 GameSave* Save() {
     DataManager* data = DataManager::TryGet();
@@ -254,10 +259,13 @@ void Bot::StartLevel() {
     adTried_ = false;
     failedMerges_ = 0;
     road_.reset();
+    planner_.reset();
     if (GameManager* gm = GameManager::TryGet())
         if (gm->levelsData)
-            if (const LevelTemplate* t = gm->levelsData->Find(level.level))
+            if (const LevelTemplate* t = gm->levelsData->Find(level.level)) {
                 road_ = std::make_unique<BotRoad>(*t);
+                planner_ = std::make_unique<RunPlanner>(*t);
+            }
     phase_ = Phase::Run;
     lastProgress_ = Now();
 }
@@ -269,38 +277,37 @@ void Bot::Steer() {
         if (fingerDown_)
             Release();
         phase_ = Phase::Arena;
+        arenaSince_ = Now();
         lastProgress_ = Now();
         return;
     }
-    if (!player || !road_ || player->CrowdCount() == 0) {
+    GameObject* container = player ? player->containerArmy.Get() : nullptr;
+    if (!player || !container || !road_ || !planner_ || player->CrowdCount() == 0) {
         if (fingerDown_)
             Release();
         return;
     }
-    // The crowd as a player sees it: its centre and spread across the road.
-    float sumLateral = 0, minLateral = 1e9f, maxLateral = -1e9f, along = 0, lateral = 0;
-    int n = 0;
+    // The crowd as a player sees it: where each soldier stands in it, how far down the road it
+    // is and how far it has been pushed sideways.
+    CrowdView view;
+    view.shift = container->transform().localPosition().x;
+    float lateral = 0;
+    road_->Locate(player->transform().position(), view.along, lateral);
     for (const Weak<SoldierBase>& s : player->baseSoldiers)
         if (SoldierBase* unit = s.Get()) {
-            road_->Locate(unit->transform().position(), along, lateral);
-            sumLateral += lateral;
-            minLateral = std::min(minLateral, lateral);
-            maxLateral = std::max(maxLateral, lateral);
-            ++n;
+            const Vector3 local = unit->transform().localPosition();
+            view.units.push_back({local.x, local.z, unit->level});
         }
-    if (n == 0)
+    if (view.units.empty())
         return;
-    float centreAlong = 0, pathLateral = 0;
-    road_->Locate(player->transform().position(), centreAlong, pathLateral);
-    const float centre = sumLateral / static_cast<float>(n);
-    const float halfWidth = (maxLateral - minLateral) * 0.5f;
-    const float target = road_->BestLane(centreAlong, centre, halfWidth, n);
-    const float error = target - centre;
+    // The same policy the level checker plays by: a step towards its lane for the next obstacle,
+    // never a drag through a trap the crowd is passing.
+    const float wanted = planner_->NextShift(view, Time::deltaTime());
+    const float shift = view.shift;
+    const float error = wanted - shift;
 
     // How far the crowd moves per unit of finger travel, learnt from what the last move did —
     // the way a player gets a feel for the controls.
-    const float shift =
-        player->containerArmy ? player->containerArmy->transform().localPosition().x : 0;
     if (lastFingerDelta_ != 0 && shift != lastShift_) {
         const float measured = (shift - lastShift_) / lastFingerDelta_;
         if (measured > 0)
@@ -310,6 +317,8 @@ void Bot::Steer() {
     lastFingerDelta_ = 0;
 
     if (std::fabs(error) < kSteerDeadZone) {
+        if (fingerDown_ && std::fabs(planner_->target() - shift) >= kSteerDeadZone)
+            return;  // still on the way there: keep the finger down, this frame it rests
         if (fingerDown_)
             Release();
         return;
@@ -319,8 +328,8 @@ void Bot::Steer() {
         Press({dir > 0 ? kStrokeLeft : kStrokeRight, kStrokeY});
         return;
     }
-    const float wanted = std::clamp(error / gain_, -kStrokeStep, kStrokeStep);
-    const float next = std::clamp(finger_.x + wanted, kStrokeLeft, kStrokeRight);
+    const float travel = std::clamp(error / gain_, -kStrokeStep, kStrokeStep);
+    const float next = std::clamp(finger_.x + travel, kStrokeLeft, kStrokeRight);
     if (std::fabs(next - finger_.x) < 1) {
         Release();  // the edge of the screen: lift and start a new stroke
         return;
@@ -337,6 +346,19 @@ void Bot::PlayArena() {
     SceneController* sc = SceneController::TryGet();
     Arena* arena = Arena::TryGet();
     if (!sc || !arena)
+        return;
+    // A dropped soldier moves to its cell before the two merge: the drag is judged once that
+    // has had time, and no other starts meanwhile. A merge leaves one soldier fewer on the grid;
+    // anything else was a miss.
+    if (drag_.judgeAt >= 0) {
+        if (Now() < drag_.judgeAt)
+            return;
+        if (GridCount(*arena) >= drag_.gridBefore)
+            ++failedMerges_;
+        drag_.judgeAt = -1;
+    }
+    // The camera flies over the arena first; a drag aimed while it moves would miss.
+    if (Now() - arenaSince_ < kArenaSettleSeconds)
         return;
     const bool dragsAllowed = !sc->isBlockControl && !sc->isBlockInput;
     if (dragsAllowed && failedMerges_ < kMaxFailedMerges && StartMerge())
@@ -368,10 +390,13 @@ bool Bot::StartMerge() {
                 arena->IsMerging(*b))
                 continue;
             auto from = ScreenOf(a->transform().position() + Vector3(0, kPickHeight, 0));
-            auto to = ScreenOf(b->transform().position() + Vector3(0, kPickHeight, 0));
+            // Picked by its body, dropped on the floor of the partner's cell: the dragged
+            // soldier follows the floor under the finger and lands in the nearest cell, and a
+            // point above a back-row soldier lies over the floor of the row behind it.
+            auto to = ScreenOf(arena->CellMarkerPosition(j % 5, j / 5));
             if (!from || !to)
                 continue;
-            drag_ = {*from, *to, 0, true, GridCount(*arena)};
+            drag_ = {*from, *to, 0, true, GridCount(*arena), -1};
             StepDrag();
             return true;
         }
@@ -391,11 +416,8 @@ void Bot::StepDrag() {
     } else {
         Release();
         drag_.active = false;
+        drag_.judgeAt = Now() + kMergeJudgeSeconds;
         lastAction_ = Now();
-        // A merge leaves one soldier fewer on the grid; anything else was a miss.
-        Arena* arena = Arena::TryGet();
-        if (arena && GridCount(*arena) >= drag_.gridBefore)
-            ++failedMerges_;
         lastProgress_ = Now();
     }
 }

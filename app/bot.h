@@ -9,8 +9,9 @@
 //         world.Step(dt);
 //     }
 //
-// A level: tap "Btn_Start"; steer towards adding gates and away from traps with sideways
-// strokes; on the arena merge equal pairs by dragging one onto the other, buy the soldiers it can
+// A level: tap "Btn_Start"; steer with sideways strokes by the level checker's own policy
+// (RunPlanner, level_simulation.h), so that a level the checker passes is one the bot can play;
+// on the arena merge equal pairs by dragging one onto the other, buy the soldiers it can
 // afford (a free credit or gold, never an ad), tap "Btn_Fight"; at the end claim the reward —
 // "Btn_NoThanks", or first "Btn_Claim" (the ad multiplier) with `watchAds` — and go on. Other
 // popups are closed with their "Btn_Close". Each finished level sends one "level" event through
@@ -30,6 +31,7 @@
 namespace legion {
 
 class BotRoad;
+class RunPlanner;
 class FormMain;
 
 struct BotOptions {
@@ -85,6 +87,7 @@ class Bot {
     std::optional<LevelRun> current_;
     Weak<FormMain> levelForm_;  // the screen the current level was played on
     std::unique_ptr<BotRoad> road_;
+    std::unique_ptr<RunPlanner> planner_;  // the level checker's steering policy
     int levelsDone_ = 0;
     std::string failure_;
 
@@ -105,7 +108,9 @@ class Bot {
         int frame = 0;
         bool active = false;
         int gridBefore = 0;
+        double judgeAt = -1;  // real time to see whether the last drop merged; -1: none due
     } drag_;
+    double arenaSince_ = 0;  // real time the run handed over to the arena
 };
 
 }  // namespace legion

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "game/run/run_rules.h"
@@ -15,6 +16,11 @@ namespace legion {
 namespace {
 
 using namespace run_rules;
+
+constexpr float kFrame = 1.0f / 60;  // seconds: the headless game's fixed step
+constexpr float kInf = std::numeric_limits<float>::infinity();
+// Kept between a soldier's capsule and a trap's edge when steering past it, world units.
+constexpr float kEdgeMargin = 0.01f;
 
 // Along-the-road distance and signed sideways offset (to the right of the direction of travel)
 // of a point, against the run path's polyline on the ground plane.
@@ -31,7 +37,7 @@ class RoadFrame {
         lateral = 0;
         if (points_.size() < 2)
             return;
-        float best = std::numeric_limits<float>::infinity();
+        float best = kInf;
         for (std::size_t i = 1; i < points_.size(); ++i) {
             Vector3 a = points_[i - 1], b = points_[i];
             float dx = b.x - a.x, dz = b.z - a.z, len2 = dx * dx + dz * dz;
@@ -49,16 +55,22 @@ class RoadFrame {
         }
     }
 
+    float length() const { return cumulative_.back(); }
+    // The path tween covers the whole path in the time the duration rule gives, which leaves out
+    // the last segment: the crowd runs that much faster than its nominal speed.
+    float speed() const {
+        float last = cumulative_.size() >= 2 ? length() - cumulative_[cumulative_.size() - 2] : 0;
+        float timed = length() - last;
+        return timed > 0 ? kRunSpeed * length() / timed : kRunSpeed;
+    }
+
   private:
     static float Flat(Vector3 v) { return std::hypot(v.x, v.z); }
     std::vector<Vector3> points_;
     std::vector<float> cumulative_;
 };
 
-struct Unit {
-    float x = 0, z = 0;  // in the crowd's container frame
-    int level = 1;
-};
+using Unit = CrowdView::Unit;
 
 int Worth(int level) {
     return 1 << std::clamp(level - 1, 0, 20);
@@ -66,234 +78,355 @@ int Worth(int level) {
 
 enum class Kind { Gate, Trap, Fall, Tnt, Switch, Kamikaze, Waiting, Collapse, Neutral };
 
+// One trigger of the road: its centre and half extents (without a soldier's capsule).
 struct Event {
-    float along = 0, lateral = 0;
     Kind kind = Kind::Neutral;
+    float along = 0, lateral = 0;
+    float halfAlong = 0, halfLateral = 0;
     const Obstacle* obstacle = nullptr;
     const WaitingSoldier* soldier = nullptr;
     const RoadPiece* road = nullptr;
+    std::vector<std::size_t> reveals;  // a switch: the events it arms
     std::size_t order = 0;
+
+    float Start() const { return along - halfAlong - kSoldierRadius; }
+    float End() const { return along + halfAlong + kSoldierRadius; }
+    bool Stays() const {
+        return kind == Kind::Trap || kind == Kind::Fall || kind == Kind::Collapse;
+    }
+    std::string Id() const {
+        if (obstacle)
+            return obstacle->id;
+        if (soldier)
+            return soldier->id;
+        return road ? road->id : std::string();
+    }
 };
 
-class Simulator {
+struct EventState {
+    bool spent = false;  // a gate taken, a kamikaze or waiting soldier met, a blast gone off
+    bool armed = false;  // an explosive that can go off; a collapsing road not yet revealed
+                         // (its whole width a fall zone)
+};
+
+struct RunState {
+    std::vector<Unit> crowd;  // sorted by x, as Player.baseSoldiers
+    float along = 0;          // the container's distance along the path
+    float shift = 0;          // the container's sideways shift
+    std::vector<EventState> events;
+    RunSimulation result;
+
+    int Power() const {
+        int p = 0;
+        for (const Unit& u : crowd)
+            p += Worth(u.level);
+        return p;
+    }
+    float FrontZ() const {
+        float z = -kInf;
+        for (const Unit& u : crowd)
+            z = std::max(z, u.z);
+        return z;
+    }
+    float RearZ() const {
+        float z = kInf;
+        for (const Unit& u : crowd)
+            z = std::min(z, u.z);
+        return z;
+    }
+};
+
+void SortX(std::vector<Unit>& crowd) {
+    std::stable_sort(crowd.begin(), crowd.end(),
+                     [](const Unit& a, const Unit& b) { return a.x < b.x; });
+}
+
+class Road {
   public:
-    Simulator(const LevelTemplate& level, const RunPolicy& policy)
-        : level_(level), policy_(policy), frame_(level.PathPoints()) {}
-
-    RunSimulation Run() {
-        PlaceStart();
+    // `burstSeen`: whether the free-place test of a spawn sees the soldiers placed earlier in the
+    // same burst. In the game it sees those that came from the soldier pool (their physics body
+    // moves with them at once) and not those just made (they join the physics world at its next
+    // step), so the crowd a gate leaves depends on how many soldiers the pool held; the level
+    // checker plays both ways and keeps the worse.
+    Road(const LevelTemplate& level, const RunPolicy& policy, bool burstSeen)
+        : level_(level), policy_(policy), frame_(level.PathPoints()), burstSeen_(burstSeen) {
         BuildEvents();
-        float lastAlong = 0;
-        for (const Event& e : events_) {
-            if (crowd_.empty())
-                break;
-            Steer(e, e.along - lastAlong);
-            lastAlong = e.along;
-            Apply(e);
-            if (crowd_.empty())
-                result_.emptyAt = Id(e);
-        }
-        result_.survivors = static_cast<int>(crowd_.size());
-        for (const Unit& u : crowd_)
-            result_.power += Worth(u.level);
-        return result_;
+        frameDistance_ = frame_.speed() * kFrame;
     }
 
-  private:
-    static std::string Id(const Event& e) {
-        if (e.obstacle)
-            return e.obstacle->id;
-        if (e.soldier)
-            return e.soldier->id;
-        return e.road ? e.road->id : std::string();
-    }
+    float length() const { return frame_.length(); }
+    float maxMove(float seconds) const { return policy_.lateralSpeed * seconds; }
 
-    // ---- the crowd, as Player keeps it -------------------------------------------------------
-    void SortX() {
-        std::stable_sort(crowd_.begin(), crowd_.end(),
-                         [](const Unit& a, const Unit& b) { return a.x < b.x; });
-    }
-
-    void PlaceStart() {
+    RunState Start() const {
+        RunState s;
         int placed = 0;
         WalkSquareSpiral(level_.startCrowd + 10, [&](int a, int b) {
             if (placed >= level_.startCrowd)
                 return true;
-            crowd_.push_back({kSpawnSpacing * a, kSpawnSpacing * b, 1});
+            s.crowd.push_back({kSpawnSpacing * a, kSpawnSpacing * b, 1});
             ++placed;
             return false;
         });
-        SortX();
+        SortX(s.crowd);
+        s.events.resize(events_.size());
+        for (std::size_t i = 0; i < events_.size(); ++i) {
+            const Event& e = events_[i];
+            s.events[i].armed =
+                e.kind == Kind::Collapse || (e.kind == Kind::Tnt && !e.obstacle->hidden);
+        }
+        return s;
     }
 
-    void Spawn(int amount) {
-        if (amount <= 0)
-            return;
-        std::vector<Unit> before = crowd_;  // the physics world's view during the burst
-        float meanX = 0, meanZ = 0;
-        for (const Unit& u : before) {
-            meanX += u.x;
-            meanZ += u.z;
+    // What the bot sees: spent obstacles behind the crowd's front, switches behind it passed.
+    RunState FromView(const CrowdView& view) const {
+        RunState s;
+        s.crowd = view.units;
+        SortX(s.crowd);
+        s.along = view.along;
+        s.shift = view.shift;
+        s.events.resize(events_.size());
+        const float front = s.along + s.FrontZ();
+        for (std::size_t i = 0; i < events_.size(); ++i) {
+            const Event& e = events_[i];
+            bool behind = e.Start() <= front;
+            s.events[i].spent = behind && !e.Stays();
+            s.events[i].armed =
+                e.kind == Kind::Collapse || (e.kind == Kind::Tnt && !e.obstacle->hidden && !behind);
         }
-        if (!before.empty()) {
-            meanX /= static_cast<float>(before.size());
-            meanZ /= static_cast<float>(before.size());
+        for (std::size_t i = 0; i < events_.size(); ++i)
+            if (events_[i].kind == Kind::Switch && events_[i].Start() <= front)
+                for (std::size_t k : events_[i].reveals)
+                    s.events[k].armed = events_[k].kind == Kind::Tnt ? !s.events[k].spent : false;
+        return s;
+    }
+
+    // One frame: the shift moves towards `desired` by at most `move`, then the crowd runs on and
+    // meets what its soldiers touch.
+    void Step(RunState& s, float desired, float move) const {
+        s.shift = Steered(s, desired, move);
+        s.along += frameDistance_;
+        const float rear = s.along + s.RearZ(), front = s.along + s.FrontZ();
+        for (std::size_t i = 0; i < events_.size() && !s.crowd.empty(); ++i)
+            if (events_[i].Start() < front && events_[i].End() > rear)
+                Meet(s, i);
+    }
+
+    // The next obstacle the policy steers for: the first live one the front has not reached.
+    int Focus(const RunState& s) const {
+        const float front = s.along + s.FrontZ();
+        for (std::size_t i = 0; i < events_.size(); ++i) {
+            const Event& e = events_[i];
+            if (e.kind == Kind::Switch || e.kind == Kind::Neutral || s.events[i].spent)
+                continue;
+            if (e.Start() > front)
+                return static_cast<int>(i);
         }
-        const float clear = kSpawnSpacing - kFreePlaceShrink + kSoldierRadius;
-        int remaining = amount;
-        int limit = amount + static_cast<int>(crowd_.size()) - 1 + (amount < 10 ? 10 : 0);
-        WalkSquareSpiral(limit, [&](int a, int b) {
-            float tx = meanX + kSpawnSpacing * a, tz = meanZ + kSpawnSpacing * b;
-            bool free = std::none_of(before.begin(), before.end(), [&](const Unit& u) {
-                return std::hypot(u.x - tx, u.z - tz) < clear;
-            });
-            if (free) {
-                crowd_.push_back({kSpawnSpacing * a, kSpawnSpacing * b, 1});
-                SortX();
-                --remaining;
+        return -1;
+    }
+
+    // The shift that does best over event `focus`: each candidate is held on a copy of the crowd
+    // until its last row has passed the event (meeting whatever else it runs into meanwhile).
+    float Plan(const RunState& s, int focus) const {
+        if (focus < 0 || s.crowd.empty())
+            return s.shift;
+        const Event& e = events_[static_cast<std::size_t>(focus)];
+        float lo = -kSteerLimit - s.crowd.front().x + kEdgeMargin;
+        float hi = kSteerLimit - s.crowd.back().x - kEdgeMargin;
+        if (lo > hi)
+            return s.shift;  // wider than the road's steering range: the steering is stuck
+        const int before = s.Power();
+        auto score = [&](float c) {
+            RunState copy = s;
+            const float move = maxMove(kFrame);
+            while (!copy.crowd.empty() && copy.along < length() &&
+                   copy.along + copy.RearZ() <= e.End())
+                Step(copy, c, move);
+            return static_cast<float>(copy.Power() - before);
+        };
+        float bestC = std::clamp(s.shift, lo, hi);
+        float bestScore = score(bestC);
+        const float step = std::max(policy_.step, 0.01f);
+        for (float c = lo; c <= hi + 1e-4f; c += step) {
+            float v = score(c);
+            if (v > bestScore + 1e-4f || (std::fabs(v - bestScore) <= 1e-4f &&
+                                          std::fabs(c - s.shift) < std::fabs(bestC - s.shift))) {
+                bestScore = v;
+                bestC = c;
             }
-            if (remaining > 0)
-                return false;
-            std::size_t front = 0;
-            for (std::size_t i = 0; i < crowd_.size(); ++i)
-                if (crowd_[i].z >= crowd_[front].z)
-                    front = i;
-            crowd_[front].x = meanX;
-            SortX();
-            return true;
-        });
-        result_.gatesGained += amount - remaining;
-    }
-
-    void Remove(int amount) {
-        std::stable_sort(crowd_.begin(), crowd_.end(), [](const Unit& a, const Unit& b) {
-            return std::fabs(a.x) > std::fabs(b.x);
-        });
-        for (int k = 0; k < amount && !crowd_.empty(); ++k) {
-            crowd_.erase(crowd_.begin());
-            SortX();
-            --result_.gatesGained;
         }
-        SortX();
+        return bestC;
     }
 
-    // ---- the road ------------------------------------------------------------------------------
+    // The shift after moving towards `desired` by at most `move`, inside the steering limit, and
+    // stopped where a soldier passing a trap, hole or fall zone would be dragged into it.
+    float Steered(const RunState& s, float desired, float move) const {
+        if (s.crowd.empty())
+            return s.shift;
+        float lo = -kSteerLimit - s.crowd.front().x, hi = kSteerLimit - s.crowd.back().x;
+        if (lo <= hi)
+            desired = std::clamp(desired, lo, hi);
+        float delta = std::clamp(desired - s.shift, -move, move);
+        if (delta == 0)
+            return s.shift;
+        for (std::size_t i = 0; i < events_.size(); ++i) {
+            const Event& e = events_[i];
+            if (!e.Stays())
+                continue;
+            for (const Unit& u : s.crowd) {
+                if (!AlongSide(s, u, e))
+                    continue;
+                const float l = s.shift + u.x;
+                if (e.kind == Kind::Collapse) {
+                    if (!s.events[i].armed) {
+                        // Revealed: only the sides fall; soldiers keep inside their inner edges.
+                        const float edge = Inner(e) - kSoldierRadius - kEdgeMargin;
+                        if (std::fabs(l - e.lateral) < edge)
+                            delta = std::clamp(delta, e.lateral - edge - l, e.lateral + edge - l);
+                    }
+                    continue;
+                }
+                const float bl = e.lateral - e.halfLateral - kSoldierRadius;
+                const float bh = e.lateral + e.halfLateral + kSoldierRadius;
+                if (l <= bl && delta > 0)
+                    delta = std::min(delta, std::max(0.0f, bl - kEdgeMargin - l));
+                else if (l >= bh && delta < 0)
+                    delta = std::max(delta, std::min(0.0f, bh + kEdgeMargin - l));
+            }
+        }
+        return s.shift + delta;
+    }
+
+  private:
     void BuildEvents() {
-        auto add = [&](Vector3 p, Kind kind, const Obstacle* o, const WaitingSoldier* s,
-                       const RoadPiece* r) {
+        auto add = [&](Vector3 p, Kind kind, float halfAlong, float halfLateral) -> Event& {
             Event e;
             frame_.Locate(p, e.along, e.lateral);
             e.kind = kind;
-            e.obstacle = o;
-            e.soldier = s;
-            e.road = r;
+            e.halfAlong = halfAlong;
+            e.halfLateral = halfLateral;
             e.order = events_.size();
             events_.push_back(e);
+            return events_.back();
         };
         for (const Obstacle& o : level_.obstacles) {
-            Kind kind = Kind::Neutral;
             switch (o.type) {
                 case ObstacleType::Gate:
-                    kind = Kind::Gate;
+                    add(o.position, Kind::Gate, 0.2f, o.width * 0.5f).obstacle = &o;
                     break;
                 case ObstacleType::Trap:
-                    kind = Kind::Trap;
+                    add(o.position, Kind::Trap, o.size.z * 0.5f, o.size.x * 0.5f).obstacle = &o;
                     break;
                 case ObstacleType::Fall:
-                    kind = Kind::Fall;
+                    add(o.position, Kind::Fall, o.size.z * 0.5f, o.size.x * 0.5f).obstacle = &o;
                     break;
                 case ObstacleType::Tnt:
-                    kind = Kind::Tnt;
+                    add(o.position, Kind::Tnt, kTntTriggerDepth * 0.5f, kTntTriggerWidth * 0.5f)
+                        .obstacle = &o;
                     break;
                 case ObstacleType::Switch:
-                    kind = Kind::Switch;
+                    add(o.position, Kind::Switch, o.size.z * 0.5f, o.size.x * 0.5f).obstacle = &o;
                     break;
                 case ObstacleType::Kamikaze:
-                    kind = Kind::Kamikaze;
+                    add(o.position, Kind::Kamikaze, kKamikazeRadius, kKamikazeRadius).obstacle = &o;
                     break;
                 default:
-                    break;
+                    break;  // jumps and keys change no soldier's fate
             }
-            add(o.position, kind, &o, nullptr, nullptr);
         }
         for (const WaitingSoldier& s : level_.soldiers)
-            add(s.position, Kind::Waiting, nullptr, &s, nullptr);
+            add(s.position, Kind::Waiting, kSoldierRadius, kSoldierRadius).soldier = &s;
         for (const RoadPiece& r : level_.roads)
             if (r.kind == RoadKind::Collapsing)
-                add(r.Start(), Kind::Collapse, nullptr, nullptr, &r);
+                add((r.Start() + r.End()) * 0.5f, Kind::Collapse, r.length * 0.5f, r.width * 0.5f)
+                    .road = &r;
         std::stable_sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) {
-            return a.along < b.along || (a.along == b.along && a.order < b.order);
+            return a.Start() < b.Start() || (a.Start() == b.Start() && a.order < b.order);
         });
+        for (Event& e : events_) {
+            if (e.kind != Kind::Switch)
+                continue;
+            for (const std::string& id : e.obstacle->traps)
+                for (std::size_t k = 0; k < events_.size(); ++k)
+                    if (events_[k].Id() == id &&
+                        (events_[k].kind == Kind::Tnt || events_[k].kind == Kind::Collapse))
+                        e.reveals.push_back(k);
+        }
     }
 
-    // Soldiers whose capsule reaches across into a band of `halfWidth` around `lateral`, with
-    // the crowd shifted by `c`.
-    bool Touches(const Unit& u, float c, float lateral, float halfWidth) const {
-        return std::fabs(c + u.x - lateral) < halfWidth + kSoldierRadius;
+    static bool AlongSide(const RunState& s, const Unit& u, const Event& e) {
+        return std::fabs(s.along + u.z - e.along) < e.halfAlong + kSoldierRadius;
+    }
+    static bool Within(const RunState& s, const Unit& u, float lateral, float half) {
+        return std::fabs(s.shift + u.x - lateral) < half + kSoldierRadius;
+    }
+    static float Inner(const Event& e) { return e.halfLateral - e.road->sideWidth; }
+
+    void Kill(RunState& s, std::vector<std::size_t>& dead, const Event& e) const {
+        std::sort(dead.rbegin(), dead.rend());
+        dead.erase(std::unique(dead.begin(), dead.end()), dead.end());
+        for (std::size_t i : dead)
+            s.crowd.erase(s.crowd.begin() + static_cast<std::ptrdiff_t>(i));
+        s.result.killed += static_cast<int>(dead.size());
+        if (!dead.empty() && s.crowd.empty())
+            s.result.emptyAt = e.Id();
     }
 
-    // ---- outcomes (without changing the crowd, for the policy; then for real) ----------------
-    // The gate value the crowd takes at shift c, or nothing.
-    std::optional<int> GateTaken(const Obstacle& o, float lateral, float c) const {
-        struct Side {
-            std::optional<int> value;
-            float lateral, half;
-        };
-        float quarter = o.width * 0.25f;
-        Side sides[] = {{o.center, lateral, o.width * 0.5f - 0.025f},
-                        {o.left, lateral - quarter, quarter - 0.025f},
-                        {o.right, lateral + quarter, quarter - 0.025f}};
-        float frontZ = -std::numeric_limits<float>::infinity();
-        std::optional<int> taken;
-        for (const Unit& u : crowd_)
-            for (const Side& s : sides) {
-                if (!s.value || !Touches(u, c, s.lateral, s.half))
-                    continue;
-                if (u.z > frontZ + 1e-4f) {
-                    frontZ = u.z;
-                    taken = s.value;
-                } else if (std::fabs(u.z - frontZ) <= 1e-4f && taken) {
-                    taken = std::min(*taken, *s.value);  // a tie of contacts: the worse gate
-                }
-            }
-        return taken;
-    }
-
-    std::vector<std::size_t> Killed(const Event& e, float c) const {
+    void Meet(RunState& s, std::size_t index) const {
+        const Event& e = events_[index];
+        EventState& state = s.events[index];
         std::vector<std::size_t> dead;
-        const Obstacle* o = e.obstacle;
         switch (e.kind) {
+            case Kind::Gate:
+                if (!state.spent)
+                    if (auto v = GateTaken(s, e)) {
+                        state.spent = true;
+                        if (*v > 0)
+                            Spawn(s, *v);
+                        else if (*v < 0)
+                            Remove(s, -*v, e);
+                    }
+                break;
             case Kind::Trap:
             case Kind::Fall:
-                for (std::size_t i = 0; i < crowd_.size(); ++i)
-                    if (Touches(crowd_[i], c, e.lateral, o->size.x * 0.5f))
+                for (std::size_t i = 0; i < s.crowd.size(); ++i)
+                    if (AlongSide(s, s.crowd[i], e) &&
+                        Within(s, s.crowd[i], e.lateral, e.halfLateral))
                         dead.push_back(i);
                 break;
-            case Kind::Kamikaze: {
-                std::size_t best = crowd_.size();
-                for (std::size_t i = 0; i < crowd_.size(); ++i)
-                    if (Touches(crowd_[i], c, e.lateral, kKamikazeRadius) &&
-                        (best == crowd_.size() || crowd_[i].z > crowd_[best].z))
-                        best = i;
-                if (best < crowd_.size())
-                    dead.push_back(best);
+            case Kind::Collapse:
+                for (std::size_t i = 0; i < s.crowd.size(); ++i)
+                    if (AlongSide(s, s.crowd[i], e) &&
+                        (state.armed ||
+                         std::fabs(s.shift + s.crowd[i].x - e.lateral) + kSoldierRadius > Inner(e)))
+                        dead.push_back(i);
                 break;
-            }
+            case Kind::Switch:
+                for (const Unit& u : s.crowd)
+                    if (AlongSide(s, u, e) && Within(s, u, e.lateral, e.halfLateral)) {
+                        for (std::size_t k : e.reveals)
+                            s.events[k].armed = events_[k].kind == Kind::Tnt;
+                        break;
+                    }
+                break;
             case Kind::Tnt: {
-                if (o->hidden && !revealed_.count(o->id))
+                if (!state.armed)
                     break;
-                float frontZ = -std::numeric_limits<float>::infinity();
-                for (const Unit& u : crowd_)
-                    if (Touches(u, c, e.lateral, kTntTriggerWidth * 0.5f))
+                float frontZ = -kInf;
+                for (const Unit& u : s.crowd)
+                    if (AlongSide(s, u, e) && Within(s, u, e.lateral, e.halfLateral))
                         frontZ = std::max(frontZ, u.z);
                 if (std::isinf(frontZ))
                     break;
-                float reach = o->radius + kSoldierRadius;
-                for (std::size_t i = 0; i < crowd_.size(); ++i) {
-                    const Unit& u = crowd_[i];
-                    float dAlong = kTntTriggerDepth * 0.5f + kSoldierRadius + (frontZ - u.z);
+                // It goes off on the first touch: the front soldier's capsule just reaching the
+                // trigger, whatever this frame's step overshot.
+                state.armed = false;
+                state.spent = true;
+                const float reach = e.obstacle->radius + kSoldierRadius;
+                for (std::size_t i = 0; i < s.crowd.size(); ++i) {
+                    const Unit& u = s.crowd[i];
+                    float dAlong = e.halfAlong + kSoldierRadius + (frontZ - u.z);
                     for (float barrel : {-kTntBarrelX, kTntBarrelX}) {
-                        float dLat = c + u.x - (e.lateral + barrel);
+                        float dLat = s.shift + u.x - (e.lateral + barrel);
                         float d2 =
                             dLat * dLat + dAlong * dAlong + kSoldierSegmentLow * kSoldierSegmentLow;
                         if (d2 < reach * reach) {
@@ -304,132 +437,201 @@ class Simulator {
                 }
                 break;
             }
-            case Kind::Collapse: {
-                const RoadPiece& r = *e.road;
-                bool open = revealed_.count(r.id) != 0;
-                float inner = r.width * 0.5f - r.sideWidth;
-                for (std::size_t i = 0; i < crowd_.size(); ++i)
-                    if (!open || std::fabs(c + crowd_[i].x - e.lateral) + kSoldierRadius > inner)
-                        dead.push_back(i);
+            case Kind::Kamikaze: {
+                if (state.spent)
+                    break;
+                std::size_t best = s.crowd.size();
+                for (std::size_t i = 0; i < s.crowd.size(); ++i) {
+                    const Unit& u = s.crowd[i];
+                    float d = std::hypot(s.shift + u.x - e.lateral, s.along + u.z - e.along);
+                    if (d < kKamikazeRadius + kSoldierRadius &&
+                        (best == s.crowd.size() || u.z > s.crowd[best].z))
+                        best = i;
+                }
+                if (best < s.crowd.size()) {
+                    state.spent = true;
+                    dead.push_back(best);
+                }
                 break;
-            }
-            default:
-                break;
-        }
-        return dead;
-    }
-
-    // How good the event turns out at shift c: soldiers gained minus soldiers lost.
-    float Score(const Event& e, float c) const {
-        switch (e.kind) {
-            case Kind::Gate: {
-                auto v = GateTaken(*e.obstacle, e.lateral, c);
-                return v ? static_cast<float>(*v) : 0.0f;
             }
             case Kind::Waiting: {
-                bool touched = std::any_of(crowd_.begin(), crowd_.end(), [&](const Unit& u) {
-                    return Touches(u, c, e.lateral, kSoldierRadius);
+                if (state.spent)
+                    break;
+                bool touched = std::any_of(s.crowd.begin(), s.crowd.end(), [&](const Unit& u) {
+                    return std::hypot(s.shift + u.x - e.lateral, s.along + u.z - e.along) <
+                           2 * kSoldierRadius;
                 });
-                return touched ? static_cast<float>(Worth(e.soldier->level)) : 0.0f;
-            }
-            case Kind::Trap:
-            case Kind::Fall:
-            case Kind::Kamikaze:
-            case Kind::Tnt:
-            case Kind::Collapse:
-                return -static_cast<float>(Killed(e, c).size());
-            default:
-                return 0;
-        }
-    }
-
-    void Steer(const Event& e, float distance) {
-        if (e.kind == Kind::Neutral || e.kind == Kind::Switch)
-            return;
-        float minX = crowd_.front().x, maxX = crowd_.back().x;
-        float lo = -kSteerLimit - minX, hi = kSteerLimit - maxX;
-        if (lo > hi)
-            return;  // wider than the road's steering range: the steering is stuck
-        float reach = policy_.lateralSpeed * std::max(0.0f, distance) / kRunSpeed;
-        lo = std::max(lo, shift_ - reach);
-        hi = std::min(hi, shift_ + reach);
-        if (lo > hi) {
-            shift_ = std::clamp(shift_, std::min(lo, hi), std::max(lo, hi));
-            return;
-        }
-        float bestC = std::clamp(shift_, lo, hi);
-        float bestScore = Score(e, bestC);
-        float step = std::max(policy_.step, 0.005f);
-        for (float c = lo; c <= hi + 1e-4f; c += step) {
-            float s = Score(e, c);
-            if (s > bestScore + 1e-4f || (std::fabs(s - bestScore) <= 1e-4f &&
-                                          std::fabs(c - shift_) < std::fabs(bestC - shift_))) {
-                bestScore = s;
-                bestC = c;
-            }
-        }
-        shift_ = bestC;
-    }
-
-    void Apply(const Event& e) {
-        switch (e.kind) {
-            case Kind::Gate:
-                if (auto v = GateTaken(*e.obstacle, e.lateral, shift_)) {
-                    if (*v > 0)
-                        Spawn(*v);
-                    else if (*v < 0)
-                        Remove(-*v);
+                if (touched) {
+                    state.spent = true;
+                    s.crowd.push_back({e.lateral - s.shift, e.along - s.along, e.soldier->level});
+                    SortX(s.crowd);
                 }
-                break;
-            case Kind::Switch: {
-                bool touched = std::any_of(crowd_.begin(), crowd_.end(), [&](const Unit& u) {
-                    return Touches(u, shift_, e.lateral, e.obstacle->size.x * 0.5f);
-                });
-                if (touched)
-                    revealed_.insert(e.obstacle->traps.begin(), e.obstacle->traps.end());
-                break;
-            }
-            case Kind::Waiting:
-                if (Score(e, shift_) > 0) {
-                    float frontZ = crowd_.front().z;
-                    for (const Unit& u : crowd_)
-                        frontZ = std::max(frontZ, u.z);
-                    crowd_.push_back({e.lateral - shift_, frontZ, e.soldier->level});
-                    SortX();
-                }
-                break;
-            case Kind::Trap:
-            case Kind::Fall:
-            case Kind::Kamikaze:
-            case Kind::Tnt:
-            case Kind::Collapse: {
-                std::vector<std::size_t> dead = Killed(e, shift_);
-                std::sort(dead.rbegin(), dead.rend());
-                dead.erase(std::unique(dead.begin(), dead.end()), dead.end());
-                for (std::size_t i : dead)
-                    crowd_.erase(crowd_.begin() + static_cast<std::ptrdiff_t>(i));
-                result_.killed += static_cast<int>(dead.size());
                 break;
             }
             case Kind::Neutral:
                 break;
         }
+        if (!dead.empty())
+            Kill(s, dead, e);
+    }
+
+    // The gate value the crowd takes now, or nothing: the side its front-most touching soldier
+    // touches; on a tie of contacts, the worse gate.
+    std::optional<int> GateTaken(const RunState& s, const Event& e) const {
+        const Obstacle& o = *e.obstacle;
+        struct Side {
+            std::optional<int> value;
+            float lateral, half;
+        };
+        float quarter = o.width * 0.25f;
+        Side sides[] = {{o.center, e.lateral, o.width * 0.5f - 0.025f},
+                        {o.left, e.lateral - quarter, quarter - 0.025f},
+                        {o.right, e.lateral + quarter, quarter - 0.025f}};
+        float frontZ = -kInf;
+        std::optional<int> taken;
+        for (const Unit& u : s.crowd) {
+            if (!AlongSide(s, u, e))
+                continue;
+            for (const Side& side : sides) {
+                if (!side.value || !Within(s, u, side.lateral, side.half))
+                    continue;
+                if (u.z > frontZ + 1e-4f) {
+                    frontZ = u.z;
+                    taken = side.value;
+                } else if (std::fabs(u.z - frontZ) <= 1e-4f && taken) {
+                    taken = std::min(*taken, *side.value);
+                }
+            }
+        }
+        return taken;
+    }
+
+    // Player.SpawnSoldier: the spiral around the container's origin, each place tested around
+    // the crowd's centre (as it stood before the burst) against the soldiers there. Whether the
+    // soldiers of the same burst count depends on `burstSeen_` (see SpawnView); with the centre
+    // off the container's origin, seen ones leave gaps in the spiral and the crowd grows wider.
+    void Spawn(RunState& s, int amount) const {
+        std::vector<Unit>& crowd = s.crowd;
+        const std::vector<Unit> before = burstSeen_ ? std::vector<Unit>() : crowd;
+        float meanX = 0, meanZ = 0;
+        for (const Unit& u : crowd) {
+            meanX += u.x;
+            meanZ += u.z;
+        }
+        if (!crowd.empty()) {
+            meanX /= static_cast<float>(crowd.size());
+            meanZ /= static_cast<float>(crowd.size());
+        }
+        const float clear = kSpawnSpacing - kFreePlaceShrink + kSoldierRadius;
+        int remaining = amount;
+        int limit = amount + static_cast<int>(crowd.size()) - 1 + (amount < 10 ? 10 : 0);
+        WalkSquareSpiral(limit, [&](int a, int b) {
+            float tx = meanX + kSpawnSpacing * a, tz = meanZ + kSpawnSpacing * b;
+            const std::vector<Unit>& seen = burstSeen_ ? crowd : before;
+            bool free = std::none_of(seen.begin(), seen.end(), [&](const Unit& u) {
+                return std::hypot(u.x - tx, u.z - tz) < clear;
+            });
+            if (free) {
+                crowd.push_back({kSpawnSpacing * a, kSpawnSpacing * b, 1});
+                SortX(crowd);
+                --remaining;
+            }
+            if (remaining > 0)
+                return false;
+            std::size_t front = 0;
+            for (std::size_t i = 0; i < crowd.size(); ++i)
+                if (crowd[i].z >= crowd[front].z)
+                    front = i;
+            crowd[front].x = meanX;
+            SortX(crowd);
+            return true;
+        });
+        s.result.gatesGained += amount - remaining;
+    }
+
+    // Player.RemoveSoldier: the soldier farthest from the centre line first, then the leftmost.
+    void Remove(RunState& s, int amount, const Event& e) const {
+        std::vector<Unit>& crowd = s.crowd;
+        std::stable_sort(crowd.begin(), crowd.end(), [](const Unit& a, const Unit& b) {
+            return std::fabs(a.x) > std::fabs(b.x);
+        });
+        for (int k = 0; k < amount && !crowd.empty(); ++k) {
+            crowd.erase(crowd.begin());
+            SortX(crowd);
+            --s.result.gatesGained;
+        }
+        SortX(crowd);
+        if (crowd.empty())
+            s.result.emptyAt = e.Id();
     }
 
     const LevelTemplate& level_;
     RunPolicy policy_;
     RoadFrame frame_;
-    std::vector<Event> events_;
-    std::vector<Unit> crowd_;  // sorted by x, as Player.baseSoldiers
-    std::set<std::string> revealed_;
-    float shift_ = 0;  // the container's sideways shift
-    RunSimulation result_;
+    std::vector<Event> events_;  // by where their triggers start along the path
+    bool burstSeen_ = true;
+    float frameDistance_ = 0;
 };
+
+// The policy's choice, made again when the next obstacle comes up or the crowd's size changes.
+struct Choice {
+    int focus = -2;
+    std::size_t count = 0;
+    float target = 0;
+
+    float For(const Road& road, const RunState& s) {
+        const int f = road.Focus(s);
+        if (f != focus || s.crowd.size() != count) {
+            target = road.Plan(s, f);
+            focus = f;
+            count = s.crowd.size();
+        }
+        return target;
+    }
+};
+
+RunSimulation Simulate(const LevelTemplate& level, const RunPolicy& policy, bool burstSeen) {
+    Road road(level, policy, burstSeen);
+    RunState s = road.Start();
+    Choice choice;
+    while (!s.crowd.empty() && s.along < road.length())
+        road.Step(s, choice.For(road, s), road.maxMove(kFrame));
+    s.result.survivors = static_cast<int>(s.crowd.size());
+    s.result.power = s.Power();
+    return s.result;
+}
 
 }  // namespace
 
 RunSimulation SimulateRun(const LevelTemplate& level, const RunPolicy& policy) {
-    return Simulator(level, policy).Run();
+    RunSimulation seen = Simulate(level, policy, true);
+    RunSimulation unseen = Simulate(level, policy, false);
+    auto worse = [](const RunSimulation& a, const RunSimulation& b) {
+        return a.survivors < b.survivors || (a.survivors == b.survivors && a.power < b.power);
+    };
+    return worse(unseen, seen) ? unseen : seen;
+}
+
+struct RunPlanner::Impl {
+    Impl(const LevelTemplate& level, const RunPolicy& policy) : road(level, policy, true) {}
+    Road road;
+    Choice choice;
+};
+
+RunPlanner::RunPlanner(const LevelTemplate& level, const RunPolicy& policy)
+    : impl_(std::make_unique<Impl>(level, policy)) {}
+RunPlanner::~RunPlanner() = default;
+
+float RunPlanner::target() const {
+    return impl_->choice.target;
+}
+
+float RunPlanner::NextShift(const CrowdView& crowd, float seconds) {
+    if (crowd.units.empty())
+        return crowd.shift;
+    const RunState s = impl_->road.FromView(crowd);
+    const float target = impl_->choice.For(impl_->road, s);
+    return impl_->road.Steered(s, target, impl_->road.maxMove(std::max(0.0f, seconds)));
 }
 
 }  // namespace legion
