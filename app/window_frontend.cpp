@@ -62,6 +62,9 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Create(bool offscreen, SceneRend
     f->module_ = &module;
     module.SetRenderer(f->renderer_.get());
     module.SetFrameSize(f->window_->DrawableWidth(), f->window_->DrawableHeight());
+    // Every frame is shown, so it is drawn straight into the window; a screenshot draws the
+    // shown frame again into the renderer's own frame.
+    f->renderer_->SetWindowTarget(f->window_->DrawableWidth(), f->window_->DrawableHeight());
     Input::SetScreenSize(f->window_->DrawableWidth(), f->window_->DrawableHeight());
     return f;
 }
@@ -103,6 +106,7 @@ bool WindowFrontend::PumpEvents() {
             case WindowEventType::Resized:
                 Input::SetScreenSize(e.width, e.height);
                 module_->SetFrameSize(e.width, e.height);
+                renderer_->SetWindowTarget(e.width, e.height);
                 break;
             default:
                 break;
@@ -117,6 +121,10 @@ void WindowFrontend::Present() {
 }
 
 std::string WindowFrontend::SaveScreenshot(const std::string& path) {
+    // The window's back buffer no longer holds a frame that has been swapped: the module's draw
+    // list still does, so the frame is drawn again, the same pixels, where it is kept.
+    if (renderer_->FrameIsInWindow())
+        renderer_->RenderIntoOwnFrame(module_->drawList());
     return renderer_->SaveScreenshot(path);
 }
 

@@ -1,7 +1,11 @@
 #include "bench/render/road_scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "engine/animation/soldier_poses.h"
+#include "game/run/soldier_model.h"
 
 namespace legion::bench {
 
@@ -15,26 +19,14 @@ Matrix4x4 Box(Vector3 center, Vector3 size, Quaternion rotation = Quaternion::Id
     return Matrix4x4::TRS(center, rotation, size);
 }
 
-// Soldier of five primitives (96 triangles): two legs, body, head and a weapon, posed mid-run.
-void AddSoldier(DrawList& list, Vector3 feet, float phase, Color body, Color legs) {
-    const Color skin = Color::Hex(0xffd9b8);
-    const Color steel = Color::Hex(0x5d6475);
-    float swing = std::sin(phase) * 35.0f;
-    float bob = std::fabs(std::cos(phase)) * 0.05f;
-    for (float side : {-1.0f, 1.0f}) {
-        Quaternion q = Quaternion::Euler(swing * side, 0, 0);
-        // Legs pivot at the hip: rotate the leg's centre about it.
-        Vector3 hip = feet + Vector3{0.1f * side, 0.36f + bob, 0};
-        Vector3 center = hip + q * Vector3{0, -0.18f, 0};
-        list.AddMesh(MeshKind::Cube, Box(center, {0.15f, 0.36f, 0.16f}, q), legs);
-    }
-    list.AddMesh(MeshKind::Cube, Box(feet + Vector3{0, 0.58f + bob, 0}, {0.40f, 0.44f, 0.26f}),
-                 body);
-    list.AddMesh(MeshKind::Sphere, Box(feet + Vector3{0, 0.98f + bob, 0}, {0.34f, 0.34f, 0.34f}),
-                 skin);
-    list.AddMesh(MeshKind::Cube,
-                 Box(feet + Vector3{0.25f, 0.62f + bob, 0.18f}, {0.07f, 0.07f, 0.5f}), steel);
-    list.AddShadow(feet, 0.32f, 0.35f);
+// A soldier as the game draws it: its catalogue look on the rig, posed mid-run (or idle).
+void AddSoldier(DrawList& list, Vector3 feet, const SoldierLook& look, SoldierPoseKind pose,
+                float phase, bool enemy) {
+    Quaternion facing = enemy ? Quaternion::Euler(0, 180, 0) : Quaternion::Identity();
+    Matrix4x4 figure = Matrix4x4::TRS(feet, facing, Vector3::One() * look.scale);
+    AddSoldierBody(list, figure, EvaluateSoldierPose(pose, phase), look,
+                   {.weapon = true, .horn = enemy});
+    list.AddShadow(feet, 0.32f * look.scale, 0.35f);
 }
 
 // Positions on a sunflower spiral: an even, round crowd for any count.
@@ -91,12 +83,20 @@ void AddScenery(DrawList& list) {
 }
 
 // UI positions are authored against the 1080 × 1920 portrait reference, from the top-left.
+// Like the game's canvases, the reference is fitted whole into the frame (a centred portrait
+// column on a landscape screen).
 struct Ui {
-    float k;       // screen pixels per reference unit
-    float height;  // screen height in pixels
+    float k;     // screen pixels per reference unit
+    float left;  // pixels from the frame's left to the reference's left
+    float top;   // pixels from the frame's bottom to the reference's top
 
+    static Ui Fit(const Camera& camera) {
+        auto w = static_cast<float>(camera.pixelWidth), h = static_cast<float>(camera.pixelHeight);
+        float k = std::min(w / 1080.0f, h / 1920.0f);
+        return {k, (w - 1080.0f * k) / 2, h - (h - 1920.0f * k) / 2};
+    }
     Rect R(float x, float yTop, float w, float h) const {
-        return {x * k, height - (yTop + h) * k, w * k, h * k};
+        return {left + x * k, top - (yTop + h) * k, w * k, h * k};
     }
     float S(float v) const { return v * k; }
 };
@@ -121,7 +121,7 @@ UiRect Panel(Rect r, Color color, float radius) {
 }
 
 void AddInterface(DrawList& list, const Camera& camera, int soldiers, float crowdX) {
-    Ui ui{static_cast<float>(camera.pixelWidth) / 1080.0f, static_cast<float>(camera.pixelHeight)};
+    Ui ui = Ui::Fit(camera);
     const Color navy = Color::Hex(0x1f2a44, 0.82f);
     const Color white = Color::White();
 
@@ -207,12 +207,19 @@ Camera RoadCamera(int width, int height) {
     cam.pixelWidth = width;
     cam.pixelHeight = height;
     cam.fieldOfView = 60;
-    cam.position = {0, 10.5f, -5};
-    cam.LookAt({0, 0, 13});
+    if (width > height) {
+        // The game's camera over the road's start: 7 up, 9.9 behind the crowd, pitched down 23
+        // degrees, so that road, gates, scenery and the sky band all share the frame.
+        cam.position = {0, 7, kCrowdZ - 9.9f};
+        cam.rotation = Quaternion::Euler(23, 0, 0);
+    } else {
+        cam.position = {0, 10.5f, -5};
+        cam.LookAt({0, 0, 13});
+    }
     return cam;
 }
 
-void BuildRoadScene(DrawList& list, const Camera& camera, int soldiers, float time) {
+void BuildRoadScene(DrawList& list, const Camera& camera, const RoadCrowd& crowd, float time) {
     list.Clear();
     list.environment = Environment{};
     list.environment.groundHeight = -1.5f;
@@ -222,17 +229,20 @@ void BuildRoadScene(DrawList& list, const Camera& camera, int soldiers, float ti
     AddGate(list, kRoadWidth / 4, Color::Hex(0x42a5f5, 0.55f));
 
     const float crowdX = 0.0f;
-    const Color blue = Color::Hex(0x2f80ed), navy = Color::Hex(0x1c3d7a);
-    for (int i = 0; i < soldiers; ++i) {
+    const std::size_t looks = crowd.looks.size();
+    for (int i = 0; i < crowd.soldiers && looks > 0; ++i) {
         Vector3 feet = Vector3{crowdX, 0, kCrowdZ} + CrowdSlot(i, 0.34f);
-        AddSoldier(list, feet, time * 11.0f + static_cast<float>(i) * 1.7f, blue, navy);
+        const SoldierLook& look = crowd.looks[static_cast<std::size_t>(i) % looks];
+        float phase = std::fmod(time * 1.6f + static_cast<float>(i) * 0.27f, 1.0f);
+        AddSoldier(list, feet, look, SoldierPoseKind::Run, phase, false);
     }
     // A small enemy squad waiting further down the road.
-    const Color red = Color::Hex(0xe53935), maroon = Color::Hex(0x8e1c1c);
-    for (int i = 0; i < 12; ++i)
-        AddSoldier(list, Vector3{0, 0, 40} + CrowdSlot(i, 0.4f), 0, red, maroon);
+    for (int i = 0; i < 12 && !crowd.enemies.empty(); ++i)
+        AddSoldier(list, Vector3{0, 0, 40} + CrowdSlot(i, 0.4f),
+                   crowd.enemies[static_cast<std::size_t>(i) % crowd.enemies.size()],
+                   SoldierPoseKind::Idle, 0, true);
 
-    AddInterface(list, camera, soldiers, crowdX);
+    AddInterface(list, camera, crowd.soldiers, crowdX);
 }
 
 }  // namespace legion::bench

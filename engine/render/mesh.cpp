@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 namespace legion {
@@ -161,6 +162,63 @@ MeshData BuildFlat(Vector3 u, Vector3 v, Vector3 normal) {
     return mesh;
 }
 
+// Flat faces: every face gets its own vertices, so the normals stay sharp.
+void AddFlatFace(MeshData& mesh, std::initializer_list<Vector3> corners, Vector3 inside) {
+    Vector3 a = *corners.begin(), b = *(corners.begin() + 1), c = *(corners.begin() + 2);
+    Vector3 n = Vector3::Cross(b - a, c - a).Normalized();
+    Vector3 centre{};
+    for (Vector3 p : corners)
+        centre += p;
+    centre = centre / static_cast<float>(corners.size());
+    if (Vector3::Dot(n, centre - inside) < 0)
+        n = -n;
+    auto first = static_cast<std::uint16_t>(mesh.vertices.size());
+    for (Vector3 p : corners)
+        AddVertex(mesh, p, n);
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i)
+        AddTriangle(mesh, first, static_cast<std::uint16_t>(first + i),
+                    static_cast<std::uint16_t>(first + i + 1), n);
+}
+
+MeshData BuildWedge() {
+    MeshData mesh;
+    const Vector3 inside{0, -1.0f / 6.0f, 0};  // the centroid of the cross-section
+    const Vector3 l{-0.5f, -0.5f, 0}, r{0.5f, -0.5f, 0}, top{0, 0.5f, 0};
+    const Vector3 back{0, 0, -0.5f}, front{0, 0, 0.5f};
+    AddFlatFace(mesh, {l + back, r + back, top + back}, inside);
+    AddFlatFace(mesh, {l + front, r + front, top + front}, inside);
+    AddFlatFace(mesh, {l + back, r + back, r + front, l + front}, inside);
+    AddFlatFace(mesh, {l + back, top + back, top + front, l + front}, inside);
+    AddFlatFace(mesh, {r + back, top + back, top + front, r + front}, inside);
+    return mesh;
+}
+
+MeshData BuildSpike() {
+    MeshData mesh;
+    const Vector3 apex{0, 0.5f, 0};
+    const Vector3 a{-0.5f, -0.5f, -0.5f}, b{0.5f, -0.5f, -0.5f}, c{0, -0.5f, 0.5f};
+    const Vector3 inside = (apex + a + b + c) / 4.0f;
+    AddFlatFace(mesh, {a, b, c}, inside);
+    AddFlatFace(mesh, {a, b, apex}, inside);
+    AddFlatFace(mesh, {b, c, apex}, inside);
+    AddFlatFace(mesh, {c, a, apex}, inside);
+    return mesh;
+}
+
+MeshData BuildTube() {
+    MeshData mesh;
+    for (Vector3 n : {Vector3::Right(), Vector3::Left(), Vector3::Forward(), Vector3::Back()}) {
+        Vector3 u = Vector3::Up();
+        Vector3 v = Vector3::Cross(n, u);
+        Vector3 c = n * 0.5f;
+        AddFlatFace(mesh,
+                    {c - u * 0.5f - v * 0.5f, c + u * 0.5f - v * 0.5f, c + u * 0.5f + v * 0.5f,
+                     c - u * 0.5f + v * 0.5f},
+                    Vector3{});
+    }
+    return mesh;
+}
+
 }  // namespace
 
 std::string_view MeshKindName(MeshKind kind) {
@@ -177,6 +235,12 @@ std::string_view MeshKindName(MeshKind kind) {
             return "Plane";
         case MeshKind::Quad:
             return "Quad";
+        case MeshKind::Wedge:
+            return "Wedge";
+        case MeshKind::Spike:
+            return "Spike";
+        case MeshKind::Tube:
+            return "Tube";
     }
     return "Unknown";
 }
@@ -195,6 +259,12 @@ MeshData BuildMesh(MeshKind kind) {
             return BuildFlat({5, 0, 0}, {0, 0, 5}, Vector3::Up());
         case MeshKind::Quad:
             return BuildFlat({0.5f, 0, 0}, {0, 0.5f, 0}, Vector3::Back());
+        case MeshKind::Wedge:
+            return BuildWedge();
+        case MeshKind::Spike:
+            return BuildSpike();
+        case MeshKind::Tube:
+            return BuildTube();
     }
     return {};
 }
@@ -214,6 +284,12 @@ int MeshTriangleCount(MeshKind kind) {
             return 2;
         case MeshKind::Quad:
             return 2;
+        case MeshKind::Wedge:
+            return 8;
+        case MeshKind::Spike:
+            return 4;
+        case MeshKind::Tube:
+            return 8;
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 // The primitive meshes everything in the game is built from, generated in code. They are low
-// poly on purpose: a soldier made of five primitives (two cube legs, a cube body, a sphere head
-// and a cube weapon: 96) stays under 100 triangles, so the software
-// rasteriser of a machine without a GPU still holds the frame rate with hundreds of soldiers.
+// poly on purpose: a soldier's body (cubes, tubes, wedges and spikes) stays under 100 triangles
+// with all its gear, so the software rasteriser of a machine without a GPU still holds the frame
+// rate with hundreds of soldiers.
 //
 // Sizes match the usual primitive conventions, so authored scales carry over:
 //   Cube      1 × 1 × 1, centred                                  12 triangles
@@ -11,6 +11,15 @@
 //   Plane     10 × 10 in x-z at y = 0, facing +y                   2 triangles
 //   Quad      1 × 1 in x-y at z = 0, facing -z (towards a camera   2 triangles
 //             looking along +z)
+//   Wedge     a prism in the 1 × 1 × 1 box: its cross-section is     8 triangles
+//             the triangle (-0.5, -0.5), (0.5, -0.5), (0, 0.5) in
+//             x-y, run along z (a roof ridge, a blade, a thin shaft)
+//   Spike     a tetrahedron in the 1 × 1 × 1 box: apex (0, 0.5, 0)   4 triangles
+//             over the base (-0.5, -0.5, -0.5), (0.5, -0.5, -0.5),
+//             (0, -0.5, 0.5) (horns, tips, a gem as two of them)
+//   Tube      the four sides of the cube (x and z faces), open at    8 triangles
+//             y = ±0.5: for limbs whose ends are hidden (a leg's top
+//             in the body, its foot on the ground)
 // Front faces wind clockwise as seen from outside (with the left-handed projection of Camera this
 // is clockwise on screen); vertex normals point outwards.
 #pragma once
@@ -24,8 +33,18 @@
 
 namespace legion {
 
-enum class MeshKind : std::uint8_t { Cube, Sphere, Cylinder, Capsule, Plane, Quad };
-inline constexpr int kMeshKindCount = 6;
+enum class MeshKind : std::uint8_t {
+    Cube,
+    Sphere,
+    Cylinder,
+    Capsule,
+    Plane,
+    Quad,
+    Wedge,
+    Spike,
+    Tube
+};
+inline constexpr int kMeshKindCount = 9;
 
 std::string_view MeshKindName(MeshKind kind);
 

@@ -8,12 +8,18 @@ namespace legion {
 
 namespace {
 
+// One primitive of the gear, in its part's frame.
 struct Piece {
-    MeshKind mesh;
+    MeshKind mesh = MeshKind::Cube;
     Vector3 center;  // in the part's frame
     Vector3 size;
-    bool trim;  // trim colour, else a neutral metal or wood
+    bool trim = false;  // trim colour, else the weapon's neutral metal or wood
+    Vector3 euler;      // degrees, for spikes that point forward or down
 };
+
+Piece P(MeshKind mesh, Vector3 center, Vector3 size, bool trim = false, Vector3 euler = {}) {
+    return {mesh, center, size, trim, euler};
+}
 
 Color Metal() {
     return Color::Hex(0xb8c2cc);
@@ -22,7 +28,15 @@ Color Wood() {
     return Color::Hex(0x7a5230);
 }
 
+// Spike pointing along the weapon (+z) instead of up, and a spike turned upside down: two of
+// these meeting at their bases make a gem (a mace head, a sling stone, a staff's crystal).
+constexpr Vector3 kForward{90, 0, 0};
+constexpr Vector3 kDown{0, 0, 180};
+
 // The weapon's pieces in the weapon part's frame (the hand at the origin, pointing along +z).
+// Shafts and blades are wedges (8 triangles), heads spikes (4) or wedges, so that no weapon costs
+// more than 16 triangles: the body's budget is spent on the figure, which is what reads at a
+// glance, and the weapon is a few pixels across.
 int WeaponPieces(SoldierWeapon w, Piece (&out)[3], Color& main) {
     using W = SoldierWeapon;
     using M = MeshKind;
@@ -30,93 +44,150 @@ int WeaponPieces(SoldierWeapon w, Piece (&out)[3], Color& main) {
     switch (w) {
         case W::Club:
             main = Wood();
-            out[0] = {M::Cube, {0, 0, 0.22f}, {0.09f, 0.09f, 0.44f}, false};
+            out[0] = P(M::Cube, {0, 0, 0.22f}, {0.09f, 0.09f, 0.44f});
             return 1;
         case W::Sword:
-            out[0] = {M::Cube, {0, 0, 0.32f}, {0.05f, 0.12f, 0.58f}, false};
-            out[1] = {M::Cube, {0, 0, 0.03f}, {0.06f, 0.26f, 0.05f}, true};
+            out[0] = P(M::Wedge, {0, 0, 0.32f}, {0.05f, 0.12f, 0.58f});
+            out[1] = P(M::Tube, {0, 0, 0.03f}, {0.06f, 0.26f, 0.05f}, true);
             return 2;
         case W::Axe:
-            out[0] = {M::Cube, {0, 0, 0.25f}, {0.05f, 0.05f, 0.5f}, false};
-            out[1] = {M::Cube, {0, 0.1f, 0.45f}, {0.04f, 0.22f, 0.16f}, true};
+            out[0] = P(M::Wedge, {0, 0, 0.25f}, {0.05f, 0.05f, 0.5f});
+            out[1] = P(M::Wedge, {0, 0.1f, 0.45f}, {0.04f, 0.22f, 0.16f}, true);
             return 2;
         case W::Spear:
-        case W::Lance:
-            out[0] = {M::Cube, {0, 0, 0.45f}, {0.04f, 0.04f, w == W::Lance ? 1.3f : 1.0f}, false};
-            out[1] = {M::Sphere, {0, 0, w == W::Lance ? 1.1f : 0.95f}, {0.08f, 0.08f, 0.16f}, true};
+        case W::Lance: {
+            float length = w == W::Lance ? 1.3f : 1.0f;
+            out[0] = P(M::Wedge, {0, 0, 0.45f}, {0.04f, 0.04f, length});
+            out[1] = P(M::Spike, {0, 0, w == W::Lance ? 1.15f : 0.98f}, {0.1f, 0.2f, 0.1f}, true,
+                       kForward);
             return 2;
+        }
         case W::Mace:
-            out[0] = {M::Cube, {0, 0, 0.22f}, {0.05f, 0.05f, 0.44f}, false};
-            out[1] = {M::Sphere, {0, 0, 0.46f}, {0.16f, 0.16f, 0.16f}, true};
-            return 2;
+            out[0] = P(M::Wedge, {0, 0, 0.22f}, {0.05f, 0.05f, 0.44f});
+            out[1] = P(M::Spike, {0, 0.05f, 0.46f}, {0.18f, 0.1f, 0.18f}, true);
+            out[2] = P(M::Spike, {0, -0.05f, 0.46f}, {0.18f, 0.1f, 0.18f}, true, kDown);
+            return 3;
         case W::Hammer:
         case W::Warhammer:
-            out[0] = {M::Cube, {0, 0, 0.3f}, {0.05f, 0.05f, 0.6f}, false};
-            out[1] = {M::Cube,
-                      {0, 0, 0.6f},
-                      w == W::Warhammer ? Vector3(0.3f, 0.2f, 0.2f) : Vector3(0.22f, 0.14f, 0.14f),
-                      true};
+            out[0] = P(M::Wedge, {0, 0, 0.3f}, {0.05f, 0.05f, 0.6f});
+            out[1] = P(M::Wedge, {0, 0, 0.6f},
+                       w == W::Warhammer ? Vector3(0.3f, 0.2f, 0.2f) : Vector3(0.22f, 0.14f, 0.14f),
+                       true);
             return 2;
         case W::Greatsword:
-            out[0] = {M::Cube, {0, 0, 0.45f}, {0.06f, 0.16f, 0.85f}, false};
-            out[1] = {M::Cube, {0, 0, 0.03f}, {0.07f, 0.34f, 0.06f}, true};
+            out[0] = P(M::Wedge, {0, 0, 0.45f}, {0.06f, 0.16f, 0.85f});
+            out[1] = P(M::Tube, {0, 0, 0.03f}, {0.07f, 0.34f, 0.06f}, true);
             return 2;
         case W::Halberd:
         case W::Glaive:
         case W::Scythe:
-            out[0] = {M::Cube, {0, 0, 0.45f}, {0.04f, 0.04f, 1.0f}, false};
-            out[1] = {
-                M::Cube, {0, 0.12f, 0.9f}, {0.03f, w == W::Scythe ? 0.4f : 0.24f, 0.2f}, true};
+            out[0] = P(M::Wedge, {0, 0, 0.45f}, {0.04f, 0.04f, 1.0f});
+            out[1] =
+                P(M::Wedge, {0, 0.12f, 0.9f}, {0.03f, w == W::Scythe ? 0.4f : 0.24f, 0.2f}, true);
             return 2;
         case W::Sling:
             main = Wood();
-            out[0] = {M::Cube, {0, 0, 0.14f}, {0.03f, 0.03f, 0.28f}, false};
-            out[1] = {M::Sphere, {0, 0, 0.3f}, {0.08f, 0.08f, 0.08f}, true};
-            return 2;
+            out[0] = P(M::Wedge, {0, 0, 0.14f}, {0.03f, 0.03f, 0.28f});
+            out[1] = P(M::Spike, {0, 0.03f, 0.3f}, {0.1f, 0.06f, 0.1f}, true);
+            out[2] = P(M::Spike, {0, -0.03f, 0.3f}, {0.1f, 0.06f, 0.1f}, true, kDown);
+            return 3;
         case W::Bow:
         case W::Longbow:
             main = Wood();
-            out[0] = {M::Cube, {0, 0, 0.1f}, {0.04f, w == W::Longbow ? 0.9f : 0.64f, 0.05f}, false};
-            out[1] = {M::Cube, {0, 0, 0.02f}, {0.01f, w == W::Longbow ? 0.86f : 0.6f, 0.01f}, true};
+            out[0] = P(M::Tube, {0, 0, 0.1f}, {0.04f, w == W::Longbow ? 0.9f : 0.64f, 0.05f});
+            out[1] =
+                P(M::Tube, {0, 0, 0.02f}, {0.01f, w == W::Longbow ? 0.86f : 0.6f, 0.01f}, true);
             return 2;
         case W::Crossbow:
         case W::Repeater:
         case W::Ballista:
-            out[0] = {
-                M::Cube, {0, 0, 0.22f}, {0.06f, 0.06f, w == W::Ballista ? 0.7f : 0.44f}, false};
-            out[1] = {
-                M::Cube, {0, 0, 0.38f}, {w == W::Ballista ? 0.7f : 0.44f, 0.04f, 0.05f}, true};
+            out[0] = P(M::Wedge, {0, 0, 0.22f}, {0.06f, 0.06f, w == W::Ballista ? 0.7f : 0.44f});
+            out[1] =
+                P(M::Wedge, {0, 0, 0.38f}, {w == W::Ballista ? 0.7f : 0.44f, 0.04f, 0.05f}, true);
             return 2;
         case W::Javelin:
             main = Wood();
-            out[0] = {M::Cube, {0, 0, 0.4f}, {0.03f, 0.03f, 0.9f}, false};
-            out[1] = {M::Cube, {0, 0, 0.86f}, {0.05f, 0.05f, 0.12f}, true};
+            out[0] = P(M::Wedge, {0, 0, 0.4f}, {0.03f, 0.03f, 0.9f});
+            out[1] = P(M::Spike, {0, 0, 0.88f}, {0.06f, 0.14f, 0.06f}, true, kForward);
             return 2;
         case W::Musket:
         case W::Rifle:
         case W::Blunderbuss:
             main = Wood();
-            out[0] = {M::Cube, {0, 0, 0.2f}, {0.06f, 0.09f, 0.4f}, false};
-            out[1] = {
-                M::Cylinder,
-                {0, 0.02f, 0.5f},
-                w == W::Blunderbuss ? Vector3(0.1f, 0.2f, 0.1f) : Vector3(0.04f, 0.25f, 0.04f),
-                true};
+            out[0] = P(M::Wedge, {0, 0, 0.2f}, {0.06f, 0.09f, 0.4f});
+            // The barrel: an open tube, its muzzle a hole as it should be.
+            out[1] =
+                P(M::Tube, {0, 0.02f, 0.5f},
+                  w == W::Blunderbuss ? Vector3(0.1f, 0.4f, 0.1f) : Vector3(0.04f, 0.5f, 0.04f),
+                  true);
             return 2;
         case W::Cannon:
-            out[0] = {M::Cylinder, {0, 0.05f, 0.3f}, {0.18f, 0.3f, 0.18f}, true};
-            out[1] = {M::Cube, {0, -0.05f, 0.1f}, {0.1f, 0.1f, 0.2f}, false};
+            out[0] = P(M::Tube, {0, 0.05f, 0.3f}, {0.18f, 0.6f, 0.18f}, true);
+            out[1] = P(M::Wedge, {0, -0.05f, 0.1f}, {0.1f, 0.1f, 0.2f});
             return 2;
         case W::Staff:
             main = Wood();
-            out[0] = {M::Cube, {0, 0, 0.4f}, {0.04f, 0.04f, 0.9f}, false};
-            out[1] = {M::Sphere, {0, 0, 0.88f}, {0.16f, 0.16f, 0.16f}, true};
-            return 2;
+            out[0] = P(M::Wedge, {0, 0, 0.4f}, {0.04f, 0.04f, 0.9f});
+            out[1] = P(M::Spike, {0, 0.06f, 0.88f}, {0.16f, 0.12f, 0.16f}, true);
+            out[2] = P(M::Spike, {0, -0.06f, 0.88f}, {0.16f, 0.12f, 0.16f}, true, kDown);
+            return 3;
     }
     return 0;
 }
 
 }  // namespace
+
+void AddSoldierBody(DrawList& list, const Matrix4x4& figure, const SoldierPose& pose,
+                    const SoldierLook& look, SoldierBodyGear gear) {
+    const SoldierRig& rig = SoldierRig::Default();
+    auto pieceAt = [&](SoldierPart part, const Piece& p, Color c) {
+        list.AddMesh(p.mesh,
+                     figure * SoldierPartFrame(pose, part, rig) *
+                         Matrix4x4::TRS(p.center, Quaternion::Euler(p.euler), p.size),
+                     c);
+    };
+    const Color skin = Color::Hex(0xf1c27d);
+    // The figure: cubes, the head too (12 triangles instead of a sphere's 48), which matches the
+    // blocky scenery. Legs are open tubes: their tops meet the body's underside and their ends
+    // stand on the ground, so neither end is ever seen from the cameras above the road and the
+    // arena.
+    for (SoldierPart part : kSoldierMeshParts) {
+        if (part == SoldierPart::Weapon)
+            continue;
+        // The shield is strapped over the left arm and hides it: it takes the arm's place.
+        if (part == SoldierPart::LeftArm && look.shield) {
+            pieceAt(part, P(MeshKind::Cube, {-0.03f, -0.19f, 0.04f}, {0.14f, 0.40f, 0.28f}),
+                    look.trim);
+            continue;
+        }
+        bool leg = part == SoldierPart::LeftLeg || part == SoldierPart::RightLeg;
+        Color c = part == SoldierPart::Head ? skin : leg ? look.trim : look.body;
+        list.AddMesh(leg ? MeshKind::Tube : MeshKind::Cube,
+                     figure * SoldierPartMatrix(pose, part, rig), c);
+    }
+    // A ridged helmet sitting on the head's top (the head's top face is inside its base).
+    if (look.helmet)
+        pieceAt(SoldierPart::Head, P(MeshKind::Wedge, {0, 0.42f, 0}, {0.40f, 0.16f, 0.40f}),
+                look.trim);
+    // The cape hangs behind the back, seen from behind as the run's camera sees the crowd; from
+    // the front the body hides it, so one face is enough.
+    if (look.cape)
+        pieceAt(SoldierPart::Body, P(MeshKind::Quad, {0, 0.2f, -0.16f}, {0.38f, 0.5f, 1}),
+                look.trim);
+    if (gear.horn) {
+        for (float side : {-1.0f, 1.0f})
+            pieceAt(SoldierPart::Head,
+                    P(MeshKind::Spike, {0.12f * side, 0.42f, 0}, {0.07f, 0.2f, 0.07f}),
+                    Color::Hex(0xeeeeee));
+    }
+    if (gear.weapon) {
+        Piece pieces[3];
+        Color main;
+        int n = WeaponPieces(look.weapon, pieces, main);
+        for (int i = 0; i < n; ++i)
+            pieceAt(SoldierPart::Weapon, pieces[i], pieces[i].trim ? look.trim : main);
+    }
+}
 
 void SoldierModel::Draw(DrawList& list) const {
     SoldierPose pose;
@@ -124,44 +195,10 @@ void SoldierModel::Draw(DrawList& list) const {
         pose = EvaluateSoldierPose(a->pose());
     else
         pose = EvaluateSoldierPose(SoldierPoseKind::Idle, 0);
-    const Matrix4x4 figure = transform().localToWorldMatrix();
-    const SoldierRig& rig = SoldierRig::Default();
-
-    for (SoldierPart part : kSoldierMeshParts) {
-        if (part == SoldierPart::Weapon)
-            continue;
-        // Every part a cube, the head too (12 triangles instead of a sphere's 48): a crowd
-        // soldier stays under 100 triangles, and the blocky look matches the scenery.
-        const MeshKind mesh = MeshKind::Cube;
-        bool limb = part == SoldierPart::LeftLeg || part == SoldierPart::RightLeg;
-        Color c = part == SoldierPart::Head ? Color::Hex(0xf1c27d) : limb ? look.trim : look.body;
-        list.AddMesh(mesh, figure * SoldierPartMatrix(pose, part, rig), c);
-    }
-    auto pieceAt = [&](SoldierPart part, Vector3 center, Vector3 size, Color c,
-                       MeshKind mesh = MeshKind::Cube) {
-        list.AddMesh(mesh,
-                     figure * SoldierPartFrame(pose, part, rig) *
-                         Matrix4x4::TRS(center, Quaternion::Identity(), size),
-                     c);
-    };
-    if (look.helmet)
-        pieceAt(SoldierPart::Head, {0, 0.3f, 0}, {0.38f, 0.14f, 0.38f}, look.trim);
-    if (look.cape)
-        pieceAt(SoldierPart::Body, {0, 0.2f, -0.16f}, {0.38f, 0.5f, 0.04f}, look.trim);
-    if (look.shield)
-        pieceAt(SoldierPart::LeftArm, {-0.08f, -0.26f, 0.04f}, {0.04f, 0.3f, 0.26f}, look.trim);
-    if (GameObject* h = horn.Get(); h && h->activeInHierarchy()) {
-        pieceAt(SoldierPart::Head, {-0.12f, 0.34f, 0}, {0.06f, 0.16f, 0.06f}, Color::Hex(0xeeeeee));
-        pieceAt(SoldierPart::Head, {0.12f, 0.34f, 0}, {0.06f, 0.16f, 0.06f}, Color::Hex(0xeeeeee));
-    }
-    if (GameObject* w = weapon.Get(); w && w->activeInHierarchy()) {
-        Piece pieces[3];
-        Color main;
-        int n = WeaponPieces(look.weapon, pieces, main);
-        for (int i = 0; i < n; ++i)
-            pieceAt(SoldierPart::Weapon, pieces[i].center, pieces[i].size,
-                    pieces[i].trim ? look.trim : main, pieces[i].mesh);
-    }
+    GameObject* w = weapon.Get();
+    GameObject* h = horn.Get();
+    SoldierBodyGear gear{w && w->activeInHierarchy(), h && h->activeInHierarchy()};
+    AddSoldierBody(list, transform().localToWorldMatrix(), pose, look, gear);
     list.AddShadow(transform().position(), shadowRadius * look.scale);
 }
 

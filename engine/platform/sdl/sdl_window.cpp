@@ -86,8 +86,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // The renderer draws into its own framebuffer with depth; the window only receives a copy.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // With a depth buffer the renderer can draw straight into the window, without a full-frame
+    // copy from a framebuffer of its own (it still uses one for screenshots and other sizes).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL;

@@ -53,6 +53,9 @@ class GlScenePass {
 
   private:
     void DrawSky(const Environment& env, const Camera& camera, RenderStats& stats);
+    // The range of sky grid rows (bottom = 0) that may show sky: the others are covered by the
+    // ground. first > last when none is left.
+    void SkyRows(const Environment& env, const Camera& camera, int& first, int& last) const;
     void DrawMeshes(const DrawList& list, const Camera& camera, RenderStats& stats);
     void DrawShadows(const DrawList& list, const Camera& camera, RenderStats& stats);
     void DrawLines(const DrawList& list, const Camera& camera, RenderStats& stats);
@@ -65,20 +68,29 @@ class GlScenePass {
         GLsizei indexCount = 0;
         int triangles = 0;
     };
-    GlProgram sky_, mesh_, shadow_, particle_, line_;
+    GlProgram sky_, mesh_, meshFogged_, shadow_, particle_, line_;
     std::array<MeshBuffers, kMeshKindCount> meshes_{};
     GLuint skyVao_ = 0, skyVbo_ = 0;
-    GLsizei skyVertexCount_ = 0;
-    GLuint cornerVbo_ = 0;  // a unit quad's four corners, for shadows and particles
+    static constexpr int kSkyColumns = 6, kSkyRows = 40;  // the sky grid over the frame
+    float groundReach_ = 0;  // half-side of this frame's ground square, 0 without ground
+    GLuint cornerVbo_ = 0;   // a unit quad's four corners, for shadows and particles
     GLuint shadowVao_ = 0, particleVao_ = 0, lineVao_ = 0;
     GlStreamBuffer instanceBuffer_, shadowBuffer_, particleBuffer_, lineBuffer_, lineIndexBuffer_;
 
     // Per-frame scratch, reused.
+    struct SortKey {
+        float depth;         // along the view, world units
+        std::uint32_t mesh;  // index in the draw list's meshes
+    };
+    std::vector<SortKey> order_;
     std::vector<Instance> instances_;
     std::vector<float> shadowData_, particleData_, lineVertices_;
     std::vector<std::uint32_t> lineIndices_;
-    // Instance counts per bucket: [kind] opaque, [kMeshKindCount + kind] see-through.
-    std::array<int, 2 * kMeshKindCount> bucketCount_{}, bucketFirst_{}, bucketFill_{};
+    // Instance buckets, each one instanced draw: small opaque meshes (fog per vertex), see-through
+    // ones, and long opaque ones (fog per pixel), each group indexed by mesh kind.
+    static constexpr int kBucketSmall = 0, kBucketSeeThrough = kMeshKindCount,
+                         kBucketLarge = 2 * kMeshKindCount;
+    std::array<int, 3 * kMeshKindCount> bucketCount_{}, bucketFirst_{}, bucketFill_{};
 };
 
 class GlUiPass {

@@ -26,6 +26,11 @@ struct GlRenderer::Impl {
     int maxSize = 4096;  // the driver's largest renderbuffer side
     bool targetsComplete = false;
     bool hasFrame = false;
+    // The window target: frames of this size go into framebuffer 0 (0 × 0: never).
+    int windowWidth = 0, windowHeight = 0;
+    bool windowHasDepth = false;
+    bool frameInWindow = false;  // the last frame is in framebuffer 0, not in frameFbo
+    Camera lastCamera;
 
     ~Impl() { DestroyTargets(); }
 
@@ -116,36 +121,87 @@ void GlRenderer::Render(const DrawList& list, const Camera& camera) {
     // camera's aspect is kept by its own projection, so the picture is only coarser).
     int w = std::clamp(camera.pixelWidth, 1, d.maxSize);
     int h = std::clamp(camera.pixelHeight, 1, d.maxSize);
-    d.EnsureTargets(w, h);
     d.stats = {};
-    if (!d.targetsComplete)
-        return;
+    d.lastCamera = camera;
+    bool intoWindow = d.windowHasDepth && w == d.windowWidth && h == d.windowHeight;
+    if (intoWindow) {
+        // The window's own buffers; a multisampled frame still needs its own target.
+        if (d.settings.msaaSamples > 0)
+            d.EnsureTargets(w, h);
+        else if (d.width != w || d.height != h)
+            d.DestroyTargets();
+        d.width = w;
+        d.height = h;
+    } else {
+        d.EnsureTargets(w, h);
+        if (!d.targetsComplete)
+            return;
+    }
+    const GLuint frame = intoWindow ? 0 : d.frameFbo;
+    const bool msaa = d.samples > 0 && d.msaaFbo != 0;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, d.samples > 0 ? d.msaaFbo : d.frameFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, msaa ? d.msaaFbo : frame);
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
-    Color clear = list.environment.skyHorizon;
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    // Only depth is cleared: the sky is drawn over every pixel the world leaves at the far plane,
+    // so clearing the colour too would write the whole frame once more for nothing.
     glClearDepth(1.0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT);
 
     d.scene.Draw(list, camera, d.stats);
-    if (d.samples > 0) {
+    // The world's pixels are filled while the interface is laid out and binned (as the scene
+    // pass flushes after its crowd).
+    glFlush();
+    if (msaa) {
         // The UI is drawn after the resolve: its edges are anti-aliased by its shader already.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msaaFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.frameFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame);
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, d.frameFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, frame);
     }
     d.ui.Draw(list, d.fonts, w, h, d.stats);
     d.hasFrame = true;
+    d.frameInWindow = intoWindow;
+}
+
+void GlRenderer::SetWindowTarget(int drawableWidth, int drawableHeight) {
+    Impl& d = *impl_;
+    d.windowWidth = std::max(drawableWidth, 0);
+    d.windowHeight = std::max(drawableHeight, 0);
+    d.windowHasDepth = false;
+    if (d.windowWidth > 0 && d.windowHeight > 0) {
+        GLint bits = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                              GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+        // An error here (no default framebuffer) leaves bits at 0: the own frame is used.
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        d.windowHasDepth = bits >= 16;
+    }
+}
+
+bool GlRenderer::FrameIsInWindow() const {
+    return impl_->hasFrame && impl_->frameInWindow;
+}
+
+void GlRenderer::RenderIntoOwnFrame(const DrawList& list) {
+    Impl& d = *impl_;
+    if (!d.hasFrame)
+        return;
+    int w = d.windowWidth, h = d.windowHeight;
+    d.windowWidth = d.windowHeight = 0;
+    Camera camera = d.lastCamera;
+    Render(list, camera);
+    d.windowWidth = w;
+    d.windowHeight = h;
 }
 
 void GlRenderer::Present(int drawableWidth, int drawableHeight) {
     Impl& d = *impl_;
-    if (!d.hasFrame || drawableWidth <= 0 || drawableHeight <= 0)
+    if (!d.hasFrame || d.frameInWindow || drawableWidth <= 0 || drawableHeight <= 0)
         return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.frameFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -167,7 +223,9 @@ bool GlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& he
     height = d.height;
     auto rowBytes = static_cast<std::size_t>(width) * 4;
     rgba.resize(rowBytes * static_cast<std::size_t>(height));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.frameFbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.frameInWindow ? 0 : d.frameFbo);
+    if (d.frameInWindow)
+        glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -9,11 +9,15 @@
 //     window.SwapBuffers();
 //     renderer->SaveScreenshot("shot.png");         // the same pixels, window or offscreen
 //
-// Each frame: the sky gradient, the ground and every opaque mesh (one instanced draw per mesh
-// kind, so the draw-call count does not grow with the number of soldiers), blob shadows,
-// see-through meshes, lines, particles, then the whole UI in one draw in sorting order. The frame
-// is rendered into an offscreen framebuffer and copied to the window, which is why a screenshot
-// taken offscreen matches the window pixel for pixel. This header includes no GL header.
+// Each frame: every opaque mesh front to back (one instanced draw per mesh kind, so the
+// draw-call count does not grow with the number of soldiers), the ground, the sky gradient where
+// nothing covers it, blob shadows, see-through meshes back to front, lines, particles, then the
+// whole UI in one draw in sorting order. By default the frame is rendered into the renderer's own
+// framebuffer and copied to the window by Present, which is why a screenshot taken offscreen
+// matches the window pixel for pixel. A window frontend that shows every frame calls
+// SetWindowTarget instead: frames of the window's size then go straight into its back buffer and
+// Present copies nothing (a full-frame copy less, which a software rasteriser pays in full).
+// This header includes no GL header.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +50,19 @@ class GlRenderer final : public Renderer {
     void Finish() override;
     std::string SaveScreenshot(const std::string& path) override;
     const RenderStats& Stats() const override;
+
+    // From now on, frames of exactly drawableWidth × drawableHeight pixels are drawn straight
+    // into the window's back buffer (framebuffer 0); other sizes still go through the own frame
+    // and are scaled by Present. (0, 0) turns it off. Needs a window with a depth buffer
+    // (SdlWindow asks for one); without one the own frame is used as before.
+    void SetWindowTarget(int drawableWidth, int drawableHeight);
+    // Whether the last frame went into the window. ReadPixels and SaveScreenshot then read the
+    // window's back buffer, which holds the frame only until the buffers are swapped: to keep a
+    // frame after showing it, draw it again with RenderIntoOwnFrame.
+    bool FrameIsInWindow() const;
+    // Draws `list` again as the last frame's camera saw it, into the renderer's own frame (for a
+    // screenshot of a frame already shown in the window). Does nothing before the first frame.
+    void RenderIntoOwnFrame(const DrawList& list);
 
     // The last frame as RGBA bytes, rows from the TOP; false before the first frame.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);

@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <string>
 
 #include "engine/render/gl/gl_passes.h"
 #include "engine/render/gl/gl_scene_shaders.h"
@@ -79,7 +82,14 @@ std::string GlScenePass::Init() {
     std::string error;
     if (!(error = sky_.Build("sky", glsl::kSkyVertex, glsl::kSkyFragment)).empty())
         return error;
-    if (!(error = mesh_.Build("mesh", glsl::kMeshVertex, glsl::kMeshFragment)).empty())
+    const std::string meshVertex = std::string("#version 330 core\n") + glsl::kMeshVertexBody;
+    const std::string meshFoggedVertex =
+        std::string("#version 330 core\n#define LEGION_FOG_PER_VERTEX 1\n") + glsl::kMeshVertexBody;
+    if (!(error = mesh_.Build("mesh", meshVertex.c_str(), glsl::kMeshFragment)).empty())
+        return error;
+    if (!(error = meshFogged_.Build("mesh (fog per vertex)", meshFoggedVertex.c_str(),
+                                    glsl::kMeshFoggedFragment))
+             .empty())
         return error;
     if (!(error = shadow_.Build("shadow", glsl::kShadowVertex, glsl::kShadowFragment)).empty())
         return error;
@@ -96,7 +106,7 @@ std::string GlScenePass::Init() {
     lineIndexBuffer_.Create();
     // The sky grid, in normalised device coordinates: finer vertically, where the gradient
     // changes.
-    constexpr int kColumns = 6, kRows = 40;
+    constexpr int kColumns = kSkyColumns, kRows = kSkyRows;
     std::vector<float> grid;
     for (int row = 0; row < kRows; ++row)
         for (int col = 0; col < kColumns; ++col) {
@@ -104,7 +114,6 @@ std::string GlScenePass::Init() {
             float y0 = -1 + 2.0f * row / kRows, y1 = -1 + 2.0f * (row + 1) / kRows;
             grid.insert(grid.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
         }
-    skyVertexCount_ = static_cast<GLsizei>(grid.size() / 2);
     glGenVertexArrays(1, &skyVao_);
     glBindVertexArray(skyVao_);
     glGenBuffers(1, &skyVbo_);
@@ -184,11 +193,63 @@ void GlScenePass::DrawSky(const Environment& env, const Camera& camera, RenderSt
     SetColor3(sky_.Uniform("u_zenith"), env.skyZenith);
     SetColor3(sky_.Uniform("u_horizon"), env.skyHorizon);
     glUniform1f(sky_.Uniform("u_exponent"), env.skyExponent);
-    glBindVertexArray(skyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, skyVertexCount_);
+    int first = 0, last = kSkyRows - 1;
+    SkyRows(env, camera, first, last);
+    if (first <= last) {
+        // Rows are stored bottom to top, kSkyColumns cells of two triangles each.
+        constexpr GLsizei kRowVertices = kSkyColumns * 6;
+        glBindVertexArray(skyVao_);
+        glDrawArrays(GL_TRIANGLES, first * kRowVertices, (last - first + 1) * kRowVertices);
+        stats.drawCalls += 1;
+        stats.triangles += (last - first + 1) * kSkyColumns * 2;
+    }
     glDepthFunc(GL_LESS);
-    stats.drawCalls += 1;
-    stats.triangles += skyVertexCount_ / 3;
+}
+
+void GlScenePass::SkyRows(const Environment& env, const Camera& camera, int& first,
+                          int& last) const {
+    // Drawn after the world, the sky's pixels are depth-tested against everything drawn, and a
+    // software rasteriser pays for each test: the rows the ground covers whole are left out.
+    // The ground is a square of half-side groundReach_ centred under the camera, clipped by the
+    // near and far planes. Whether a view ray d (from the camera, h above the ground) meets it
+    // there is a set of linear inequalities in d, so on the screen the ground covers a convex
+    // polygon, and a grid cell lies inside it exactly when its four corners do.
+    first = 0;
+    last = kSkyRows - 1;
+    const float h = camera.position.y - env.groundHeight;
+    if (groundReach_ <= 0 || h <= 0)
+        return;
+    const Matrix4x4 toWorld = camera.ViewProjectionMatrix().Inverse();
+    const Vector3 forward = camera.Forward();
+    // Inside by a margin, so that a pixel on the polygon's edge still gets its sky.
+    const float reach = groundReach_ * 0.99f;
+    const float nearest = camera.nearClipPlane * 1.01f, farthest = camera.farClipPlane * 0.99f;
+    auto covered = [&](float x, float y) {
+        Vector3 d = toWorld.MultiplyPoint({x, y, 1}) - camera.position;
+        float down = -d.y;  // the ground is hit at h / down along d
+        if (down <= 1e-6f * d.Magnitude())
+            return false;
+        float depth = h * Vector3::Dot(d, forward);
+        return h * std::fabs(d.x) <= reach * down && h * std::fabs(d.z) <= reach * down &&
+               depth <= farthest * down && depth >= nearest * down;
+    };
+    // A row (between two lines of corners) is covered when every corner on both lines is.
+    std::array<bool, kSkyRows + 1> lineCovered{};
+    for (int line = 0; line <= kSkyRows; ++line) {
+        float y = -1 + 2.0f * static_cast<float>(line) / kSkyRows;
+        bool all = true;
+        for (int col = 0; col <= kSkyColumns && all; ++col)
+            all = covered(-1 + 2.0f * static_cast<float>(col) / kSkyColumns, y);
+        lineCovered[static_cast<std::size_t>(line)] = all;
+    }
+    auto rowCovered = [&](int row) {
+        return lineCovered[static_cast<std::size_t>(row)] &&
+               lineCovered[static_cast<std::size_t>(row + 1)];
+    };
+    while (first <= last && rowCovered(first))
+        ++first;
+    while (last >= first && rowCovered(last))
+        --last;
 }
 
 void GlScenePass::DrawMeshBucket(int kind, int first, int count, RenderStats& stats) {
@@ -214,20 +275,37 @@ void GlScenePass::DrawMeshes(const DrawList& list, const Camera& camera, RenderS
     // Bucket by (kind, see-through) with a counting pass, then fill: one upload, and one
     // instanced draw per non-empty bucket however many items there are.
     bucketCount_.fill(0);
-    auto bucketOf = [](MeshKind kind, float alpha) {
-        return static_cast<int>(kind) + (alpha < 0.999f ? kMeshKindCount : 0);
+    // A mesh whose extent is at most this many world units has its fog computed per vertex.
+    const float smallExtent = 4.0f;
+    auto bucketOf = [smallExtent](const MeshInstance& m) {
+        int kind = static_cast<int>(m.mesh);
+        if (m.color.a < 0.999f)
+            return kBucketSeeThrough + kind;
+        // The diagonal of the unit mesh under the model's scale, rotation included.
+        float unitSize = m.mesh == MeshKind::Plane                                     ? 10.0f
+                         : m.mesh == MeshKind::Cylinder || m.mesh == MeshKind::Capsule ? 2.0f
+                                                                                       : 1.0f;
+        float d2 = 0;
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 3; ++r)
+                d2 += m.model.m[c][r] * m.model.m[c][r];
+        return (d2 * unitSize * unitSize <= smallExtent * smallExtent ? kBucketSmall
+                                                                      : kBucketLarge) +
+               kind;
     };
     for (const MeshInstance& m : meshes)
-        ++bucketCount_[static_cast<std::size_t>(bucketOf(m.mesh, m.color.a))];
+        ++bucketCount_[static_cast<std::size_t>(bucketOf(m))];
     Matrix4x4 ground;
+    groundReach_ = 0;
     if (env.drawGround) {
         // Centred under the camera and wider than the fogged distance, so it always reaches the
         // horizon.
         float reach = std::min(std::max(camera.farClipPlane, env.fogEnd), 4000.0f);
+        groundReach_ = reach;
         float scale = reach * 2.0f / 10.0f;
         ground = Matrix4x4::TRS({camera.position.x, env.groundHeight, camera.position.z},
                                 Quaternion::Identity(), {scale, 1, scale});
-        ++bucketCount_[static_cast<std::size_t>(MeshKind::Plane)];
+        ++bucketCount_[static_cast<std::size_t>(kBucketLarge + static_cast<int>(MeshKind::Plane))];
     }
     int total = 0;
     for (std::size_t b = 0; b < bucketCount_.size(); ++b) {
@@ -235,37 +313,70 @@ void GlScenePass::DrawMeshes(const DrawList& list, const Camera& camera, RenderS
         bucketFill_[b] = total;
         total += bucketCount_[b];
     }
+    // Within a bucket, opaque meshes go front to back, so that the depth test rejects the pixels
+    // of whatever stands behind before they are shaded (a packed crowd hides most of itself), and
+    // see-through ones back to front, so that they blend in the right order. The key is the
+    // depth of the mesh's origin along the view: big things (the road) sort by their middle,
+    // behind the small things standing on them, which is the order that saves most.
+    const Vector3 eye = camera.position, forward = camera.Forward();
+    order_.resize(static_cast<std::size_t>(total));
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        const MeshInstance& m = meshes[i];
+        Vector3 origin{m.model.m[3][0], m.model.m[3][1], m.model.m[3][2]};
+        auto b = static_cast<std::size_t>(bucketOf(m));
+        order_[static_cast<std::size_t>(bucketFill_[b]++)] = {Vector3::Dot(origin - eye, forward),
+                                                              static_cast<std::uint32_t>(i)};
+    }
+    for (std::size_t b = 0; b < bucketCount_.size(); ++b) {
+        auto first = order_.begin() + bucketFirst_[b];
+        auto last = order_.begin() + bucketFill_[b];  // the ground, if any, is not sorted in
+        bool seeThrough = static_cast<int>(b) >= kBucketSeeThrough &&
+                          static_cast<int>(b) < kBucketSeeThrough + kMeshKindCount;
+        if (seeThrough)
+            std::sort(first, last,
+                      [](const SortKey& x, const SortKey& y) { return x.depth > y.depth; });
+        else
+            std::sort(first, last,
+                      [](const SortKey& x, const SortKey& y) { return x.depth < y.depth; });
+    }
     instances_.resize(static_cast<std::size_t>(total));
-    auto put = [&](int bucket, const Matrix4x4& model, Color color) {
-        Instance& inst =
-            instances_[static_cast<std::size_t>(bucketFill_[static_cast<std::size_t>(bucket)]++)];
+    auto put = [&](std::size_t slot, const Matrix4x4& model, Color color) {
+        Instance& inst = instances_[slot];
         std::copy_n(&model.m[0][0], 16, inst.model);
         inst.color[0] = color.r;
         inst.color[1] = color.g;
         inst.color[2] = color.b;
         inst.color[3] = color.a;
     };
-    for (const MeshInstance& m : meshes)
-        put(bucketOf(m.mesh, m.color.a), m.model, m.color);
+    for (std::size_t b = 0; b < bucketCount_.size(); ++b)
+        for (int slot = bucketFirst_[b]; slot < bucketFill_[b]; ++slot) {
+            const MeshInstance& m = meshes[order_[static_cast<std::size_t>(slot)].mesh];
+            put(static_cast<std::size_t>(slot), m.model, m.color);
+        }
+    // The ground is the last opaque plane: everything else covers it.
     if (env.drawGround)
-        put(static_cast<int>(MeshKind::Plane), ground, env.groundColor.WithAlpha(1));
+        put(static_cast<std::size_t>(bucketFill_[static_cast<std::size_t>(
+                kBucketLarge + static_cast<int>(MeshKind::Plane))]),
+            ground, env.groundColor.WithAlpha(1));
     instanceBuffer_.Upload(GL_ARRAY_BUFFER, instances_.data(),
                            instances_.size() * sizeof(Instance));
 
     Vector3 toLight = (-env.lightDirection).Normalized();
     if (toLight.SqrMagnitude() < 0.5f)
         toLight = Vector3::Up();
-    mesh_.Use();
-    SetMatrix(mesh_.Uniform("u_viewProj"), camera.ViewProjectionMatrix());
-    glUniform3f(mesh_.Uniform("u_toLight"), toLight.x, toLight.y, toLight.z);
-    SetColor3(mesh_.Uniform("u_lightColor"), env.lightColor, env.lightIntensity, true);
-    SetColor3(mesh_.Uniform("u_ambientSky"), env.ambientSky, env.ambientIntensity, true);
-    SetColor3(mesh_.Uniform("u_ambientGround"), env.ambientGround, env.ambientIntensity, true);
-    SetFogUniforms(mesh_, env, camera);
+    auto useMeshProgram = [&](const GlProgram& p) {
+        p.Use();
+        SetMatrix(p.Uniform("u_viewProj"), camera.ViewProjectionMatrix());
+        glUniform3f(p.Uniform("u_toLight"), toLight.x, toLight.y, toLight.z);
+        SetColor3(p.Uniform("u_lightColor"), env.lightColor, env.lightIntensity, true);
+        SetColor3(p.Uniform("u_ambientSky"), env.ambientSky, env.ambientIntensity, true);
+        SetColor3(p.Uniform("u_ambientGround"), env.ambientGround, env.ambientIntensity, true);
+        SetFogUniforms(p, env, camera);
+    };
 
-    // Opaque first, depth written; mesh faces wind clockwise from outside. Planes (the ground
-    // last of all) go after the other kinds: whatever stands on them hides their pixels from the
-    // depth test before they are shaded.
+    // Opaque first, depth written; mesh faces wind clockwise from outside. The small meshes go
+    // first, then the long ones and planes (the ground last of all): whatever stands on them
+    // hides their pixels from the depth test before they are shaded.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -273,25 +384,36 @@ void GlScenePass::DrawMeshes(const DrawList& list, const Camera& camera, RenderS
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    constexpr MeshKind kOpaqueOrder[] = {MeshKind::Cube,    MeshKind::Sphere, MeshKind::Cylinder,
+    constexpr MeshKind kOpaqueOrder[] = {MeshKind::Cube,    MeshKind::Tube,   MeshKind::Wedge,
+                                         MeshKind::Spike,   MeshKind::Sphere, MeshKind::Cylinder,
                                          MeshKind::Capsule, MeshKind::Quad,   MeshKind::Plane};
-    for (MeshKind kind : kOpaqueOrder) {
-        auto b = static_cast<std::size_t>(kind);
-        DrawMeshBucket(static_cast<int>(kind), bucketFirst_[b], bucketCount_[b], stats);
+    static_assert(std::size(kOpaqueOrder) == kMeshKindCount, "every mesh kind is drawn");
+    for (int group : {kBucketSmall, kBucketLarge}) {
+        useMeshProgram(group == kBucketSmall ? meshFogged_ : mesh_);
+        for (MeshKind kind : kOpaqueOrder) {
+            auto b = static_cast<std::size_t>(group + static_cast<int>(kind));
+            DrawMeshBucket(static_cast<int>(kind), bucketFirst_[b], bucketCount_[b], stats);
+            // A software rasteriser shades and bins the triangles on this thread as they are
+            // drawn, and fills pixels on its own threads only from a flush on: flushing after
+            // the crowd's cubes lets it fill those while this thread goes on with the rest of
+            // the frame (on a GPU a flush is only an early start).
+            if (group == kBucketSmall && kind == MeshKind::Cube)
+                glFlush();
+        }
     }
 
     // The sky fills what the opaque world left; ground shadows go before anything see-through.
     DrawSky(env, camera, stats);
     DrawShadows(list, camera, stats);
 
-    mesh_.Use();
+    useMeshProgram(mesh_);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_CULL_FACE);
     for (int k = 0; k < kMeshKindCount; ++k) {
-        auto b = static_cast<std::size_t>(kMeshKindCount + k);
+        auto b = static_cast<std::size_t>(kBucketSeeThrough + k);
         DrawMeshBucket(k, bucketFirst_[b], bucketCount_[b], stats);
     }
     glDisable(GL_CULL_FACE);

@@ -51,7 +51,17 @@ void main() { o_color = vec4(v_color, 1.0); }
 // terms (wrapped diffuse, hemisphere ambient, a faint rim) are smooth, so per-pixel lighting
 // would cost far more for no visible gain. Light is added in linear space with a gamma of 2
 // (square in, square root out), close to sRGB without pow().
-extern const char* const kMeshVertex = "#version 330 core\n" LEGION_FOG_VERTEX_GLSL R"(
+//
+// Fog comes in two variants of the same program. A mesh a few units across (a soldier, a tree)
+// spans a sliver of the fog's range, so its fog is computed per vertex too, and its pixels run a
+// pass-through shader. The fog only bends inside such a mesh where it starts or ends, and there
+// per-vertex fog is off by at most extent / (4 × fog range): under two steps of 8-bit colour for
+// the 4 units the pass allows. Long meshes (the road, the ground) keep the fog per pixel.
+extern const char* const kMeshVertexBody = LEGION_FOG_VERTEX_GLSL R"(
+#ifdef LEGION_FOG_PER_VERTEX
+uniform vec3 u_fogColor;
+uniform vec2 u_fog;
+#endif
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 i_model0;
@@ -82,6 +92,9 @@ void main() {
     vec3 lit = albedo * (ambient + u_lightColor * diffuse) + u_ambientSky * (0.10 * rim * rim * rim);
     v_color = vec4(sqrt(lit), i_color.a);
     SetFogDepth(world.xyz);
+#ifdef LEGION_FOG_PER_VERTEX
+    v_color.rgb = mix(v_color.rgb, u_fogColor, clamp((v_viewDepth - u_fog.x) * u_fog.y, 0.0, 1.0));
+#endif
     gl_Position = u_viewProj * world;
 }
 )";
@@ -92,6 +105,12 @@ out vec4 o_color;
 void main() {
     o_color = vec4(mix(v_color.rgb, u_fogColor, FogAmount()), v_color.a);
 }
+)";
+
+extern const char* const kMeshFoggedFragment = R"(#version 330 core
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = v_color; }
 )";
 
 extern const char* const kShadowVertex = "#version 330 core\n" LEGION_FOG_VERTEX_GLSL R"(

@@ -5,8 +5,12 @@ namespace legion::glsl {
 
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
-extern const char* const kMeshVertex;
+// The mesh vertex shader without its #version line: the pass builds it twice, once as it is
+// (with kMeshFragment) and once after "#define LEGION_FOG_PER_VERTEX 1" (with
+// kMeshFoggedFragment), for meshes small enough to take their fog per vertex.
+extern const char* const kMeshVertexBody;
 extern const char* const kMeshFragment;
+extern const char* const kMeshFoggedFragment;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kParticleVertex;

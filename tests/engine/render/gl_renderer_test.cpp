@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -265,6 +266,90 @@ TEST_F(GlRendererTest, PresentCopiesTheFrameUnchangedToTheWindow) {
                 ++differing;
         }
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(GlRendererTest, WindowTargetDrawsTheSameFrameStraightIntoTheWindow) {
+    // Drawn into the window, the frame must be the one the own framebuffer would have held, and a
+    // screenshot drawn again afterwards must be it too: sorting, depth and blending all depend on
+    // the target's depth buffer, which is the window's own here.
+    DrawList list;
+    list.AddMesh(MeshKind::Cube, CubeAt({-1, 0.5f, 5}), Color::Hex(0xe53935));
+    list.AddMesh(MeshKind::Wedge, CubeAt({0.5f, 0.8f, 4}), Color::Hex(0x1e88e5));
+    list.AddMesh(MeshKind::Cube, CubeAt({0, 1, 6}, 2), Color::Hex(0x43a047, 0.5f));
+    list.AddShadow({-1, 0, 5}, 0.8f);
+    UiRect r;
+    r.rect = {20, 20, 120, 40};
+    r.color = Color::Hex(0x263238, 0.8f);
+    r.cornerRadius = 12;
+    list.AddRect(r);
+    Image own = Render(list);
+
+    renderer_->SetWindowTarget(window_->DrawableWidth(), window_->DrawableHeight());
+    Image window = Render(list);
+    bool drawnInWindow = renderer_->FrameIsInWindow();
+    renderer_->RenderIntoOwnFrame(list);
+    bool keptAfterwards = !renderer_->FrameIsInWindow();
+    Image again;
+    EXPECT_TRUE(renderer_->ReadPixels(again.rgba, again.width, again.height));
+    renderer_->SetWindowTarget(0, 0);
+
+    EXPECT_TRUE(drawnInWindow) << "the offscreen window has a depth buffer";
+    EXPECT_TRUE(keptAfterwards);
+    ASSERT_EQ(window.rgba.size(), own.rgba.size());
+    // The window's buffer may store its channels in another order, and blending rounds by one
+    // step differently there: allow that, and nothing more.
+    int differing = 0;
+    for (int y = 0; y < own.height; ++y)
+        for (int x = 0; x < own.width; ++x) {
+            Pixel a = own.At(x, y), b = window.At(x, y);
+            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1)
+                ++differing;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(again.rgba == own.rgba) << "the frame drawn again is the own frame's";
+}
+
+TEST_F(GlRendererTest, SkyAndGroundCoverEveryPixelWhateverTheLastFrameLeft) {
+    // The frame's colour is not cleared and the sky leaves out the rows the ground covers: a row
+    // left out wrongly would still show the previous frame. Each view is drawn once after a frame
+    // of solid red and once after one of solid blue: both pictures must be the same.
+    struct View {
+        const char* name;
+        Vector3 euler;
+    };
+    const View views[] = {{"level", {2, 0, 0}},
+                          {"tilted and rolled", {20, 30, 25}},
+                          {"steeply down", {70, 0, 0}},
+                          {"looking up", {-25, 0, 0}},
+                          {"rolled on its side", {10, 0, 90}}};
+    auto solid = [](Color c) {
+        DrawList list;
+        list.environment.drawGround = false;
+        list.AddMesh(MeshKind::Cube, CubeAt({0, 0, 30}, 40), c);
+        return list;
+    };
+    const DrawList red = solid(Color::Hex(0xff0000)), blue = solid(Color::Hex(0x0000ff));
+    Camera facingWall = camera_;
+    facingWall.position = {0, 0, 0};
+    facingWall.rotation = Quaternion::Identity();
+    DrawList empty;
+    empty.environment.groundHeight = -1.5f;
+    for (const View& v : views) {
+        SCOPED_TRACE(v.name);
+        Camera view = camera_;
+        view.position = {0, 1, 0};
+        view.rotation = Quaternion::Euler(v.euler);
+
+        Image afterRed, afterBlue;
+        renderer_->Render(red, facingWall);
+        renderer_->Render(empty, view);
+        ASSERT_TRUE(renderer_->ReadPixels(afterRed.rgba, afterRed.width, afterRed.height));
+        renderer_->Render(blue, facingWall);
+        renderer_->Render(empty, view);
+        ASSERT_TRUE(renderer_->ReadPixels(afterBlue.rgba, afterBlue.width, afterBlue.height));
+
+        EXPECT_TRUE(afterRed.rgba == afterBlue.rgba);
+    }
 }
 
 TEST_F(GlRendererTest, MultisampledSceneResolvesIntoTheSameFrame) {

@@ -8,10 +8,11 @@ namespace legion {
 namespace {
 
 constexpr MeshKind kAllKinds[] = {MeshKind::Cube,    MeshKind::Sphere, MeshKind::Cylinder,
-                                  MeshKind::Capsule, MeshKind::Plane,  MeshKind::Quad};
+                                  MeshKind::Capsule, MeshKind::Plane,  MeshKind::Quad,
+                                  MeshKind::Wedge,   MeshKind::Spike,  MeshKind::Tube};
 
 TEST(Mesh, TriangleCountsMatchTheBuiltMeshesAndStayLowPoly) {
-    const int budget[] = {12, 48, 28, 64, 2, 2};
+    const int budget[] = {12, 48, 28, 64, 2, 2, 8, 4, 8};
     for (std::size_t i = 0; i < std::size(kAllKinds); ++i) {
         MeshData mesh = BuildMesh(kAllKinds[i]);
         SCOPED_TRACE(MeshKindName(kAllKinds[i]));
@@ -21,13 +22,6 @@ TEST(Mesh, TriangleCountsMatchTheBuiltMeshesAndStayLowPoly) {
         for (std::uint16_t index : mesh.indices)
             ASSERT_LT(index, mesh.vertices.size());
     }
-}
-
-TEST(Mesh, FiveShapeSoldierStaysUnderOneHundredTriangles) {
-    // Two legs, body, head and weapon.
-    int soldier = 3 * MeshTriangleCount(MeshKind::Cube) + MeshTriangleCount(MeshKind::Sphere) +
-                  MeshTriangleCount(MeshKind::Cube);
-    EXPECT_LT(soldier, 100);
 }
 
 TEST(Mesh, EveryTriangleFacesOutwardsWithOutwardNormals) {
@@ -67,6 +61,9 @@ TEST(Mesh, SizesFollowThePrimitiveConventions) {
         {MeshKind::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
         {MeshKind::Plane, {-5, 0, -5}, {5, 0, 5}},
         {MeshKind::Quad, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}},
+        {MeshKind::Wedge, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+        {MeshKind::Spike, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+        {MeshKind::Tube, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(MeshKindName(c.kind));
