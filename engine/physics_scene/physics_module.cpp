@@ -195,6 +195,7 @@ void PhysicsModule::OnFixedStep(World& world, float dt) {
     (void)world;
     Sync();
     world_.Step();
+    ++steps_;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody& b = *bodies_[i];
         if (b.isKinematic_ || b.id_.IsNone())

@@ -8,6 +8,7 @@
 //     if (Physics::Raycast(ray.origin, ray.direction, 100, mask, hit)) ...
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -31,6 +32,9 @@ class PhysicsModule final : public WorldModule {
     CollisionLayers& layers() { return world_.Layers(); }
 
     void OnFixedStep(World& world, float dt) override;
+    // Physics steps taken so far: what the world knows of the components is as of the last one
+    // (until a Sync or a query through this module).
+    std::uint64_t stepsTaken() const { return steps_; }
 
     // Queries see the objects where they are now. Results name components.
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
@@ -56,6 +60,7 @@ class PhysicsModule final : public WorldModule {
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<ColliderId> overlapBuffer_;
+    std::uint64_t steps_ = 0;
 };
 
 // Static shortcuts to the current world's physics module.

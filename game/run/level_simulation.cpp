@@ -143,13 +143,8 @@ void SortX(std::vector<Unit>& crowd) {
 
 class Road {
   public:
-    // `burstSeen`: whether the free-place test of a spawn sees the soldiers placed earlier in the
-    // same burst. In the game it sees those that came from the soldier pool (their physics body
-    // moves with them at once) and not those just made (they join the physics world at its next
-    // step), so the crowd a gate leaves depends on how many soldiers the pool held; the level
-    // checker plays both ways and keeps the worse.
-    Road(const LevelTemplate& level, const RunPolicy& policy, bool burstSeen)
-        : level_(level), policy_(policy), frame_(level.PathPoints()), burstSeen_(burstSeen) {
+    Road(const LevelTemplate& level, const RunPolicy& policy)
+        : level_(level), policy_(policy), frame_(level.PathPoints()) {
         BuildEvents();
         frameDistance_ = frame_.speed() * kFrame;
     }
@@ -507,12 +502,11 @@ class Road {
     }
 
     // Player.SpawnSoldier: the spiral around the container's origin, each place tested around
-    // the crowd's centre (as it stood before the burst) against the soldiers there. Whether the
-    // soldiers of the same burst count depends on `burstSeen_` (see SpawnView); with the centre
-    // off the container's origin, seen ones leave gaps in the spiral and the crowd grows wider.
+    // the crowd's centre against the soldiers as they stood before the burst (the game's
+    // free-place test does not see the soldiers placed since the last physics step).
     void Spawn(RunState& s, int amount) const {
         std::vector<Unit>& crowd = s.crowd;
-        const std::vector<Unit> before = burstSeen_ ? std::vector<Unit>() : crowd;
+        const std::vector<Unit> before = crowd;
         float meanX = 0, meanZ = 0;
         for (const Unit& u : crowd) {
             meanX += u.x;
@@ -527,8 +521,7 @@ class Road {
         int limit = amount + static_cast<int>(crowd.size()) - 1 + (amount < 10 ? 10 : 0);
         WalkSquareSpiral(limit, [&](int a, int b) {
             float tx = meanX + kSpawnSpacing * a, tz = meanZ + kSpawnSpacing * b;
-            const std::vector<Unit>& seen = burstSeen_ ? crowd : before;
-            bool free = std::none_of(seen.begin(), seen.end(), [&](const Unit& u) {
+            bool free = std::none_of(before.begin(), before.end(), [&](const Unit& u) {
                 return std::hypot(u.x - tx, u.z - tz) < clear;
             });
             if (free) {
@@ -569,7 +562,6 @@ class Road {
     RunPolicy policy_;
     RoadFrame frame_;
     std::vector<Event> events_;  // by where their triggers start along the path
-    bool burstSeen_ = true;
     float frameDistance_ = 0;
 };
 
@@ -590,8 +582,8 @@ struct Choice {
     }
 };
 
-RunSimulation Simulate(const LevelTemplate& level, const RunPolicy& policy, bool burstSeen) {
-    Road road(level, policy, burstSeen);
+RunSimulation Simulate(const LevelTemplate& level, const RunPolicy& policy) {
+    Road road(level, policy);
     RunState s = road.Start();
     Choice choice;
     while (!s.crowd.empty() && s.along < road.length())
@@ -604,16 +596,11 @@ RunSimulation Simulate(const LevelTemplate& level, const RunPolicy& policy, bool
 }  // namespace
 
 RunSimulation SimulateRun(const LevelTemplate& level, const RunPolicy& policy) {
-    RunSimulation seen = Simulate(level, policy, true);
-    RunSimulation unseen = Simulate(level, policy, false);
-    auto worse = [](const RunSimulation& a, const RunSimulation& b) {
-        return a.survivors < b.survivors || (a.survivors == b.survivors && a.power < b.power);
-    };
-    return worse(unseen, seen) ? unseen : seen;
+    return Simulate(level, policy);
 }
 
 struct RunPlanner::Impl {
-    Impl(const LevelTemplate& level, const RunPolicy& policy) : road(level, policy, true) {}
+    Impl(const LevelTemplate& level, const RunPolicy& policy) : road(level, policy) {}
     Road road;
     Choice choice;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/physics_scene/collider.h"
 #include "engine/physics_scene/physics_module.h"
 #include "engine/platform/log.h"
 #include "engine/tween/tween_manager.h"
@@ -204,11 +205,20 @@ bool Player::IsPlaceFree(Vector3 worldCenter, float testRadius) const {
     PhysicsModule* physics = PhysicsModule::Current();
     if (!physics)
         return true;
-    // The physics world as of its last step: soldiers placed earlier in the same burst are not
-    // in it yet (the spiral's cells are distinct anyway), and a burst of spawns does not bring
-    // the whole crowd's poses up to date once per cell.
-    ColliderId hit[1];
-    return physics->world().OverlapSphere(worldCenter, testRadius, AllLayers, hit) == 0;
+    // The physics world as of its last step, not brought up to date for each cell of a burst.
+    // Soldiers placed since that step do not count, wherever their colliders stand: a soldier
+    // taken from the pool is in the world at once, a new one only from the next step, and the
+    // crowd a gate leaves must not depend on which kind the pool handed out. The spiral's cells
+    // are distinct, so the burst's own soldiers never stand in each other's place.
+    ColliderId hits[kPlaceTestHits];
+    int n = physics->world().OverlapSphere(worldCenter, testRadius, AllLayers, hits);
+    for (int i = 0; i < n; ++i) {
+        auto* collider = static_cast<Collider*>(physics->world().GetColliderUserData(hits[i]));
+        auto* unit = collider ? collider->gameObject().GetComponent<SoldierBase>() : nullptr;
+        if (!unit || unit->placedAtStep != physics->stepsTaken())
+            return false;
+    }
+    return n < static_cast<int>(std::size(hits));  // a full buffer may hide an older collider
 }
 
 SoldierBase* Player::TakeMeleeLv1(Vector3 local) {
@@ -263,6 +273,8 @@ bool Player::SpawnMeleeLv1_RunMode(Vector3 posSpawn, const SpawnCallback& OnSpaw
     SoldierBase* unit = TakeMeleeLv1(posSpawn);
     if (!unit)
         return false;
+    if (PhysicsModule* physics = PhysicsModule::Current())
+        unit->placedAtStep = physics->stepsTaken();
     AddToCrowd(*unit);
     if (auto* soldier = dynamic_cast<Soldier*>(unit))
         soldier->isCapture = true;

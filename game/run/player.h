@@ -98,7 +98,10 @@ class Player : public Singleton<Player> {
     void OnPathComplete();
     void EnterArena();
     void AfterCameraTurn();
+    // Whether no collider but those of soldiers placed since the last physics step overlaps the
+    // sphere.
     bool IsPlaceFree(Vector3 worldCenter, float testRadius) const;
+    static constexpr int kPlaceTestHits = 32;
     SoldierBase* TakeMeleeLv1(Vector3 localPosition);
     // Where a new soldier's pivot goes above the container: its standing height on the ground,
     // or on the elevated deck the crowd has jumped onto.

@@ -12,6 +12,7 @@
 // child of the model.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -66,6 +67,8 @@ class SoldierBase : public Component {
     bool isAlive = true;
     bool isAttackAnim = false;
     bool isSpawn = false;  // made by the crowd's spawner: starts running
+    // The physics step count when the crowd's spawner last placed it (see Player::IsPlaceFree).
+    std::uint64_t placedAtStep = UINT64_MAX;
     float currentTimeAttack = 0;
     float radius = 0.3f;      // editor drawing only
     bool isOnPool = false;    // made by the soldier pool, which takes it back

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/tween/tween_manager.h"
+#include "game/core/pool_soldier.h"
 #include "tests/game/run/run_fixture.h"
 
 namespace legion::testing {
@@ -66,6 +67,35 @@ TEST_F(RunScene, SpawnSkipsCellsTakenByTheCrowdAndBringsTheFrontToTheCentreLine)
     ASSERT_TRUE(player().tempSol);
     EXPECT_NEAR(player().tempSol->transform().localPosition().x, 0, 1e-3f);
     EXPECT_NEAR(player().tempSol->transform().localPosition().z, r, 1e-3f);
+}
+
+// Soldiers placed since the last physics step do not count in the free-place test, whether the
+// pool had them ready (their colliders are in the physics world at once) or had to make them (in
+// it only from the next step): a gate leaves the same crowd either way.
+TEST_F(RunScene, ABurstFillsTheSameCellsWhetherThePoolHadSoldiersOrNot) {
+    Play(StraightLevel(3, 1));
+    auto burst = [&](bool emptyPool) {
+        player().ResetCrowd();
+        player().PlaceStartCrowd(1);
+        game.RunFrames(2);  // the physics world sees the starting soldier
+        if (emptyPool)
+            for (auto& queue =
+                     Pool_Soldier::ins()->dicPool[Pool_Soldier::Tag(SoldierType::Melee, 1)];
+                 !queue.empty();)
+                queue.pop_front();
+        player().SpawnSoldier(12);
+        std::vector<std::pair<float, float>> cells;
+        for (const Spot& spot : Spots(CrowdSoldiers()))
+            cells.push_back({std::round(spot.x * 100), std::round(spot.z * 100)});
+        std::sort(cells.begin(), cells.end());
+        return cells;
+    };
+
+    auto fromPool = burst(false);
+    auto made = burst(true);
+
+    EXPECT_EQ(fromPool.size(), 13u);
+    EXPECT_EQ(fromPool, made);
 }
 
 struct RemovalCase {
