@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/bot_road.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -258,14 +257,11 @@ void Bot::StartLevel() {
     levelForm_ = FormMain::TryGet();
     adTried_ = false;
     failedMerges_ = 0;
-    road_.reset();
     planner_.reset();
     if (GameManager* gm = GameManager::TryGet())
         if (gm->levelsData)
-            if (const LevelTemplate* t = gm->levelsData->Find(level.level)) {
-                road_ = std::make_unique<BotRoad>(*t);
+            if (const LevelTemplate* t = gm->levelsData->Find(level.level))
                 planner_ = std::make_unique<RunPlanner>(*t);
-            }
     phase_ = Phase::Run;
     lastProgress_ = Now();
 }
@@ -282,7 +278,7 @@ void Bot::Steer() {
         return;
     }
     GameObject* container = player ? player->containerArmy.Get() : nullptr;
-    if (!player || !container || !road_ || !planner_ || player->CrowdCount() == 0) {
+    if (!player || !container || !planner_ || player->CrowdCount() == 0) {
         if (fingerDown_)
             Release();
         return;
@@ -292,7 +288,7 @@ void Bot::Steer() {
     CrowdView view;
     view.shift = container->transform().localPosition().x;
     float lateral = 0;
-    road_->Locate(player->transform().position(), view.along, lateral);
+    planner_->Locate(player->transform().position(), view.along, lateral);
     for (const Weak<SoldierBase>& s : player->baseSoldiers)
         if (SoldierBase* unit = s.Get()) {
             const Vector3 local = unit->transform().localPosition();

@@ -30,7 +30,6 @@
 
 namespace legion {
 
-class BotRoad;
 class RunPlanner;
 class FormMain;
 
@@ -85,8 +84,7 @@ class Bot {
     BotOptions options_;
     Phase phase_ = Phase::Menu;
     std::optional<LevelRun> current_;
-    Weak<FormMain> levelForm_;  // the screen the current level was played on
-    std::unique_ptr<BotRoad> road_;
+    Weak<FormMain> levelForm_;             // the screen the current level was played on
     std::unique_ptr<RunPlanner> planner_;  // the level checker's steering policy
     int levelsDone_ = 0;
     std::string failure_;

@@ -14,7 +14,8 @@ set(LEGION_GAME_DATA_SOURCES
     ${LEGION_ROOT}/game/run/level_file.cpp
     ${LEGION_ROOT}/game/run/level_writer.cpp
     ${LEGION_ROOT}/game/run/level_validation.cpp
-    ${LEGION_ROOT}/game/run/level_simulation.cpp)
+    ${LEGION_ROOT}/game/run/level_simulation.cpp
+    ${LEGION_ROOT}/game/run/road_frame.cpp)
 
 if(NOT TARGET legion_game_data)
   legion_library(legion_game_data SOURCES ${LEGION_GAME_DATA_SOURCES}

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/run/road_frame.h"
 #include "game/run/run_rules.h"
 #include "game/run/square_spiral.h"
 
@@ -21,54 +22,6 @@ constexpr float kFrame = 1.0f / 60;  // seconds: the headless game's fixed step
 constexpr float kInf = std::numeric_limits<float>::infinity();
 // Kept between a soldier's capsule and a trap's edge when steering past it, world units.
 constexpr float kEdgeMargin = 0.01f;
-
-// Along-the-road distance and signed sideways offset (to the right of the direction of travel)
-// of a point, against the run path's polyline on the ground plane.
-class RoadFrame {
-  public:
-    explicit RoadFrame(std::vector<Vector3> points) : points_(std::move(points)) {
-        cumulative_.push_back(0);
-        for (std::size_t i = 1; i < points_.size(); ++i)
-            cumulative_.push_back(cumulative_.back() + Flat(points_[i] - points_[i - 1]));
-    }
-
-    void Locate(Vector3 p, float& along, float& lateral) const {
-        along = 0;
-        lateral = 0;
-        if (points_.size() < 2)
-            return;
-        float best = kInf;
-        for (std::size_t i = 1; i < points_.size(); ++i) {
-            Vector3 a = points_[i - 1], b = points_[i];
-            float dx = b.x - a.x, dz = b.z - a.z, len2 = dx * dx + dz * dz;
-            float t =
-                len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.z - a.z) * dz) / len2, 0.0f, 1.0f) : 0;
-            float qx = a.x + dx * t, qz = a.z + dz * t;
-            float d = std::hypot(p.x - qx, p.z - qz);
-            if (d < best) {
-                best = d;
-                float len = std::sqrt(len2);
-                along = cumulative_[i - 1] + t * len;
-                // Right of the direction (fx, fz) is (fz, -fx).
-                lateral = len > 0 ? ((p.x - qx) * dz - (p.z - qz) * dx) / len : 0;
-            }
-        }
-    }
-
-    float length() const { return cumulative_.back(); }
-    // The path tween covers the whole path in the time the duration rule gives, which leaves out
-    // the last segment: the crowd runs that much faster than its nominal speed.
-    float speed() const {
-        float last = cumulative_.size() >= 2 ? length() - cumulative_[cumulative_.size() - 2] : 0;
-        float timed = length() - last;
-        return timed > 0 ? kRunSpeed * length() / timed : kRunSpeed;
-    }
-
-  private:
-    static float Flat(Vector3 v) { return std::hypot(v.x, v.z); }
-    std::vector<Vector3> points_;
-    std::vector<float> cumulative_;
-};
 
 using Unit = CrowdView::Unit;
 
@@ -150,6 +103,7 @@ class Road {
     }
 
     float length() const { return frame_.length(); }
+    const RoadFrame& frame() const { return frame_; }
     float maxMove(float seconds) const { return policy_.lateralSpeed * seconds; }
 
     RunState Start() const {
@@ -608,6 +562,10 @@ struct RunPlanner::Impl {
 RunPlanner::RunPlanner(const LevelTemplate& level, const RunPolicy& policy)
     : impl_(std::make_unique<Impl>(level, policy)) {}
 RunPlanner::~RunPlanner() = default;
+
+void RunPlanner::Locate(Vector3 world, float& along, float& lateral) const {
+    impl_->road.frame().Locate(world, along, lateral);
+}
 
 float RunPlanner::target() const {
     return impl_->choice.target;

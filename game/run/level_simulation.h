@@ -69,6 +69,9 @@ class RunPlanner {
     // short of dragging a soldier into a trap beside it. The choice is kept until the next
     // obstacle comes up or the crowd's size changes.
     float NextShift(const CrowdView& crowd, float seconds);
+    // Where a world point lies on the level's road: distance along the run path and signed
+    // offset to the right of it (RoadFrame), world units.
+    void Locate(Vector3 world, float& along, float& lateral) const;
     // The shift the policy chose last (world units).
     float target() const;
 
