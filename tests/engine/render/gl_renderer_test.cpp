@@ -11,16 +11,9 @@
 #include <memory>
 
 #include "engine/platform/sdl/sdl_window.h"
-#include "tests/engine/render/driver_pin.h"
 #include "tests/engine/render/font_fixture.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
+#include "tests/support/offscreen_gl.h"
+#include "tests/support/png_file.h"
 
 namespace legion {
 namespace {
@@ -55,31 +48,11 @@ struct Image {
 
 class GlRendererTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        WindowSettings ws;
-        ws.width = kWidth;
-        ws.height = kHeight;
-        ws.offscreen = true;
-        std::string error;
-        window_ = SdlWindow::Create(ws, error);
-        if (!window_) {
-            skipReason_ = "no GL context: " + error;
-            return;
-        }
-        testing::PinGraphicsDriverLibraries();
-        renderer_ = GlRenderer::Create(&testing::Fonts(), error);
-        if (!renderer_) {
-            skipReason_ = "no GL renderer: " + error;
-            window_.reset();
-        }
-    }
-    static void TearDownTestSuite() {
-        renderer_.reset();  // needs the context, so before the window
-        window_.reset();
-    }
+    static void SetUpTestSuite() { gl_.Open(kWidth, kHeight, &testing::Fonts()); }
+    static void TearDownTestSuite() { gl_.Close(); }
     void SetUp() override {
-        if (!renderer_)
-            GTEST_SKIP() << skipReason_;
+        if (!gl_.renderer)
+            GTEST_SKIP() << gl_.skipReason;
         camera_.pixelWidth = kWidth;
         camera_.pixelHeight = kHeight;
         camera_.position = {0, 6, -8};
@@ -87,21 +60,15 @@ class GlRendererTest : public ::testing::Test {
     }
 
     Image Render(const DrawList& list) {
-        renderer_->Render(list, camera_);
+        gl_.renderer->Render(list, camera_);
         Image img;
-        EXPECT_TRUE(renderer_->ReadPixels(img.rgba, img.width, img.height));
+        EXPECT_TRUE(gl_.renderer->ReadPixels(img.rgba, img.width, img.height));
         return img;
     }
 
-    static std::unique_ptr<SdlWindow> window_;
-    static std::unique_ptr<GlRenderer> renderer_;
-    static std::string skipReason_;
+    static inline testing::OffscreenGl gl_;
     Camera camera_;
 };
-
-std::unique_ptr<SdlWindow> GlRendererTest::window_;
-std::unique_ptr<GlRenderer> GlRendererTest::renderer_;
-std::string GlRendererTest::skipReason_;
 
 Matrix4x4 CubeAt(Vector3 p, float size = 1) {
     return Matrix4x4::TRS(p, Quaternion::Identity(), {size, size, size});
@@ -132,17 +99,13 @@ TEST_F(GlRendererTest, SceneScreenshotShowsSkyCubesRadialFillAndText) {
     title.params.alignV = TextAlignV::Middle;
     list.AddText("Cấp độ <color=#ffd54f>12</color>", title);
 
-    renderer_->Render(list, camera_);
+    gl_.renderer->Render(list, camera_);
     auto dir = std::filesystem::temp_directory_path() / "legion_render_test";
     std::filesystem::create_directories(dir);
     std::string path = (dir / "scene.png").string();
-    ASSERT_EQ(renderer_->SaveScreenshot(path), "");
+    ASSERT_EQ(gl_.renderer->SaveScreenshot(path), "");
     Image shot;
-    int channels = 0;
-    stbi_uc* data = stbi_load(path.c_str(), &shot.width, &shot.height, &channels, 4);
-    ASSERT_NE(data, nullptr) << path;
-    shot.rgba.assign(data, data + static_cast<std::size_t>(shot.width) * shot.height * 4);
-    stbi_image_free(data);
+    ASSERT_TRUE(testing::ReadPng(path, shot.rgba, shot.width, shot.height)) << path;
     ASSERT_EQ(shot.width, kWidth);
     ASSERT_EQ(shot.height, kHeight);
 
@@ -188,10 +151,10 @@ TEST_F(GlRendererTest, DrawCallsDoNotGrowWithTheNumberOfItems) {
         return list;
     };
 
-    renderer_->Render(crowd(3), camera_);
-    RenderStats few = renderer_->Stats();
-    renderer_->Render(crowd(300), camera_);
-    RenderStats many = renderer_->Stats();
+    gl_.renderer->Render(crowd(3), camera_);
+    RenderStats few = gl_.renderer->Stats();
+    gl_.renderer->Render(crowd(300), camera_);
+    RenderStats many = gl_.renderer->Stats();
 
     EXPECT_EQ(few.drawCalls, many.drawCalls);
     EXPECT_EQ(many.triangles - few.triangles, 297 * (12 + 48 + 2));
@@ -249,8 +212,8 @@ TEST_F(GlRendererTest, PresentCopiesTheFrameUnchangedToTheWindow) {
     list.AddRect(r);
     Image frame = Render(list);
 
-    renderer_->Present(window_->DrawableWidth(), window_->DrawableHeight());
-    ASSERT_EQ(window_->DrawableWidth(), kWidth);
+    gl_.renderer->Present(gl_.window->DrawableWidth(), gl_.window->DrawableHeight());
+    ASSERT_EQ(gl_.window->DrawableWidth(), kWidth);
     std::vector<std::uint8_t> screen(static_cast<std::size_t>(kWidth) * kHeight * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
@@ -284,14 +247,14 @@ TEST_F(GlRendererTest, WindowTargetDrawsTheSameFrameStraightIntoTheWindow) {
     list.AddRect(r);
     Image own = Render(list);
 
-    renderer_->SetWindowTarget(window_->DrawableWidth(), window_->DrawableHeight());
+    gl_.renderer->SetWindowTarget(gl_.window->DrawableWidth(), gl_.window->DrawableHeight());
     Image window = Render(list);
-    bool drawnInWindow = renderer_->FrameIsInWindow();
-    renderer_->RenderIntoOwnFrame(list);
-    bool keptAfterwards = !renderer_->FrameIsInWindow();
+    bool drawnInWindow = gl_.renderer->FrameIsInWindow();
+    gl_.renderer->RenderIntoOwnFrame(list);
+    bool keptAfterwards = !gl_.renderer->FrameIsInWindow();
     Image again;
-    EXPECT_TRUE(renderer_->ReadPixels(again.rgba, again.width, again.height));
-    renderer_->SetWindowTarget(0, 0);
+    EXPECT_TRUE(gl_.renderer->ReadPixels(again.rgba, again.width, again.height));
+    gl_.renderer->SetWindowTarget(0, 0);
 
     EXPECT_TRUE(drawnInWindow) << "the offscreen window has a depth buffer";
     EXPECT_TRUE(keptAfterwards);
@@ -341,12 +304,12 @@ TEST_F(GlRendererTest, SkyAndGroundCoverEveryPixelWhateverTheLastFrameLeft) {
         view.rotation = Quaternion::Euler(v.euler);
 
         Image afterRed, afterBlue;
-        renderer_->Render(red, facingWall);
-        renderer_->Render(empty, view);
-        ASSERT_TRUE(renderer_->ReadPixels(afterRed.rgba, afterRed.width, afterRed.height));
-        renderer_->Render(blue, facingWall);
-        renderer_->Render(empty, view);
-        ASSERT_TRUE(renderer_->ReadPixels(afterBlue.rgba, afterBlue.width, afterBlue.height));
+        gl_.renderer->Render(red, facingWall);
+        gl_.renderer->Render(empty, view);
+        ASSERT_TRUE(gl_.renderer->ReadPixels(afterRed.rgba, afterRed.width, afterRed.height));
+        gl_.renderer->Render(blue, facingWall);
+        gl_.renderer->Render(empty, view);
+        ASSERT_TRUE(gl_.renderer->ReadPixels(afterBlue.rgba, afterBlue.width, afterBlue.height));
 
         EXPECT_TRUE(afterRed.rgba == afterBlue.rgba);
     }
@@ -383,9 +346,9 @@ TEST_F(GlRendererTest, ScreenshotFailuresAreReportedNotSwallowed) {
     ASSERT_TRUE(fresh) << error;
     EXPECT_NE(fresh->SaveScreenshot("/tmp/never.png").find("no frame"), std::string::npos);
 
-    renderer_->Render(DrawList{}, camera_);
+    gl_.renderer->Render(DrawList{}, camera_);
     std::string bad = "/nonexistent-dir/legion/shot.png";
-    std::string message = renderer_->SaveScreenshot(bad);
+    std::string message = gl_.renderer->SaveScreenshot(bad);
     EXPECT_NE(message.find(bad), std::string::npos) << message;
 }
 

@@ -5,8 +5,6 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "tests/engine/render/driver_pin.h"
-
 namespace legion {
 namespace {
 
@@ -21,8 +19,8 @@ class SdlWindowTest : public ::testing::Test {
         window_ = SdlWindow::Create(ws, error);
         if (!window_)
             GTEST_SKIP() << "no offscreen window: " << error;
-        testing::PinGraphicsDriverLibraries();
-        window_->PollEvents(events_);  // drop whatever creating the window queued
+        SdlWindow::KeepGraphicsLibrariesLoaded();  // so leak checking sees only our code
+        window_->PollEvents(events_);              // drop whatever creating the window queued
     }
 
     static void PushButton(Uint32 type, Uint8 button, int x, int y) {

@@ -11,8 +11,8 @@
 #include "engine/render_scene/scene_render_module.h"
 #include "engine/ui/ui_draw_collector.h"
 #include "game/run/player.h"
-#include "tests/engine/render/driver_pin.h"
 #include "tests/game/run/run_fixture.h"
+#include "tests/support/offscreen_gl.h"
 
 namespace legion::testing {
 namespace {
@@ -20,26 +20,17 @@ namespace {
 class CrowdDrawCalls : public RunScene {
   protected:
     static void SetUpTestSuite() {
-        WindowSettings ws;
-        ws.offscreen = true;
         std::string error;
-        window_ = SdlWindow::Create(ws, error);
-        if (!window_) {
-            skipReason_ = "no GL context: " + error;
+        fonts_ = FontAtlas::Load(FontAtlas::kDefaultRegular, FontAtlas::kDefaultBold, error);
+        if (!fonts_) {
+            gl_.skipReason = "no fonts: " + error;
             return;
         }
-        PinGraphicsDriverLibraries();
-        fonts_ = FontAtlas::Load(FontAtlas::kDefaultRegular, FontAtlas::kDefaultBold, error);
-        renderer_ = GlRenderer::Create(fonts_.get(), error);
-        if (!renderer_) {
-            skipReason_ = "no GL renderer: " + error;
-            window_.reset();
-        }
+        gl_.Open(0, 0, fonts_.get());
     }
     static void TearDownTestSuite() {
-        renderer_.reset();  // needs the context, so before the window
+        gl_.Close();
         fonts_.reset();
-        window_.reset();
     }
 
     // Draws the scene's frames through the GL renderer from now on, as the window does.
@@ -51,33 +42,31 @@ class CrowdDrawCalls : public RunScene {
         });
         render.SetUiSource(
             [this](DrawList& list, const Camera&) { ui_.Collect(game.world(), list); });
-        render.SetFrameSize(window_->DrawableWidth(), window_->DrawableHeight());
-        render.SetRenderer(renderer_.get());
+        render.SetFrameSize(gl_.window->DrawableWidth(), gl_.window->DrawableHeight());
+        render.SetRenderer(gl_.renderer.get());
     }
     void TearDown() override {
         if (SceneRenderModule* render = game.world().GetModule<SceneRenderModule>())
             render->SetRenderer(nullptr);
     }
 
-    static inline std::unique_ptr<SdlWindow> window_;
+    static inline OffscreenGl gl_;
     static inline std::unique_ptr<FontAtlas> fonts_;
-    static inline std::unique_ptr<GlRenderer> renderer_;
-    static inline std::string skipReason_;
     UiDrawCollector ui_;
 };
 
 TEST_F(CrowdDrawCalls, StayTheSameWhenTheCrowdGrowsFromOneToHundreds) {
-    if (!renderer_)
-        GTEST_SKIP() << skipReason_;
+    if (!gl_.renderer)
+        GTEST_SKIP() << gl_.skipReason;
     OpenMain();
     AttachRenderer();
     game.RunFrames(2);
-    const RenderStats few = renderer_->Stats();
+    const RenderStats few = gl_.renderer->Stats();
     const int before = Player::ins()->CrowdCount();
 
     Player::ins()->SpawnSoldier(200);
     game.RunFrames(2);
-    const RenderStats many = renderer_->Stats();
+    const RenderStats many = gl_.renderer->Stats();
     const int added = Player::ins()->CrowdCount() - before;
 
     ASSERT_GT(added, 150) << "the spiral had room for the soldiers";

@@ -14,15 +14,8 @@
 
 #include "game/scenes/loading_screens.h"
 #include "game/scenes/palette.h"
+#include "tests/support/png_file.h"
 #include "tests/support/temp_dir.h"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace legion {
 namespace {
@@ -102,15 +95,8 @@ class Screenshots : public ::testing::Test {
                            "): " + ReadFile(d + "/err" + n);
             return shot;
         }
-        int channels = 0;
-        stbi_uc* data =
-            stbi_load((d + "/shot" + n + ".png").c_str(), &shot.width, &shot.height, &channels, 4);
-        if (!data) {
+        if (!testing::ReadPng(d + "/shot" + n + ".png", shot.rgba, shot.width, shot.height))
             shot.problem = "no readable screenshot at " + n + " s";
-            return shot;
-        }
-        shot.rgba.assign(data, data + static_cast<std::size_t>(shot.width) * shot.height * 4);
-        stbi_image_free(data);
         return shot;
     }
 
