@@ -2,8 +2,8 @@
 
 #include "engine/ui/graphic.h"
 #include "game/core/util.h"
-#include "game/scenes/widgets.h"
 #include "game/ui/weak_object.h"
+#include "game/ui/widgets.h"
 
 namespace legion {
 

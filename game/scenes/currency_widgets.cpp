@@ -1,10 +1,10 @@
 #include "game/scenes/currency_widgets.h"
 
 #include "game/core/scene_controller.h"
-#include "game/scenes/widgets.h"
 #include "game/ui/brick.h"
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/gold.h"
+#include "game/ui/widgets.h"
 
 namespace legion {
 

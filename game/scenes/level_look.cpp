@@ -10,10 +10,10 @@
 #include "engine/render_scene/scene_render_module.h"
 #include "game/arena/arena.h"
 #include "game/core/main_camera.h"
+#include "game/core/palette.h"
 #include "game/run/camera_follow.h"
 #include "game/run/level.h"
 #include "game/scenes/level_dressing.h"
-#include "game/scenes/palette.h"
 
 namespace legion {
 

@@ -13,7 +13,6 @@
 #include "game/scenes/loading_screens.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/sound_table.h"
-#include "game/scenes/widgets.h"
 #include "game/services/ads_manager.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/max_manager.h"
@@ -39,6 +38,7 @@
 #include "game/ui/popup_rate_game.h"
 #include "game/ui/popup_reward_collection.h"
 #include "game/ui/popup_setting.h"
+#include "game/ui/widgets.h"
 
 namespace legion {
 

@@ -2,8 +2,8 @@
 
 #include "game/core/form_loading.h"
 #include "game/core/game_manager.h"
-#include "game/scenes/palette.h"
-#include "game/scenes/widgets.h"
+#include "game/core/palette.h"
+#include "game/ui/widgets.h"
 
 namespace legion {
 

@@ -11,10 +11,10 @@
 #include "game/scenes/level_look.h"
 #include "game/scenes/loading_screens.h"
 #include "game/scenes/scenes.h"
-#include "game/scenes/widgets.h"
 #include "game/ui/brick.h"
 #include "game/ui/form_main.h"
 #include "game/ui/form_main_layout.h"
+#include "game/ui/widgets.h"
 
 namespace legion {
 

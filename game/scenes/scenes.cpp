@@ -8,7 +8,7 @@
 #include "game/core/main_camera.h"
 #include "game/core/scene_controller.h"
 #include "game/core/scene_kind.h"
-#include "game/scenes/widgets.h"
+#include "game/ui/widgets.h"
 
 namespace legion {
 

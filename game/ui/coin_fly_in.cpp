@@ -1,10 +1,10 @@
 #include "game/ui/coin_fly_in.h"
 
 #include "game/core/scene_controller.h"
-#include "game/scenes/widgets.h"
 #include "game/ui/fly_reward.h"
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/gold.h"
+#include "game/ui/widgets.h"
 
 namespace legion {
 

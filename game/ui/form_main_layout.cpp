@@ -3,8 +3,8 @@
 #include "engine/ui/canvas_group.h"
 #include "game/arena/army_shop.h"
 #include "game/core/particle_effect.h"
-#include "game/scenes/widgets.h"
 #include "game/ui/form_main.h"
+#include "game/ui/widgets.h"
 
 namespace legion {
 

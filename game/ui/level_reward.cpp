@@ -7,13 +7,13 @@
 #include "game/core/scene_controller.h"
 #include "game/core/sound_manager.h"
 #include "game/core/util.h"
-#include "game/scenes/widgets.h"
 #include "game/services/firebase_manager.h"
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/mission_events.h"
 #include "game/ui/popup_level_rise.h"
 #include "game/ui/weak_object.h"
+#include "game/ui/widgets.h"
 
 namespace legion {
 

@@ -6,9 +6,9 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
-#include "game/scenes/widgets.h"
 #include "game/ui/popup_panel.h"
 #include "game/ui/weak_object.h"
+#include "game/ui/widgets.h"
 
 namespace legion {
 

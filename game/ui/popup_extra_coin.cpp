@@ -5,10 +5,10 @@
 #include "game/core/data_manager.h"
 #include "game/core/scene_controller.h"
 #include "game/core/sound_manager.h"
-#include "game/scenes/widgets.h"
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/gold.h"
 #include "game/ui/popup_panel.h"
+#include "game/ui/widgets.h"
 
 namespace legion {
 

@@ -10,12 +10,12 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_environment.h"
 #include "game/core/game_manager.h"
-#include "game/scenes/widgets.h"
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/form_main.h"
 #include "game/ui/level_reward.h"
 #include "game/ui/popup_panel.h"
+#include "game/ui/widgets.h"
 
 namespace legion {
 

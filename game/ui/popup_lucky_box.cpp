@@ -5,11 +5,11 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/util.h"
-#include "game/scenes/widgets.h"
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/mission_events.h"
 #include "game/ui/popup_panel.h"
 #include "game/ui/weak_object.h"
+#include "game/ui/widgets.h"
 
 namespace legion {
 

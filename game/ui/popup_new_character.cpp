@@ -4,8 +4,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/util.h"
-#include "game/scenes/widgets.h"
 #include "game/ui/popup_panel.h"
+#include "game/ui/widgets.h"
 
 namespace legion {
 

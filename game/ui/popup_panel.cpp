@@ -1,6 +1,6 @@
 #include "game/ui/popup_panel.h"
 
-#include "game/scenes/widgets.h"
+#include "game/ui/widgets.h"
 
 namespace legion {
 

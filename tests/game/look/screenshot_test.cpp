@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/palette.h"
 #include "game/scenes/loading_screens.h"
-#include "game/scenes/palette.h"
 #include "tests/support/png_file.h"
 #include "tests/support/temp_dir.h"
 

@@ -4,10 +4,10 @@
 
 #include "engine/core/time.h"
 #include "game/core/util.h"
-#include "game/scenes/widgets.h"
 #include "game/ui/brick.h"
 #include "game/ui/get_money_kill_enemy_challenge.h"
 #include "game/ui/gold.h"
+#include "game/ui/widgets.h"
 #include "tests/game/popups/popups_fixture.h"
 
 namespace legion::testing {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
-#include "game/scenes/widgets.h"
 #include "game/ui/effect_gem.h"
 #include "game/ui/fly_reward_spawner.h"
+#include "game/ui/widgets.h"
 #include "tests/game/popups/popups_fixture.h"
 
 namespace legion::testing {

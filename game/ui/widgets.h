@@ -1,4 +1,4 @@
-// Small builders for the widgets the scene builders put together: one call per widget, with the
+// Small builders for the widgets the interface is put together from: one call per widget, with the
 // rectangle given as anchors (fractions of the parent), a pivot offset and a size in
 // reference-screen units.
 #pragma once

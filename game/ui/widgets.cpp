@@ -1,8 +1,8 @@
-#include "game/scenes/widgets.h"
+#include "game/ui/widgets.h"
 
 #include <algorithm>
 
-#include "game/scenes/palette.h"
+#include "game/core/palette.h"
 
 namespace legion::widgets {
 
