@@ -6,6 +6,10 @@
 //                   x_realtime  game seconds simulated per second of wall time (target ≥ 300),
 //                   game_s      game seconds per level, frames per level.
 //
+//   BM_GameFrame/P  one frame of the whole game once it is warm, on the main screen (P = 0)
+//                   and during the first seconds of level 1's run (P = 1), everything a
+//                   headless frame does. Counter: allocs_per_frame, which must be 0.
+//
 // The keys a level hands out are put back before each level, so that the lucky box (a later
 // part of the game) does not stop the series.
 #include <benchmark/benchmark.h>
@@ -21,7 +25,10 @@
 #include "engine/platform/web_request.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_environment.h"
+#include "game/run/player.h"
 #include "game/scenes/scenes.h"
+#include "game/ui/form_main.h"
+#include "tests/support/allocation_counter.h"
 
 namespace legion {
 namespace {
@@ -96,6 +103,39 @@ void BM_WholeLevel(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames) / levels;
 }
 BENCHMARK(BM_WholeLevel)->Iterations(6)->Unit(benchmark::kMillisecond);
+
+void BM_GameFrame(benchmark::State& state) {
+    const bool run = state.range(0) != 0;
+    Game game;
+    Bot bot({});
+    // The bot taps the start button; from then on nobody steers (the bot's own bookkeeping is
+    // not the game's), and the first stretch of level 1 is clear of traps.
+    auto ready = [&] {
+        Player* player = Player::TryGet();
+        return run ? player && player->isRunning() && player->CrowdCount() > 0
+                   : FormMain::TryGet() != nullptr;
+    };
+    for (int n = 0; !ready() && n < kMaxFramesPerLevel; ++n) {
+        if (run)
+            bot.Update();
+        game.Step();
+    }
+    if (!ready()) {
+        state.SkipWithError("the game did not get there");
+        return;
+    }
+    for (int i = 0; i < (run ? 60 : 600); ++i)  // the main screen's opening popups come and go
+        game.Step();
+    long long before = testing::AllocationCount();
+    for (auto _ : state)
+        game.Step();
+    state.counters["allocs_per_frame"] = static_cast<double>(testing::AllocationCount() - before) /
+                                         static_cast<double>(state.iterations());
+    if (run && Player::ins()->CrowdCount() == 0)
+        state.SkipWithError("the crowd was lost during the measured frames");
+}
+
+BENCHMARK(BM_GameFrame)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace legion

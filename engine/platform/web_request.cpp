@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace legion {
 
@@ -34,6 +35,7 @@ struct WebState {
     std::thread worker;
 
     // Main thread only.
+    std::vector<std::shared_ptr<Job>> spare;  // Pump's list, kept with its room between calls
     struct Entry {
         WebRequests::Callback callback;
         std::shared_ptr<Job> job;
@@ -252,10 +254,14 @@ void WebRequests::Cancel(WebRequestId id) {
 
 void WebRequests::Pump() {
     WebState& state = State();
-    std::deque<std::shared_ptr<Job>> done;
+    // Every frame calls this, nearly always with nothing finished: the list keeps its room from
+    // call to call, so a quiet frame allocates nothing. A callback pumping again gets a new one.
+    std::vector<std::shared_ptr<Job>> done = std::move(state.spare);
     {
         std::lock_guard lock(state.mutex);
-        done.swap(state.finished);
+        for (auto& job : state.finished)
+            done.push_back(std::move(job));
+        state.finished.clear();
     }
     for (const auto& job : done) {
         auto it = state.waiting.find(job->id);
@@ -267,6 +273,8 @@ void WebRequests::Pump() {
         if (callback)
             callback(job->response);
     }
+    done.clear();
+    state.spare = std::move(done);
 }
 
 std::size_t WebRequests::PendingCount() {
