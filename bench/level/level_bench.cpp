@@ -8,7 +8,8 @@
 //
 //   BM_GameFrame/P  one frame of the whole game once it is warm, on the main screen (P = 0)
 //                   and during the first seconds of level 1's run (P = 1), everything a
-//                   headless frame does. Counter: allocs_per_frame, which must be 0.
+//                   headless frame does plus collecting what the window would draw. Counters:
+//                   allocs_per_frame, which must be 0, and mesh_instances drawn.
 //
 // The keys a level hands out are put back before each level, so that the lucky box (a later
 // part of the game) does not stop the series.
@@ -23,8 +24,11 @@
 #include "engine/core/world.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/web_request.h"
+#include "engine/render_scene/scene_render_module.h"
+#include "engine/ui/ui_draw_collector.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_environment.h"
+#include "game/core/main_camera.h"
 #include "game/run/player.h"
 #include "game/scenes/scenes.h"
 #include "game/ui/form_main.h"
@@ -108,6 +112,16 @@ void BM_GameFrame(benchmark::State& state) {
     const bool run = state.range(0) != 0;
     Game game;
     Bot bot({});
+    // What the window draws each frame is collected too, as the window would (no GL here).
+    UiDrawCollector ui;
+    SceneRenderModule& render = *game.world->GetModule<SceneRenderModule>();
+    render.SetCameraSource([]() -> Camera* {
+        MainCamera* main = MainCamera::main();
+        return main ? &main->camera() : nullptr;
+    });
+    render.SetUiSource([&](DrawList& list, const Camera&) { ui.Collect(*game.world, list); });
+    render.SetFrameSize(1280, 720);
+    render.SetCollectWithoutRenderer(true);
     // The bot taps the start button; from then on nobody steers (the bot's own bookkeeping is
     // not the game's), and the first stretch of level 1 is clear of traps.
     auto ready = [&] {
@@ -131,6 +145,7 @@ void BM_GameFrame(benchmark::State& state) {
         game.Step();
     state.counters["allocs_per_frame"] = static_cast<double>(testing::AllocationCount() - before) /
                                          static_cast<double>(state.iterations());
+    state.counters["mesh_instances"] = static_cast<double>(render.drawList().Meshes().size());
     if (run && Player::ins()->CrowdCount() == 0)
         state.SkipWithError("the crowd was lost during the measured frames");
 }
