@@ -1,6 +1,6 @@
 # legion_game_data: the game's plain data code — the save record, the mission table and the level
 # files with their checks. It knows no engine objects, so tools, tests and fuzzers link it without
-# the rest of the game; legion_game links it too.
+# the rest of the game; legion_game links it too. The soldier catalogue is plain data as well.
 #
 # game/CMakeLists.txt globs core/*.cpp and run/*.cpp into legion_game: leave these files out of
 # that glob (list(REMOVE_ITEM LEGION_GAME_SOURCES ${LEGION_GAME_DATA_SOURCES})), or they would be
@@ -15,7 +15,8 @@ set(LEGION_GAME_DATA_SOURCES
     ${LEGION_ROOT}/game/run/level_writer.cpp
     ${LEGION_ROOT}/game/run/level_validation.cpp
     ${LEGION_ROOT}/game/run/level_simulation.cpp
-    ${LEGION_ROOT}/game/run/road_frame.cpp)
+    ${LEGION_ROOT}/game/run/road_frame.cpp
+    ${LEGION_ROOT}/game/run/soldier_catalogue.cpp)
 
 if(NOT TARGET legion_game_data)
   legion_library(legion_game_data SOURCES ${LEGION_GAME_DATA_SOURCES}
