@@ -420,13 +420,14 @@ void TweenManager::RestartSlot(std::uint32_t index, bool includeDelay, bool play
         RenderCycle(index, 0, 0.0f, false);
 }
 
-int TweenManager::KillAll(bool complete) {
+template <class Pick>
+int TweenManager::KillWhere(Pick pick, bool complete) {
     int killed = 0;
     const std::size_t n = active_.size();
     for (std::size_t i = 0; i < n; ++i) {
         std::uint32_t index = active_[i];
         TweenSlot& s = SlotAt(index);
-        if (s.state != State::Active || s.parent != kNoParent)
+        if (s.state != State::Active || !pick(s))
             continue;
         ++killed;
         if (complete)
@@ -436,20 +437,13 @@ int TweenManager::KillAll(bool complete) {
     return killed;
 }
 
+int TweenManager::KillAll(bool complete) {
+    // A sequence's children go with the sequence.
+    return KillWhere([](const TweenSlot& s) { return s.parent == kNoParent; }, complete);
+}
+
 int TweenManager::Kill(const Object& target, bool complete) {
-    int killed = 0;
-    const std::size_t n = active_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        std::uint32_t index = active_[i];
-        TweenSlot& s = SlotAt(index);
-        if (s.state != State::Active || s.targetObject != &target)
-            continue;
-        ++killed;
-        if (complete)
-            CompleteSlot(index);
-        KillSlot(index, true);
-    }
-    return killed;
+    return KillWhere([&](const TweenSlot& s) { return s.targetObject == &target; }, complete);
 }
 
 bool TweenManager::IsTweening(const Object& target) const {

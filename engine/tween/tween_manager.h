@@ -235,6 +235,10 @@ class TweenManager final : public WorldModule {
     detail::TweenExtra& ExtraOf(std::uint32_t index);
     std::uint32_t Allocate(float duration, const Object* target);
     std::uint64_t NextSeed();
+    // Kills (completing first when asked) every active tween whose slot `pick` accepts; returns
+    // how many.
+    template <class Pick>
+    int KillWhere(Pick pick, bool complete);
 
     void Step(std::uint32_t index, float dt);
     void Begin(std::uint32_t index);
