@@ -3,18 +3,13 @@
 #include <cmath>
 
 #include "engine/physics/physics_world.h"
+#include "engine/physics/physics_world_checks.h"
 #include "engine/physics/physics_world_impl.h"
 #include "engine/physics/shape_raycast.h"
 
 namespace legion {
 
-namespace {
-
-bool Finite(Vector3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-}  // namespace
+using physics_checks::Finite;
 
 // Queries trust the grid for colliders still inside the bounds they were filed with and check
 // the dirty ones one by one; when too many have moved, one rebuild is cheaper.
