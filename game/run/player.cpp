@@ -210,14 +210,24 @@ bool Player::IsPlaceFree(Vector3 worldCenter, float testRadius) const {
     // taken from the pool is in the world at once, a new one only from the next step, and the
     // crowd a gate leaves must not depend on which kind the pool handed out. The spiral's cells
     // are distinct, so the burst's own soldiers never stand in each other's place.
-    ColliderId hits[kPlaceTestHits];
-    int n = physics->world().OverlapSphere(worldCenter, testRadius, AllLayers, hits);
-    for (int i = 0; i < n; ++i) {
-        auto* collider = static_cast<Collider*>(physics->world().GetColliderUserData(hits[i]));
+    PhysicsWorld& world = physics->world();
+    auto placedSinceStep = [&](ColliderId id) {
+        auto* collider = static_cast<Collider*>(world.GetColliderUserData(id));
         auto* unit = collider ? collider->gameObject().GetComponent<SoldierBase>() : nullptr;
-        if (!unit || unit->placedAtStep != physics->stepsTaken())
+        return unit && unit->placedAtStep == physics->stepsTaken();
+    };
+    // Most places are free or plainly taken: one hit tells. Only a newcomer found first needs the
+    // full list.
+    ColliderId first[1];
+    if (world.OverlapSphere(worldCenter, testRadius, AllLayers, first) == 0)
+        return true;
+    if (!placedSinceStep(first[0]))
+        return false;
+    ColliderId hits[kPlaceTestHits];
+    int n = world.OverlapSphere(worldCenter, testRadius, AllLayers, hits);
+    for (int i = 0; i < n; ++i)
+        if (!placedSinceStep(hits[i]))
             return false;
-    }
     return n < static_cast<int>(std::size(hits));  // a full buffer may hide an older collider
 }
 
