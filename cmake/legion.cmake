@@ -50,6 +50,18 @@ function(legion_bench name)
   legion_options(${name})
 endfunction()
 
+# legion_fuzzer(NAME SOURCES ... DEPS ...): a libFuzzer harness (clang, LEGION_FUZZ only); the
+# sanitizers come from LEGION_SANITIZE as for every target (scripts/fuzz turns them on).
+function(legion_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_include_directories(${name} PRIVATE ${LEGION_ROOT})
+  legion_options(${name})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
+
 # legion_add_subfolders(): adds every folder below the current one that has a CMakeLists.txt
 # (tests, benchmarks, fuzzers). A developer may leave some out with LEGION_SKIP_DIRS, a regular
 # expression on the relative path, e.g. while one is half-written.

@@ -536,7 +536,9 @@ struct Choice {
     }
 };
 
-RunSimulation Simulate(const LevelTemplate& level, const RunPolicy& policy) {
+}  // namespace
+
+RunSimulation SimulateRun(const LevelTemplate& level, const RunPolicy& policy) {
     Road road(level, policy);
     RunState s = road.Start();
     Choice choice;
@@ -545,12 +547,6 @@ RunSimulation Simulate(const LevelTemplate& level, const RunPolicy& policy) {
     s.result.survivors = static_cast<int>(s.crowd.size());
     s.result.power = s.Power();
     return s.result;
-}
-
-}  // namespace
-
-RunSimulation SimulateRun(const LevelTemplate& level, const RunPolicy& policy) {
-    return Simulate(level, policy);
 }
 
 struct RunPlanner::Impl {
