@@ -7,7 +7,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
-#include "game/run/soldier_catalogue.h"
+#include "game/data/soldier_catalogue.h"
 
 namespace legion::bench {
 

@@ -24,7 +24,7 @@
 #include "game/core/game_environment.h"
 #include "game/core/main_camera.h"
 #include "game/core/pool_soldier.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/run/camera_follow.h"
 #include "game/run/controller.h"
 #include "game/run/level.h"
@@ -32,7 +32,7 @@
 #include "game/run/player.h"
 #include "game/run/run_layers.h"
 #include "game/run/soldier_base.h"
-#include "game/run/soldier_catalogue.h"
+#include "game/data/soldier_catalogue.h"
 #include "game/run/soldier_prefab.h"
 #include "tests/support/allocation_counter.h"
 

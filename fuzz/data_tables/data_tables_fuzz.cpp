@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/core/mission_data.h"
-#include "game/run/soldier_catalogue.h"
+#include "game/data/mission_data.h"
+#include "game/data/soldier_catalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace legion;

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/run/level_file.h"
-#include "game/run/level_writer.h"
+#include "game/data/level_file.h"
+#include "game/data/level_writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace legion;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/game_save.h"
+#include "game/data/game_save.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace legion;

@@ -11,11 +11,11 @@
 #include "game/core/game_manager.h"
 #include "game/core/object_pooler.h"
 #include "game/core/pool_soldier.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/core/sound_manager.h"
 #include "game/run/run_layers.h"
 #include "game/run/soldier_base.h"
-#include "game/ui/mission_events.h"
+#include "game/core/mission_events.h"
 
 namespace legion {
 

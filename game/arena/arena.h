@@ -24,7 +24,7 @@
 #include "engine/tween/tween.h"
 #include "game/arena/data_matrix.h"
 #include "game/core/singleton.h"
-#include "game/run/level_data.h"
+#include "game/data/level_data.h"
 
 namespace legion {
 

@@ -6,7 +6,7 @@
 #include "game/arena/arena.h"
 #include "game/arena/arena_input.h"
 #include "game/arena/enemy_matrix.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/core/timer.h"
 #include "game/run/level_manager.h"
 #include "game/run/soldier_base.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/core/game_save.h"
+#include "game/data/game_save.h"
 
 namespace legion {
 

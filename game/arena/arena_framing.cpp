@@ -7,8 +7,8 @@
 #include "engine/math/quaternion.h"
 #include "game/arena/arena_builder.h"
 #include "game/core/main_camera.h"
-#include "game/run/level_data.h"
-#include "game/run/run_rules.h"
+#include "game/data/level_data.h"
+#include "game/data/run_rules.h"
 
 namespace legion {
 

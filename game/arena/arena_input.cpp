@@ -13,7 +13,7 @@
 #include "game/arena/arena.h"
 #include "game/core/data_manager.h"
 #include "game/core/main_camera.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/run/controller.h"
 #include "game/run/level_manager.h"
 #include "game/run/run_layers.h"

@@ -5,13 +5,13 @@
 #include "game/arena/arena.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/core/sound_manager.h"
 #include "game/core/timer.h"
 #include "game/core/util.h"
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/gold.h"
-#include "game/ui/mission_events.h"
+#include "game/core/mission_events.h"
 #include "game/ui/weak_object.h"
 
 namespace legion {

@@ -16,7 +16,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/tween/tween.h"
-#include "game/core/game_save.h"
+#include "game/data/game_save.h"
 #include "game/core/singleton.h"
 
 namespace legion {

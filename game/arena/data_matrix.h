@@ -9,7 +9,7 @@
 #include <array>
 
 #include "engine/core/game_object.h"
-#include "game/core/game_save.h"
+#include "game/data/game_save.h"
 #include "game/run/trans_pos.h"
 
 namespace legion {

@@ -4,7 +4,7 @@
 #include "engine/platform/log.h"
 #include "game/core/constant.h"
 #include "game/core/game_environment.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/services/firebase_manager.h"
 
 namespace legion {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/platform/date_time.h"
-#include "game/core/game_save.h"
-#include "game/core/mission_data.h"
+#include "game/data/game_save.h"
+#include "game/data/mission_data.h"
 #include "game/core/singleton.h"
 
 namespace legion {

@@ -9,7 +9,7 @@
 
 #include "engine/core/prefab.h"
 #include "game/core/fifo_queue.h"
-#include "game/core/game_save.h"
+#include "game/data/game_save.h"
 #include "game/core/singleton.h"
 
 namespace legion {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/run/level_manager.h"
 #include "game/run/player.h"
 #include "game/run/soldier_base.h"

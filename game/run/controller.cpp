@@ -4,7 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/run/level_manager.h"
 #include "game/run/player.h"
 #include "game/run/soldier_base.h"

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "game/core/singleton.h"
-#include "game/run/run_rules.h"
+#include "game/data/run_rules.h"
 
 namespace legion {
 

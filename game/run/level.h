@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "game/run/level_data.h"
+#include "game/data/level_data.h"
 #include "game/run/road.h"
 
 namespace legion {

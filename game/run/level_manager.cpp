@@ -5,7 +5,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_environment.h"
 #include "game/core/game_manager.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/core/timer.h"
 #include "game/run/camera_follow.h"
 #include "game/run/player.h"

@@ -18,7 +18,7 @@
 #include "game/run/player.h"
 #include "game/run/road.h"
 #include "game/run/run_layers.h"
-#include "game/run/run_rules.h"
+#include "game/data/run_rules.h"
 #include "game/run/soldier.h"
 #include "game/run/soldier_model.h"
 #include "game/run/tnt.h"

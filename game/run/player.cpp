@@ -13,7 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/main_camera.h"
 #include "game/core/pool_soldier.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/core/sound_manager.h"
 #include "game/core/timer.h"
 #include "game/run/camera_follow.h"
@@ -22,7 +22,7 @@
 #include "game/run/road.h"
 #include "game/run/run_fx.h"
 #include "game/run/soldier.h"
-#include "game/run/square_spiral.h"
+#include "game/data/square_spiral.h"
 #include "game/run/world_text.h"
 #include "game/ui/form_main.h"
 

@@ -18,7 +18,7 @@
 #include "engine/tween/small_function.h"
 #include "engine/tween/tween.h"
 #include "game/core/singleton.h"
-#include "game/run/run_rules.h"
+#include "game/data/run_rules.h"
 
 namespace legion {
 

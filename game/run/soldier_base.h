@@ -18,7 +18,7 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/animation_curve.h"
 #include "engine/tween/tween.h"
-#include "game/core/game_save.h"
+#include "game/data/game_save.h"
 #include "game/run/soldier_states.h"
 
 namespace legion {

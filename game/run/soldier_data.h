@@ -8,7 +8,7 @@
 #include <map>
 
 #include "engine/core/prefab.h"
-#include "game/core/game_save.h"
+#include "game/data/game_save.h"
 
 namespace legion {
 

@@ -13,7 +13,7 @@
 
 #include "engine/animation/soldier_rig.h"
 #include "engine/render_scene/drawable.h"
-#include "game/run/soldier_catalogue.h"
+#include "game/data/soldier_catalogue.h"
 
 namespace legion {
 

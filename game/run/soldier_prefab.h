@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "engine/animation/animator_controller.h"
-#include "game/run/run_rules.h"
-#include "game/run/soldier_catalogue.h"
+#include "game/data/run_rules.h"
+#include "game/data/soldier_catalogue.h"
 #include "game/run/soldier_data.h"
 
 namespace legion {

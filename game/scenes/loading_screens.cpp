@@ -1,6 +1,6 @@
 #include "game/scenes/loading_screens.h"
 
-#include "game/core/form_loading.h"
+#include "game/ui/form_loading.h"
 #include "game/core/game_manager.h"
 #include "game/core/palette.h"
 #include "game/ui/widgets.h"

@@ -1,6 +1,6 @@
 #include "game/arena/arena_input.h"
 #include "game/core/main_camera.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/run/camera_follow.h"
 #include "game/run/controller.h"
 #include "game/run/level_manager.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/event_system.h"
 #include "game/core/audio_output.h"
 #include "game/core/main_camera.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/core/scene_kind.h"
 #include "game/ui/widgets.h"
 

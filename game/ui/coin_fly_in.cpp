@@ -1,6 +1,6 @@
 #include "game/ui/coin_fly_in.h"
 
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/ui/fly_reward.h"
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/gold.h"

@@ -12,7 +12,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "game/core/game_save.h"
+#include "game/data/game_save.h"
 
 namespace legion {
 

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "game/core/game_save.h"
+#include "game/data/game_save.h"
 
 namespace legion {
 

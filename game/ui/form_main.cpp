@@ -18,7 +18,7 @@
 #include "game/core/main_camera.h"
 #include "game/core/particle_effect.h"
 #include "game/core/position_converter.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/core/sound_manager.h"
 #include "game/core/timer.h"
 #include "game/ui/end_level_reward.h"

@@ -6,7 +6,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_environment.h"
 #include "game/core/game_manager.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/core/sound_manager.h"
 #include "game/run/player.h"
 #include "game/services/firebase_manager.h"

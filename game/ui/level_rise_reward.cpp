@@ -4,7 +4,7 @@
 
 #include "engine/platform/json.h"
 #include "engine/platform/json_reader.h"
-#include "game/core/data_fields.h"
+#include "game/data/data_fields.h"
 
 namespace legion {
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/game_save.h"
+#include "game/data/game_save.h"
 
 namespace legion {
 

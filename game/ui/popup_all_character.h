@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "game/core/game_save.h"
-#include "game/core/popup_base.h"
+#include "game/data/game_save.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

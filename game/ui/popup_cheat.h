@@ -1,7 +1,7 @@
 // PopupCheat: the developer menu.
 #pragma once
 
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

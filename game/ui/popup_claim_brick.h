@@ -1,7 +1,7 @@
 // PopupClaimBrick: the bricks of one completed daily mission, plain or doubled by an ad.
 #pragma once
 
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

@@ -1,7 +1,7 @@
 // PopupDailyChallenge: the entry to the merge and defense challenges.
 #pragma once
 
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

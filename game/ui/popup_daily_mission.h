@@ -1,7 +1,7 @@
 // PopupDailyMission: today's missions and their bricks.
 #pragma once
 
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

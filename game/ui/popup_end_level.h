@@ -16,7 +16,7 @@
 #include "engine/core/prefab.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphic.h"
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

@@ -1,7 +1,7 @@
 // PopupExample: a test popup that nothing opens.
 #pragma once
 
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

@@ -3,7 +3,7 @@
 // operation of the game calls that opener, a control of the scene may.
 #pragma once
 
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

@@ -1,7 +1,7 @@
 // PopupLanguage: the choice of the game's language.
 #pragma once
 
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/ui/scroll_rect.h"
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 #include "game/ui/level_rise_reward.h"
 
 namespace legion {

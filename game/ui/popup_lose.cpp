@@ -2,7 +2,7 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/core/sound_manager.h"
 #include "game/ui/popup_panel.h"
 #include "game/ui/widgets.h"

@@ -3,7 +3,7 @@
 // "Btn_TryAgain" reloads the level.
 #pragma once
 
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

@@ -6,7 +6,7 @@
 #include "game/core/sound_manager.h"
 #include "game/core/util.h"
 #include "game/ui/coin_fly_in.h"
-#include "game/ui/mission_events.h"
+#include "game/core/mission_events.h"
 #include "game/ui/popup_panel.h"
 #include "game/ui/weak_object.h"
 #include "game/ui/widgets.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/ui/button.h"
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

@@ -1,7 +1,7 @@
 // PopupLuckySpin: the lucky wheel.
 #pragma once
 
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

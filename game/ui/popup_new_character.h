@@ -5,8 +5,8 @@
 #pragma once
 
 #include "game/arena/arena_catalog.h"
-#include "game/core/game_save.h"
-#include "game/core/popup_base.h"
+#include "game/data/game_save.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

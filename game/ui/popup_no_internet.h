@@ -1,7 +1,7 @@
 // PopupNoInternet: the notice that the device is offline.
 #pragma once
 
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

@@ -1,7 +1,7 @@
 // PopupOfflineEarning: the gold earned while the game was closed.
 #pragma once
 
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

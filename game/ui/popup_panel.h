@@ -13,7 +13,7 @@
 
 #include "engine/core/prefab.h"
 #include "engine/ui/button.h"
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

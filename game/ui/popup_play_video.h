@@ -1,7 +1,7 @@
 // PopupPlayVideo: the promotional videos with their gold reward.
 #pragma once
 
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

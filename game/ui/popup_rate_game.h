@@ -1,7 +1,7 @@
 // PopupRateGame: the request to rate the game.
 #pragma once
 
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

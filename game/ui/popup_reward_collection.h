@@ -1,7 +1,7 @@
 // PopupRewardCollection: the gold paid for a finished statue.
 #pragma once
 
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

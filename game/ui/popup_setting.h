@@ -1,7 +1,7 @@
 // PopupSetting: music, sound, language and privacy settings.
 #pragma once
 
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

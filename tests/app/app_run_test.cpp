@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/game_save.h"
+#include "game/data/game_save.h"
 #include "tests/app/run_legion.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,7 +1,7 @@
 // Levels of a test's own making, for tests that play the real main scene on known geometry.
 #pragma once
 
-#include "game/run/level_data.h"
+#include "game/data/level_data.h"
 
 namespace legion::testing {
 

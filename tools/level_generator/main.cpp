@@ -23,9 +23,9 @@
 #include <iostream>
 #include <string>
 
-#include "game/run/level_file.h"
-#include "game/run/level_validation.h"
-#include "game/run/level_writer.h"
+#include "game/data/level_file.h"
+#include "game/data/level_validation.h"
+#include "game/data/level_writer.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "game/run/level_file.h"
-#include "game/run/level_simulation.h"
-#include "game/run/level_validation.h"
+#include "game/data/level_file.h"
+#include "game/data/level_simulation.h"
+#include "game/data/level_validation.h"
 
 int main(int argc, char** argv) {
     using namespace legion;

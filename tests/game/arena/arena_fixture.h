@@ -28,7 +28,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/object_pooler.h"
 #include "game/core/pool_soldier.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/run/level_manager.h"
 #include "game/run/run_layers.h"
 #include "game/run/soldier_base.h"

@@ -1,4 +1,4 @@
-#include "game/core/game_save.h"
+#include "game/data/game_save.h"
 
 #include <gtest/gtest.h>
 

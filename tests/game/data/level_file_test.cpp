@@ -1,4 +1,4 @@
-#include "game/run/level_file.h"
+#include "game/data/level_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/platform/json.h"
-#include "game/run/level_writer.h"
+#include "game/data/level_writer.h"
 #include "tests/game/data/level_fixture.h"
 
 namespace legion {

@@ -1,4 +1,4 @@
-#include "game/core/mission_data.h"
+#include "game/data/mission_data.h"
 
 #include <gtest/gtest.h>
 

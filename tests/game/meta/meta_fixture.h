@@ -9,7 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/ui/form_main.h"
 #include "game/ui/popup_language.h"
 #include "tests/support/game_harness.h"

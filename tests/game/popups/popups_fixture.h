@@ -9,7 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/tween/tween_manager.h"
 #include "game/core/data_manager.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "tests/support/game_harness.h"
 
 namespace legion::testing {

@@ -2,7 +2,7 @@
 // write could never pass for another step's record.
 #pragma once
 
-#include "game/core/game_save.h"
+#include "game/data/game_save.h"
 
 namespace legion::testing {
 

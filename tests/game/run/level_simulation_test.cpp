@@ -1,10 +1,10 @@
 // The level checker's run simulation: the rules it plays by, one obstacle at a time, and the
 // check it backs.
-#include "game/run/level_simulation.h"
+#include "game/data/level_simulation.h"
 
 #include <gtest/gtest.h>
 
-#include "game/run/level_validation.h"
+#include "game/data/level_validation.h"
 
 namespace legion {
 namespace {

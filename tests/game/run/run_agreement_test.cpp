@@ -5,7 +5,7 @@
 // the trap when the front sets the explosive off.
 #include <gtest/gtest.h>
 
-#include "game/run/level_simulation.h"
+#include "game/data/level_simulation.h"
 #include "tests/game/run/run_fixture.h"
 
 namespace legion::testing {

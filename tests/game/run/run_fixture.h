@@ -14,7 +14,7 @@
 #include "engine/physics_scene/physics_module.h"
 #include "game/core/game_manager.h"
 #include "game/core/main_camera.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/run/camera_follow.h"
 #include "game/run/level.h"
 #include "game/run/level_manager.h"

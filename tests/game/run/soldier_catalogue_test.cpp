@@ -1,5 +1,5 @@
 // The shipped soldier catalogue and the loader's checks.
-#include "game/run/soldier_catalogue.h"
+#include "game/data/soldier_catalogue.h"
 
 #include <gtest/gtest.h>
 

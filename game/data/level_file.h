@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/run/level_data.h"
+#include "game/data/level_data.h"
 
 namespace legion {
 

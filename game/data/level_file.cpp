@@ -1,4 +1,4 @@
-#include "game/run/level_file.h"
+#include "game/data/level_file.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,8 +7,8 @@
 
 #include "engine/platform/json.h"
 #include "engine/platform/json_reader.h"
-#include "game/core/data_fields.h"
-#include "game/run/level_names.h"
+#include "game/data/data_fields.h"
+#include "game/data/level_names.h"
 
 namespace legion {
 

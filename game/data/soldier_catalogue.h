@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
-#include "game/core/game_save.h"
+#include "game/data/game_save.h"
 
 namespace legion {
 

@@ -1,4 +1,4 @@
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 
 #include <string>
 

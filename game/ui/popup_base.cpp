@@ -1,8 +1,8 @@
-#include "game/core/popup_base.h"
+#include "game/ui/popup_base.h"
 
 #include "engine/core/world.h"
 #include "engine/tween/tween_manager.h"
-#include "game/core/scene_controller.h"
+#include "game/ui/scene_controller.h"
 #include "game/core/scene_kind.h"
 #include "game/core/sound_manager.h"
 #include "game/run/controller.h"

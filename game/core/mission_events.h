@@ -8,7 +8,7 @@
 // it goes out with the game's next save. Every report refreshes the main screen's mark.
 #pragma once
 
-#include "game/core/game_save.h"
+#include "game/data/game_save.h"
 
 namespace legion {
 

@@ -1,10 +1,10 @@
-#include "game/run/level_writer.h"
+#include "game/data/level_writer.h"
 
 #include <string>
 
 #include "engine/platform/json.h"
-#include "game/core/data_fields.h"
-#include "game/run/level_names.h"
+#include "game/data/data_fields.h"
+#include "game/data/level_names.h"
 
 namespace legion {
 

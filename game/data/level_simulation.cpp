@@ -1,4 +1,4 @@
-#include "game/run/level_simulation.h"
+#include "game/data/level_simulation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "game/run/road_frame.h"
-#include "game/run/run_rules.h"
-#include "game/run/square_spiral.h"
+#include "game/data/road_frame.h"
+#include "game/data/run_rules.h"
+#include "game/data/square_spiral.h"
 
 namespace legion {
 

@@ -1,10 +1,10 @@
-#include "game/core/game_save.h"
+#include "game/data/game_save.h"
 
 #include <concepts>
 
 #include "engine/platform/json.h"
 #include "engine/platform/json_reader.h"
-#include "game/core/data_fields.h"
+#include "game/data/data_fields.h"
 
 namespace legion {
 

@@ -1,4 +1,4 @@
-#include "game/core/form_loading.h"
+#include "game/ui/form_loading.h"
 
 #include "engine/tween/tween_manager.h"
 #include "game/core/game_manager.h"

@@ -1,4 +1,4 @@
-#include "game/core/mission_data.h"
+#include "game/data/mission_data.h"
 
 #include <algorithm>
 #include <cassert>
@@ -7,7 +7,7 @@
 
 #include "engine/platform/json.h"
 #include "engine/platform/json_reader.h"
-#include "game/core/data_fields.h"
+#include "game/data/data_fields.h"
 
 namespace legion {
 

@@ -16,7 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "game/core/game_save.h"
+#include "game/data/game_save.h"
 #include "game/core/singleton.h"
 
 namespace legion {

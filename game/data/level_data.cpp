@@ -1,10 +1,10 @@
-#include "game/run/level_data.h"
+#include "game/data/level_data.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/run/level_file.h"
-#include "game/run/level_names.h"
+#include "game/data/level_file.h"
+#include "game/data/level_names.h"
 
 namespace legion {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/run/level_data.h"
+#include "game/data/level_data.h"
 
 namespace legion {
 

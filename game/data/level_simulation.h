@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "game/run/level_data.h"
+#include "game/data/level_data.h"
 
 namespace legion {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "game/run/level_data.h"
+#include "game/data/level_data.h"
 
 namespace legion {
 

@@ -1,4 +1,4 @@
-#include "game/run/soldier_catalogue.h"
+#include "game/data/soldier_catalogue.h"
 
 #include <cstdint>
 #include <fstream>
@@ -7,7 +7,7 @@
 
 #include "engine/platform/json.h"
 #include "engine/platform/json_reader.h"
-#include "game/core/data_fields.h"
+#include "game/data/data_fields.h"
 
 namespace legion {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "game/run/level_data.h"
+#include "game/data/level_data.h"
 
 namespace legion::level_names {
 

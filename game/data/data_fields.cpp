@@ -1,4 +1,4 @@
-#include "game/core/data_fields.h"
+#include "game/data/data_fields.h"
 
 #include <charconv>
 #include <cmath>

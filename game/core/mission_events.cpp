@@ -1,4 +1,4 @@
-#include "game/ui/mission_events.h"
+#include "game/core/mission_events.h"
 
 #include "engine/platform/log.h"
 #include "game/core/data_manager.h"

@@ -1,10 +1,10 @@
-#include "game/run/road_frame.h"
+#include "game/data/road_frame.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "game/run/run_rules.h"
+#include "game/data/run_rules.h"
 
 namespace legion {
 

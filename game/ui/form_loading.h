@@ -4,7 +4,7 @@
 
 #include "engine/tween/animation_curve.h"
 #include "engine/ui/button.h"
-#include "game/core/form_base.h"
+#include "game/ui/form_base.h"
 
 namespace legion {
 

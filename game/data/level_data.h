@@ -5,7 +5,7 @@
 //     const LevelTemplate* t = table->Find(save.level);
 //
 // The scene builder turns a template into objects; nothing here knows about objects. One file is
-// read with LoadLevelFile (game/run/level_file.h); level_validation.h checks a level's layout.
+// read with LoadLevelFile (game/data/level_file.h); level_validation.h checks a level's layout.
 //
 // LEVEL FILE FORMAT — assets/data/levels/level_<N>.json, one JSON object. World units, degrees,
 // y up, z forward (left-handed). Positions are world positions unless stated otherwise. Fields
@@ -73,7 +73,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "game/core/game_save.h"
+#include "game/data/game_save.h"
 
 namespace legion {
 

@@ -1,12 +1,12 @@
-#include "game/run/level_validation.h"
+#include "game/data/level_validation.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "game/run/level_file.h"
-#include "game/run/level_simulation.h"
+#include "game/data/level_file.h"
+#include "game/data/level_simulation.h"
 
 namespace legion {
 
