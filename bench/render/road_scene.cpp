@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/animation/soldier_poses.h"
 #include "game/run/soldier_model.h"
+#include "game/run/soldier_poses.h"
 
 namespace legion::bench {
 

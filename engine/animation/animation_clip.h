@@ -1,11 +1,11 @@
 // AnimationClip: one authored motion as the state machine sees it: a length, a loop flag and
 // named events at points of the motion. The clip carries no key frames: the pose a renderer
-// draws for it comes from the state's pose tag (see soldier_poses.h), so the clip only has to
+// draws for it comes from the state's pose tag (see animation_pose.h), so the clip only has to
 // say how long a pass takes and when its events fire.
 //
 //     AnimationClip attack("attack", 0.6f, /*loop=*/false);
-//     attack.AddEvent(0.4f, "OnAttack");         // normalized time: 40 % through the pass
-//     attack.AddEventAtSeconds(0.6f, "OnAttackEnd");
+//     attack.AddEvent(0.4f, "Hit");              // normalized time: 40 % through the pass
+//     attack.AddEventAtSeconds(0.6f, "End");
 //
 // Events are kept sorted by time (events at the same time keep the order they were added in),
 // which is the order the animator fires them in.

@@ -1,9 +1,9 @@
 // Animator: the component that runs an AnimatorController on one object — parameters, the
 // current state and its clip time, transitions, crossfades and the clips' timed events.
 //
-//     auto* anim = soldier->AddComponent<Animator>();
-//     anim->SetController(soldierController);     // shared, finalized (animator_controller.h)
-//     anim->AddEventListener([&](const std::string& e) { if (e == "OnAttack") Strike(); });
+//     auto* anim = unit->AddComponent<Animator>();
+//     anim->SetController(unitController);        // shared, finalized (animator_controller.h)
+//     anim->AddEventListener([&](const std::string& e) { if (e == "Hit") Strike(); });
 //     anim->SetTrigger("Attack");                  // taken at the animator's next update
 //     AnimationPose pose = anim->pose();           // what the renderer draws
 //
@@ -34,25 +34,6 @@
 //
 // A frame allocates nothing: parameters and states are found by name without building strings,
 // and the per-pass scratch is sized from the controller once, in SetController.
-//
-// ---- The soldier controller (assets/data/animations/soldier.json) --------------------------
-// The soldier code drives it with these names; the asset and the soldier code must agree.
-//   Triggers "Idle", "Run", "Jump", "Attack", "Die", "Victory": any-state transitions to the
-//     states idle, run, jump, the attack kind's state, die and victory. A trigger aimed at the
-//     state already playing waits unconsumed, which is why every soldier state reset-triggers
-//     (ResetAllTriggers) before it sets its own.
-//   int "AttackKind": which state "Attack" leads to: 0 melee strike (state "attack"),
-//     1 ranged shot ("shoot"), 2 twin shot ("shoot_twin"); any other value strikes. Set it
-//     whenever the soldier is (re)enabled: parameters keep values, but a fresh soldier starts
-//     at the default 0.
-//   float "Speed": multiplies the run cycle's rate (1 = the road run; the battle walk is slower).
-//   States and their clips: idle (loop), run (loop), jump (once, then back to run),
-//     attack (once; event "OnAttack" at 40 %, "OnAttackEnd" at 100 %), shoot (once; "OnAttack"
-//     at 40 %, "OnAttackEnd" at 100 %), shoot_twin (once; "OnAttackRange2" at 40 %,
-//     "OnAttackEnd" at 100 %), die (once, holds lying), victory (loop).
-//   The event names are the relay's operations (OnAttack, OnAttackEnd, OnAttackRange2): the
-//     relay component is an AnimationEventReceiver on the soldier's model object.
-//   Pose tags (soldier_poses.h): idle, run, jump, strike, shoot, die, victory.
 #pragma once
 
 #include <cstdint>
@@ -69,7 +50,7 @@
 namespace legion {
 
 // A component on the animator's object that wants its events. Derive a Component from it too:
-//     class SoldierAnimEvent : public Component, public AnimationEventReceiver { ... };
+//     class HitRelay : public Component, public AnimationEventReceiver { ... };
 class AnimationEventReceiver {
   public:
     virtual ~AnimationEventReceiver() = default;

@@ -4,11 +4,11 @@
 // animator_controller_json.h), finalized, and then shared read-only by every animator that
 // uses it.
 //
-//     auto c = std::make_shared<AnimatorController>("soldier");
+//     auto c = std::make_shared<AnimatorController>("unit");
 //     c->AddParameter(AnimatorParameter::Trigger("Attack"));
 //     c->AddClip(AnimationClip("idle", 2.0f, true));
 //     AnimationClip& attack = c->AddClip(AnimationClip("attack", 0.6f, false));
-//     attack.AddEvent(0.4f, "OnAttack");
+//     attack.AddEvent(0.4f, "Hit");
 //     c->AddState({.name = "idle", .clip = "idle"});
 //     c->AddState({.name = "attack", .clip = "attack", .pose = "strike"});
 //     c->AddAnyStateTransition({.to = "attack", .conditions =
@@ -109,7 +109,7 @@ struct AnimatorState {
     float speed = 1.0f;  // multiplier of the clip's rate (>= 0)
     // Optional float parameter that multiplies `speed` at run time (a negative value reads 0).
     std::string speedParameter{};
-    // What the renderer draws for this state (for soldiers, a SoldierPoseKind name); empty
+    // What the renderer draws for this state (a name the game's pose maths knows); empty
     // means the state's own name.
     std::string pose{};
     std::vector<AnimatorTransition> transitions{};

@@ -1,19 +1,19 @@
 // Reading an AnimatorController from an authored JSON file (assets/data/animations/*.json).
 //
-//     AnimatorControllerLoad soldier =
-//     LoadAnimatorController("assets/data/animations/soldier.json"); if (!soldier) {
-//     LogError(soldier.error); return; } animator->SetController(soldier.controller);
+//     AnimatorControllerLoad unit = LoadAnimatorController("assets/data/animations/unit.json");
+//     if (!unit) { LogError(unit.error); return; }
+//     animator->SetController(unit.controller);
 //
 // The layout, every field checked (an unknown field is an error, so a misspelt "exitTime" cannot
 // silently turn a timed transition into an instant one):
 //
-//   { "name": "soldier",                                       optional text
+//   { "name": "unit",                                          optional text
 //     "parameters": [ { "name": "Speed", "type": "float",       float | int | bool | trigger
 //                       "default": 1 } ],                       optional; not for triggers
 //     "clips": [ { "name": "attack", "length": 0.6,            seconds of one pass, > 0
 //                  "loop": false,                               optional, default false
-//                  "events": [ { "name": "OnAttack", "at": 0.4 },       normalized 0..1, or
-//                              { "name": "OnAttackEnd", "seconds": 0.6 } ] } ],  0..length
+//                  "events": [ { "name": "Hit", "at": 0.4 },            normalized 0..1, or
+//                              { "name": "End", "seconds": 0.6 } ] } ],       0..length
 //     "states": [ { "name": "attack", "clip": "attack",
 //                   "speed": 1,                                 optional multiplier, >= 0
 //                   "speedParameter": "AttackSpeed",            optional float parameter
@@ -33,7 +33,7 @@
 //          "equals" / "notEqual" (int); every mode but set, true and false needs "value".
 //
 // Every fault is reported, one per line, each as "<source>: <path>: <what is wrong>", for
-// example "assets/data/animations/soldier.json: states[3].transitions[0].to: no state named
+// example "assets/data/animations/unit.json: states[3].transitions[0].to: no state named
 // 'idel'". Nothing here throws or crashes on bad input.
 #pragma once
 

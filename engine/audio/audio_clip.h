@@ -1,7 +1,7 @@
 // AudioClip: a named, immutable piece of float PCM at 44,100 frames a second, mono or stereo.
 //
 //     std::vector<float> pcm = ...;                       // interleaved L, R, L, R ... for stereo
-//     std::shared_ptr<const AudioClip> clip = AudioClip::Create("CollectCoin", 1, std::move(pcm));
+//     std::shared_ptr<const AudioClip> clip = AudioClip::Create("coin", 1, std::move(pcm));
 //     source.SetClip(clip);
 //
 // Clips are shared: every source that plays one, and the mixer while it renders it, holds a

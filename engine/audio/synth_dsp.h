@@ -1,6 +1,15 @@
 // The synthesiser's building blocks: a portable random generator, oscillators, envelopes,
-// filters, and a canvas that notes are rendered into. Internal to engine/audio (Synth is the
-// public face); kept in its own pair so the effect and music recipes read as recipes.
+// filters, and a canvas that notes are rendered into. A game writes its sounds as recipes over
+// these parts and wraps the samples into clips (AudioClip::Create):
+//
+//     synth::Canvas canvas(0.3, 1, /*wrap=*/false);
+//     synth::Rng rng(7);
+//     synth::Note ding;
+//     ding.wave = synth::Wave::Sine;
+//     ding.hz = synth::MidiToHz(84);
+//     synth::Render(canvas, 0.0, ding, rng);
+//     canvas.Normalize(0.8f);
+//     auto clip = AudioClip::Create("ding", 1, std::move(canvas.samples()));
 //
 // Everything here is deterministic: the same calls give the same samples on every run, since the
 // only randomness is Rng, whose sequence is fixed by its seed.
@@ -53,7 +62,8 @@ class Oscillator {
   public:
     Oscillator(Wave wave, float startPhase = 0.0f) : wave_(wave), phase_(startPhase) {}
     Wave wave() const { return wave_; }
-    // The next sample in [-1, 1] at `hz` Hz.
+    // The next sample at `hz` Hz: in [-1, 1], except that the narrow pulses are shifted to
+    // average zero (Pulse25 peaks at 1.5, Pulse12 at 1.75).
     float Next(float hz, Rng& rng) {
         switch (wave_) {
             case Wave::Sine:

@@ -13,37 +13,10 @@
 #include "engine/audio/audio_source.h"
 #include "game/core/data_sound.h"
 #include "game/core/singleton.h"
+#include "game/core/sound_effect.h"
 #include "game/core/sound_object.h"
 
 namespace legion {
-
-// Index into SoundManager::soundEffects, and where each is played.
-enum class SoundEffect {
-    ClickButton = 0,  // every menu and popup button, every popup close
-    Victory = 1,
-    Lose = 2,
-    AttackRange = 3,
-    AttackMelee = 4,
-    NewCharacter = 5,
-    CollectCoin = 6,  // a currency counter counts up
-    Death = 7,
-    NewSoldier = 8,
-    Jump = 9,
-    Ready = 10,
-    Fight = 11,
-    KeyAndChest = 12,
-    SpawnLv1 = 13,  // ... SpawnLv9 = 21: a ranged soldier of level 1..9 placed (level + 12)
-    SpawnLv2,
-    SpawnLv3,
-    SpawnLv4,
-    SpawnLv5,
-    SpawnLv6,
-    SpawnLv7,
-    SpawnLv8,
-    SpawnLv9,
-    bossWarning = 22,
-};
-inline constexpr int kSoundEffectCount = 23;
 
 class SoundManager : public Singleton<SoundManager> {
   public:

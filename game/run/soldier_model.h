@@ -1,4 +1,4 @@
-// SoldierModel: draws a soldier as the primitive figure of engine/animation/soldier_rig.h,
+// SoldierModel: draws a soldier as the primitive figure of game/run/soldier_rig.h,
 // posed from its animator, in the colours, size and gear of its catalogue look. It sits on the
 // soldier's "Model" object (feet at its origin); the work happens only when a frame is drawn.
 //
@@ -11,9 +11,9 @@
 // what the software rasteriser of a machine without a GPU has to hold at 60 frames a second.
 #pragma once
 
-#include "engine/animation/soldier_rig.h"
 #include "engine/render_scene/drawable.h"
 #include "game/data/soldier_catalogue.h"
+#include "game/run/soldier_rig.h"
 
 namespace legion {
 

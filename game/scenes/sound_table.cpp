@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/audio/synth.h"
 #include "game/core/sound_manager.h"
+#include "game/core/synth.h"
 
 namespace legion {
 
@@ -32,14 +32,14 @@ Data_Sound Music(int track) {
 void BuildSoundTable(SoundManager& manager) {
     auto names = Synth::EffectNames();
     manager.soundEffects.clear();
-    for (int i = 0; i < Synth::kSoundEffectCount; ++i) {
+    for (int i = 0; i < kSoundEffectCount; ++i) {
         std::string_view name = names[static_cast<std::size_t>(i)];
         manager.soundEffects.emplace_back(
             SoundChild(manager, "Sound_" + std::string(name), {Effect(name)}));
     }
     manager.soundSpawnCats_New.clear();
     for (int i = 0; i < Synth::kSpawnCatCount; ++i) {
-        std::string_view name = names[static_cast<std::size_t>(Synth::kSoundEffectCount + i)];
+        std::string_view name = names[static_cast<std::size_t>(kSoundEffectCount + i)];
         manager.soundSpawnCats_New.emplace_back(
             SoundChild(manager, "Sound_" + std::string(name), {Effect(name)}));
     }

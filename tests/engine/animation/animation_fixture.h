@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,16 +85,6 @@ inline std::shared_ptr<AnimatorController> BuildTestController() {
     const std::string error = c->Finalize();
     EXPECT_EQ(error, "");
     return c;
-}
-
-inline std::filesystem::path SoldierAssetPath() {
-    return std::filesystem::path(LEGION_SOURCE_DIR) / "assets/data/animations/soldier.json";
-}
-
-inline std::shared_ptr<const AnimatorController> LoadSoldierController() {
-    AnimatorControllerLoad load = LoadAnimatorController(SoldierAssetPath());
-    EXPECT_TRUE(load) << load.error;
-    return load.controller;
 }
 
 // A world with one object carrying an animator that records every event it hears.

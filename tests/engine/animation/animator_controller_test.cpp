@@ -1,4 +1,4 @@
-// Authoring: controllers built in code and read from JSON, the soldier asset, and the errors a
+// Authoring: controllers built in code and read from JSON, and the errors a
 // broken file gives (each naming the file, the element and the field).
 #include "engine/animation/animator_controller.h"
 
@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "engine/animation/animator_controller_json.h"
-#include "engine/animation/soldier_poses.h"
 #include "tests/engine/animation/animation_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -56,51 +55,6 @@ TEST(AnimatorControllerTest, FinalizeReportsEveryFaultOfACodeBuiltController) {
                                  "apply to the float parameter 'Speed'"));
     EXPECT_THAT(error, HasSubstr("anyStateTransitions[0].exitTime: a transition from any state"));
     EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 5) << error;
-}
-
-TEST(AnimatorControllerTest, SoldierAssetHasTheNamesTheSoldierCodeUses) {
-    auto soldier = LoadSoldierController();
-    ASSERT_TRUE(soldier);
-
-    for (const char* trigger : {"Idle", "Run", "Jump", "Attack", "Die", "Victory"}) {
-        const int i = soldier->FindParameter(trigger);
-        ASSERT_GE(i, 0) << trigger;
-        EXPECT_EQ(soldier->parameters()[size_t(i)].type, AnimatorParameterType::Trigger);
-    }
-    EXPECT_GE(soldier->FindParameter("AttackKind"), 0);
-    EXPECT_GE(soldier->FindParameter("Speed"), 0);
-    EXPECT_EQ(soldier->states()[size_t(soldier->defaultState())].name, "idle");
-
-    struct Timed {
-        const char* clip;
-        bool loop;
-        std::vector<std::pair<float, std::string>> events;
-    };
-    const Timed clips[] = {
-        {"idle", true, {}},
-        {"run", true, {}},
-        {"jump", false, {}},
-        {"attack", false, {{0.4f, "OnAttack"}, {1.0f, "OnAttackEnd"}}},
-        {"shoot", false, {{0.4f, "OnAttack"}, {1.0f, "OnAttackEnd"}}},
-        {"shoot_twin", false, {{0.4f, "OnAttackRange2"}, {1.0f, "OnAttackEnd"}}},
-        {"die", false, {}},
-        {"victory", true, {}},
-    };
-    for (const Timed& t : clips) {
-        SCOPED_TRACE(t.clip);
-        const int i = soldier->FindClip(t.clip);
-        ASSERT_GE(i, 0);
-        const AnimationClip& clip = soldier->clips()[size_t(i)];
-        EXPECT_EQ(clip.loop(), t.loop);
-        std::vector<std::pair<float, std::string>> events;
-        for (const AnimationEvent& e : clip.events())
-            events.emplace_back(e.time, e.name);
-        EXPECT_EQ(events, t.events);
-        EXPECT_GE(soldier->FindState(t.clip), 0) << "each clip has its state of the same name";
-    }
-    // Every state's pose tag is one the renderer knows, so no soldier silently stands idle.
-    for (const AnimatorState& s : soldier->states())
-        EXPECT_TRUE(SoldierPoseKindFromName(s.pose.empty() ? s.name : s.pose)) << s.name;
 }
 
 // ---- JSON errors ----------------------------------------------------------------------------

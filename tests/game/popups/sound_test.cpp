@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/audio/synth.h"
 #include "game/core/sound_manager.h"
+#include "game/core/synth.h"
 #include "game/scenes/sound_table.h"
 #include "tests/game/popups/popups_fixture.h"
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/animation/soldier_poses.h"
 #include "engine/render/draw_list.h"
 #include "game/run/soldier_model.h"
+#include "game/run/soldier_poses.h"
 
 namespace legion {
 namespace {

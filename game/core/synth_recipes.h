@@ -1,5 +1,5 @@
 // The recipes behind Synth: one function per sound effect and a composer for the music tracks.
-// Internal to engine/audio; Synth wraps their samples into clips.
+// Internal to the game's sound code; Synth wraps their samples into clips.
 #pragma once
 
 #include <span>
@@ -12,7 +12,7 @@ struct EffectRecipe {
     std::string_view name;
     std::vector<float> (*make)();  // mono samples at kRate, peak below 1
 };
-// Every effect, in the game's SoundEffect order (ClickButton … bossWarning), then SpawnCat1 …
+// Every effect, in SoundEffect order (ClickButton … bossWarning), then SpawnCat1 …
 // SpawnCat10.
 std::span<const EffectRecipe> EffectRecipes();
 

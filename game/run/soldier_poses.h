@@ -24,7 +24,7 @@
 #include <string_view>
 
 #include "engine/animation/animation_pose.h"
-#include "engine/animation/soldier_rig.h"
+#include "game/run/soldier_rig.h"
 
 namespace legion {
 

@@ -1,6 +1,6 @@
 // The soldier's pose math, checked where a player would see a fault: feet, hands, head and the
 // weapon's tip in figure space (feet at the origin, y up, z forward).
-#include "engine/animation/soldier_poses.h"
+#include "game/run/soldier_poses.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,75 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/animation/soldier_poses.h"
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller_json.h"
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "tests/engine/animation/animation_fixture.h"
+#include "engine/core/world.h"
+#include "game/run/soldier_poses.h"
 
 namespace legion::test {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+std::shared_ptr<const AnimatorController> LoadSoldierController() {
+    AnimatorControllerLoad load = LoadAnimatorController(std::filesystem::path(LEGION_SOURCE_DIR) /
+                                                         "assets/data/animations/soldier.json");
+    EXPECT_TRUE(load) << load.error;
+    return load.controller;
+}
+
+TEST(SoldierControllerTest, AssetHasTheNamesTheSoldierCodeUses) {
+    auto soldier = LoadSoldierController();
+    ASSERT_TRUE(soldier);
+
+    for (const char* trigger : {"Idle", "Run", "Jump", "Attack", "Die", "Victory"}) {
+        const int i = soldier->FindParameter(trigger);
+        ASSERT_GE(i, 0) << trigger;
+        EXPECT_EQ(soldier->parameters()[size_t(i)].type, AnimatorParameterType::Trigger);
+    }
+    EXPECT_GE(soldier->FindParameter("AttackKind"), 0);
+    EXPECT_GE(soldier->FindParameter("Speed"), 0);
+    EXPECT_EQ(soldier->states()[size_t(soldier->defaultState())].name, "idle");
+
+    struct Timed {
+        const char* clip;
+        bool loop;
+        std::vector<std::pair<float, std::string>> events;
+    };
+    const Timed clips[] = {
+        {"idle", true, {}},
+        {"run", true, {}},
+        {"jump", false, {}},
+        {"attack", false, {{0.4f, "OnAttack"}, {1.0f, "OnAttackEnd"}}},
+        {"shoot", false, {{0.4f, "OnAttack"}, {1.0f, "OnAttackEnd"}}},
+        {"shoot_twin", false, {{0.4f, "OnAttackRange2"}, {1.0f, "OnAttackEnd"}}},
+        {"die", false, {}},
+        {"victory", true, {}},
+    };
+    for (const Timed& t : clips) {
+        SCOPED_TRACE(t.clip);
+        const int i = soldier->FindClip(t.clip);
+        ASSERT_GE(i, 0);
+        const AnimationClip& clip = soldier->clips()[size_t(i)];
+        EXPECT_EQ(clip.loop(), t.loop);
+        std::vector<std::pair<float, std::string>> events;
+        for (const AnimationEvent& e : clip.events())
+            events.emplace_back(e.time, e.name);
+        EXPECT_EQ(events, t.events);
+        EXPECT_GE(soldier->FindState(t.clip), 0) << "each clip has its state of the same name";
+    }
+    // Every state's pose tag is one the renderer knows, so no soldier silently stands idle.
+    for (const AnimatorState& s : soldier->states())
+        EXPECT_TRUE(SoldierPoseKindFromName(s.pose.empty() ? s.name : s.pose)) << s.name;
+}
 
 struct AttackRelay : Component, AnimationEventReceiver {
     bool alive = true;
@@ -28,10 +89,10 @@ struct AttackRelay : Component, AnimationEventReceiver {
     }
 };
 
-class SoldierAnimatorTest : public AnimatorFixture {
+class SoldierAnimatorTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Use(LoadSoldierController());
+        anim->SetController(LoadSoldierController());
         relay = object->AddComponent<AttackRelay>();
         world.Step(kFrame);  // Start; the unit stands idle
     }
@@ -40,6 +101,9 @@ class SoldierAnimatorTest : public AnimatorFixture {
             world.Step(kFrame);
     }
 
+    World world;
+    GameObject* object = GameObject::Create("soldier");
+    Animator* anim = object->AddComponent<Animator>();
     AttackRelay* relay = nullptr;
 };
 

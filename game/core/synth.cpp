@@ -1,16 +1,16 @@
-#include "engine/audio/synth.h"
+#include "game/core/synth.h"
 
 #include <array>
 #include <string>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/synth_recipes.h"
+#include "game/core/synth_recipes.h"
 
 namespace legion {
 
 namespace {
 
-constexpr int kEffectCount = Synth::kSoundEffectCount + Synth::kSpawnCatCount;
+constexpr int kEffectCount = kSoundEffectCount + Synth::kSpawnCatCount;
 
 const std::array<std::string_view, kEffectCount>& Names() {
     static const std::array<std::string_view, kEffectCount> names = [] {

@@ -1,4 +1,4 @@
-#include "engine/animation/soldier_poses.h"
+#include "game/run/soldier_poses.h"
 
 #include <cmath>
 

@@ -5,12 +5,13 @@
 //     auto music = Synth::MakeMusic("music_level");      // loops seamlessly
 //     for (auto& clip : Synth::MakeAll()) bank[clip->name()] = clip;
 //
-// Effects are mono and short. Their names, in order, are the game's SoundEffect values 0 … 22
-// (ClickButton, Victory, Lose, AttackRange, AttackMelee, NewCharacter, CollectCoin, Death,
-// NewSoldier, Jump, Ready, Fight, KeyAndChest, SpawnLv1 … SpawnLv9, bossWarning), then the melee
-// "placed on the arena" sounds SpawnCat1 … SpawnCat10 (by soldier level). The music tracks are
-// music_home, music_level, music_challenge and music_defense: mono, 27 to 36 seconds, meant to
-// be played with loop on (the end runs seamlessly into the start).
+// The sounds are the game's own recipes, built from the engine's synthesiser parts
+// (engine/audio/synth_dsp.h). Effects are mono and short. Their names, in order, are the
+// SoundEffect values 0 … 22 (sound_effect.h: ClickButton, Victory, Lose, AttackRange, AttackMelee,
+// NewCharacter, CollectCoin, Death, NewSoldier, Jump, Ready, Fight, KeyAndChest, SpawnLv1 …
+// SpawnLv9, bossWarning), then the melee "placed on the arena" sounds SpawnCat1 … SpawnCat10 (by
+// soldier level). The music tracks are music_home, music_level, music_challenge and music_defense:
+// mono, 27 to 36 seconds, meant to be played with loop on (the end runs seamlessly into the start).
 #pragma once
 
 #include <memory>
@@ -18,13 +19,14 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/sound_effect.h"
+
 namespace legion {
 
 class AudioClip;
 
 class Synth {
   public:
-    static constexpr int kSoundEffectCount = 23;  // the game's SoundEffect values
     static constexpr int kSpawnCatCount = 10;
     static constexpr int kMusicCount = 4;
 

@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "engine/audio/synth_dsp.h"
-#include "engine/audio/synth_recipes.h"
+#include "game/core/synth_recipes.h"
 
 namespace legion::synth {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/audio/synth_dsp.h"
-#include "engine/audio/synth_recipes.h"
+#include "game/core/synth_recipes.h"
 
 namespace legion::synth {
 

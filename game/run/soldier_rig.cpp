@@ -1,4 +1,4 @@
-#include "engine/animation/soldier_rig.h"
+#include "game/run/soldier_rig.h"
 
 #include "engine/math/quaternion.h"
 

@@ -1,4 +1,4 @@
-#include "engine/audio/synth.h"
+#include "game/core/synth.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ TEST(SynthTest, EffectNamesAreTheGamesInSoundEffectOrder) {
     ASSERT_EQ(names.size(), kGameEffects.size());
     for (std::size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(names[i], kGameEffects[i]) << i;
-    EXPECT_EQ(names[Synth::kSoundEffectCount - 1], "bossWarning");
+    EXPECT_EQ(names[kSoundEffectCount - 1], "bossWarning");
 }
 
 TEST(SynthTest, EveryEffectIsAShortAudibleMonoClipWithinFullScale) {
