@@ -1,8 +1,8 @@
 // GameObject: a named node of a scene with a Transform and a list of components.
 //
-//     GameObject* go = GameObject::Create("Gate");          // in the active scene
-//     auto* gate = go->AddComponent<MultiGate>();
-//     go->transform().SetParent(&road->transform(), false);
+//     GameObject* go = GameObject::Create("Door");          // in the active scene
+//     auto* door = go->AddComponent<SlidingDoor>();
+//     go->transform().SetParent(&room->transform(), false);
 //     GameObject::Destroy(go);                               // removed at the end of the frame
 //
 // The scene owns its objects; the object owns its components. Use Weak<T> to keep a reference.

@@ -1,11 +1,11 @@
 // Prefab: a builder function plus its authored data, producing a fresh object tree.
 //
-//     Prefab soldierPrefab{"Soldier_melee1", [data](Transform* parent) {
-//         GameObject* go = GameObject::Create("Soldier_melee1", parent);
-//         go->AddComponent<Soldier>()->stats = data;
+//     Prefab knightPrefab{"Knight", [data](Transform* parent) {
+//         GameObject* go = GameObject::Create("Knight", parent);
+//         go->AddComponent<Knight>()->stats = data;
 //         return go;
 //     }};
-//     GameObject* copy = Instantiate(soldierPrefab, &arena->transform());
+//     GameObject* copy = Instantiate(knightPrefab, &castle->transform());
 //
 // Awake and OnEnable of the new tree run after the builder has returned, so a builder may wire
 // references freely before any component code sees them.

@@ -17,7 +17,7 @@ GameObject* SceneGraph::Adopt(std::unique_ptr<GameObject> object) {
     return raw;
 }
 
-// Constant time whatever the scene's size: crowds move soldiers between the pool and the scene
+// Constant time whatever the scene's size: pools move objects in and out of the scene
 // many times a frame. The last object takes the released one's place.
 std::unique_ptr<GameObject> SceneGraph::Release(GameObject* object) {
     std::size_t i = object->sceneIndex_;

@@ -86,7 +86,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         w->NoteHierarchyChange();
     if (newParent) {
         newParent->children_.push_back(this);
-        // A child lives and dies with its parent's scene (a soldier handed back to a pool that
+        // A child lives and dies with its parent's scene (an object handed back to a pool that
         // survives scene changes must survive them too).
         gameObject_.MoveToScene(newParent->gameObject().scene());
     }

@@ -4,7 +4,7 @@
 // Every game object has exactly one Transform, owned by the object itself; the tree links are
 // non-owning (the scene owns every object). World values are always current: each transform
 // keeps its world matrix and rotation until its own or an ancestor's local values change, so a
-// crowd of soldiers under one moving container costs one matrix product per soldier per change,
+// crowd of units under one moving container costs one matrix product per unit per change,
 // not a walk up the tree per read.
 #pragma once
 

@@ -3,7 +3,7 @@
 // a world without the module, reads return "nothing pressed" and injections are dropped.
 //
 //     if (Input::GetMouseButtonDown(0)) startPos = Input::mousePosition();   // pixels
-//     if (Input::GetKeyDown(KeyCode::Escape)) ClosePopup();
+//     if (Input::GetKeyDown(KeyCode::Escape)) CloseMenu();
 //     Input::InjectPointerReference(PointerPhase::Down, {540, 300});         // a scenario drag
 //
 // The mouse stands in for touch: button 0 is the touch, other buttons are never pressed.

@@ -138,7 +138,7 @@ NavResult<AgentSystem> AgentSystem::Create(std::unique_ptr<NavMesh> mesh,
                     " agents");
     }
     // Velocity sampling: 7 directions, 2 rings, 3 refinements (about 45 samples per agent)
-    // avoids well at a cost that stays small for a battle's few dozen units.
+    // avoids well at a cost that stays small for a few dozen units.
     dtObstacleAvoidanceParams avoidance = *system->crowd_->getObstacleAvoidanceParams(0);
     avoidance.velBias = 0.5f;
     avoidance.adaptiveDivs = 7;

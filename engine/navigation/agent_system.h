@@ -1,4 +1,4 @@
-// AgentSystem: moves the battle's agents over a NavMesh toward their follow targets, steering
+// AgentSystem: moves agents over a NavMesh toward their follow targets, steering
 // them round each other, and only while it is active.
 //
 //     NavResult<NavMesh> floor = NavMesh::BuildFloor({0, 0, 0}, {12, 8});
@@ -6,13 +6,13 @@
 //     NavResult<AgentSystem> built = AgentSystem::Create(std::move(floor.value), settings);
 //     if (!built) { LogError(built.error); return; }
 //     AgentSystem& agents = *built.value;
-//     NavAgent soldier = agents.AddAgent({-4, 0, 0}, {.speed = 1.5f, .radius = 0.4f});
+//     NavAgent knight = agents.AddAgent({-4, 0, 0}, {.speed = 1.5f, .radius = 0.4f});
 //     NavAgent enemy = agents.AddAgent({4, 0, 0}, {.speed = 1.5f, .radius = 0.4f});
-//     soldier.Follow(enemy);
+//     knight.Follow(enemy);
 //     agents.SetActive(true);              // the battle starts
 //     // every frame:
 //     agents.Update(Time::deltaTime);      // seconds of game time
-//     transform.SetPositionAndRotation(soldier.position(), soldier.rotation());
+//     transform.SetPositionAndRotation(knight.position(), knight.rotation());
 //
 // Each agent is a crowd member: it plans along the mesh to its target, samples velocities that
 // avoid its neighbours, and overlapping bodies are pushed apart. Positions never leave the mesh,

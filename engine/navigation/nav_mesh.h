@@ -33,7 +33,7 @@ struct NavResult {
 };
 
 // Build parameters. Sizes in world units unless a comment says cells (cellSize wide, cellHeight
-// tall). The defaults suit a soldier-sized agent on an arena of a few tens of units.
+// tall). The defaults suit a person-sized agent on a floor of a few tens of units.
 struct NavMeshSettings {
     float cellSize = 0.1f;     // voxel width; smaller is more exact and slower (> 0)
     float cellHeight = 0.05f;  // voxel height (> 0)

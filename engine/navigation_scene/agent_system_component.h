@@ -1,4 +1,4 @@
-// AgentSystemComponent: the battle's navigation on an object of the scene. It builds a navigation
+// AgentSystemComponent: navigation on an object of the scene. It builds a navigation
 // mesh of a flat rectangular floor, owns the AgentSystem on it, and each frame moves the agents
 // of its NavMeshAgentComponents — only while its object is active and the component enabled, by
 // game time (Time::deltaTime), so a paused game or a deactivated system moves nothing.

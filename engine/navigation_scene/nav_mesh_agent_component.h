@@ -1,10 +1,10 @@
 // NavMeshAgentComponent: one unit's agent in an AgentSystemComponent. While the system runs it
 // walks its object towards the follow target at `speed`, round the other agents, and writes the
 // object's position and facing every frame. On a flat floor the object keeps its own height
-// (a soldier stands a little above its cell marker); with followMeshHeight it stands
+// (a unit may stand a little above a marker); with followMeshHeight it stands
 // `baseOffset` above the mesh instead (the mesh surface lies within a cell height of the floor).
 //
-//     auto* agent = soldier->AddComponent<NavMeshAgentComponent>();
+//     auto* agent = knight->AddComponent<NavMeshAgentComponent>();
 //     agent->radius = 0.4f;
 //     agent->SetSystem(arenaNavigation);          // joins at the object's position
 //     agent->followTarget = enemy->gameObject();  // walks to it while the system is active

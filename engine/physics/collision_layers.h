@@ -1,10 +1,10 @@
 // The 32 collision layers: their names, which pairs of layers interact, and query masks.
 //
 //     CollisionLayers& layers = world.Layers();
-//     layers.SetName(8, "Soldier");
-//     layers.SetName(9, "Road");
-//     layers.SetCollision(8, 8, false);                 // soldiers pass through each other
-//     LayerMask roads = layers.GetMask({"Road"});       // for a ray cast
+//     layers.SetName(8, "Player");
+//     layers.SetName(9, "Ground");
+//     layers.SetCollision(8, 8, false);                 // players pass through each other
+//     LayerMask ground = layers.GetMask({"Ground"});    // for a ray cast
 //
 // The matrix is symmetric by construction: SetCollision(a, b) also sets (b, a). Every pair
 // interacts until told otherwise. Layer 0 is named "Default"; the others start unnamed.

@@ -43,7 +43,7 @@ void PhysicsWorld::Impl::Refresh(std::uint32_t index) {
     ColliderSlot& c = colliders[index];
     if (c.shape.type == ShapeType::Sphere && c.body != None && c.poseIsIdentity &&
         c.shape.center == Vector3{}) {
-        // The commonest collider (a soldier's ball at its body's origin) needs no rotation.
+        // The commonest collider (a ball at its body's origin) needs no rotation.
         Vector3 p = bodies[c.body].position;
         float r = c.shape.radius;
         c.geometry.type = ShapeType::Sphere;

@@ -4,11 +4,11 @@
 //     BodyDesc desc;
 //     desc.position = {0, 3, 0};
 //     BodyId body = world.CreateBody(desc);
-//     ColliderDesc soldier;
-//     soldier.shape = ColliderShape::Capsule({0, 0, 0}, 0.25f, 1.2f);
-//     soldier.body = body;
-//     soldier.userData = component;            // whatever the bridge maps back from
-//     ColliderId id = world.CreateCollider(soldier);
+//     ColliderDesc knight;
+//     knight.shape = ColliderShape::Capsule({0, 0, 0}, 0.25f, 1.2f);
+//     knight.body = body;
+//     knight.userData = component;            // whatever the bridge maps back from
+//     ColliderId id = world.CreateCollider(knight);
 //
 //     for (int n = world.AccumulateTime(deltaTime); n > 0; --n) {
 //         // copy moved transforms in (SetBodyPose / SetColliderPose), then:

@@ -5,7 +5,8 @@
 // set directly or MovePosition/MoveRotation) and pushes dynamic bodies without being pushed
 // back. A dynamic body is integrated at the fixed step: gravity, forces, drag, then pushed out
 // of the solid colliders it overlaps. Rotation is integrated from the angular velocity but
-// contacts do not make bodies spin: this game's bodies are soldiers, not tumbling crates.
+// contacts do not make bodies spin: the bodies this engine serves are upright characters, not
+// tumbling crates.
 #pragma once
 
 #include <cstdint>

@@ -13,7 +13,7 @@
 //         }
 //     }
 //     if (!file.Ok()) return file.ErrorText();
-//     // e.g. "assets/data/levels/level_3.json: roads[2].waypoints[0]: expected an array, found
+//     // e.g. "assets/data/maps/map_3.json: roads[2].waypoints[0]: expected an array, found
 //     //       a number"
 //
 // A failed read records one error naming the file, the path to the value and what was wrong,

@@ -2,7 +2,7 @@
 //
 //     PrefsStore prefs;
 //     if (auto err = prefs.Open(dataDir / "prefs.sqlite3"); !err.empty()) LogError(err);
-//     prefs.SetString("GameSave", text);
+//     prefs.SetString("SaveRecord", text);
 //     prefs.Save();   // one transaction: the whole batch of changes lands, or none of it
 //
 // Table `prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID`, WAL journal with

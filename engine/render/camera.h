@@ -1,12 +1,12 @@
 // Camera: a perspective view of the world and the conversions between world, viewport and screen
-// space that gameplay and UI code need (world-to-screen for labels over soldiers, rays through a
+// space that gameplay and UI code need (world-to-screen for labels over units, rays through a
 // touch point for picking).
 //
 //     Camera cam;
 //     cam.pixelWidth = 540; cam.pixelHeight = 960;        // the frame's size in pixels
 //     cam.position = {0, 12, -10};
 //     cam.rotation = Quaternion::Euler(45, 0, 0);          // look down the road
-//     Vector3 s = cam.WorldToScreenPoint(soldier);          // s.x, s.y pixels, s.z depth
+//     Vector3 s = cam.WorldToScreenPoint(unitHead);         // s.x, s.y pixels, s.z depth
 //     Ray r = cam.ScreenPointToRay({touch.x, touch.y});
 //
 // Conventions: world space is y up, z forward, x right (left-handed); the camera looks along its

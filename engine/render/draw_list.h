@@ -4,7 +4,7 @@
 //
 //     list.Clear();                                           // start of the render step
 //     list.AddMesh(MeshKind::Capsule, transform.LocalToWorld(), Color::Hex(0x3f7fff));
-//     list.AddShadow(soldierFeet, 0.45f);
+//     list.AddShadow(unitFeet, 0.45f);
 //     list.AddRect({.rect = {20, 900, 200, 60}, .color = Color::Hex(0x2c3e50), .cornerRadius =
 //     16}); list.AddText("Cấp 12", {.rect = {20, 900, 200, 60}, .params = {.fontSize = 36}});
 //     renderer.Render(list, camera);
@@ -39,7 +39,7 @@ struct MeshInstance {
     Color color;
 };
 
-// A soft dark disc lying on a horizontal surface (under a soldier's feet): cheaper than shadow
+// A soft dark disc lying on a horizontal surface (under a unit's feet): cheaper than shadow
 // maps and what makes a crowd read as standing on the road.
 struct BlobShadow {
     Vector3 center;         // world, on the surface

@@ -1,7 +1,7 @@
 // The primitive meshes everything in the game is built from, generated in code. They are low
-// poly on purpose: a soldier's body (cubes, tubes, wedges and spikes) stays under 100 triangles
+// poly on purpose: a figure's body (cubes, tubes, wedges and spikes) stays under 100 triangles
 // with all its gear, so the software rasteriser of a machine without a GPU still holds the frame
-// rate with hundreds of soldiers.
+// rate with hundreds of figures.
 //
 // Sizes match the usual primitive conventions, so authored scales carry over:
 //   Cube      1 × 1 × 1, centred                                  12 triangles

@@ -1,7 +1,7 @@
 // MeshRenderer and ModelRenderer: primitive meshes drawn at their object's pose.
 //
-// A ModelRenderer draws several parts (a soldier's body, head, arms, legs and weapon) from one
-// world matrix, so a crowd of hundreds costs one matrix per soldier plus one multiply per part;
+// A ModelRenderer draws several parts (a figure's body, head, arms, legs and weapon) from one
+// world matrix, so a crowd of hundreds costs one matrix per figure plus one multiply per part;
 // whoever animates the model moves the parts' local poses (see engine/animation's poses).
 #pragma once
 

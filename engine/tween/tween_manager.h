@@ -6,7 +6,7 @@
 // by a tween callback starts advancing in the next frame.
 //
 //     TweenManager& tweens = TweenManager::Current();
-//     tweens.Move(soldier->transform(), cell, 0.2f).SetEase(Ease::Linear)
+//     tweens.Move(piece->transform(), cell, 0.2f).SetEase(Ease::Linear)
 //         .OnComplete([this] { Merge(); });
 //     tweens.To(&group, [g = &group] { return g->alpha(); },
 //               [g = &group](float a) { g->SetAlpha(a); }, 0.0f, 0.3f);

@@ -3,7 +3,7 @@
 //
 //     EventSystem& ui = EventSystem::Get(world);    // adds it (and the InputModule) when missing
 //     ui.onClick.AddListener([](GameObject& b) { Log("tap " + b.name()); });
-//     if (!ui.IsPointerOverGameObject()) StartArenaDrag();
+//     if (!ui.IsPointerOverGameObject()) StartDrag();
 //     std::string error = ui.TapObject("Btn_Start");   // a scenario step; empty when done
 //
 // Routing, in the input phase, event by event in the order they happened:

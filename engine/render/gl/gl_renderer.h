@@ -10,7 +10,7 @@
 //     renderer->SaveScreenshot("shot.png");         // the same pixels, window or offscreen
 //
 // Each frame: every opaque mesh front to back (one instanced draw per mesh kind, so the
-// draw-call count does not grow with the number of soldiers), the ground, the sky gradient where
+// draw-call count does not grow with the number of units), the ground, the sky gradient where
 // nothing covers it, blob shadows, see-through meshes back to front, lines, particles, then the
 // whole UI in one draw in sorting order. By default the frame is rendered into the renderer's own
 // framebuffer and copied to the window by Present, which is why a screenshot taken offscreen

@@ -52,7 +52,7 @@ void main() { o_color = vec4(v_color, 1.0); }
 // would cost far more for no visible gain. Light is added in linear space with a gamma of 2
 // (square in, square root out), close to sRGB without pow().
 //
-// Fog comes in two variants of the same program. A mesh a few units across (a soldier, a tree)
+// Fog comes in two variants of the same program. A mesh a few units across (a figure, a tree)
 // spans a sliver of the fog's range, so its fog is computed per vertex too, and its pixels run a
 // pass-through shader. The fog only bends inside such a mesh where it starts or ends, and there
 // per-vertex fog is off by at most extent / (4 × fog range): under two steps of 8-bit colour for

@@ -43,47 +43,47 @@ struct NavigationScene : ::testing::Test {
 };
 
 TEST_F(NavigationScene, AgentWalksToItsFollowTargetAndWritesItsObject) {
-    NavMeshAgentComponent* soldier = Unit("soldier", {-5, 0, 0}, 2.0f);
+    NavMeshAgentComponent* walker = Unit("walker", {-5, 0, 0}, 2.0f);
     NavMeshAgentComponent* enemy = Unit("enemy", {5, 0, 0}, 0.0f);
-    soldier->stoppingDistance = 1.0f;
-    soldier->followTarget = &enemy->gameObject();
+    walker->stoppingDistance = 1.0f;
+    walker->followTarget = &enemy->gameObject();
 
     Run(8);
 
-    EXPECT_LT(Flat(soldier->transform().position(), {5, 0, 0}), 1.3f);
-    EXPECT_TRUE(soldier->reachedTarget());
+    EXPECT_LT(Flat(walker->transform().position(), {5, 0, 0}), 1.3f);
+    EXPECT_TRUE(walker->reachedTarget());
     // Walking along +x turns it to face +x (yaw 90).
-    EXPECT_NEAR(soldier->transform().eulerAngles().y, 90.0f, 15.0f);
+    EXPECT_NEAR(walker->transform().eulerAngles().y, 90.0f, 15.0f);
 }
 
 TEST_F(NavigationScene, DeactivatedSystemMovesNothingUntilActivatedAgain) {
-    NavMeshAgentComponent* soldier = Unit("soldier", {-5, 0, 0}, 2.0f);
+    NavMeshAgentComponent* walker = Unit("walker", {-5, 0, 0}, 2.0f);
     GameObject* goal = GameObject::Create("goal");
     goal->transform().SetPosition({5, 0, 0});
-    soldier->followTarget = goal;
+    walker->followTarget = goal;
     nav->gameObject().SetActive(false);
 
     Run(2);
-    EXPECT_EQ(soldier->transform().position(), Vector3(-5, 0, 0));
+    EXPECT_EQ(walker->transform().position(), Vector3(-5, 0, 0));
     nav->SetEnabled(true);
     nav->Step(1.0f);  // a direct step is refused too while the object is inactive
-    EXPECT_EQ(soldier->transform().position(), Vector3(-5, 0, 0));
+    EXPECT_EQ(walker->transform().position(), Vector3(-5, 0, 0));
 
     nav->gameObject().SetActive(true);
     Run(2);
-    EXPECT_GT(soldier->transform().position().x, -4.0f);
+    EXPECT_GT(walker->transform().position().x, -4.0f);
 }
 
 TEST_F(NavigationScene, DisabledSystemComponentMovesNothing) {
-    NavMeshAgentComponent* soldier = Unit("soldier", {-5, 0, 0}, 2.0f);
+    NavMeshAgentComponent* walker = Unit("walker", {-5, 0, 0}, 2.0f);
     GameObject* goal = GameObject::Create("goal");
     goal->transform().SetPosition({5, 0, 0});
-    soldier->followTarget = goal;
+    walker->followTarget = goal;
     nav->SetEnabled(false);
 
     Run(2);
 
-    EXPECT_EQ(soldier->transform().position(), Vector3(-5, 0, 0));
+    EXPECT_EQ(walker->transform().position(), Vector3(-5, 0, 0));
 }
 
 TEST_F(NavigationScene, AgentWithSpeedZeroDoesNotMoveEvenWhenWalkedInto) {
@@ -103,13 +103,13 @@ TEST_F(NavigationScene, AgentWithSpeedZeroDoesNotMoveEvenWhenWalkedInto) {
 }
 
 TEST_F(NavigationScene, MoveFromOutsideIsTakenOverBeforeTheNextStep) {
-    NavMeshAgentComponent* soldier = Unit("soldier", {-5, 0, 0}, 0.0f);
+    NavMeshAgentComponent* walker = Unit("walker", {-5, 0, 0}, 0.0f);
     Run(0.1f);
 
-    soldier->transform().SetPosition({3, 0, 2});  // a placement tween, say
+    walker->transform().SetPosition({3, 0, 2});  // a placement tween, say
     Run(0.1f);
 
-    Vector3 p = soldier->transform().position();
+    Vector3 p = walker->transform().position();
     EXPECT_TRUE(Approximately(p, {3, 0, 2}, 1e-3f)) << p.x << " " << p.y << " " << p.z;
 }
 
@@ -131,30 +131,30 @@ TEST_F(NavigationScene, ObjectKeepsItsHeightOrStandsBaseOffsetAboveTheMesh) {
 }
 
 TEST_F(NavigationScene, DestroyedTargetLeavesTheAgentStanding) {
-    NavMeshAgentComponent* soldier = Unit("soldier", {-5, 0, 0}, 2.0f);
+    NavMeshAgentComponent* walker = Unit("walker", {-5, 0, 0}, 2.0f);
     NavMeshAgentComponent* enemy = Unit("enemy", {5, 0, 0}, 0.0f);
-    soldier->followTarget = &enemy->gameObject();
+    walker->followTarget = &enemy->gameObject();
     Run(0.5f);
 
     GameObject::Destroy(&enemy->gameObject());
     Run(1);
-    Vector3 stoppedAt = soldier->transform().position();
+    Vector3 stoppedAt = walker->transform().position();
     Run(1);
 
-    EXPECT_FALSE(soldier->agent().hasTarget());
-    EXPECT_LT(Flat(soldier->transform().position(), stoppedAt), 0.2f);
+    EXPECT_FALSE(walker->agent().hasTarget());
+    EXPECT_LT(Flat(walker->transform().position(), stoppedAt), 0.2f);
     EXPECT_EQ(nav->registeredCount(), 1);
 }
 
 TEST_F(NavigationScene, DisablingAnAgentLeavesTheSystem) {
-    NavMeshAgentComponent* soldier = Unit("soldier", {-5, 0, 0}, 2.0f);
+    NavMeshAgentComponent* walker = Unit("walker", {-5, 0, 0}, 2.0f);
     EXPECT_EQ(nav->registeredCount(), 1);
 
-    soldier->gameObject().SetActive(false);
+    walker->gameObject().SetActive(false);
     EXPECT_EQ(nav->registeredCount(), 0);
     EXPECT_EQ(nav->system()->agentCount(), 0);
 
-    soldier->gameObject().SetActive(true);
+    walker->gameObject().SetActive(true);
     EXPECT_EQ(nav->registeredCount(), 1);
 }
 

@@ -26,7 +26,7 @@ TEST(PhysicsAllocation, WarmStepsAndQueriesDoNotAllocate) {
         gate.isTrigger = true;
         w.CreateCollider(gate);
     }
-    std::vector<BodyId> soldiers;
+    std::vector<BodyId> runners;
     for (int i = 0; i < 120; ++i) {
         BodyDesc desc;
         desc.position = {(i % 12) * 0.42f - 2.5f, 0.3f, (i / 12) * 0.42f};
@@ -35,10 +35,10 @@ TEST(PhysicsAllocation, WarmStepsAndQueriesDoNotAllocate) {
         d.shape = ColliderShape::Capsule({}, 0.2f, 0.6f);
         d.body = b;
         w.CreateCollider(d);
-        soldiers.push_back(b);
+        runners.push_back(b);
     }
     auto frame = [&](int n) {
-        for (BodyId b : soldiers) {
+        for (BodyId b : runners) {
             Vector3 p = w.GetBodyPosition(b);
             w.SetBodyPose(b, {p.x, p.y, p.z + 0.05f}, {});  // the crowd runs down the road
         }

@@ -92,7 +92,7 @@ TEST_P(PairRuleTable, FirstStepOfAnOverlapSendsTheExpectedEnter) {
 INSTANTIATE_TEST_SUITE_P(Rules, PairRuleTable, testing::ValuesIn(PairRules()),
                          [](const auto& info) { return info.param.name; });
 
-// A soldier walking through a gate: however many steps it spends inside, one Enter and one
+// A runner walking through a gate: however many steps it spends inside, one Enter and one
 // Exit, with Stay in between only when asked for.
 TEST(ContactEvents, OneEnterAndOneExitPerPassThroughATrigger) {
     for (bool reportStay : {false, true}) {
@@ -101,9 +101,9 @@ TEST(ContactEvents, OneEnterAndOneExitPerPassThroughATrigger) {
         PhysicsWorld w(s);
         ColliderId gate =
             Add(w, {Holder::Static, true}, ColliderShape::Box({}, {2, 1, 0.5f}), {0, 0, 5});
-        ColliderId soldier =
+        ColliderId runner =
             Add(w, {Holder::Kinematic, false}, ColliderShape::Sphere({}, 0.3f), {0, 0, 0});
-        BodyId body = w.GetColliderBody(soldier);
+        BodyId body = w.GetColliderBody(runner);
         int enters = 0, stays = 0, exits = 0, stepsInside = 0;
 
         for (int step = 1; step <= 220; ++step) {
@@ -113,7 +113,7 @@ TEST(ContactEvents, OneEnterAndOneExitPerPassThroughATrigger) {
                 ++stepsInside;
             for (const ContactEvent& e : w.Events()) {
                 EXPECT_EQ(e.a, gate);
-                EXPECT_EQ(e.b, soldier);
+                EXPECT_EQ(e.b, runner);
                 enters += e.type == Type::TriggerEnter;
                 stays += e.type == Type::TriggerStay;
                 exits += e.type == Type::TriggerExit;
@@ -126,12 +126,12 @@ TEST(ContactEvents, OneEnterAndOneExitPerPassThroughATrigger) {
     }
 }
 
-// A soldier dropped on the road: one Enter, then Stay on every step while it rests there.
+// A runner dropped on the road: one Enter, then Stay on every step while it rests there.
 TEST(ContactEvents, RestingContactKeepsOneEnterAndStaysEveryStep) {
     PhysicsWorld w;
     ColliderId road =
         Add(w, {Holder::Static, false}, ColliderShape::Box({}, {5, 0.5f, 5}), {0, -0.5f, 0});
-    ColliderId soldier =
+    ColliderId runner =
         Add(w, {Holder::Dynamic, false}, ColliderShape::Sphere({}, 0.5f), {0, 1, 0});
     int enters = 0, stays = 0, exits = 0, stepsAfterLanding = 0;
 
@@ -144,8 +144,8 @@ TEST(ContactEvents, RestingContactKeepsOneEnterAndStaysEveryStep) {
             stays += e.type == Type::CollisionStay;
             exits += e.type == Type::CollisionExit;
             EXPECT_EQ(e.a, road);
-            EXPECT_EQ(e.b, soldier);
-            // Contacts point from b towards a: from the soldier down into the road.
+            EXPECT_EQ(e.b, runner);
+            // Contacts point from b towards a: from the runner down into the road.
             EXPECT_NEAR(e.contact.normal.y, -1.0f, 1e-4f);
         }
     }
@@ -157,11 +157,11 @@ TEST(ContactEvents, RestingContactKeepsOneEnterAndStaysEveryStep) {
 
 struct Overlapping {
     PhysicsWorld world{NoGravity()};
-    ColliderId trigger, soldier;
+    ColliderId trigger, runner;
 
     Overlapping() {
         trigger = Add(world, {Holder::Static, true}, ColliderShape::Box({}, {1, 1, 1}), {});
-        soldier =
+        runner =
             Add(world, {Holder::Kinematic, false}, ColliderShape::Sphere({}, 0.5f), {0.2f, 0, 0});
         world.Step();
         EXPECT_EQ(Types(world), std::vector<Type>{Type::TriggerEnter});
@@ -171,7 +171,7 @@ struct Overlapping {
 TEST(ContactEvents, DisablingEitherSideSendsExitNextStepAndReenablingEntersAgain) {
     for (int side = 0; side < 2; ++side) {
         Overlapping s;
-        ColliderId off = side == 0 ? s.trigger : s.soldier;
+        ColliderId off = side == 0 ? s.trigger : s.runner;
 
         s.world.SetColliderEnabled(off, false);
         s.world.Step();
@@ -179,7 +179,7 @@ TEST(ContactEvents, DisablingEitherSideSendsExitNextStepAndReenablingEntersAgain
         ASSERT_EQ(Types(s.world), std::vector<Type>{Type::TriggerExit});
         const ContactEvent& e = s.world.Events()[0];
         EXPECT_EQ(e.a, s.trigger);
-        EXPECT_EQ(e.b, s.soldier);
+        EXPECT_EQ(e.b, s.runner);
         EXPECT_TRUE(s.world.IsValid(e.a) && s.world.IsValid(e.b)) << "both sides still exist";
 
         s.world.Step();
@@ -230,23 +230,23 @@ TEST(ContactEvents, ChangingLayersSoTheyNoLongerInteractSendsExit) {
     Overlapping s;
     s.world.Layers().SetCollision(3, 0, false);
 
-    s.world.SetColliderLayer(s.soldier, 3);
+    s.world.SetColliderLayer(s.runner, 3);
     s.world.Step();
 
     EXPECT_EQ(Types(s.world), std::vector<Type>{Type::TriggerExit});
 }
 
-// A falling soldier's collider becomes a trigger while it lies on the road: the collision
+// A falling runner's collider becomes a trigger while it lies on the road: the collision
 // ends and a trigger contact begins in the same step, in that order.
 TEST(ContactEvents, SolidTurnedTriggerWhileTouchingExitsCollisionThenEntersTrigger) {
     PhysicsWorld w;
     Add(w, {Holder::Static, false}, ColliderShape::Box({}, {5, 0.5f, 5}), {0, -0.5f, 0});
-    ColliderId soldier =
+    ColliderId runner =
         Add(w, {Holder::Dynamic, false}, ColliderShape::Sphere({}, 0.5f), {0, 0.49f, 0});
     w.Step();
     ASSERT_EQ(Types(w), std::vector<Type>{Type::CollisionEnter});
 
-    w.SetColliderTrigger(soldier, true);
+    w.SetColliderTrigger(runner, true);
     w.Step();
 
     EXPECT_EQ(Types(w), (std::vector<Type>{Type::CollisionExit, Type::TriggerEnter}));
@@ -258,15 +258,15 @@ TEST(ContactEvents, StillSolidsPairOnceOneBecomesATriggerOrDynamic) {
     for (bool makeTrigger : {true, false}) {
         PhysicsWorld w(NoGravity());
         Add(w, {Holder::Kinematic, false}, ColliderShape::Box({}, {2, 2, 2}), {0, 0, 0});
-        ColliderId soldier =
+        ColliderId runner =
             Add(w, {Holder::Kinematic, false}, ColliderShape::Sphere({}, 0.5f), {0.5f, 0, 0});
         w.Step();
         ASSERT_TRUE(w.Events().empty());
 
         if (makeTrigger)
-            w.SetColliderTrigger(soldier, true);
+            w.SetColliderTrigger(runner, true);
         else
-            w.SetBodyType(w.GetColliderBody(soldier), BodyType::Dynamic);
+            w.SetBodyType(w.GetColliderBody(runner), BodyType::Dynamic);
         w.Step();
 
         EXPECT_EQ(Types(w),
@@ -277,14 +277,14 @@ TEST(ContactEvents, StillSolidsPairOnceOneBecomesATriggerOrDynamic) {
 
 TEST(ContactEvents, DestroyingTheBodyLeavesStaticCollidersSoTriggerPairsEnd) {
     Overlapping s;
-    BodyId body = s.world.GetColliderBody(s.soldier);
+    BodyId body = s.world.GetColliderBody(s.runner);
 
     s.world.DestroyBody(body);
     s.world.Step();
 
-    EXPECT_TRUE(s.world.IsValid(s.soldier));
-    EXPECT_TRUE(s.world.GetColliderBody(s.soldier).IsNone());
-    EXPECT_NEAR(s.world.GetColliderPose(s.soldier).position.x, 0.2f, 1e-6f);
+    EXPECT_TRUE(s.world.IsValid(s.runner));
+    EXPECT_TRUE(s.world.GetColliderBody(s.runner).IsNone());
+    EXPECT_NEAR(s.world.GetColliderPose(s.runner).position.x, 0.2f, 1e-6f);
     EXPECT_EQ(Types(s.world), std::vector<Type>{Type::TriggerExit});
 }
 

@@ -152,7 +152,7 @@ struct OverlapCase {
     std::vector<int> expect;  // indices into the fixture's colliders, in any order
 };
 
-// Four soldiers in a row along x at 0, 1, 2, 3 (radius 0.3, layer 8; the last on layer 9) and
+// Four runners in a row along x at 0, 1, 2, 3 (radius 0.3, layer 8; the last on layer 9) and
 // a trigger box around x = 1.
 class OverlapTable : public testing::TestWithParam<OverlapCase> {};
 
@@ -181,10 +181,10 @@ TEST_P(OverlapTable, FindsExactlyTheOverlappingColliders) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OverlapTable,
     testing::Values(
-        OverlapCase{"OneSoldier", {0, 0, 0.5f}, 0.3f, AllLayers, TriggerQuery::Ignore, {0}},
+        OverlapCase{"OneRunner", {0, 0, 0.5f}, 0.3f, AllLayers, TriggerQuery::Ignore, {0}},
         OverlapCase{
             "TouchingDoesNotCount", {0, 0, 0.6f}, 0.3f, AllLayers, TriggerQuery::Ignore, {}},
-        OverlapCase{"SoldierAndGate", {1, 0.4f, 0}, 0.3f, AllLayers, TriggerQuery::Collide, {1, 4}},
+        OverlapCase{"RunnerAndGate", {1, 0.4f, 0}, 0.3f, AllLayers, TriggerQuery::Collide, {1, 4}},
         OverlapCase{"GateIgnored", {1, 0.4f, 0}, 0.3f, AllLayers, TriggerQuery::Ignore, {1}},
         OverlapCase{"Row", {1.5f, 0, 0}, 1.3f, AllLayers, TriggerQuery::Ignore, {0, 1, 2, 3}},
         OverlapCase{"RowOnOneLayer", {1.5f, 0, 0}, 1.3f, LayerBit(9), TriggerQuery::Ignore, {3}},
@@ -202,8 +202,8 @@ TEST(PhysicsQueries, OverlapStopsAtTheBufferSize) {
     EXPECT_EQ(w.OverlapSphere({0.5f, 0, 0}, 1.0f, AllLayers, std::span<ColliderId>()), 0);
 }
 
-// The crowd's spawner places a soldier, then asks whether the next cell is free, with no step
-// in between: the query must see the new soldier, and see a moved one where it is now.
+// The crowd's spawner places a runner, then asks whether the next cell is free, with no step
+// in between: the query must see the new runner, and see a moved one where it is now.
 TEST(PhysicsQueries, QueriesSeeCollidersAddedOrMovedSinceTheLastStep) {
     PhysicsWorld w;
     for (int i = 0; i < 100; ++i)

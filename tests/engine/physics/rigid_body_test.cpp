@@ -236,9 +236,9 @@ TEST(RigidBody, FrozenRotationAxesKeepTheirAngle) {
     EXPECT_NEAR(e.y, 1.5f * Mathf::Rad2Deg, 0.01f) << "3 rad/s about y for 0.5 s";
 }
 
-// The soldier's fall through a collapsing road: free constraints, a downward velocity change of
+// The runner's fall through a collapsing road: free constraints, a downward velocity change of
 // 50, no drag, and a trigger collider so that the road no longer holds it.
-TEST(RigidBody, SoldierTurnedTriggerDropsThroughTheRoad) {
+TEST(RigidBody, RunnerTurnedTriggerDropsThroughTheRoad) {
     PhysicsWorld w;
     AddRoad(w);
     BodyDesc desc;
@@ -248,13 +248,13 @@ TEST(RigidBody, SoldierTurnedTriggerDropsThroughTheRoad) {
     ColliderDesc d;
     d.shape = ColliderShape::Capsule({0, 0.6f, 0}, 0.25f, 1.2f);
     d.body = body;
-    ColliderId soldier = w.CreateCollider(d);
+    ColliderId runner = w.CreateCollider(d);
     Simulate(w, 0.2f);
 
     w.SetConstraints(body, BodyConstraints::None);
     w.AddForce(body, {0, -50, 0}, ForceMode::VelocityChange);
     w.SetDrag(body, 0);
-    w.SetColliderTrigger(soldier, true);
+    w.SetColliderTrigger(runner, true);
     w.Step();
 
     EXPECT_NEAR(w.GetBodyPosition(body).y, -(50 + 9.81f * 0.02f) * 0.02f, 1e-4f);

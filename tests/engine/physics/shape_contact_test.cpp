@@ -48,7 +48,7 @@ std::vector<ContactCase> Cases() {
     const ShapeGeometry cube = Box({0, 0, 0}, {1, 1, 1});
     const ShapeGeometry pillar = Capsule({0, 0, 0}, {0, 2, 0}, 0.5f);
     const ShapeGeometry road = Box({0, -0.5f, 0}, {5, 0.5f, 5});
-    const ShapeGeometry soldier = Capsule({0, 0.4f, 0}, {0, 1.4f, 0}, 0.5f);
+    const ShapeGeometry runner = Capsule({0, 0.4f, 0}, {0, 1.4f, 0}, 0.5f);
     const Quaternion yaw45 = Quaternion::Euler(0, 45, 0);
     return {
         TouchAt("SpheresOverlapping", Sphere({0, 0, 0}, 1), Sphere({1.5f, 0, 0}, 1), 0.5f,
@@ -72,13 +72,13 @@ std::vector<ContactCase> Cases() {
         Apart("ParallelCapsulesApart", pillar, Capsule({1.2f, 0, 0}, {1.2f, 2, 0}, 0.5f)),
         Touch("CapsuleEndsMeeting", Capsule({0, 0, 0}, {0, 1, 0}, 0.5f),
               Capsule({0, 1.8f, 0}, {0, 3, 0}, 0.5f), 0.2f, {0, -1, 0}),
-        TouchAt("CapsuleStandingOnRoad", soldier, road, 0.1f, {0, 1, 0}, {0, 0, 0}),
+        TouchAt("CapsuleStandingOnRoad", runner, road, 0.1f, {0, 1, 0}, {0, 0, 0}),
         Touch("CapsuleLyingAcrossBox", Capsule({-3, 0.45f, 0}, {3, 0.45f, 0}, 0.5f),
               Box({0, -0.5f, 0}, {1, 0.5f, 1}), 0.05f, {0, 1, 0}),
         Apart("CapsuleBesideBoxCorner", Capsule({1.5f, -3, 1.5f}, {1.5f, 3, 1.5f}, 0.5f), cube),
         Touch("CapsuleCoreThroughBoxLeavesSideways", Capsule({-0.2f, -3, 0}, {-0.2f, 3, 0}, 0.1f),
               cube, 0.9f, {-1, 0, 0}),
-        Touch("BoxCapsuleIsTheMirror", road, soldier, 0.1f, {0, -1, 0}),
+        Touch("BoxCapsuleIsTheMirror", road, runner, 0.1f, {0, -1, 0}),
         TouchAt("BoxesStacked", Box({0, 1.9f, 0}, {1, 1, 1}), cube, 0.1f, {0, 1, 0}, {0, 1, 0}),
         Apart("BoxesApart", Box({0, 2.1f, 0}, {1, 1, 1}), cube),
         TouchAt("TurnedBoxCornerInFace", Box({2.3f, 0, 0}, {1, 1, 1}, yaw45), cube,

@@ -39,7 +39,7 @@ struct PhysicsScene : ::testing::Test {
         return g;
     }
     GameObject* Runner(Vector3 at, bool kinematic) {
-        GameObject* s = GameObject::Create("soldier");
+        GameObject* s = GameObject::Create("runner");
         s->transform().SetPosition(at);
         s->AddComponent<SphereCollider>()->radius = 0.4f;
         s->AddComponent<Rigidbody>()->SetKinematic(kinematic);
@@ -50,16 +50,16 @@ struct PhysicsScene : ::testing::Test {
 
 TEST_F(PhysicsScene, BothObjectsHearATriggerOnceAndItsExit) {
     GameObject* gate = Gate({0, 0, 5});
-    GameObject* soldier = Runner({0, 0, 0}, true);
+    GameObject* runner = Runner({0, 0, 0}, true);
 
     for (int i = 0; i < 60; ++i) {
-        soldier->transform().Translate({0, 0, 0.2f});
+        runner->transform().Translate({0, 0, 0.2f});
         Run(1);
     }
 
     EXPECT_EQ(gate->GetComponent<Listener>()->heard,
-              (std::vector<std::string>{"enter soldier", "exit soldier"}));
-    EXPECT_EQ(soldier->GetComponent<Listener>()->heard,
+              (std::vector<std::string>{"enter runner", "exit runner"}));
+    EXPECT_EQ(runner->GetComponent<Listener>()->heard,
               (std::vector<std::string>{"enter gate", "exit gate"}));
 }
 
@@ -76,12 +76,12 @@ TEST_F(PhysicsScene, AnInactiveObjectHearsNothing) {
 TEST_F(PhysicsScene, ADynamicBodyFallsAndRestsOnTheRoad) {
     GameObject* road = GameObject::Create("road");
     road->AddComponent<BoxCollider>()->size = {10, 1, 10};
-    GameObject* soldier = Runner({0, 3, 0}, false);
+    GameObject* runner = Runner({0, 3, 0}, false);
 
     Run(150);
 
-    EXPECT_NEAR(soldier->transform().position().y, 0.9f, 0.05f);
-    EXPECT_EQ(soldier->GetComponent<Listener>()->heard.front(), "hit road");
+    EXPECT_NEAR(runner->transform().position().y, 0.9f, 0.05f);
+    EXPECT_EQ(runner->GetComponent<Listener>()->heard.front(), "hit road");
 }
 
 TEST_F(PhysicsScene, ScaleIsBakedIntoTheShapeAndRaysNameTheComponent) {

@@ -8,7 +8,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr const char* kLevelFile = "assets/data/levels/level_3.json";
+constexpr const char* kLevelFile = "assets/data/maps/map_3.json";
 
 Json Parse(const char* text) {
     JsonResult parsed = ParseJson(text);
@@ -47,11 +47,10 @@ TEST(JsonReader, ErrorsNameTheFileThePathAndWhatWasExpected) {
             point.As<std::vector<float>>();
     }
 
-    EXPECT_THAT(
-        file.Errors(),
-        ElementsAre("assets/data/levels/level_3.json: roads[2].waypoints[0]: expected an "
-                    "array, found a string",
-                    "assets/data/levels/level_3.json: roads[3]: missing field \"waypoints\""));
+    EXPECT_THAT(file.Errors(),
+                ElementsAre("assets/data/maps/map_3.json: roads[2].waypoints[0]: expected an "
+                            "array, found a string",
+                            "assets/data/maps/map_3.json: roads[3]: missing field \"waypoints\""));
 }
 
 TEST(JsonReader, ReportsEachWrongValueOnceAndGoesOn) {

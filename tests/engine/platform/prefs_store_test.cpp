@@ -53,7 +53,7 @@ TEST(PrefsStore, ReopenedStoreReadsBackEverySavedValue) {
     {
         PrefsStore prefs;
         ASSERT_EQ(prefs.Open(file), "");
-        prefs.SetString("GameSave", R"({"language":"Vietnamese","gold":200})");
+        prefs.SetString("SaveRecord", R"({"language":"Vietnamese","gold":200})");
         prefs.SetString("note", "Lỗi LoadData: ");
         prefs.SetString(hostile, hostile);
         prefs.SetString("empty", "");
@@ -65,7 +65,7 @@ TEST(PrefsStore, ReopenedStoreReadsBackEverySavedValue) {
     PrefsStore reopened;
     ASSERT_EQ(reopened.Open(file), "");
 
-    EXPECT_EQ(reopened.GetString("GameSave"), R"({"language":"Vietnamese","gold":200})");
+    EXPECT_EQ(reopened.GetString("SaveRecord"), R"({"language":"Vietnamese","gold":200})");
     EXPECT_EQ(reopened.GetString("note"), "Lỗi LoadData: ");
     EXPECT_EQ(reopened.GetString(hostile), hostile);
     EXPECT_TRUE(reopened.HasKey("empty"));
@@ -165,12 +165,12 @@ TEST(PrefsStore, CorruptFileIsReportedLeftAloneAndTheStoreRunsFromMemory) {
     PrefsStore prefs;
 
     const std::string error = prefs.Open(file);
-    prefs.SetString("GameSave", "{}");
+    prefs.SetString("SaveRecord", "{}");
     const std::string saveError = prefs.Save();
 
     EXPECT_NE(error.find(file.string()), std::string::npos) << error;
     EXPECT_FALSE(prefs.IsOpen());
-    EXPECT_EQ(prefs.GetString("GameSave"), "{}");
+    EXPECT_EQ(prefs.GetString("SaveRecord"), "{}");
     EXPECT_NE(saveError, "");
     EXPECT_EQ(ReadBytes(file), garbage);
 }
