@@ -54,7 +54,7 @@ BenchScenario::BenchScenario() {
 
 Vector3 BenchScenario::SpherePosition(int sphere, int step) const {
     const ScenarioSphere& p = spheres_[sphere];
-    float t = step * 0.02f * p.speed + p.phase;
+    float t = step * StepSeconds * p.speed + p.phase;
     return {p.home.x + p.reach * std::sin(t), p.home.y + 0.25f * std::sin(2.3f * t),
             p.home.z + p.reach * std::cos(0.7f * t)};
 }

@@ -37,6 +37,7 @@ struct ScenarioRay {
 
 class BenchScenario {
   public:
+    static constexpr float StepSeconds = 0.02f;  // game time of one step
     static constexpr int TriggerCount = 40;
     static constexpr int SphereCount = 300;
     static constexpr int QueriesPerStep = 20;

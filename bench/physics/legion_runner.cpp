@@ -60,7 +60,7 @@ void LegionRunner::RunStep(int step) {
         rayHit_[r] =
             world_.Raycast(ray.origin, ray.direction, ray.maxDistance, AllLayers, rays_[r]);
     }
-    world_.Step();
+    world_.Step(BenchScenario::StepSeconds);
 }
 
 void LegionRunner::Collect(StepAnswers& out) const {

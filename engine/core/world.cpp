@@ -9,7 +9,6 @@ namespace legion {
 
 namespace {
 World* gCurrent = nullptr;
-constexpr int kMaxFixedStepsPerFrame = 8;  // a long frame must not snowball into more work
 }  // namespace
 
 World* World::Current() {
@@ -365,10 +364,14 @@ void World::Step(float realDeltaSeconds) {
     for (auto& m : modules_)
         m->OnInput(*this);
 
-    // 2. fixed steps
+    // 2. fixed steps (time.h: the one clock and its cap). The float frame and step lengths round
+    // apart (1/3 s is 19.9999996 steps of 1/60 s), so a hundred-thousandth of a step counts as
+    // whole: a frame of N steps runs N, not N - 1 now and N + 1 next frame.
     fixedAccumulator_ += t.deltaTime;
-    for (int steps = 0; fixedAccumulator_ >= t.fixedDeltaTime && t.fixedDeltaTime > 0; ++steps) {
-        if (steps == kMaxFixedStepsPerFrame) {
+    const int maxSteps = t.MaxFixedStepsPerFrame();
+    const double due = t.fixedDeltaTime * (1.0 - 1e-5);
+    for (int steps = 0; fixedAccumulator_ >= due && t.fixedDeltaTime > 0; ++steps) {
+        if (steps == maxSteps) {
             fixedAccumulator_ = 0;
             break;
         }

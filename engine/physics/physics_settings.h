@@ -7,8 +7,6 @@ namespace legion {
 
 struct PhysicsSettings {
     Vector3 gravity{0.0f, -9.81f, 0.0f};  // world units/s²
-    float fixedTimeStep = 0.02f;          // seconds of game time per Step, [0.001, 0.25]
-    int maxStepsPerFrame = 17;            // AccumulateTime cap, [1, 100]: 1/3 s at 0.02 s
     float cellSize = 2.0f;           // broadphase cell edge in world units, [0.05, 1000]; about
                                      // twice the size of the common moving collider is right
     float gridMargin = 0.05f;        // world units a collider may move before the grid is rebuilt;

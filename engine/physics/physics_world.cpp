@@ -128,8 +128,6 @@ void PhysicsWorld::SetSettings(const PhysicsSettings& in) {
     };
     PhysicsSettings d;
     s.gravity = Finite(s.gravity) ? s.gravity : d.gravity;
-    s.fixedTimeStep = clamp(s.fixedTimeStep, 0.001f, 0.25f, d.fixedTimeStep);
-    s.maxStepsPerFrame = std::clamp(s.maxStepsPerFrame, 1, 100);
     s.cellSize = clamp(s.cellSize, 0.05f, 1000.0f, d.cellSize);
     s.gridMargin = clamp(s.gridMargin, 0.0f, s.cellSize, d.gridMargin);
     s.solverIterations = std::clamp(s.solverIterations, 1, 16);

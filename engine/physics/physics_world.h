@@ -10,12 +10,11 @@
 //     knight.userData = component;            // whatever the bridge maps back from
 //     ColliderId id = world.CreateCollider(knight);
 //
-//     for (int n = world.AccumulateTime(deltaTime); n > 0; --n) {
-//         // copy moved transforms in (SetBodyPose / SetColliderPose), then:
-//         world.Step();
-//         for (const ContactEvent& e : world.Events()) Deliver(e);   // see contact_event.h
-//         // copy body poses out (GetBodyPosition / GetBodyRotation)
-//     }
+//     // on each fixed step of the caller's clock (World runs them: engine/core/time.h):
+//     // copy moved transforms in (SetBodyPose / SetColliderPose), then
+//     world.Step(fixedDeltaTime);
+//     for (const ContactEvent& e : world.Events()) Deliver(e);   // see contact_event.h
+//     // copy body poses out (GetBodyPosition / GetBodyRotation)
 //     ColliderId hits[16];
 //     int n = world.OverlapSphere(center, 0.37f, AllLayers, hits);
 //
@@ -134,12 +133,12 @@ class PhysicsWorld {
     Aabb GetColliderBounds(ColliderId collider) const;
 
     // --- Simulation -------------------------------------------------------------------------
-    // Adds `deltaTime` seconds of game time and answers how many fixed steps are now due (at
-    // most maxStepsPerFrame; a longer backlog is dropped, so a stall does not snowball).
-    int AccumulateTime(float deltaTime);
-    // One step of Settings().fixedTimeStep: moves bodies, finds the touching pairs, pushes
-    // dynamic bodies out of solids and makes this step's events (the previous ones are gone).
-    void Step();
+    // The world keeps no clock: its caller decides when a step is due and how long it is.
+    // One step of `seconds` of game time, (0, kMaxStepSeconds]: moves bodies, finds the
+    // touching pairs, pushes dynamic bodies out of solids and makes this step's events (the
+    // previous ones are gone). Any other length is refused: false, and nothing changes.
+    static constexpr float kMaxStepSeconds = 0.25f;
+    bool Step(float seconds);
     std::span<const ContactEvent> Events() const;
 
     // --- Queries ----------------------------------------------------------------------------

@@ -1,5 +1,5 @@
-// The inside of PhysicsWorld, shared by its three source files (bodies and colliders, the
-// step, the queries). Not part of the public interface.
+// The inside of PhysicsWorld, shared by its four source files (settings and bodies, colliders,
+// the step, the queries). Not part of the public interface.
 #pragma once
 
 #include <cstdint>
@@ -77,7 +77,6 @@ struct PhysicsWorld::Impl {
     std::vector<PairRecord> newPairs;  // being found in this step
     std::vector<ContactEvent> events;
     std::uint32_t queryStamp = 0;
-    double accumulator = 0;  // seconds of game time not yet stepped
 
     BodySlot* Body(BodyId id);
     const BodySlot* Body(BodyId id) const;

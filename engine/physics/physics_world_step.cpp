@@ -55,29 +55,16 @@ Vector3 TurnRate(Quaternion from, Quaternion to, float dt) {
 
 }  // namespace
 
-int PhysicsWorld::AccumulateTime(float deltaTime) {
-    if (!std::isfinite(deltaTime) || deltaTime <= 0.0f)
-        return 0;
-    Impl& w = *impl_;
-    double step = w.settings.fixedTimeStep;
-    w.accumulator += deltaTime;
-    // A tiny tolerance so that 0.02 s of frame time at a 0.02 s step is one step, not zero.
-    double steps = std::floor(w.accumulator / step + 1e-6);
-    if (steps > w.settings.maxStepsPerFrame) {
-        w.accumulator = 0.0;
-        return w.settings.maxStepsPerFrame;
-    }
-    w.accumulator = std::max(0.0, w.accumulator - steps * step);
-    return static_cast<int>(steps);
-}
-
-void PhysicsWorld::Step() {
+bool PhysicsWorld::Step(float seconds) {
+    if (!(seconds > 0.0f && seconds <= kMaxStepSeconds))
+        return false;
     Impl& w = *impl_;
     w.events.clear();
-    w.Integrate(w.settings.fixedTimeStep);
+    w.Integrate(seconds);
     w.FindPairs();
     w.Resolve();
     w.EmitEvents();
+    return true;
 }
 
 std::span<const ContactEvent> PhysicsWorld::Events() const {

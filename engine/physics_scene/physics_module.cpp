@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/assert.h"
 #include "engine/core/world.h"
 #include "engine/physics_scene/collider.h"
 #include "engine/physics_scene/collision.h"
@@ -186,15 +187,12 @@ void PhysicsModule::Sync() {
         SyncCollider(*colliders_[i]);
 }
 
-void PhysicsModule::OnFixedStep(World& world, float dt) {
-    if (world_.Settings().fixedTimeStep != dt) {
-        PhysicsSettings s = world_.Settings();
-        s.fixedTimeStep = dt;
-        world_.SetSettings(s);
-    }
-    (void)world;
+void PhysicsModule::OnFixedStep(World&, float dt) {
     Sync();
-    world_.Step();
+    const bool stepped = world_.Step(dt);
+    LEGION_ASSERT(stepped,
+                  "the world's fixedDeltaTime must lie in (0, 0.25] seconds: set "
+                  "World::time().fixedDeltaTime to a physics step such as 0.02");
     ++steps_;
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody& b = *bodies_[i];

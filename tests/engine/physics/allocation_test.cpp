@@ -11,6 +11,8 @@
 namespace legion {
 namespace {
 
+constexpr float kStep = 0.02f;  // seconds of game time per physics step
+
 TEST(PhysicsAllocation, WarmStepsAndQueriesDoNotAllocate) {
     PhysicsSettings settings;
     settings.reportTriggerStay = true;
@@ -42,7 +44,7 @@ TEST(PhysicsAllocation, WarmStepsAndQueriesDoNotAllocate) {
             Vector3 p = w.GetBodyPosition(b);
             w.SetBodyPose(b, {p.x, p.y, p.z + 0.05f}, {});  // the crowd runs down the road
         }
-        w.Step();
+        w.Step(kStep);
         ColliderId found[16];
         RaycastHit hits[8];
         RaycastHit hit;

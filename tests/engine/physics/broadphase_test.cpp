@@ -16,6 +16,8 @@
 namespace legion {
 namespace {
 
+constexpr float kStep = 0.02f;  // seconds of game time per physics step
+
 using PairSet = std::set<std::pair<std::uint32_t, std::uint32_t>>;
 
 struct RandomScene {
@@ -118,7 +120,7 @@ TEST_P(BroadphaseAgreesWithBruteForce, PairsAndQueriesMatchOverManySteps) {
 
     for (int step = 0; step < 30; ++step) {
         s.Shuffle(step % 3 == 0 ? 2.0f : 0.03f);  // mostly within the margin, sometimes not
-        s.world.Step();
+        s.world.Step(kStep);
         PairSet want = s.BruteForcePairs();
         pairsSeen += want.size();
         ASSERT_EQ(s.ReportedPairs(), want) << "step " << step;

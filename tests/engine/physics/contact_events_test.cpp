@@ -9,6 +9,8 @@
 namespace legion {
 namespace {
 
+constexpr float kStep = 0.02f;  // seconds of game time per physics step
+
 using Type = ContactEventType;
 
 PhysicsSettings NoGravity() {
@@ -84,7 +86,7 @@ TEST_P(PairRuleTable, FirstStepOfAnOverlapSendsTheExpectedEnter) {
     Add(w, c.a, ColliderShape::Sphere({}, 0.5f), {0, 0, 0}, c.layerA);
     Add(w, c.b, ColliderShape::Box({}, {1, 1, 1}), {0.5f, 0, 0}, c.layerB);
 
-    w.Step();
+    w.Step(kStep);
 
     EXPECT_EQ(Types(w), c.firstStep);
 }
@@ -108,7 +110,7 @@ TEST(ContactEvents, OneEnterAndOneExitPerPassThroughATrigger) {
 
         for (int step = 1; step <= 220; ++step) {
             w.MovePosition(body, {0, 0, step * 0.047f});
-            w.Step();
+            w.Step(kStep);
             if (std::fabs(step * 0.047f - 5) < 0.8f)
                 ++stepsInside;
             for (const ContactEvent& e : w.Events()) {
@@ -138,7 +140,7 @@ TEST(ContactEvents, RestingContactKeepsOneEnterAndStaysEveryStep) {
     for (int step = 0; step < 250; ++step) {
         if (enters > 0)
             ++stepsAfterLanding;
-        w.Step();
+        w.Step(kStep);
         for (const ContactEvent& e : w.Events()) {
             enters += e.type == Type::CollisionEnter;
             stays += e.type == Type::CollisionStay;
@@ -163,7 +165,7 @@ struct Overlapping {
         trigger = Add(world, {Holder::Static, true}, ColliderShape::Box({}, {1, 1, 1}), {});
         runner =
             Add(world, {Holder::Kinematic, false}, ColliderShape::Sphere({}, 0.5f), {0.2f, 0, 0});
-        world.Step();
+        world.Step(kStep);
         EXPECT_EQ(Types(world), std::vector<Type>{Type::TriggerEnter});
     }
 };
@@ -174,7 +176,7 @@ TEST(ContactEvents, DisablingEitherSideSendsExitNextStepAndReenablingEntersAgain
         ColliderId off = side == 0 ? s.trigger : s.runner;
 
         s.world.SetColliderEnabled(off, false);
-        s.world.Step();
+        s.world.Step(kStep);
 
         ASSERT_EQ(Types(s.world), std::vector<Type>{Type::TriggerExit});
         const ContactEvent& e = s.world.Events()[0];
@@ -182,11 +184,11 @@ TEST(ContactEvents, DisablingEitherSideSendsExitNextStepAndReenablingEntersAgain
         EXPECT_EQ(e.b, s.runner);
         EXPECT_TRUE(s.world.IsValid(e.a) && s.world.IsValid(e.b)) << "both sides still exist";
 
-        s.world.Step();
+        s.world.Step(kStep);
         EXPECT_TRUE(Types(s.world).empty());
 
         s.world.SetColliderEnabled(off, true);
-        s.world.Step();
+        s.world.Step(kStep);
         EXPECT_EQ(Types(s.world), std::vector<Type>{Type::TriggerEnter});
     }
 }
@@ -195,7 +197,7 @@ TEST(ContactEvents, DestroyingATouchingColliderSendsNoExit) {
     Overlapping s;
 
     s.world.DestroyCollider(s.trigger);
-    s.world.Step();
+    s.world.Step(kStep);
 
     EXPECT_TRUE(Types(s.world).empty());
 }
@@ -208,7 +210,7 @@ TEST(ContactEvents, ColliderReusingADestroyedSlotGetsItsOwnEnter) {
     PhysicsWorld w(settings);
     ColliderId trigger = Add(w, {Holder::Static, true}, ColliderShape::Box({}, {1, 1, 1}), {});
     Add(w, {Holder::Kinematic, false}, ColliderShape::Sphere({}, 0.5f), {0.2f, 0, 0});
-    w.Step();
+    w.Step(kStep);
     int marker = 0;
 
     w.DestroyCollider(trigger);
@@ -217,7 +219,7 @@ TEST(ContactEvents, ColliderReusingADestroyedSlotGetsItsOwnEnter) {
     d.isTrigger = true;
     d.userData = &marker;
     ColliderId again = w.CreateCollider(d);
-    w.Step();
+    w.Step(kStep);
 
     ASSERT_EQ(again.index, trigger.index) << "the fixture relies on the slot being reused";
     EXPECT_FALSE(w.IsValid(trigger));
@@ -231,7 +233,7 @@ TEST(ContactEvents, ChangingLayersSoTheyNoLongerInteractSendsExit) {
     s.world.Layers().SetCollision(3, 0, false);
 
     s.world.SetColliderLayer(s.runner, 3);
-    s.world.Step();
+    s.world.Step(kStep);
 
     EXPECT_EQ(Types(s.world), std::vector<Type>{Type::TriggerExit});
 }
@@ -243,11 +245,11 @@ TEST(ContactEvents, SolidTurnedTriggerWhileTouchingExitsCollisionThenEntersTrigg
     Add(w, {Holder::Static, false}, ColliderShape::Box({}, {5, 0.5f, 5}), {0, -0.5f, 0});
     ColliderId runner =
         Add(w, {Holder::Dynamic, false}, ColliderShape::Sphere({}, 0.5f), {0, 0.49f, 0});
-    w.Step();
+    w.Step(kStep);
     ASSERT_EQ(Types(w), std::vector<Type>{Type::CollisionEnter});
 
     w.SetColliderTrigger(runner, true);
-    w.Step();
+    w.Step(kStep);
 
     EXPECT_EQ(Types(w), (std::vector<Type>{Type::CollisionExit, Type::TriggerEnter}));
 }
@@ -260,14 +262,14 @@ TEST(ContactEvents, StillSolidsPairOnceOneBecomesATriggerOrDynamic) {
         Add(w, {Holder::Kinematic, false}, ColliderShape::Box({}, {2, 2, 2}), {0, 0, 0});
         ColliderId runner =
             Add(w, {Holder::Kinematic, false}, ColliderShape::Sphere({}, 0.5f), {0.5f, 0, 0});
-        w.Step();
+        w.Step(kStep);
         ASSERT_TRUE(w.Events().empty());
 
         if (makeTrigger)
             w.SetColliderTrigger(runner, true);
         else
             w.SetBodyType(w.GetColliderBody(runner), BodyType::Dynamic);
-        w.Step();
+        w.Step(kStep);
 
         EXPECT_EQ(Types(w),
                   std::vector<Type>{makeTrigger ? Type::TriggerEnter : Type::CollisionEnter})
@@ -280,7 +282,7 @@ TEST(ContactEvents, DestroyingTheBodyLeavesStaticCollidersSoTriggerPairsEnd) {
     BodyId body = s.world.GetColliderBody(s.runner);
 
     s.world.DestroyBody(body);
-    s.world.Step();
+    s.world.Step(kStep);
 
     EXPECT_TRUE(s.world.IsValid(s.runner));
     EXPECT_TRUE(s.world.GetColliderBody(s.runner).IsNone());
@@ -299,7 +301,7 @@ TEST(ContactEvents, CollidersOnTheSameBodyNeverPair) {
     d.shape = ColliderShape::Box({}, {1, 1, 1});
     w.CreateCollider(d);
 
-    w.Step();
+    w.Step(kStep);
 
     EXPECT_TRUE(Types(w).empty());
 }
@@ -313,7 +315,7 @@ TEST(ContactEvents, EventsOfAStepComeOrderedByPair) {
     }
     Add(w, {Holder::Kinematic, false}, ColliderShape::Box({}, {3, 0.5f, 0.5f}), {1.5f, 0, 0});
 
-    w.Step();
+    w.Step(kStep);
 
     ASSERT_EQ(w.Events().size(), 4u);
     for (std::size_t i = 0; i < 4; ++i)
@@ -329,7 +331,7 @@ TEST(ContactEvents, CollisionEventCarriesContactAndRelativeVelocity) {
 
     const ContactEvent* hit = nullptr;
     for (int i = 0; i < 20 && !hit; ++i) {
-        w.Step();
+        w.Step(kStep);
         for (const ContactEvent& e : w.Events()) {
             if (e.type == Type::CollisionEnter)
                 hit = &e;

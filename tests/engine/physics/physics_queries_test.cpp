@@ -9,6 +9,8 @@
 namespace legion {
 namespace {
 
+constexpr float kStep = 0.02f;  // seconds of game time per physics step
+
 ColliderId AddBox(PhysicsWorld& w, Vector3 at, Vector3 half, int layer = 0, bool trigger = false) {
     ColliderDesc d;
     d.shape = ColliderShape::Box({}, half);
@@ -208,7 +210,7 @@ TEST(PhysicsQueries, QueriesSeeCollidersAddedOrMovedSinceTheLastStep) {
     PhysicsWorld w;
     for (int i = 0; i < 100; ++i)
         AddSphere(w, {i * 3.0f, 0, 50}, 0.3f);
-    w.Step();
+    w.Step(kStep);
     ColliderId found[4];
     RaycastHit hit;
 

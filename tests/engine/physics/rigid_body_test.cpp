@@ -8,6 +8,8 @@
 namespace legion {
 namespace {
 
+constexpr float kStep = 0.02f;  // seconds of game time per physics step
+
 PhysicsSettings NoGravity() {
     PhysicsSettings s;
     s.gravity = {};
@@ -32,9 +34,9 @@ BodyId AddBody(PhysicsWorld& w, ColliderShape shape, Vector3 at, BodyDesc desc =
 }
 
 void Simulate(PhysicsWorld& w, float seconds) {
-    int steps = static_cast<int>(std::lround(seconds / w.Settings().fixedTimeStep));
+    int steps = static_cast<int>(std::lround(seconds / kStep));
     for (int i = 0; i < steps; ++i)
-        w.Step();
+        w.Step(kStep);
 }
 
 struct LandingCase {
@@ -86,7 +88,7 @@ TEST(RigidBody, BodyWalkingOffTheEdgeFalls) {
 
     for (int i = 0; i < 100; ++i) {
         w.SetVelocity(body, {2, w.GetVelocity(body).y, 0});  // keeps walking
-        w.Step();
+        w.Step(kStep);
         for (const ContactEvent& e : w.Events())
             exits += e.type == ContactEventType::CollisionExit;
     }
@@ -129,9 +131,9 @@ TEST_P(ForceModeTable, PushChangesVelocityAsItsModeSays) {
 
     w.AddForce(body, {10, 0, 0}, c.mode);
     float before = w.GetVelocity(body).x;
-    w.Step();
+    w.Step(kStep);
     float after = w.GetVelocity(body).x;
-    w.Step();
+    w.Step(kStep);
 
     EXPECT_NEAR(before, c.velocityBeforeStep, 1e-5f);
     EXPECT_NEAR(after, c.velocityAfterStep, 1e-5f);
@@ -165,7 +167,7 @@ TEST(RigidBody, DragSlowsByOneOverOnePlusDragTimesStep) {
     desc.velocity = {10, 0, 0};
     BodyId body = AddBody(w, ColliderShape::Sphere({}, 0.5f), {}, desc);
 
-    w.Step();
+    w.Step(kStep);
 
     EXPECT_NEAR(w.GetVelocity(body).x, 10.0f / 1.1f, 1e-4f);
     EXPECT_NEAR(w.GetBodyPosition(body).x, 10.0f / 1.1f * 0.02f, 1e-5f);
@@ -215,7 +217,7 @@ TEST(RigidBody, FrozenPositionAxisIsNotPushedByContacts) {
     desc.constraints = BodyConstraints::FreezePositionY;
     BodyId body = AddBody(w, ColliderShape::Sphere({}, 0.5f), {0.2f, 1.3f, 0}, desc);
 
-    w.Step();
+    w.Step(kStep);
 
     EXPECT_NEAR(w.GetBodyPosition(body).y, 1.3f, 1e-6f);
 }
@@ -255,7 +257,7 @@ TEST(RigidBody, RunnerTurnedTriggerDropsThroughTheRoad) {
     w.AddForce(body, {0, -50, 0}, ForceMode::VelocityChange);
     w.SetDrag(body, 0);
     w.SetColliderTrigger(runner, true);
-    w.Step();
+    w.Step(kStep);
 
     EXPECT_NEAR(w.GetBodyPosition(body).y, -(50 + 9.81f * 0.02f) * 0.02f, 1e-4f);
     Simulate(w, 0.5f);
@@ -271,7 +273,7 @@ TEST(RigidBody, KinematicMovePushesDynamicBodyAndReportsItsVelocity) {
 
     for (int i = 1; i <= 25; ++i) {
         w.MovePosition(pusher, {i * 0.04f, 0, 0});
-        w.Step();
+        w.Step(kStep);
     }
 
     EXPECT_NEAR(w.GetVelocity(pusher).x, 2.0f, 1e-3f) << "0.04 units per 0.02 s step";
@@ -284,7 +286,7 @@ TEST(RigidBody, EqualMassesSharePushOutEvenly) {
     BodyId left = AddBody(w, ColliderShape::Sphere({}, 0.5f), {-0.4f, 0, 0});
     BodyId right = AddBody(w, ColliderShape::Sphere({}, 0.5f), {0.4f, 0, 0});
 
-    w.Step();
+    w.Step(kStep);
 
     float gap = w.GetBodyPosition(right).x - w.GetBodyPosition(left).x;
     EXPECT_NEAR(gap, 1.0f - w.Settings().penetrationSlop, 1e-4f);
@@ -298,22 +300,25 @@ TEST(RigidBody, TeleportKeepsVelocity) {
     BodyId body = AddBody(w, ColliderShape::Sphere({}, 0.5f), {}, desc);
 
     w.SetBodyPose(body, {10, 0, 0}, Quaternion::Euler(0, 90, 0));
-    w.Step();
+    w.Step(kStep);
 
     EXPECT_NEAR(w.GetBodyPosition(body).x, 10.02f, 1e-5f);
     EXPECT_NEAR(w.GetVelocity(body).x, 1.0f, 1e-6f);
 }
 
-TEST(RigidBody, AccumulatedTimeBecomesWholeStepsAndAStallIsCapped) {
+TEST(RigidBody, AStepOfNoLengthOrOfMoreThanAQuarterSecondIsRefused) {
     PhysicsWorld w;
+    BodyDesc desc;
+    desc.velocity = {1, 0, 0};
+    desc.useGravity = false;
+    BodyId body = AddBody(w, ColliderShape::Sphere({}, 0.5f), {}, desc);
 
-    EXPECT_EQ(w.AccumulateTime(0.01f), 0);
-    EXPECT_EQ(w.AccumulateTime(0.01f), 1);
-    EXPECT_EQ(w.AccumulateTime(0.05f), 2);
-    EXPECT_EQ(w.AccumulateTime(0.01f), 1) << "0.01 s was left over from the previous frame";
-    EXPECT_EQ(w.AccumulateTime(10.0f), w.Settings().maxStepsPerFrame);
-    EXPECT_EQ(w.AccumulateTime(0.01f), 0) << "the backlog of a stall is dropped";
-    EXPECT_EQ(w.AccumulateTime(-1.0f), 0);
+    for (float bad : {0.0f, -0.02f, NAN, INFINITY, 0.2501f})
+        EXPECT_FALSE(w.Step(bad)) << bad;
+    EXPECT_EQ(w.GetBodyPosition(body).x, 0.0f);
+
+    EXPECT_TRUE(w.Step(PhysicsWorld::kMaxStepSeconds));
+    EXPECT_NEAR(w.GetBodyPosition(body).x, 0.25f, 1e-6f);
 }
 
 TEST(RigidBody, BadNumbersAreRefusedAndStaleHandlesDoNothing) {
@@ -336,7 +341,7 @@ TEST(RigidBody, BadNumbersAreRefusedAndStaleHandlesDoNothing) {
     EXPECT_FALSE(w.SetVelocity(body, {1, 0, 0}));
     EXPECT_EQ(w.GetBodyPosition(body), Vector3{});
     w.DestroyBody(body);  // twice is harmless
-    w.Step();
+    w.Step(kStep);
 }
 
 }  // namespace

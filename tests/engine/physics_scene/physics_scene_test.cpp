@@ -48,6 +48,35 @@ struct PhysicsScene : ::testing::Test {
     }
 };
 
+// The longest frame the clock allows (1/3 s) moves a body as far as 1/3 s of game time does, at
+// a step that divides it and at the default step that carries a rest from frame to frame.
+TEST_F(PhysicsScene, TheLongestFrameAdvancesPhysicsByAllOfItsTime) {
+    const struct {
+        float step;
+        int frames;
+    } cases[] = {{1 / 60.f, 1}, {0.02f, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        world.time().fixedDeltaTime = c.step;
+        GameObject* mover = GameObject::Create("mover");
+        auto* body = mover->AddComponent<Rigidbody>();
+        body->SetUseGravity(false);
+        body->SetVelocity({3, 0, 0});
+        mover->AddComponent<SphereCollider>()->radius = 0.4f;
+        const std::uint64_t stepsBefore = physics.stepsTaken();
+
+        for (int i = 0; i < c.frames; ++i)
+            world.Step(1 / 3.f);
+
+        EXPECT_NEAR(mover->transform().position().x, 3.0f * static_cast<float>(c.frames) / 3.0f,
+                    1e-4f);
+        EXPECT_EQ(physics.stepsTaken() - stepsBefore,
+                  static_cast<std::uint64_t>(static_cast<float>(c.frames) / 3.0f / c.step + 0.5f));
+        GameObject::Destroy(mover);
+        world.Step(0);
+    }
+}
+
 TEST_F(PhysicsScene, BothObjectsHearATriggerOnceAndItsExit) {
     GameObject* gate = Gate({0, 0, 5});
     GameObject* runner = Runner({0, 0, 0}, true);
