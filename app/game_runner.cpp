@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/json.h"
 #include "engine/platform/log.h"
 #include "engine/platform/sdl/sdl_audio_output.h"
@@ -82,6 +83,14 @@ int RunGame(const CommandLine& o) {
     fs::create_directories(dataDir, ec);
     if (ec)
         return Fail("cannot use the data folder '" + dataDir.string() + "': " + ec.message());
+    // One game per data folder: two would each write their own record over the other's. The
+    // second one leaves before it writes anything, not even a log line.
+    FolderLock folderLock;
+    const FolderLock::Result locked = folderLock.Acquire(dataDir / "legion.lock");
+    if (locked == FolderLock::Result::Busy) {
+        std::fprintf(stderr, "legion: %s\n", folderLock.message().c_str());
+        return 3;
+    }
     if (o.now) {
         DateTime::ParseResult now = DateTime::Parse(*o.now);
         if (!now)
@@ -99,6 +108,8 @@ int RunGame(const CommandLine& o) {
 
     if (std::string e = Logging::Init(dataDir, true); !e.empty())
         std::fprintf(stderr, "%s\n", e.c_str());
+    if (locked == FolderLock::Result::Unavailable)
+        Log(folderLock.message());
 
     fs::path assets = AssetsDir();
     GameEnvironment env({dataDir, assets, o.seed, std::nullopt});

@@ -29,8 +29,18 @@ class PrefsStore {
     // Opens (creating if needed) the store file and reads every key. Returns an empty string on
     // success, else a message naming the file and what went wrong; the store then stays usable
     // in memory only and Save() reports failure.
+    //
+    // A store that can be read but not written (no write permission on the file or its folder,
+    // no room for the journal) is opened for reading only: Open returns success, IsReadOnly() is
+    // true, readOnlyReason() says why, the getters read the stored values and Save() writes
+    // nothing anywhere and reports failure. A missing file in a folder that cannot be written
+    // reads as an empty store, read-only as well. A damaged file is an error as above.
+    // Another process holding the file briefly (an open racing another open) is waited for.
     std::string Open(const std::filesystem::path& file);
     bool IsOpen() const;
+    bool IsReadOnly() const;
+    bool IsWritable() const { return IsOpen() && !IsReadOnly(); }
+    const std::string& readOnlyReason() const;
 
     bool HasKey(const std::string& key) const;
     std::string GetString(const std::string& key, const std::string& fallback = "") const;

@@ -9,13 +9,14 @@
 #include "game/arena/arena_catalog.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/mission_events.h"
 #include "game/core/object_pooler.h"
 #include "game/core/pool_soldier.h"
-#include "game/ui/scene_controller.h"
 #include "game/core/sound_manager.h"
+#include "game/data/saturating.h"
 #include "game/run/run_layers.h"
 #include "game/run/soldier_base.h"
-#include "game/core/mission_events.h"
+#include "game/ui/scene_controller.h"
 
 namespace legion {
 
@@ -205,7 +206,7 @@ void Arena::SetupBattle(std::span<SoldierBase* const> soldiers) {
         if (!FindFreeCell(x, y)) {
             soldier->gameObject().SetActive(false);
             if (save)
-                save->countFreeMelee += 1;
+                AddTo(save->countFreeMelee, 1);
             continue;
         }
         matrixArena[x][y].type = soldier->type;

@@ -5,13 +5,14 @@
 #include "game/arena/arena.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
-#include "game/ui/scene_controller.h"
+#include "game/core/mission_events.h"
 #include "game/core/sound_manager.h"
 #include "game/core/timer.h"
 #include "game/core/util.h"
+#include "game/data/saturating.h"
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/gold.h"
-#include "game/core/mission_events.h"
+#include "game/ui/scene_controller.h"
 #include "game/ui/weak_object.h"
 
 namespace legion {
@@ -92,7 +93,7 @@ void ArmyShop::Buy(SoldierType type) {
         if (sc)
             if (Gold* gold = sc->gold.Get())
                 gold->StartDecreaseGold();
-        (melee ? save->countBuyMeleeGold : save->countBuyRangerGold) += 1;
+        AddTo(melee ? save->countBuyMeleeGold : save->countBuyRangerGold, 1);
         spawn();
         if (save->gold < price && sc)
             sc->BlockInput(kPoorBlockSeconds);

@@ -4,14 +4,20 @@
 #include "engine/platform/log.h"
 #include "game/core/constant.h"
 #include "game/core/game_environment.h"
-#include "game/ui/scene_controller.h"
+#include "game/data/saturating.h"
 #include "game/services/firebase_manager.h"
+#include "game/ui/scene_controller.h"
 
 namespace legion {
 
 namespace {
 DateTime OriginalTime() {
     return Constant::ORIGINAL_TIME;
+}
+
+// PRICE_BASE + bought × PRICE_STEP, held to the int range however many were bought.
+int Price(int bought) {
+    return ClampToInt(Constant::PRICE_BASE + std::int64_t{bought} * Constant::PRICE_STEP);
 }
 }  // namespace
 
@@ -49,6 +55,9 @@ void DataManager::LoadData() {
         if (!failure.empty()) {
             // The stored text stays untouched: isLoaded remains false, so nothing is saved.
             LogError("Lỗi LoadData:" + failure);
+            LogError(
+                "The stored record cannot be read: this session's progress will not be "
+                "saved over it");
         } else {
             if (record->isNew) {
                 record = FreshRecord();
@@ -57,13 +66,13 @@ void DataManager::LoadData() {
                 record->timeFreeChallenge_Defense = 2;
                 spinResetTimestamp = Clock::Now();  // a free spin is due at once
             } else {
-                record->totalSession += 1;
-                int today = Clock::DayNumber();
-                if (today - record->timeLastOpen > 0) {
+                AddTo(record->totalSession, 1);
+                const int today = Clock::DayNumber();
+                if (std::int64_t{today} - record->timeLastOpen > 0) {
                     record->timeFreeChallenge_Merge = 2;
                     record->timeFreeChallenge_Defense = 2;
-                    record->daysPlayed += 1;
-                    record->totalDays = today - record->timeInstall;
+                    AddTo(record->daysPlayed, 1);
+                    record->totalDays = ClampToInt(std::int64_t{today} - record->timeInstall);
                 }
                 record->timeLastOpen = today;  // also when the clock went back
                 spinResetTimestamp = OriginalTime() + static_cast<double>(record->spinResetTime);
@@ -71,6 +80,13 @@ void DataManager::LoadData() {
             gameSave = record;
             isLoaded = true;
             SaveData();
+            if (prefs.IsReadOnly())
+                LogError("The data folder cannot be written (" + prefs.readOnlyReason() +
+                         "): playing from the stored record; progress will not be kept");
+            else if (!prefs.IsOpen())
+                LogError(
+                    "The preferences store cannot be opened: this session's progress "
+                    "will not be kept");
         }
     }
     if (isCheatOn && gameSave)
@@ -89,10 +105,15 @@ void DataManager::SaveData() {
             Log("gameSave bị null, backup ko thành công. Reset data");
         }
     }
-    gameSave->spinResetTime = static_cast<int>(spinResetTimestamp.SecondsSince(OriginalTime()));
+    // The stored field is an int of seconds (about 68 years either side of the epoch): a clock
+    // outside that span is held to its ends instead of wrapping round.
+    gameSave->spinResetTime = ClampToInt(spinResetTimestamp.SecondsSince(OriginalTime()));
     gameSave_BackUp = gameSave;
     PrefsStore& prefs = GameEnvironment::Current()->prefs();
     prefs.SetString(nameGameSave, ToJson(*gameSave));
+    // A store that cannot be written was reported once, at load; the record stays in memory.
+    if (!prefs.IsWritable())
+        return;
     if (std::string error = prefs.Save(); !error.empty())
         LogError("Lỗi LoadData:" + error);
 }
@@ -105,12 +126,12 @@ void DataManager::ChangeCurrency(Currency currency, int amount, const std::strin
     const char* name = "None";
     if (currency == Currency::Brick) {
         name = "Brick";
-        gameSave->bricks += amount;
+        AddTo(gameSave->bricks, amount);
         if (controller && isReloadTextGold)
             controller->ShowBrickBalance(gameSave->bricks);
     } else if (currency == Currency::Gold) {
         name = "Gold";
-        gameSave->gold += amount;
+        AddTo(gameSave->gold, amount);
         if (controller && isReloadTextGold)
             controller->ShowGoldBalance(gameSave->gold);
     } else {
@@ -131,9 +152,9 @@ void DataManager::ChangeCurrency(Currency currency, int amount, const std::strin
 int DataManager::GetSoldierPrice(SoldierType type) const {
     switch (type) {
         case SoldierType::Melee:
-            return Constant::PRICE_BASE + gameSave->countBuyMeleeGold * Constant::PRICE_STEP;
+            return Price(gameSave->countBuyMeleeGold);
         case SoldierType::Range:
-            return Constant::PRICE_BASE + gameSave->countBuyRangerGold * Constant::PRICE_STEP;
+            return Price(gameSave->countBuyRangerGold);
     }
     LogError("Khong ton tai SoldierType nay");
     return 0;

@@ -1,6 +1,8 @@
 #include "game/data/game_save.h"
 
 #include <concepts>
+#include <limits>
+#include <span>
 
 #include "engine/platform/json.h"
 #include "engine/platform/json_reader.h"
@@ -12,6 +14,62 @@ namespace {
 
 // A stored record nests three deep (record, list, entry); anything far deeper is not ours.
 constexpr int kMaxDepth = 16;
+
+// The valid values of the record's whole-number fields. A stored value outside them is refused
+// with the field's name, like a value of the wrong type: a negative balance or level is not a
+// record this game wrote, and a counter near the end of int would overflow on its next step.
+// Day and hour numbers and the spin time are not bounded: a clock set far back or ahead makes
+// any of them legitimately, and the game's arithmetic on them is done in 64 bits.
+struct IntRange {
+    std::string_view name;
+    int lo;
+    int hi;
+};
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr IntRange kSaveRanges[] = {
+    {"gold", 0, kIntMax},
+    {"bricks", 0, kIntMax},
+    {"volumeMusic", 0, 100},
+    {"volumeSound", 0, 100},
+    {"levelChallenge", 1, kIntMax},
+    {"allLevelChallengeWin", 1, kIntMax},
+    {"level", 1, kIntMax},
+    {"allLevelWin", 1, kIntMax},
+    {"newestMeleeId", 1, kIntMax},
+    {"newestRangeId", 1, kIntMax},
+    {"countBuyMeleeGold", 0, kIntMax},
+    {"countBuyRangerGold", 0, kIntMax},
+    {"countFreeMelee", 0, kIntMax},
+    {"countFreeRanger", 0, kIntMax},
+    {"keyCollected", 0, kIntMax},
+    {"starRate", -1, 5},
+    {"daysPlayed", 0, kIntMax},
+    {"totalSession", 0, kIntMax},
+    {"amountInterWatched", 0, kIntMax},
+    {"amountRewardWatched", 0, kIntMax},
+    {"TrackRetryCurrentLevel", 0, kIntMax},
+    {"amountLoseCurrentLevel", 0, kIntMax},
+    {"idStatueUnlock", 1, kIntMax},
+    {"timeFreeChallenge_Merge", 0, kIntMax},
+    {"timeFreeChallenge_Defense", 0, kIntMax},
+    {"spaceStoneAmount", 0, kIntMax},
+    {"snowBoosterAmount", 0, kIntMax},
+    {"cappingCloseVideo", 0, kIntMax},
+};
+// The entries' fields: a soldier's level, a mission's kind, a statue's identifier and parts.
+// A soldier's cell is not bounded: an entry outside the grid is never placed.
+constexpr IntRange kEntryRanges[] = {
+    {"level", 1, kIntMax},
+    {"idMission", 1, kIntMax},
+    {"idStatue", 1, kIntMax},
+    {"progress", 0, kIntMax},
+};
+
+std::string RangeText(const IntRange& r) {
+    if (r.hi == kIntMax)
+        return "expected at least " + std::to_string(r.lo);
+    return "expected " + std::to_string(r.lo) + " to " + std::to_string(r.hi);
+}
 
 // The stored fields, in stored order, as (name, member) pairs. The writer and the reader both
 // walk these lists, so the order cannot drift between the two directions.
@@ -142,11 +200,27 @@ struct Writer {
 };
 
 struct Reader {
-    const JsonReader& in;  // the object whose fields are read
+    const JsonReader& in;              // the object whose fields are read
+    std::span<const IntRange> ranges;  // the bounds of its whole-number fields
 
-    void Read(std::string_view name, int& v) { ReadField(in, name, v); }
+    void Read(std::string_view name, int& v) {
+        int read = v;
+        if (!ReadField(in, name, read))
+            return;
+        for (const IntRange& r : ranges)
+            if (r.name == name && (read < r.lo || read > r.hi))
+                return in.FailField(name, RangeText(r) + ", found " + std::to_string(read));
+        v = read;
+    }
     void Read(std::string_view name, bool& v) { ReadField(in, name, v); }
-    void Read(std::string_view name, float& v) { ReadField(in, name, v); }
+    void Read(std::string_view name, float& v) {
+        float read = v;
+        if (!ReadField(in, name, read))
+            return;
+        if (name == "speedGame" && !(read > 0))
+            return in.FailField(name, "expected more than 0, found " + std::to_string(read));
+        v = read;
+    }
     void Read(std::string_view name, std::string& v) { ReadField(in, name, v); }
     void Read(std::string_view name, SoldierType& v) {
         int raw = static_cast<int>(v);
@@ -176,7 +250,7 @@ struct Reader {
         for (JsonReader element : list) {
             Entry e;
             if (ExpectObject(element))
-                VisitFields(e, Reader{element});
+                VisitFields(e, Reader{element, kEntryRanges});
             entries.push_back(e);
         }
         v = std::move(entries);
@@ -215,7 +289,7 @@ LoadResult<GameSave> FromJson(std::string_view text, int dayNumber, int hourNumb
     // Every stored record was written with isNew false; a text without the field is an older
     // stored record, not a fresh one, and must not be replaced by a new record.
     save.isNew = false;
-    VisitFields(save, Reader{in});
+    VisitFields(save, Reader{in, kSaveRanges});
     if (!in.Ok())
         return LoadResult<GameSave>::Failure(in.ErrorText());
 

@@ -310,9 +310,15 @@ class LevelParser {
             } else if (e.Has("cell")) {
                 Vector2 cell;
                 if (ReadField(e, "cell", cell)) {
-                    int x = static_cast<int>(cell.x), y = static_cast<int>(cell.y);
-                    if (cell.x != std::floor(cell.x) || cell.y != std::floor(cell.y) || x < 0 ||
-                        x >= ArenaGrid::kColumns || y < 0 || y >= ArenaGrid::kRows)
+                    // Checked as floats first: a float beyond int converts with undefined
+                    // behaviour, so only a number known to be a small whole one is cast.
+                    const bool onGrid = cell.x == std::floor(cell.x) &&
+                                        cell.y == std::floor(cell.y) && cell.x >= 0 &&
+                                        cell.x < ArenaGrid::kColumns && cell.y >= 0 &&
+                                        cell.y < ArenaGrid::kRows;
+                    const int x = onGrid ? static_cast<int>(cell.x) : 0;
+                    const int y = onGrid ? static_cast<int>(cell.y) : 0;
+                    if (!onGrid)
                         e.FailField("cell", "expected whole numbers [x, y] with x 0..4 and y 0..2");
                     else if (!taken.emplace(x, y).second)
                         e.FailField("cell", "cell [" + std::to_string(x) + ", " +

@@ -5,12 +5,13 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_environment.h"
 #include "game/core/game_manager.h"
-#include "game/ui/scene_controller.h"
 #include "game/core/timer.h"
+#include "game/data/saturating.h"
 #include "game/run/camera_follow.h"
 #include "game/run/player.h"
 #include "game/services/firebase_manager.h"
 #include "game/ui/form_main.h"
+#include "game/ui/scene_controller.h"
 
 namespace legion {
 
@@ -80,7 +81,7 @@ void LevelManager::InitLevel(int level) {
         fm->Level_Start(std::to_string(save.allLevelWin),
                         std::to_string(save.TrackRetryCurrentLevel));
     }
-    save.TrackRetryCurrentLevel += 1;
+    AddTo(save.TrackRetryCurrentLevel, 1);
     CountTime();
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/core/constant.h"
+#include "game/data/saturating.h"
 
 namespace legion {
 
@@ -75,8 +76,8 @@ int EndLevelReward::MultipliedGold(int bonus, int gold) {
 
 int EndLevelReward::ApplyWin(GameSave& save, const EndLevelMode& mode) {
     if (mode.isLevelBonus) {
-        save.levelChallenge += 1;
-        save.allLevelChallengeWin += 1;
+        AddTo(save.levelChallenge, 1);
+        AddTo(save.allLevelChallengeWin, 1);
         save.isNoAds_LevelChallenge = false;
         return 4;
     }
@@ -89,8 +90,8 @@ int EndLevelReward::ApplyWin(GameSave& save, const EndLevelMode& mode) {
     // Every fifth level opens a new boss level, which the main screen may announce again.
     if (save.level % 5 == 0)
         save.isCheckUnlockNewLevelBossMode = false;
-    save.level += 1;
-    save.allLevelWin += 1;
+    AddTo(save.level, 1);
+    AddTo(save.allLevelWin, 1);
     save.TrackRetryCurrentLevel = 0;
     save.amountLoseCurrentLevel = 0;
     return 2;

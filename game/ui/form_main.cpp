@@ -18,10 +18,11 @@
 #include "game/core/main_camera.h"
 #include "game/core/particle_effect.h"
 #include "game/core/position_converter.h"
-#include "game/ui/scene_controller.h"
 #include "game/core/sound_manager.h"
 #include "game/core/timer.h"
+#include "game/data/saturating.h"
 #include "game/ui/end_level_reward.h"
+#include "game/ui/scene_controller.h"
 #include "game/ui/weak_object.h"
 
 namespace legion {
@@ -302,7 +303,7 @@ void FormMain::CollectKey() {
     GameSave* save = DataManager::Record();
     if (!save)
         return;
-    save->keyCollected += 1;
+    AddTo(save->keyCollected, 1);
     for (int k = 0; k < 3; ++k) {
         SetActive(obj_Keys[static_cast<std::size_t>(k)], k < save->keyCollected);
         SetActive(obj_EmptyKeys[static_cast<std::size_t>(k)], k >= save->keyCollected);

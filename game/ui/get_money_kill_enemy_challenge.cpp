@@ -3,6 +3,7 @@
 #include "engine/tween/tween_manager.h"
 #include "game/core/cachee.h"
 #include "game/core/data_manager.h"
+#include "game/data/saturating.h"
 #include "game/ui/gold.h"
 
 namespace legion {
@@ -18,7 +19,7 @@ Routine Gold::CreditKill(int value) {
     DataManager* data = DataManager::TryGet();
     if (!data || !data->gameSave)
         co_return;
-    data->gameSave->gold += value;
+    AddTo(data->gameSave->gold, value);
     if (Text* text = goldAmountTMP.Get())
         text->color = Color::Green();
     SetGoldAmount(data->gameSave->gold);

@@ -10,16 +10,17 @@
 #include "game/arena/arena.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
-#include "game/ui/scene_controller.h"
+#include "game/core/mission_events.h"
 #include "game/core/scene_kind.h"
 #include "game/core/sound_manager.h"
 #include "game/core/timer.h"
 #include "game/core/util.h"
+#include "game/data/saturating.h"
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/end_level_reward.h"
 #include "game/ui/fly_reward_spawner.h"
-#include "game/core/mission_events.h"
 #include "game/ui/popup_panel.h"
+#include "game/ui/scene_controller.h"
 #include "game/ui/weak_object.h"
 #include "game/ui/widgets.h"
 
@@ -249,7 +250,7 @@ void PopupEndLevel::Show() {
         if (mode.isLevelBonus)
             save->isNoAds_LevelChallenge = true;
         else
-            save->amountLoseCurrentLevel += 1;
+            AddTo(save->amountLoseCurrentLevel, 1);
     }
 
     if (save->allLevelWin > 2 && gm) {

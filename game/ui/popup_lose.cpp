@@ -2,9 +2,10 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
-#include "game/ui/scene_controller.h"
 #include "game/core/sound_manager.h"
+#include "game/data/saturating.h"
 #include "game/ui/popup_panel.h"
+#include "game/ui/scene_controller.h"
 #include "game/ui/widgets.h"
 
 namespace legion {
@@ -37,7 +38,7 @@ void PopupLose::Show() {
     GameSave* save = data ? data->gameSave.get() : nullptr;
     if (!save)
         return;
-    save->amountLoseCurrentLevel += 1;
+    AddTo(save->amountLoseCurrentLevel, 1);
     if (save->allLevelWin > 2 && save->amountLoseCurrentLevel % 2 == 0 && gm) {
         if (SceneController* sc = SceneController::TryGet())
             sc->BlockInput(kBlockBeforeAd);

@@ -3,10 +3,11 @@
 #include "game/core/constant.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/mission_events.h"
 #include "game/core/sound_manager.h"
 #include "game/core/util.h"
+#include "game/data/saturating.h"
 #include "game/ui/coin_fly_in.h"
-#include "game/core/mission_events.h"
 #include "game/ui/popup_panel.h"
 #include "game/ui/weak_object.h"
 #include "game/ui/widgets.h"
@@ -28,7 +29,7 @@ void Box::Btn_OpenBox() {
     SetActive(boxObj, false);
     SetActive(goldObj, true);
     if (GameSave* save = DataManager::Record())
-        save->keyCollected -= 1;
+        AddTo(save->keyCollected, -1);
     if (DataManager* data = DataManager::TryGet())
         data->ChangeCurrency(Currency::Gold, goldAmount_, "OpenChest", true, false);
     MissionEvents::OnEventMission(static_cast<int>(MissionKind::EarnGold), goldAmount_ / 1000.0f);
@@ -99,10 +100,10 @@ void PopupLuckyBox::Show() {
     boxOpened = 0;
     countKey = 3;
     GameSave* save = DataManager::Record();
-    int scale =
-        Constant::PRICE_STEP * (save ? save->countBuyMeleeGold + save->countBuyRangerGold : 0) +
-        Constant::PRICE_BASE * 2;
-    bestPrice = static_cast<int>(scale * 2.5);
+    const std::int64_t bought =
+        save ? std::int64_t{save->countBuyMeleeGold} + save->countBuyRangerGold : 0;
+    const std::int64_t scale = Constant::PRICE_STEP * bought + Constant::PRICE_BASE * 2;
+    bestPrice = ClampToInt(scale * 5 / 2);
     if (Text* t = bestPriceTMP.Get())
         t->SetText("Best prize " + Util::LargeNumberConvert(bestPrice, TextColor::yellow));
     Util::Shuffle(rewardPercent);
@@ -155,7 +156,7 @@ void PopupLuckyBox::Btn_GetMore() {
         if (!p)
             return;
         if (GameSave* save = DataManager::Record())
-            save->keyCollected += 3;
+            AddTo(save->keyCollected, 3);
         p->countKey += 3;
         if (GameObject* on = p->obj_BtnGetMoreEnable.Get())
             on->SetActive(false);

@@ -364,7 +364,7 @@ void SceneController::ShowPopupOfflineEarning() {
         return;
     GameSave& save = *data->gameSave;
     const int hour = Clock::HourNumber();
-    const int sinceLast = hour - save.timeLastOfflineEarningShow;
+    const std::int64_t sinceLast = std::int64_t{hour} - save.timeLastOfflineEarningShow;
     Log("timeNow: " + std::to_string(sinceLast));
     if (save.totalSession < 2 || sinceLast <= 0)
         return;

@@ -312,6 +312,48 @@ TEST(GameSave, BadTextIsAnErrorNamingTheField) {
     }
 }
 
+TEST(GameSave, ValuesOutOfTheirRangeAreRefusedNamingTheField) {
+    struct Case {
+        std::string text;
+        std::string mentions;  // part of the message
+    };
+    const Case cases[] = {
+        {R"({"gold":-1})", "gold: expected at least 0, found -1"},
+        {R"({"bricks":-5})", "bricks"},
+        {R"({"level":0})", "level: expected at least 1"},
+        {R"({"allLevelWin":-2147483648})", "allLevelWin"},
+        {R"({"volumeMusic":101})", "volumeMusic: expected 0 to 100, found 101"},
+        {R"({"starRate":-2})", "starRate"},
+        {R"({"TrackRetryCurrentLevel":-1})", "TrackRetryCurrentLevel"},
+        {R"({"keyCollected":-3})", "keyCollected"},
+        {R"({"speedGame":0})", "speedGame"},
+        {R"({"speedGame":-1.5})", "speedGame"},
+        {R"({"soldiersSaveMatrix":[{"x":0,"y":0,"type":0,"level":0}]})",
+         "soldiersSaveMatrix[0].level"},
+        {R"({"saveMission":[{"idMission":0}]})", "saveMission[0].idMission"},
+        {R"({"SaveStatues":[{"idStatue":1,"progress":-1}]})", "SaveStatues[0].progress"},
+    };
+    for (const Case& c : cases) {
+        auto loaded = FromJson(c.text, kDay, kHour);
+
+        EXPECT_FALSE(loaded) << c.text;
+        EXPECT_NE(loaded.error.find(c.mentions), std::string::npos)
+            << c.text << " gave: " << loaded.error;
+    }
+}
+
+TEST(GameSave, TheEndsOfEachRangeAndUnboundedClockFieldsLoad) {
+    auto loaded = FromJson(
+        R"({"gold":2147483647,"bricks":0,"level":1,"allLevelWin":2147483647,"starRate":-1,)"
+        R"("volumeSound":100,"timeLastOpen":-2147483648,"spinResetTime":-2147483648,)"
+        R"("totalDays":-40,"soldiersSaveMatrix":[{"x":9,"y":-1,"type":1,"level":1}]})",
+        kDay, kHour);
+
+    ASSERT_TRUE(loaded) << loaded.error;
+    EXPECT_EQ(loaded->gold, 2147483647);
+    EXPECT_EQ(loaded->timeLastOpen, -2147483647 - 1);
+}
+
 TEST(GameSave, DeepNestingIsRefusedWithoutCrashing) {
     std::string deep(200000, '[');
     std::string deepInUnknownField =

@@ -196,6 +196,11 @@ TEST(LevelFile, BrokenFileIsAnErrorNamingEntryAndField) {
              j["arena"]["enemies"][0]["cell"] = Json::array({5, 0});
          },
          "arena.enemies[0].cell: expected whole numbers"},
+        {"enemy cell beyond int",
+         [](Json& j) {
+             j["arena"]["enemies"][0]["cell"] = Json::array({8888888888888882.0, 1});
+         },
+         "arena.enemies[0].cell: expected whole numbers"},
         {"enemy cell taken",
          [](Json& j) {
              j["arena"]["enemies"][1] = Json{{"type", "Range"}, {"cell", {2, 0}}};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "game/data/game_save.h"
@@ -133,6 +134,26 @@ TEST(ApplyWin, NormalLevelAdvancesAndClearsTheRetryBookkeeping) {
     EXPECT_EQ(save.allLevelWin, 5);
     EXPECT_EQ(save.TrackRetryCurrentLevel, 0);
     EXPECT_EQ(save.amountLoseCurrentLevel, 0);
+}
+
+TEST(ApplyWin, CountersAtTheTopOfTheirRangeStayThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    GameSave save(0, 0);
+    save.level = kTop;
+    save.allLevelWin = kTop;
+    save.levelChallenge = kTop;
+    save.allLevelChallengeWin = kTop;
+
+    EndLevelReward::ApplyWin(save, EndLevelMode{});
+    EndLevelMode challenge;
+    challenge.isLevelBonus = true;
+    EndLevelReward::ApplyWin(save, challenge);
+
+    EXPECT_EQ(save.level, kTop);
+    EXPECT_EQ(save.allLevelWin, kTop);
+    EXPECT_EQ(save.levelChallenge, kTop);
+    EXPECT_EQ(save.allLevelChallengeWin, kTop);
+    EXPECT_EQ(EndLevelReward::LevelGold(save, EndLevelMode{}), kTop);
 }
 
 TEST(ApplyWin, EveryFifthLevelMakesTheNextBossAnnounceable) {

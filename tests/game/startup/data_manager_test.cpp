@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/core/game_manager.h"
 #include "tests/support/game_harness.h"
 
@@ -69,6 +71,26 @@ TEST_F(LoadedGame, SoldierPriceRisesWithEachPurchaseOfThatType) {
     EXPECT_EQ(data->GetSoldierPrice(SoldierType::Range), 405);
     EXPECT_EQ(data->GetSoldierPrice(static_cast<SoldierType>(7)), 0);
     EXPECT_EQ(game.errors.back(), "Khong ton tai SoldierType nay");
+}
+
+TEST_F(LoadedGame, CountersAndPricesStopAtTheEndOfTheirRangeInsteadOfWrapping) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    GameSave& save = *data->gameSave;
+    save.gold = kTop - 10;
+    save.bricks = 5;
+    save.countBuyMeleeGold = kTop;
+    save.countBuyRangerGold = kTop / 305;
+
+    data->ChangeCurrency(Currency::Gold, 1000, "reward");
+    data->ChangeCurrency(Currency::Brick, -1000, "odd");
+
+    EXPECT_EQ(save.gold, kTop);
+    EXPECT_EQ(save.bricks, -995);  // a spend is the caller's to check; it still cannot wrap
+    EXPECT_EQ(data->GetSoldierPrice(SoldierType::Melee), kTop);
+    EXPECT_EQ(data->GetSoldierPrice(SoldierType::Range), 100 + (kTop / 305) * 305);
+    save.bricks = -kTop;
+    data->ChangeCurrency(Currency::Brick, -kTop, "odd");
+    EXPECT_EQ(save.bricks, std::numeric_limits<int>::min());
 }
 
 TEST_F(LoadedGame, AMissingRecordIsRestoredFromTheLastWrittenOne) {
