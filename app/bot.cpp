@@ -13,16 +13,16 @@
 #include "game/core/game_environment.h"
 #include "game/core/game_manager.h"
 #include "game/core/main_camera.h"
-#include "game/ui/scene_controller.h"
+#include "game/data/level_simulation.h"
 #include "game/run/level.h"
 #include "game/run/level_manager.h"
-#include "game/data/level_simulation.h"
 #include "game/run/player.h"
 #include "game/run/soldier_base.h"
 #include "game/ui/form_main.h"
 #include "game/ui/popup_end_level.h"
 #include "game/ui/popup_lose.h"
 #include "game/ui/popup_lucky_box.h"
+#include "game/ui/scene_controller.h"
 
 namespace legion {
 

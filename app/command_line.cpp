@@ -2,180 +2,254 @@
 
 #include <charconv>
 #include <cmath>
-#include <functional>
-#include <map>
+#include <cstdio>
+#include <limits>
+#include <string_view>
 
 namespace legion {
 
 namespace {
 
+// The longest run or moment the program accepts, in seconds (about 31 years): far past any
+// real use, and small enough that seconds × 60 frames is exact in a 64-bit frame count.
+constexpr double kMaxSeconds = 1e9;
+
+bool ParseSeconds(const std::string& text, double& out) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
 template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    if constexpr (std::is_floating_point_v<T>) {
-        try {
-            std::size_t used = 0;
-            double v = std::stod(text, &used);
-            if (used != text.size() || !std::isfinite(v))
-                return false;
-            out = static_cast<T>(v);
-            return true;
-        } catch (...) {
-            return false;
-        }
-    } else {
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        return ec == std::errc() && end == text.data() + text.size();
+bool ParseWhole(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+using Handler = std::string (*)(CommandLine& o, const std::string& value);  // an error or ""
+
+// One option of the program. A flag has no value name; an option with one takes a value, as
+// `--name VALUE` or `--name=VALUE`.
+struct Option {
+    std::string_view name;
+    std::string_view valueName;
+    std::string_view help;
+    Handler apply;
+};
+
+std::string Seconds(const char* name, double lowest, bool lowestAllowed, double& out,
+                    const std::string& v) {
+    double s = 0;
+    if (!ParseSeconds(v, s) || (lowestAllowed ? s < lowest : s <= lowest) || s > kMaxSeconds)
+        return std::string(name) +
+               (lowestAllowed ? " must be a number of seconds from 0"
+                              : " must be a positive number of seconds") +
+               " up to 1e9";
+    out = s;
+    return {};
+}
+
+// Every option, in the order --help lists them. New options go here, and only here.
+const Option kOptions[] = {
+    {"--headless", "", "run without a window (fixed 1/60 s frames)",
+     [](CommandLine& o, const std::string&) {
+         o.headless = true;
+         return std::string();
+     }},
+    {"--data-dir", "DIR",
+     "where the save record, logs and analytics go\n"
+     "(default $XDG_DATA_HOME/legion, else ~/.local/share/legion)",
+     [](CommandLine& o, const std::string& v) {
+         o.dataDir = v;
+         return std::string();
+     }},
+    {"--now", "ISO-8601", "the local date and time the game sees, e.g. 2026-12-29T10:00:00",
+     [](CommandLine& o, const std::string& v) {
+         o.now = v;
+         return std::string();
+     }},
+    {"--seed", "N", "random seed, 0 to 18446744073709551615 (default 1); same seed, same run",
+     [](CommandLine& o, const std::string& v) {
+         return ParseWhole(v, o.seed)
+                    ? std::string()
+                    : std::string("--seed must be a whole number from 0 to 18446744073709551615");
+     }},
+    {"--lang", "NAME", "device language: a name (English, Vietnamese) or a locale (vi_VN)",
+     [](CommandLine& o, const std::string& v) {
+         o.lang = v;
+         return std::string();
+     }},
+    {"--offline", "", "behave as if the device had no network",
+     [](CommandLine& o, const std::string&) {
+         o.offline = true;
+         return std::string();
+     }},
+    {"--seconds", "S", "stop after S seconds of real time (headless: 60 frames a second)",
+     [](CommandLine& o, const std::string& v) {
+         double s = 0;
+         std::string e = Seconds("--seconds", 0, false, s, v);
+         if (e.empty())
+             o.seconds = s;
+         return e;
+     }},
+    {"--frames", "N", "stop after N frames",
+     [](CommandLine& o, const std::string& v) {
+         std::int64_t n = 0;
+         if (!ParseWhole(v, n) || n <= 0)
+             return std::string("--frames must be a positive number");
+         o.frames = n;
+         return std::string();
+     }},
+    {"--script", "FILE", "play a scenario (JSON lines of steps)",
+     [](CommandLine& o, const std::string& v) {
+         o.script = v;
+         return std::string();
+     }},
+    {"--bot", "", "let the game play itself",
+     [](CommandLine& o, const std::string&) {
+         o.bot = true;
+         return std::string();
+     }},
+    {"--levels", "N", "with --bot: stop after N levels",
+     [](CommandLine& o, const std::string& v) {
+         int n = 0;
+         if (!ParseWhole(v, n) || n <= 0)
+             return std::string("--levels must be a positive number");
+         o.levels = n;
+         return std::string();
+     }},
+    {"--bot-watch-ads", "", "with --bot: claim rewards through rewarded ads",
+     [](CommandLine& o, const std::string&) {
+         o.botWatchAds = true;
+         return std::string();
+     }},
+    {"--events", "FILE|-", "write the event stream (JSON lines) to FILE or standard output",
+     [](CommandLine& o, const std::string& v) {
+         o.events = v;
+         return std::string();
+     }},
+    {"--screenshot", "FILE", "write a PNG of the frame at --at seconds, then quit",
+     [](CommandLine& o, const std::string& v) {
+         o.screenshot = v;
+         return std::string();
+     }},
+    {"--at", "S", "the moment of the screenshot, in seconds of real time",
+     [](CommandLine& o, const std::string& v) {
+         double s = 0;
+         std::string e = Seconds("--at", 0, true, s, v);
+         if (e.empty())
+             o.at = s;
+         return e;
+     }},
+    {"--help", "", "this text",
+     [](CommandLine& o, const std::string&) {
+         o.help = true;
+         return std::string();
+     }},
+    {"-h", "", "",
+     [](CommandLine& o, const std::string&) {
+         o.help = true;
+         return std::string();
+     }},
+    {"--version", "", "the program's version",
+     [](CommandLine& o, const std::string&) {
+         o.version = true;
+         return std::string();
+     }},
+};
+
+std::string Number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+const Option* Find(std::string_view name) {
+    for (const Option& option : kOptions)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+
+// Options that only mean something together, checked once every option is read.
+std::string CheckCombinations(const CommandLine& o) {
+    if (o.at && o.screenshot.empty())
+        return "--at goes with --screenshot";
+    if (!o.screenshot.empty() && !o.at)
+        return "--screenshot needs --at SECONDS";
+    if (o.levels && !o.bot)
+        return "--levels goes with --bot (the bot stops after that many levels)";
+    if (o.botWatchAds && !o.bot)
+        return "--bot-watch-ads goes with --bot";
+    if (o.at) {
+        // The run must still be going at the moment of the screenshot.
+        const double end = std::min(o.frames ? static_cast<double>(*o.frames) / 60.0 : kMaxSeconds,
+                                    o.seconds ? *o.seconds : kMaxSeconds);
+        if (*o.at > end)
+            return "--at " + Number(*o.at) + " is after the end of the run (" + Number(end) +
+                   " s): the screenshot would never be taken";
     }
+    return {};
 }
 
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     ParsedCommandLine r;
-    CommandLine& o = r.options;
-    using Flag = std::function<void()>;
-    using Value = std::function<std::string(const std::string&)>;  // returns an error or ""
-    const std::map<std::string, Flag> flags{
-        {"--headless", [&] { o.headless = true; }},
-        {"--offline", [&] { o.offline = true; }},
-        {"--bot", [&] { o.bot = true; }},
-        {"--bot-watch-ads", [&] { o.botWatchAds = true; }},
-        {"--help", [&] { o.help = true; }},
-        {"-h", [&] { o.help = true; }},
-        {"--version", [&] { o.version = true; }},
-    };
-    auto positive = [](const char* what) {
-        return std::string(what) + " must be a positive number";
-    };
-    const std::map<std::string, Value> values{
-        {"--data-dir",
-         [&](const std::string& v) {
-             o.dataDir = v;
-             return std::string();
-         }},
-        {"--now",
-         [&](const std::string& v) {
-             o.now = v;
-             return std::string();
-         }},
-        {"--lang",
-         [&](const std::string& v) {
-             o.lang = v;
-             return std::string();
-         }},
-        {"--script",
-         [&](const std::string& v) {
-             o.script = v;
-             return std::string();
-         }},
-        {"--events",
-         [&](const std::string& v) {
-             o.events = v;
-             return std::string();
-         }},
-        {"--screenshot",
-         [&](const std::string& v) {
-             o.screenshot = v;
-             return std::string();
-         }},
-        {"--seed",
-         [&](const std::string& v) {
-             return ParseNumber(v, o.seed) ? std::string()
-                                           : std::string("--seed must be a whole number");
-         }},
-        {"--seconds",
-         [&](const std::string& v) {
-             double s = 0;
-             if (!ParseNumber(v, s) || s <= 0)
-                 return positive("--seconds");
-             o.seconds = s;
-             return std::string();
-         }},
-        {"--at",
-         [&](const std::string& v) {
-             double s = 0;
-             if (!ParseNumber(v, s) || s < 0)
-                 return std::string("--at must be a number of seconds");
-             o.at = s;
-             return std::string();
-         }},
-        {"--frames",
-         [&](const std::string& v) {
-             std::int64_t n = 0;
-             if (!ParseNumber(v, n) || n <= 0)
-                 return positive("--frames");
-             o.frames = n;
-             return std::string();
-         }},
-        {"--levels",
-         [&](const std::string& v) {
-             int n = 0;
-             if (!ParseNumber(v, n) || n <= 0)
-                 return positive("--levels");
-             o.levels = n;
-             return std::string();
-         }},
-    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
-        std::string inlineValue;
+        std::string value;
         bool hasInline = false;
         if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            inlineValue = arg.substr(eq + 1);
+            value = arg.substr(eq + 1);
             arg = arg.substr(0, eq);
             hasInline = true;
         }
-        if (auto f = flags.find(arg); f != flags.end() && !hasInline) {
-            f->second();
-            continue;
-        }
-        auto v = values.find(arg);
-        if (v == values.end()) {
+        const Option* option = Find(arg);
+        if (!option || (option->valueName.empty() && hasInline)) {
             r.error = "unknown option '" + args[i] + "' (see legion --help)";
             return r;
         }
-        if (!hasInline) {
+        if (!option->valueName.empty() && !hasInline) {
             if (i + 1 >= args.size()) {
                 r.error = arg + " needs a value";
                 return r;
             }
-            inlineValue = args[++i];
+            value = args[++i];
         }
-        if (std::string e = v->second(inlineValue); !e.empty()) {
-            r.error = e + ", got '" + inlineValue + "'";
+        if (std::string e = option->apply(r.options, value); !e.empty()) {
+            r.error = e + ", got '" + value + "'";
             return r;
         }
     }
-    if (o.at && o.screenshot.empty())
-        r.error = "--at goes with --screenshot";
-    if (!o.screenshot.empty() && !o.at)
-        r.error = "--screenshot needs --at SECONDS";
+    r.error = CheckCombinations(r.options);
     return r;
 }
 
 std::string HelpText() {
-    return R"(legion — a crowd of soldiers runs a road of number gates and traps, then merges and fights.
-
-Usage: legion [options]
-
-  --headless            run without a window (fixed 1/60 s frames)
-  --data-dir DIR        where the save record, logs and analytics go
-                        (default $XDG_DATA_HOME/legion, else ~/.local/share/legion)
-  --now ISO-8601        the local date and time the game sees, e.g. 2026-12-29T10:00:00
-  --seed N              random seed (default 1); same seed and input, same run
-  --lang NAME           device language: a name (English, Vietnamese) or a locale (vi_VN)
-  --offline             behave as if the device had no network
-  --seconds S           stop after S seconds of real time (headless: 60 frames a second)
-  --frames N            stop after N frames
-  --script FILE         play a scenario (JSON lines of steps)
-  --bot                 let the game play itself
-  --levels N            with --bot: stop after N levels
-  --bot-watch-ads       with --bot: claim rewards through rewarded ads
-  --events FILE|-       write the event stream (JSON lines) to FILE or standard output
-  --screenshot FILE     write a PNG of the frame at --at seconds, then quit
-  --at S                the moment of the screenshot, in seconds of real time
-  --help, --version
-)";
+    std::string text =
+        "legion — a crowd of soldiers runs a road of number gates and traps, then merges and "
+        "fights.\n\nUsage: legion [options]\n\n";
+    constexpr std::size_t kColumn = 24;
+    for (const Option& option : kOptions) {
+        if (option.help.empty())
+            continue;
+        std::string head = "  " + std::string(option.name);
+        if (!option.valueName.empty())
+            head += " " + std::string(option.valueName);
+        head.resize(std::max(head.size() + 1, kColumn), ' ');
+        std::string_view help = option.help;
+        for (bool first = true; !help.empty(); first = false) {
+            const std::size_t cut = help.find('\n');
+            text += (first ? head : std::string(kColumn, ' ')) + std::string(help.substr(0, cut)) +
+                    "\n";
+            help = cut == std::string_view::npos ? std::string_view() : help.substr(cut + 1);
+        }
+    }
+    return text;
 }
 
 }  // namespace legion

@@ -64,6 +64,13 @@ int Fail(const std::string& message) {
 
 }  // namespace
 
+// The display the environment names, for messages: X11's first, else Wayland's.
+std::string DisplayName() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return x && *x ? x : w && *w ? w : "";
+}
+
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -99,8 +106,14 @@ int RunGame(const CommandLine& o) {
     }
     if (o.lang) {
         auto language = ParseSystemLanguage(*o.lang);
-        if (!language)
-            return Fail("--lang: unknown language '" + *o.lang + "'");
+        if (!language) {
+            std::string known;
+            for (int i = 0; i < static_cast<int>(SystemLanguage::Unknown); ++i)
+                known += (i ? ", " : "") +
+                         std::string(SystemLanguageName(static_cast<SystemLanguage>(i)));
+            return Fail("--lang: unknown language '" + *o.lang + "'; known names: " + known +
+                        " (or a locale such as vi_VN)");
+        }
         Application::SetSystemLanguage(language);
     }
     if (o.offline)
@@ -142,6 +155,11 @@ int RunGame(const CommandLine& o) {
                 if (!o.screenshot.empty())
                     return Fail("cannot render the screenshot: " + error);
                 LogError("No window (" + error + "): playing headless");
+            } else if (!offscreen && window->offscreen()) {
+                const std::string line = "the display '" + DisplayName() +
+                                         "' cannot be opened: running offscreen, without a window";
+                std::fprintf(stderr, "legion: %s\n", line.c_str());
+                Log(line);
             }
         }
     }
@@ -232,6 +250,7 @@ int RunGame(const CommandLine& o) {
     }
     const bool realTime = window && !o.headless && !window->offscreen();
     int exitCode = 0;
+    bool screenshotTaken = false;
     auto last = std::chrono::steady_clock::now();
     for (std::int64_t frame = 0; (frameLimit < 0 || frame < frameLimit) && !gStopRequested;
          ++frame) {
@@ -281,10 +300,20 @@ int RunGame(const CommandLine& o) {
                 LogError(e);
                 exitCode = 1;
             }
+            screenshotTaken = true;
             break;
         }
     }
 
+    // A screenshot asked for and never taken (the bot, a scenario or the window ended the run
+    // first) is a failure, never a silent success.
+    if (!o.screenshot.empty() && !screenshotTaken && exitCode == 0) {
+        std::fprintf(stderr,
+                     "legion: the run ended at %.2f s, before the screenshot moment --at %.2f s; "
+                     "nothing was written to %s\n",
+                     world.time().realtimeSinceStartup, *o.at, o.screenshot.c_str());
+        exitCode = 2;
+    }
     world.SendApplicationQuit();
     Json record = Json::object();
     if (env.prefs().HasKey("GameSave")) {

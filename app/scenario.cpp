@@ -1,5 +1,6 @@
 #include "app/scenario.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -104,6 +105,12 @@ ScenarioLoad ParseScenario(const std::string& text, const std::string& fileName)
 }
 
 ScenarioLoad LoadScenario(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return {{},
+                path + (std::filesystem::exists(path, ec)
+                            ? ": not a scenario file (a folder or a device)"
+                            : ": no such scenario file")};
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return {{}, path + ": cannot read the scenario file"};

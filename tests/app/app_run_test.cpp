@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "game/data/game_save.h"
 #include "tests/app/run_legion.h"
 #include "tests/support/temp_dir.h"
@@ -164,7 +167,55 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{{"--bogus"}, "unknown option '--bogus'"},
                       BadArguments{{"--now", "2026-13-01"}, "--now:"},
                       BadArguments{{"--lang", "Klingon"}, "--lang: unknown language"},
-                      BadArguments{{"--events"}, "--events needs a value"}));
+                      BadArguments{{"--events"}, "--events needs a value"},
+                      BadArguments{{"--seed", "-5"}, "from 0 to 18446744073709551615"},
+                      BadArguments{{"--seconds", "1e300"}, "up to 1e9"},
+                      BadArguments{{"--lang", "Klingon"}, "known names: Afrikaans, Arabic"},
+                      BadArguments{{"--levels", "3"}, "--levels goes with --bot"},
+                      BadArguments{{"--script", "/"}, "/: not a scenario file"},
+                      BadArguments{{"--script", "/no/such/file"}, "no such scenario file"},
+                      BadArguments{{"--screenshot", "x.png", "--at", "5", "--frames", "60"},
+                                   "after the end of the run"},
+                      BadArguments{{"--screenshot", "x.png", "--at", "5", "--seconds", "2"},
+                                   "after the end of the run"}));
+
+// A run that ends before the moment of its screenshot (here a scenario that quits at once)
+// says so and fails, instead of ending well with no picture.
+TEST(CommandLineRun, AScreenshotTheRunNeverReachesIsAnError) {
+    TempDir dir;
+    {
+        std::ofstream(dir / "quit.jsonl") << R"({"quit": true})"
+                                          << "\n";
+    }
+
+    LegionRun run = RunLegion(
+        {"--headless", "--data-dir", (dir / "d").string(), "--script",
+         (dir / "quit.jsonl").string(), "--screenshot", (dir / "shot.png").string(), "--at", "30"},
+        (dir / "err.txt").string());
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("before the screenshot moment --at 30"), std::string::npos)
+        << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(dir / "shot.png"));
+}
+
+// DISPLAY naming a display that is not there: SDL quietly runs offscreen, and the player is
+// told so in one line.
+TEST(CommandLineRun, AMissingDisplayIsSaidInOneLine) {
+    TempDir dir;
+    const char* saved = std::getenv("DISPLAY");
+    const std::string keep = saved ? saved : "";
+    setenv("DISPLAY", ":93", 1);
+
+    LegionRun run = RunLegion({"--data-dir", (dir / "d").string(), "--frames", "3"},
+                              (dir / "err.txt").string());
+
+    saved ? setenv("DISPLAY", keep.c_str(), 1) : unsetenv("DISPLAY");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("the display ':93' cannot be opened: running offscreen"),
+              std::string::npos)
+        << run.errors;
+}
 
 }  // namespace
 }  // namespace legion::testing

@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     ParsedCommandLine p =
         ParseCommandLine({"--headless", "--data-dir=/tmp/x", "--seed", "42", "--seconds", "2.5",
-                          "--frames=90", "--events", "-", "--screenshot", "a.png", "--at", "3",
+                          "--frames=90", "--events", "-", "--screenshot", "a.png", "--at", "1",
                           "--bot", "--levels", "10", "--lang", "vi"});
 
     ASSERT_EQ(p.error, "");
@@ -18,7 +18,7 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(*p.options.seconds, 2.5);
     EXPECT_EQ(*p.options.frames, 90);
     EXPECT_EQ(p.options.events, "-");
-    EXPECT_EQ(*p.options.at, 3.0);
+    EXPECT_EQ(*p.options.at, 1.0);
     EXPECT_TRUE(p.options.bot);
     EXPECT_EQ(*p.options.levels, 10);
     EXPECT_EQ(*p.options.lang, "vi");

@@ -78,7 +78,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowSettings& settings, std
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
-    w->offscreen_ = settings.offscreen;
+    // SDL falls back to its offscreen driver by itself when no display can be opened (DISPLAY
+    // naming a display that is not there): the window is offscreen then too, asked for or not.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    w->offscreen_ = settings.offscreen || (driver && std::strcmp(driver, "offscreen") == 0);
 
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
