@@ -24,9 +24,9 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_draw_collector.h"
 #include "game/core/audio_output.h"
-#include "game/core/game_environment.h"
 #include "game/core/main_camera.h"
 #include "game/scenes/scenes.h"
+#include "game/services/game_environment.h"
 #include "sdk/analytics_sdk.h"
 #include "sdk/attribution_sdk.h"
 

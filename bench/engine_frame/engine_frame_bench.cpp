@@ -8,7 +8,7 @@
 #include "engine/platform/clock.h"
 #include "engine/tween/tween_manager.h"
 #include "game/core/data_manager.h"
-#include "game/core/game_environment.h"
+#include "game/services/game_environment.h"
 #include "tests/support/allocation_counter.h"
 
 namespace legion {

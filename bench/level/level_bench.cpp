@@ -27,10 +27,10 @@
 #include "engine/render_scene/scene_render_module.h"
 #include "engine/ui/ui_draw_collector.h"
 #include "game/core/data_manager.h"
-#include "game/core/game_environment.h"
 #include "game/core/main_camera.h"
 #include "game/run/player.h"
 #include "game/scenes/scenes.h"
+#include "game/services/game_environment.h"
 #include "game/ui/form_main.h"
 #include "tests/support/allocation_counter.h"
 

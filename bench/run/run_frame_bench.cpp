@@ -21,19 +21,20 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/tween/tween_manager.h"
-#include "game/core/game_environment.h"
+#include "game/arena/arena.h"
 #include "game/core/main_camera.h"
-#include "game/core/pool_soldier.h"
-#include "game/ui/scene_controller.h"
+#include "game/data/soldier_catalogue.h"
 #include "game/run/camera_follow.h"
 #include "game/run/controller.h"
 #include "game/run/level.h"
 #include "game/run/level_manager.h"
 #include "game/run/player.h"
+#include "game/run/pool_soldier.h"
 #include "game/run/run_layers.h"
 #include "game/run/soldier_base.h"
-#include "game/data/soldier_catalogue.h"
 #include "game/run/soldier_prefab.h"
+#include "game/services/game_environment.h"
+#include "game/ui/scene_controller.h"
 #include "tests/support/allocation_counter.h"
 
 namespace legion {
@@ -132,7 +133,9 @@ struct RunBench {
         float half = std::sqrt(static_cast<float>(crowd)) * run_rules::kSpawnSpacing * 0.5f + 0.5f;
         static LevelTemplate level;  // outlives the build: the level keeps references into it
         level = BenchLevel(half);
-        levels->currentLevel = BuildLevel(level, nullptr);
+        GameObject* map = GameObject::Create("Map");
+        map->AddComponent<ArenaMaker>();  // the level ends in its arena, as in the main scene
+        levels->currentLevel = BuildLevel(level, &map->transform());
         player->PlaceStartCrowd(crowd);
         player->StartRun();
         // Warm: past the first gates and traps, so contacts, pools and lists are at their size.

@@ -11,12 +11,13 @@
 #include "game/core/game_manager.h"
 #include "game/core/mission_events.h"
 #include "game/core/object_pooler.h"
-#include "game/core/pool_soldier.h"
+#include "game/core/scene_shell.h"
 #include "game/core/sound_manager.h"
 #include "game/data/saturating.h"
+#include "game/run/level.h"
+#include "game/run/pool_soldier.h"
 #include "game/run/run_layers.h"
 #include "game/run/soldier_base.h"
-#include "game/ui/scene_controller.h"
 
 namespace legion {
 
@@ -36,8 +37,19 @@ int Arena::TopLevel(SoldierType type) {
     return ArenaCatalog::TopLevel(type);
 }
 
+LevelArena* ArenaMaker::MakeArena(GameObject& site, const ArenaTemplate& data) {
+    auto* arena = site.AddComponent<Arena>();
+    arena->data = data;
+    return arena;
+}
+
+Arena* ArenaOf(const Level& level) {
+    return dynamic_cast<Arena*>(level.arena.Get());
+}
+
 void Arena::Awake() {
     Register();
+    LevelArena::Register();
     heightAdd = data.heightAdd;
     BuildArenaContent(*this);
     SetupMatrixDataTransPos();
@@ -353,7 +365,7 @@ void Arena::MergeSoldiers(SoldierType type, SoldierBase& dragged, int x, int y, 
         return;
     int& newest = type == SoldierType::Melee ? save->newestMeleeId : save->newestRangeId;
     if (level + 1 > newest) {
-        if (SceneController* sc = SceneController::TryGet())
+        if (SceneShell* sc = SceneShell::TryGet())
             sc->ShowPopupNewCharacter(type, level + 1);
         newest = level + 1;
     }

@@ -23,31 +23,31 @@
 
 #include "engine/tween/tween.h"
 #include "game/arena/data_matrix.h"
-#include "game/core/singleton.h"
 #include "game/data/level_data.h"
+#include "game/run/level_arena.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 
 class EnemyMatrix;
+class Level;
 class AgentSystemComponent;
 
-class Arena : public Singleton<Arena> {
+class Arena : public Singleton<Arena, LevelArena> {
   public:
     ArenaTemplate data;                        // the level's authored arena (world units)
     ArenaArray<DataMatrix> matrixArena{};      // rebuilt by SetupMatrixDataTransPos
     ArenaArray<Weak<GameObject>> matrixPos{};  // cell markers, each with a TransPos
     float heightAdd = 0.5f;  // a soldier stands this high above its cell marker (world units)
-    std::vector<Weak<SoldierBase>> soldiersInArena;  // the player's army on the grid
-    std::vector<Weak<SoldierBase>> enemyInArena;     // the enemy formation
-    int totalEnemyHPBase = 0;                        // the enemies' summed health before the fight
+    // (soldiersInArena, enemyInArena and the battle's navigation are the LevelArena's.)
+    int totalEnemyHPBase = 0;  // the enemies' summed health before the fight
     Weak<EnemyMatrix> enemyMatrix;
     Weak<GameObject> s1Transform, s2Transform;  // anchors of the merge tutorial hand
     Weak<GameObject> floor;                     // the drag ray's target (layer 9)
-    Weak<AgentSystemComponent> navigation;      // the battle's agent system of this arena
     bool isSetUp = false;                       // SetupEarlyBattle_NormalMode has run
 
     // Set by the merge challenge: called instead of LevelManager's WIN/LOSE when the battle of
-    // a challenge scene (SceneController::isLevelBonus) is decided; true means a win.
+    // a challenge scene (SceneShell::isLevelBonus) is decided; true means a win.
     std::function<void(bool isWin)> challengeResult;
 
     void Awake() override;
@@ -65,7 +65,7 @@ class Arena : public Singleton<Arena> {
     // The run's survivors take free cells in fill order; those that find none become free melee
     // credits (GameSave::countFreeMelee) and are deactivated.
     void SetupBattle(std::span<SoldierBase* const> soldiers);
-    void SetupBattle(const std::vector<Weak<SoldierBase>>& soldiers);
+    void SetupBattle(const std::vector<Weak<SoldierBase>>& soldiers) override;
     bool CheckFullMatrix() const;
     // The first free cell in fill order; false when the grid is full.
     bool FindFreeCell(int& x, int& y) const;
@@ -89,14 +89,14 @@ class Arena : public Singleton<Arena> {
     static int TopLevel(SoldierType type);
 
     // ---- battle (arena_battle.cpp) -----------------------------------------------------------
-    void SetupEarlyBattle_NormalMode();
+    void SetupEarlyBattle_NormalMode() override;
     void SetUpBattle_ChallengeMode();
     void StartBattle();
     int GetCurrentTotalEnemyHP() const;
     // Called on every death in battle: the player's side is checked first, so when the last
     // units of both sides are gone the battle is lost. Decides at most once, and only once the
     // battle has started (a soldier killed on the road decides nothing here).
-    void CheckBattleResult();
+    void CheckBattleResult() override;
     enum class BattleResult { None, Win, Lose };
     BattleResult battleResult() const { return battleResult_; }
 
@@ -116,5 +116,15 @@ class Arena : public Singleton<Arena> {
     BattleResult battleResult_ = BattleResult::None;
     bool battleStarted_ = false;
 };
+
+// The arena layer's LevelArenaMaker: the main scene puts one on the object it builds levels
+// under, so that every level built there ends in an Arena.
+class ArenaMaker : public LevelArenaMaker {
+  public:
+    LevelArena* MakeArena(GameObject& site, const ArenaTemplate& data) override;
+};
+
+// The Arena of a built level, or nullptr when it has none.
+Arena* ArenaOf(const Level& level);
 
 }  // namespace legion

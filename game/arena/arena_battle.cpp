@@ -6,10 +6,10 @@
 #include "game/arena/arena.h"
 #include "game/arena/arena_input.h"
 #include "game/arena/enemy_matrix.h"
-#include "game/ui/scene_controller.h"
-#include "game/core/timer.h"
+#include "game/core/scene_shell.h"
 #include "game/run/level_manager.h"
 #include "game/run/soldier_base.h"
+#include "game/services/timer.h"
 
 namespace legion {
 
@@ -83,7 +83,7 @@ void Arena::CheckBattleResult() {
     // A projectile still in the air after the result may kill again: the battle is decided once.
     if (battleResult_ != BattleResult::None)
         return;
-    SceneController* sc = SceneController::TryGet();
+    SceneShell* sc = SceneShell::TryGet();
     const bool challenge = sc && sc->isLevelBonus;
     bool isWin;
     if (!AnyAlive(soldiersInArena))

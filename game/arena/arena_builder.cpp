@@ -8,9 +8,9 @@
 #include "engine/render_scene/mesh_renderer.h"
 #include "game/arena/arena.h"
 #include "game/arena/arena_framing.h"
-#include "game/arena/battle_support.h"
 #include "game/arena/enemy_matrix.h"
 #include "game/core/main_camera.h"
+#include "game/run/battle_support.h"
 #include "game/run/level_manager.h"
 #include "game/run/run_layers.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/prefab.h"
 #include "game/core/game_manager.h"
-#include "game/core/pool_soldier.h"
+#include "game/core/soldier_data.h"
+#include "game/run/pool_soldier.h"
 #include "game/run/soldier_base.h"
-#include "game/run/soldier_data.h"
 
 namespace legion {
 

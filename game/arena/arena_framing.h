@@ -11,16 +11,12 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "game/run/level_arena.h"
 
 namespace legion {
 
 class CameraFraming;
 struct ArenaTemplate;
-
-// The camera's pose over the arena, in the arena's own frame: where the run moves it once the
-// crowd arrives (Player::EnterArena).
-inline constexpr Vector3 kArenaCameraPosition{0, 8.49f, -11.37f};
-inline constexpr Vector3 kArenaCameraEuler{47.222f, 0, 0};  // degrees: looking down the arena
 
 // Everything in the arena the camera must show, arena-local world units: the corners of both
 // grids' cell tiles and of the space the soldiers on the outer cells (and enemies placed by
@@ -28,8 +24,8 @@ inline constexpr Vector3 kArenaCameraEuler{47.222f, 0, 0};  // degrees: looking 
 std::vector<Vector3> ArenaFramedPoints(const ArenaTemplate& data);
 
 // Sets `framing` to the smallest angles of view (degrees) that show every ArenaFramedPoints from
-// kArenaCameraPosition / kArenaCameraEuler, with a small margin at the frame's edges. Points
-// behind the camera are skipped (no authored arena puts any there).
+// kArenaCameraPosition / kArenaCameraEuler (level_arena.h), with a small margin at the frame's
+// edges. Points behind the camera are skipped (no authored arena puts any there).
 void FrameArenaView(CameraFraming& framing, const ArenaTemplate& data);
 
 }  // namespace legion

@@ -13,7 +13,7 @@
 #include "game/arena/arena.h"
 #include "game/core/data_manager.h"
 #include "game/core/main_camera.h"
-#include "game/ui/scene_controller.h"
+#include "game/core/scene_shell.h"
 #include "game/run/controller.h"
 #include "game/run/level_manager.h"
 #include "game/run/run_layers.h"
@@ -40,7 +40,7 @@ void ArenaInput::Awake() {
 }
 
 void ArenaInput::Update() {
-    SceneController* sc = SceneController::TryGet();
+    SceneShell* sc = SceneShell::TryGet();
     if (!sc || !sc->isStartGame || sc->isBlockControl)
         return;
     if (sc->isLevelBonus && !sc->isBossMode) {
@@ -247,7 +247,7 @@ void ArenaInput::ChainRelease() {
         onMergeChain(solsChoose);
     else
         LogError("ArenaInput::ChainRelease: no merge-challenge handler for the chain");
-    if (SceneController* sc = SceneController::TryGet())
+    if (SceneShell* sc = SceneShell::TryGet())
         sc->isStartGame = false;
     ShowLine(false);
 }

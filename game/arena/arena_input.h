@@ -7,7 +7,7 @@
 //     auto* input = controllerObject->AddComponent<ArenaInput>();
 //     input->onMergeChain = [](std::vector<Weak<SoldierBase>>& chain) { ... };
 //
-// Input is read in Update only while SceneController::isStartGame is set and isBlockControl is
+// Input is read in Update only while SceneShell::isStartGame is set and isBlockControl is
 // not; a drag also needs the level in ArenaMode, no battle (isFightMode) and no open popup
 // (Controller::isBlockMergeControl). A press on a widget of the interface never picks a soldier.
 // Rays: the soldiers' pick colliders on layer "SoldierRaycastArena", the floor on layer 9.
@@ -19,7 +19,7 @@
 #include "engine/math/vector.h"
 #include "engine/physics/physics_query.h"
 #include "engine/tween/tween.h"
-#include "game/core/singleton.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 

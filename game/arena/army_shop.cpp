@@ -6,14 +6,12 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/mission_events.h"
+#include "game/core/scene_shell.h"
 #include "game/core/sound_manager.h"
-#include "game/core/timer.h"
 #include "game/core/util.h"
+#include "game/core/weak_object.h"
 #include "game/data/saturating.h"
-#include "game/ui/fly_reward_spawner.h"
-#include "game/ui/gold.h"
-#include "game/ui/scene_controller.h"
-#include "game/ui/weak_object.h"
+#include "game/services/timer.h"
 
 namespace legion {
 
@@ -38,7 +36,7 @@ void ArmyShop::Btn_BuyMelee() {
         SetActive(obj_MergeTutorial, true);
         SetActive(obj_BuyMeleeButton, false);
         SetActive(obj_FightButton, false);
-        if (SceneController* sc = SceneController::TryGet())
+        if (SceneShell* sc = SceneShell::TryGet())
             sc->isBlockControl = false;
         save->isDoneTutorial = true;
         Arena* arena = Arena::TryGet();
@@ -75,7 +73,7 @@ void ArmyShop::Buy(SoldierType type) {
                 a->SpawnRanger();
         }
     };
-    SceneController* sc = SceneController::TryGet();
+    SceneShell* sc = SceneShell::TryGet();
     if (credits > 0) {
         credits -= 1;
         spawn();
@@ -91,8 +89,7 @@ void ArmyShop::Buy(SoldierType type) {
     } else {
         dm->ChangeCurrency(Currency::Gold, -price, melee ? "BuyMelee" : "BuyRanger", true, false);
         if (sc)
-            if (Gold* gold = sc->gold.Get())
-                gold->StartDecreaseGold();
+            sc->StartDecreaseGold();
         AddTo(melee ? save->countBuyMeleeGold : save->countBuyRangerGold, 1);
         spawn();
         if (save->gold < price && sc)
@@ -154,7 +151,7 @@ void ArmyShop::ShowExtraCoinButton(bool show) {
 }
 
 void ArmyShop::CheckForExtraCoin() {
-    SceneController* sc = SceneController::TryGet();
+    SceneShell* sc = SceneShell::TryGet();
     if (sc && sc->isLevelBonus)
         return;
     GameSave* save = Save();
@@ -192,7 +189,7 @@ void ArmyShop::CheckForExtraCoin() {
 
 void ArmyShop::Btn_ExtraCoin() {
     SoundManager::Play(SoundEffect::ClickButton);
-    SceneController* sc = SceneController::TryGet();
+    SceneShell* sc = SceneShell::TryGet();
     if (sc)
         sc->BlockInput(true);
     GameManager* gm = GameManager::ins();
@@ -202,37 +199,31 @@ void ArmyShop::Btn_ExtraCoin() {
         "Btn_ExtraCoin", "ExtraCoin",
         [this] {
             DataManager* dm = DataManager::TryGet();
-            SceneController* s = SceneController::TryGet();
+            SceneShell* s = SceneShell::TryGet();
             if (dm)
                 dm->ChangeCurrency(Currency::Gold, rewardExtraCoin, "ExtraCoin", true, false);
             MissionEvents::OnEventMission(1, static_cast<float>(rewardExtraCoin) / 1000.0f);
             auto done = [this] {
                 ShowExtraCoinButton(false);
-                if (SceneController* c = SceneController::TryGet())
+                if (SceneShell* c = SceneShell::TryGet())
                     c->BlockInput(false);
                 if (IsActiveInHierarchy(obj_Battle))
                     UpdatePriceBuyArmyObject();
             };
-            FlyRewardSpawner* spawner = s ? s->rewardSpawner.Get() : nullptr;
-            Gold* gold = s ? s->gold.Get() : nullptr;
-            if (!spawner || !gold || !s->goldTransform) {
+            if (s)
+                s->FlyGoldIn(kExtraCoinFlyCount, done);
+            else
                 done();
-                return;
-            }
-            const float spawn = spawner->spawnTime, fly = spawner->flyTime;
-            spawner->StartFlyReward(kExtraCoinFlyCount, s->goldTransform->position(), {});
-            gold->StartIncreaseGold(kExtraCoinFlyCount * spawn + fly, kExtraCoinFlyCount * spawn,
-                                    done);
         },
         [] {
-            if (SceneController* s = SceneController::TryGet())
+            if (SceneShell* s = SceneShell::TryGet())
                 s->BlockInput(false);
         });
 }
 
 void ArmyShop::Btn_AllCharacter() {
     SoundManager::Play(SoundEffect::ClickButton);
-    if (SceneController* sc = SceneController::TryGet())
+    if (SceneShell* sc = SceneShell::TryGet())
         sc->ShowPopupAllCharacter();
 }
 

@@ -17,7 +17,7 @@
 #include "engine/math/vector.h"
 #include "engine/tween/tween.h"
 #include "game/data/game_save.h"
-#include "game/core/singleton.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 

@@ -1,6 +1,6 @@
 #include "game/core/auto_enqueue_vfx.h"
 
-#include "game/core/timer.h"
+#include "game/services/timer.h"
 
 namespace legion {
 

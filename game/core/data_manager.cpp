@@ -3,10 +3,10 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "game/core/constant.h"
-#include "game/core/game_environment.h"
+#include "game/core/scene_shell.h"
 #include "game/data/saturating.h"
 #include "game/services/firebase_manager.h"
-#include "game/ui/scene_controller.h"
+#include "game/services/game_environment.h"
 
 namespace legion {
 
@@ -28,7 +28,11 @@ std::shared_ptr<GameSave> DataManager::FreshRecord() {
 }
 
 void DataManager::Awake() {
-    RegisterOrDestroy();
+    if (!RegisterOrDestroy())
+        return;
+    // The services below report from the record without knowing who keeps it.
+    if (GameEnvironment* env = GameEnvironment::Current())
+        env->SetRecordSource(&DataManager::Record);
 }
 
 void DataManager::OnApplicationPause(bool) {
@@ -122,7 +126,7 @@ void DataManager::ChangeCurrency(Currency currency, int amount, const std::strin
                                  bool isFirebase, bool isReloadTextGold) {
     if (amount == 0 || !gameSave)
         return;
-    SceneController* controller = SceneController::TryGet();
+    SceneShell* controller = SceneShell::TryGet();
     const char* name = "None";
     if (currency == Currency::Brick) {
         name = "Brick";

@@ -17,7 +17,7 @@
 #include "engine/platform/date_time.h"
 #include "game/data/game_save.h"
 #include "game/data/mission_data.h"
-#include "game/core/singleton.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 

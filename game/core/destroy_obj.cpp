@@ -1,7 +1,7 @@
 #include "game/core/destroy_obj.h"
 
 #include "engine/tween/tween_manager.h"
-#include "game/core/timer.h"
+#include "game/services/timer.h"
 
 namespace legion {
 

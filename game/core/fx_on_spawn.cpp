@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "game/core/particle_effect.h"
-#include "game/core/timer.h"
+#include "game/services/timer.h"
 
 namespace legion {
 

@@ -4,9 +4,8 @@
 #include "engine/platform/log.h"
 #include "engine/tween/tween_manager.h"
 #include "game/core/data_manager.h"
-#include "game/ui/form_loading.h"
-#include "game/core/pool_soldier.h"
-#include "game/ui/scene_controller.h"
+#include "game/core/scene_pool.h"
+#include "game/core/scene_shell.h"
 #include "game/core/sound_manager.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/plugin_manager.h"
@@ -74,9 +73,8 @@ Routine GameManager::StartUp() {
 }
 
 void GameManager::BeginLoadingPhase() {
-    SceneController* controller = SceneController::ins();
-    if (controller && controller->formLoading)
-        controller->formLoading->StartProcess();
+    if (SceneShell* controller = SceneShell::ins())
+        controller->StartLoadingProcess();
     if (SoundManager* sound = SoundManager::TryGet())
         sound->ReloadMusic();
     if (PluginManager* plugins = PluginManager::TryGet())
@@ -90,14 +88,14 @@ void GameManager::BeginLoadingPhase() {
 
 void GameManager::ChangeScene(Scene scene) {
     if (currentScene != Scene::Loading)
-        if (Pool_Soldier* pool = Pool_Soldier::TryGet())
+        if (ScenePool* pool = ScenePool::TryGet())
             pool->ReturnAll();
     currentScene = scene;
     auto load = [scene] {
         TweenManager::Current().KillAll(false);
         World::Current()->LoadSceneAsync(SceneName(scene));
     };
-    if (SceneController* controller = SceneController::ins())
+    if (SceneShell* controller = SceneShell::ins())
         controller->FadeOut(load);
     else
         load();

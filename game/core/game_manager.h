@@ -11,13 +11,13 @@
 
 #include "engine/core/prefab.h"
 #include "engine/platform/application.h"
-#include "game/data/mission_data.h"
 #include "game/core/scene_kind.h"
-#include "game/core/singleton.h"
-#include "game/localization/language_data_config.h"
+#include "game/core/soldier_data.h"
 #include "game/data/level_data.h"
-#include "game/run/soldier_data.h"
+#include "game/data/mission_data.h"
+#include "game/localization/language_data_config.h"
 #include "game/services/max_manager.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 

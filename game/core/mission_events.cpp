@@ -2,7 +2,7 @@
 
 #include "engine/platform/log.h"
 #include "game/core/data_manager.h"
-#include "game/ui/form_main.h"
+#include "game/core/main_screen.h"
 
 namespace legion {
 
@@ -14,7 +14,7 @@ void MissionEvents::OnEventMission(int idMission, float progressGet) {
             if (mission->progressMission <= 0)
                 mission->progressMission = 0;
         }
-    if (FormMain* main = FormMain::TryGet())
+    if (MainScreen* main = MainScreen::TryGet())
         main->CheckSignDailyMissionAndCollection();
 }
 

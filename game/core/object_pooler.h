@@ -21,7 +21,7 @@
 #include "engine/math/vector.h"
 #include "engine/tween/small_function.h"
 #include "game/core/fifo_queue.h"
-#include "game/core/singleton.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 

@@ -10,7 +10,7 @@
 #include "engine/core/prefab.h"
 #include "engine/math/vector.h"
 #include "game/core/fifo_queue.h"
-#include "game/core/singleton.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 

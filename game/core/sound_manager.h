@@ -12,9 +12,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/core/data_sound.h"
-#include "game/core/singleton.h"
 #include "game/core/sound_effect.h"
 #include "game/core/sound_object.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 

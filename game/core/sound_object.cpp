@@ -5,8 +5,8 @@
 #include "game/core/audio_output.h"
 #include "game/core/data_manager.h"
 #include "game/core/sound_manager.h"
-#include "game/core/timer.h"
 #include "game/core/util.h"
+#include "game/services/timer.h"
 
 namespace legion {
 

@@ -1,6 +1,6 @@
 #include "game/core/util.h"
 
-#include "game/core/game_environment.h"
+#include "game/services/game_environment.h"
 
 namespace legion {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
-#include "game/ui/scene_controller.h"
+#include "game/core/scene_shell.h"
 #include "game/run/level_manager.h"
 #include "game/run/player.h"
 #include "game/run/soldier_base.h"
@@ -66,7 +66,7 @@ void CameraFollow::SnapToTarget() {
 }
 
 void CameraFollow::LateUpdate() {
-    SceneController* sc = SceneController::TryGet();
+    SceneShell* sc = SceneShell::TryGet();
     LevelManager* lm = LevelManager::TryGet();
     if (!sc || !sc->isStartGame || !lm || lm->levelState != LevelState::RunMode)
         return;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/math/quaternion.h"
-#include "game/core/singleton.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "game/ui/scene_controller.h"
+#include "game/core/scene_shell.h"
 #include "game/run/level_manager.h"
 #include "game/run/player.h"
 #include "game/run/soldier_base.h"
@@ -12,7 +12,7 @@
 namespace legion {
 
 bool Controller::RunSteeringAllowed() const {
-    SceneController* sc = SceneController::TryGet();
+    SceneShell* sc = SceneShell::TryGet();
     LevelManager* lm = LevelManager::TryGet();
     Player* p = player.Get();
     return sc && sc->isStartGame && !sc->isBlockControl && !sc->isLevelBonus && !sc->isBossMode &&

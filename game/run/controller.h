@@ -8,8 +8,8 @@
 // that would carry the outermost soldier past ±kSteerLimit is dropped whole.
 #pragma once
 
-#include "game/core/singleton.h"
 #include "game/data/run_rules.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/prefab.h"
-#include "game/arena/arena.h"
+#include "game/run/level_arena.h"
 #include "game/run/level_objects.h"
 #include "game/run/run_layers.h"
 
@@ -46,7 +46,9 @@ GameObject* BuildLevelTree(const LevelTemplate& data, Transform* parent) {
         BuildWaitingSoldier(s, &soldiers->transform());
     level->soldiersParent = soldiers;
 
-    level->arena = BuildArena(data.arena, &root->transform());
+    LevelArenaMaker* maker =
+        parent ? parent->gameObject().GetComponent<LevelArenaMaker>() : nullptr;
+    level->arena = BuildArena(data.arena, &root->transform(), maker);
     return root;
 }
 

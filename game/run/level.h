@@ -17,13 +17,13 @@
 
 namespace legion {
 
-class Arena;
+class LevelArena;
 
 class Level : public Component {
   public:
     int level = 0;
-    std::vector<Weak<Road>> roads;  // in running order
-    Weak<Arena> arena;
+    std::vector<Weak<Road>> roads;    // in running order
+    Weak<LevelArena> arena;           // none when the scene gave no LevelArenaMaker
     Weak<GameObject> trapParent;      // "Obstacles"
     Weak<GameObject> soldiersParent;  // "Soldiers"
 
@@ -41,9 +41,9 @@ class LevelDresser : public Component {
 
 // Builds a level's objects from its template under `parent`: road pieces with their surfaces,
 // way-points and billboards; every obstacle with its trigger, component and look; the waiting
-// soldiers (from GameManager's soldier templates); the arena, which makes its floor, cell
-// markers and formation when it wakes. Then the LevelDresser on `parent`'s object, if any,
-// dresses it.
+// soldiers (from GameManager's soldier templates); the arena, made by the LevelArenaMaker on
+// `parent`'s object (level_arena.h), which makes its floor, cell markers and formation when it
+// wakes. Then the LevelDresser on `parent`'s object, if any, dresses it.
 Level* BuildLevel(const LevelTemplate& data, Transform* parent);
 
 }  // namespace legion

@@ -1,17 +1,17 @@
 #include "game/run/level_manager.h"
 
 #include "engine/platform/log.h"
-#include "game/arena/arena.h"
 #include "game/core/data_manager.h"
-#include "game/core/game_environment.h"
 #include "game/core/game_manager.h"
-#include "game/core/timer.h"
+#include "game/core/main_screen.h"
+#include "game/core/scene_shell.h"
 #include "game/data/saturating.h"
 #include "game/run/camera_follow.h"
+#include "game/run/level_arena.h"
 #include "game/run/player.h"
 #include "game/services/firebase_manager.h"
-#include "game/ui/form_main.h"
-#include "game/ui/scene_controller.h"
+#include "game/services/game_environment.h"
+#include "game/services/timer.h"
 
 namespace legion {
 
@@ -36,7 +36,7 @@ void LevelManager::Start() {
         gm->ShowBanner();
         gm->HideMRECsAds();
     }
-    SceneController* controller = SceneController::TryGet();
+    SceneShell* controller = SceneShell::TryGet();
     if (controller && controller->isBossMode)
         return;
     DataManager* data = DataManager::TryGet();
@@ -71,7 +71,7 @@ void LevelManager::InitLevel(int level) {
     if (!gm->isRemoveAllAds && built)
         built->InitAdverty(GameEnvironment::Current()->rng());
     if (built)
-        if (Arena* arena = built->arena.Get())
+        if (LevelArena* arena = built->arena.Get())
             arena->SetupEarlyBattle_NormalMode();
     if (built)
         PrepareCrowd(*chosen);
@@ -141,7 +141,7 @@ void LevelManager::WIN() {
     AppsflyerEventRegister::af_Level_Achived(n.level, n.retry, n.time, n.sessions);
     if (FirebaseManager* fm = FirebaseManager::TryGet())
         fm->Check_Point_End(n.level);
-    if (FormMain* form = FormMain::TryGet())
+    if (MainScreen* form = MainScreen::TryGet())
         form->Win();
 }
 
@@ -155,7 +155,7 @@ void LevelManager::LOSE() {
         fm->Level_Fail(s(n.level), s(n.retry), s(n.time));
     }
     Timer::Schedule(this, 2.0f, [] {
-        if (SceneController* sc = SceneController::ins())
+        if (SceneShell* sc = SceneShell::ins())
             sc->ShowPopupEndLevel(false);
     });
 }

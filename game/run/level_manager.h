@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "game/core/singleton.h"
 #include "game/run/level.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 

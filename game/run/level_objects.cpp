@@ -9,16 +9,16 @@
 #include "engine/platform/log.h"
 #include "engine/render_scene/mesh_renderer.h"
 #include "engine/tween/tween_manager.h"
-#include "game/arena/arena.h"
 #include "game/core/game_manager.h"
 #include "game/core/particle_effect.h"
+#include "game/data/run_rules.h"
 #include "game/run/duong_cut.h"
+#include "game/run/level_arena.h"
 #include "game/run/linh_cam_tu.h"
 #include "game/run/multi_gate.h"
 #include "game/run/player.h"
 #include "game/run/road.h"
 #include "game/run/run_layers.h"
-#include "game/data/run_rules.h"
 #include "game/run/soldier.h"
 #include "game/run/soldier_model.h"
 #include "game/run/tnt.h"
@@ -387,12 +387,12 @@ void BuildWaitingSoldier(const WaitingSoldier& s, Transform* parent) {
         body->SetKinematic(false);
 }
 
-Arena* BuildArena(const ArenaTemplate& data, Transform* parent) {
+LevelArena* BuildArena(const ArenaTemplate& data, Transform* parent, LevelArenaMaker* maker) {
+    if (!maker)
+        return nullptr;
     // The arena makes its floor, cell markers and enemy formation from its data when it wakes.
     GameObject* go = Placed("Arena", parent, data.position, data.yaw);
-    auto* arena = go->AddComponent<Arena>();
-    arena->data = data;
-    return arena;
+    return maker->MakeArena(*go, data);
 }
 
 }  // namespace legion

@@ -10,7 +10,8 @@
 
 namespace legion {
 
-class Arena;
+class LevelArena;
+class LevelArenaMaker;
 class HideTrapBase;
 class Road;
 
@@ -27,7 +28,8 @@ void BuildObstacle(const Obstacle& obstacle, Transform* parent, LevelBuildContex
 // A soldier waiting on the road, from GameManager's soldier templates (skipped, with an error,
 // when the catalogue has no such soldier).
 void BuildWaitingSoldier(const WaitingSoldier& soldier, Transform* parent);
-Arena* BuildArena(const ArenaTemplate& arena, Transform* parent);
+// The level's "Arena" object with the arena `maker` adds to it; none without a maker.
+LevelArena* BuildArena(const ArenaTemplate& arena, Transform* parent, LevelArenaMaker* maker);
 
 // The height of the surface at `p`: the deck of an elevated piece that covers it, else p.y.
 float SurfaceHeight(const LevelTemplate& level, Vector3 p);

@@ -8,23 +8,22 @@
 #include "engine/physics_scene/physics_module.h"
 #include "engine/platform/log.h"
 #include "engine/tween/tween_manager.h"
-#include "game/arena/arena.h"
-#include "game/arena/arena_framing.h"
 #include "game/core/game_manager.h"
 #include "game/core/main_camera.h"
-#include "game/core/pool_soldier.h"
-#include "game/ui/scene_controller.h"
+#include "game/core/main_screen.h"
+#include "game/core/scene_shell.h"
 #include "game/core/sound_manager.h"
-#include "game/core/timer.h"
+#include "game/data/square_spiral.h"
 #include "game/run/camera_follow.h"
 #include "game/run/level.h"
+#include "game/run/level_arena.h"
 #include "game/run/level_manager.h"
+#include "game/run/pool_soldier.h"
 #include "game/run/road.h"
 #include "game/run/run_fx.h"
 #include "game/run/soldier.h"
-#include "game/data/square_spiral.h"
 #include "game/run/world_text.h"
-#include "game/ui/form_main.h"
+#include "game/services/timer.h"
 
 namespace legion {
 
@@ -85,7 +84,7 @@ float Player::PathDuration(Vector3 start, std::span<const Vector3> points, float
 void Player::StartRun() {
     if (runStarted_)
         return;  // the start button is pressed once per run
-    if (SceneController* sc = SceneController::ins())
+    if (SceneShell* sc = SceneShell::ins())
         sc->isStartGame = true;
 
     pathPoints.clear();
@@ -118,7 +117,7 @@ void Player::OnPathComplete() {
     SoundManager::Play(SoundEffect::Ready);
     if (LevelManager* lm = LevelManager::ins())
         lm->SwitchStateLevel(LevelState::ArenaMode, [this] { EnterArena(); });
-    if (FormMain* form = FormMain::TryGet()) {
+    if (MainScreen* form = MainScreen::TryGet()) {
         form->EnterBattle();
         form->UpdatePriceBuyArmyObject();
     }
@@ -129,7 +128,7 @@ void Player::EnterArena() {
         if (SoldierBase* unit = s.Get())
             unit->SwitchState(unit->lockState);
     const Level* level = CurrentLevel();
-    Arena* arena = level ? level->arena.Get() : nullptr;
+    LevelArena* arena = level ? level->arena.Get() : nullptr;
     if (arena)
         arena->SetupBattle(baseSoldiers);
 
@@ -433,7 +432,7 @@ void Player::CheckCrowdEmpty() {
     crowdLost_ = true;
     tweener.Pause();
     Timer::Schedule(this, 0.5f, [] {
-        if (SceneController* sc = SceneController::ins())
+        if (SceneShell* sc = SceneShell::ins())
             sc->ShowPopupLose();
     });
 }

@@ -17,8 +17,8 @@
 
 #include "engine/tween/small_function.h"
 #include "engine/tween/tween.h"
-#include "game/core/singleton.h"
 #include "game/data/run_rules.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 

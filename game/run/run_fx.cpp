@@ -1,7 +1,7 @@
 #include "game/run/run_fx.h"
 
 #include "game/core/object_pooler.h"
-#include "game/core/pool_soldier.h"
+#include "game/run/pool_soldier.h"
 #include "game/run/soldier_base.h"
 
 namespace legion {

@@ -118,7 +118,7 @@ class SoldierBase : public Component {
     // Fires an animation trigger, when the unit has an animator.
     void SetAnimTrigger(const char* trigger);
 
-    // The battle's operations, relayed from the animation events (game/arena/soldier_attack.cpp):
+    // The battle's operations, relayed from the animation events (soldier_attack.cpp):
     // a strike or a shot at targetAttack, the twin shot, and the trigger of an attack.
     virtual void OnAttack();
     virtual void OnAttackRange2();

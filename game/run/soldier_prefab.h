@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "engine/animation/animator_controller.h"
+#include "game/core/soldier_data.h"
 #include "game/data/run_rules.h"
 #include "game/data/soldier_catalogue.h"
-#include "game/run/soldier_data.h"
 
 namespace legion {
 

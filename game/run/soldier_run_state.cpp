@@ -10,6 +10,7 @@
 #include "engine/physics_scene/collision.h"
 #include "engine/platform/log.h"
 #include "engine/tween/tween_manager.h"
+#include "game/core/main_screen.h"
 #include "game/core/sound_manager.h"
 #include "game/run/linh_cam_tu.h"
 #include "game/run/multi_gate.h"
@@ -19,7 +20,6 @@
 #include "game/run/soldier.h"
 #include "game/run/tnt.h"
 #include "game/run/trigger_active_trap.h"
-#include "game/ui/form_main.h"
 
 namespace legion {
 
@@ -90,7 +90,7 @@ void MeetKamikaze(SoldierBase& s, Collider& kamikaze) {
 void TakeKey(GameObject& key) {
     if (!key.activeSelf())
         return;
-    if (FormMain* form = FormMain::TryGet())
+    if (MainScreen* form = MainScreen::TryGet())
         form->CollectKey();
     key.SetActive(false);
     SpawnRunFx(RunFx::CollectKeyFX, key.transform().position(), {});

@@ -4,8 +4,8 @@
 #include "engine/physics_scene/collider.h"
 #include "engine/physics_scene/rigidbody.h"
 #include "engine/tween/tween_manager.h"
-#include "game/core/pool_soldier.h"
 #include "game/run/player.h"
+#include "game/run/pool_soldier.h"
 #include "game/run/run_fx.h"
 #include "game/run/soldier.h"
 

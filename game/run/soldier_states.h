@@ -1,7 +1,7 @@
 // The state frame of a main-scene soldier and its eight states. Every operation receives the unit
 // it acts on; each unit has its own state objects, and only the fight state keeps a little data
 // of its own. The run states (Normal, Run, DieRun, Lock) and the grid's Merge state live here;
-// the battle's states (Fight, DieBattle, Victory) come with the battle code.
+// the battle's states (Fight, DieBattle, Victory) are in soldier_battle_states.cpp.
 #pragma once
 
 #include "engine/tween/tween.h"
@@ -56,7 +56,7 @@ class SoldierBase_MergeState : public SoldierBaseState {
     void EnterState(SoldierBase& s) override;
 };
 
-// The battle's states (defined with the battle, game/arena/soldier_battle_states.cpp).
+// The battle's states (soldier_battle_states.cpp).
 // Fighting: picks the nearest living opponent, walks up to it (melee) and attacks.
 class SoldierBase_FightState : public SoldierBaseState {
   public:

@@ -340,7 +340,7 @@ void AddLevelLook(Level& level, const LevelTemplate& data) {
             DressJumpPad(*DressingOn(*piece), o);
     }
 
-    if (Arena* arena = level.arena.Get())
+    if (Arena* arena = ArenaOf(level))
         DressArena(*DressingOn(arena->gameObject()), data.arena);
 
     GameObject* scenery = GameObject::Create("Scenery", &level.transform());

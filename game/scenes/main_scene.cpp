@@ -1,6 +1,6 @@
+#include "game/arena/arena.h"
 #include "game/arena/arena_input.h"
 #include "game/core/main_camera.h"
-#include "game/ui/scene_controller.h"
 #include "game/run/camera_follow.h"
 #include "game/run/controller.h"
 #include "game/run/level_manager.h"
@@ -14,6 +14,7 @@
 #include "game/ui/brick.h"
 #include "game/ui/form_main.h"
 #include "game/ui/form_main_layout.h"
+#include "game/ui/scene_controller.h"
 #include "game/ui/widgets.h"
 
 namespace legion {
@@ -67,7 +68,8 @@ void BuildMainScene(SceneGraph& scene) {
     Transform* form = &controller->canvasForm->transform();
 
     GameObject* map = GameObject::Create("Map");
-    map->AddComponent<LevelLook>();  // every level built on the map is dressed
+    map->AddComponent<LevelLook>();   // every level built on the map is dressed
+    map->AddComponent<ArenaMaker>();  // and ends in an arena
     auto* levelManager = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     levelManager->map = map;
     controller->levelManager = levelManager;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/core/singleton.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 

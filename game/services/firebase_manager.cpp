@@ -3,11 +3,11 @@
 #include <map>
 
 #include "engine/platform/log.h"
-#include "game/core/data_manager.h"
-#include "game/core/game_environment.h"
-#include "game/core/timer.h"
+#include "game/data/game_save.h"
 #include "game/services/ads_manager.h"
+#include "game/services/game_environment.h"
 #include "game/services/plugin_manager.h"
+#include "game/services/timer.h"
 #include "sdk/attribution_sdk.h"
 
 namespace legion {
@@ -17,8 +17,8 @@ AnalyticsSdk& Sdk() {
     return GameEnvironment::Current()->analytics();
 }
 GameSave* Record() {
-    DataManager* dm = DataManager::TryGet();
-    return dm ? dm->gameSave.get() : nullptr;
+    GameEnvironment* env = GameEnvironment::Current();
+    return env ? env->record() : nullptr;
 }
 std::string Text(int v) {
     return std::to_string(v);

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "game/core/singleton.h"
 #include "game/services/impression_data.h"
+#include "game/services/singleton.h"
 #include "sdk/analytics_sdk.h"
 
 namespace legion {

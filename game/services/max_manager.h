@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "game/core/singleton.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 

@@ -1,11 +1,11 @@
 #include "game/services/plugin_manager.h"
 
 #include "engine/platform/log.h"
-#include "game/core/data_manager.h"
-#include "game/core/game_environment.h"
-#include "game/core/timer.h"
+#include "game/data/game_save.h"
 #include "game/services/ads_manager.h"
 #include "game/services/firebase_manager.h"
+#include "game/services/game_environment.h"
+#include "game/services/timer.h"
 #include "sdk/attribution_sdk.h"
 
 namespace legion {
@@ -44,8 +44,9 @@ Routine PluginManager::FirstOpenRoutine() {
     co_await WaitUntil([this] { return RemoteConfigSettled(); });
     Log(fmt::format("AOA_FirstOpen: {} - AOA_SessionStart: {}", AOA_FirstOpen ? "True" : "False",
                     AOA_SessionStart ? "True" : "False"));
-    DataManager* dm = DataManager::TryGet();
-    Log("totalSession: " + std::to_string(dm && dm->gameSave ? dm->gameSave->totalSession : 0));
+    const GameSave* save =
+        GameEnvironment::Current() ? GameEnvironment::Current()->record() : nullptr;
+    Log("totalSession: " + std::to_string(save ? save->totalSession : 0));
     // The open-app ad itself arrives with the ad services; its 3 s load allowance is kept so
     // that start-up paces the same way.
     if (AOA_FirstOpen || AOA_SessionStart) {

@@ -2,7 +2,7 @@
 // consent, attribution) and runs the first-open step that start-up waits for.
 #pragma once
 
-#include "game/core/singleton.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 

@@ -13,17 +13,17 @@
 #include "game/arena/arena.h"
 #include "game/arena/army_shop.h"
 #include "game/core/data_manager.h"
-#include "game/core/game_environment.h"
 #include "game/core/game_manager.h"
 #include "game/core/main_camera.h"
 #include "game/core/particle_effect.h"
 #include "game/core/position_converter.h"
 #include "game/core/sound_manager.h"
-#include "game/core/timer.h"
+#include "game/core/weak_object.h"
 #include "game/data/saturating.h"
+#include "game/services/game_environment.h"
+#include "game/services/timer.h"
 #include "game/ui/end_level_reward.h"
 #include "game/ui/scene_controller.h"
-#include "game/ui/weak_object.h"
 
 namespace legion {
 
@@ -69,6 +69,7 @@ Tween Pulse(GameObject& target, float scale, float seconds) {
 
 void FormMain::Awake() {
     Register();
+    MainScreen::Register();
     Show();
 }
 

@@ -25,14 +25,15 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/singleton.h"
+#include "game/core/main_screen.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 
 class ArmyShop;
 class ParticleEffect;
 
-class FormMain : public Singleton<FormMain> {
+class FormMain : public Singleton<FormMain, MainScreen> {
   public:
     // ---- buttons and panels ------------------------------------------------------------------
     Weak<GameObject> obj_btnStart, obj_StartGame, obj_Battle;
@@ -99,13 +100,14 @@ class FormMain : public Singleton<FormMain> {
     void UpdateUI();
 
     // ---- called by other parts ---------------------------------------------------------------
-    void EnterBattle();
-    void CollectKey();
-    void Win();
+    // (The MainScreen reports of the gameplay layers.)
+    void EnterBattle() override;
+    void CollectKey() override;
+    void Win() override;
     void ShowFormMainAdsOnStart();
     void CheckOpenOnLevel();
     void ChangeTextOnPopup();
-    void CheckSignDailyMissionAndCollection();
+    void CheckSignDailyMissionAndCollection() override;
     void UpdateLevelRiseAnimation();
     // The merge hint from the world point `from` to `to` (cell markers, say).
     void ShowTutorial(Vector3 from, Vector3 to);
@@ -136,7 +138,7 @@ class FormMain : public Singleton<FormMain> {
     void Btn_BuyRanger();
     void Btn_ExtraCoin();
     void Btn_AllCharacter();
-    void UpdatePriceBuyArmyObject();
+    void UpdatePriceBuyArmyObject() override;
     void CheckForExtraCoin();
 
     // The lucky-spin timer: "{minutes:00}:{seconds:00}" of the time left, hours left out (a

@@ -4,14 +4,14 @@
 
 #include "game/arena/arena.h"
 #include "game/core/data_manager.h"
-#include "game/core/game_environment.h"
 #include "game/core/game_manager.h"
-#include "game/ui/scene_controller.h"
 #include "game/core/sound_manager.h"
+#include "game/core/weak_object.h"
 #include "game/run/player.h"
 #include "game/services/firebase_manager.h"
+#include "game/services/game_environment.h"
 #include "game/ui/form_main.h"
-#include "game/ui/weak_object.h"
+#include "game/ui/scene_controller.h"
 #include "sdk/analytics_sdk.h"
 
 namespace legion {

@@ -4,15 +4,15 @@
 #include "engine/ui/layout_element.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
-#include "game/ui/scene_controller.h"
+#include "game/core/mission_events.h"
 #include "game/core/sound_manager.h"
 #include "game/core/util.h"
+#include "game/core/weak_object.h"
 #include "game/services/firebase_manager.h"
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/fly_reward_spawner.h"
-#include "game/core/mission_events.h"
 #include "game/ui/popup_level_rise.h"
-#include "game/ui/weak_object.h"
+#include "game/ui/scene_controller.h"
 #include "game/ui/widgets.h"
 
 namespace legion {

@@ -2,12 +2,12 @@
 
 #include "engine/platform/log.h"
 #include "game/arena/arena_catalog.h"
-#include "game/arena/character_stat_ui.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/core/weak_object.h"
+#include "game/ui/character_stat_ui.h"
 #include "game/ui/popup_panel.h"
-#include "game/ui/weak_object.h"
 #include "game/ui/widgets.h"
 
 namespace legion {

@@ -13,15 +13,15 @@
 #include "game/core/mission_events.h"
 #include "game/core/scene_kind.h"
 #include "game/core/sound_manager.h"
-#include "game/core/timer.h"
 #include "game/core/util.h"
+#include "game/core/weak_object.h"
 #include "game/data/saturating.h"
+#include "game/services/timer.h"
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/end_level_reward.h"
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/popup_panel.h"
 #include "game/ui/scene_controller.h"
-#include "game/ui/weak_object.h"
 #include "game/ui/widgets.h"
 
 namespace legion {

@@ -6,10 +6,10 @@
 #include "game/core/mission_events.h"
 #include "game/core/sound_manager.h"
 #include "game/core/util.h"
+#include "game/core/weak_object.h"
 #include "game/data/saturating.h"
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/popup_panel.h"
-#include "game/ui/weak_object.h"
 #include "game/ui/widgets.h"
 
 namespace legion {

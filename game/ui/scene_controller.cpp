@@ -7,12 +7,14 @@
 #include "engine/platform/log.h"
 #include "engine/tween/tween_manager.h"
 #include "game/core/data_manager.h"
-#include "game/core/game_environment.h"
 #include "game/core/game_manager.h"
-#include "game/core/timer.h"
 #include "game/core/util.h"
+#include "game/services/game_environment.h"
 #include "game/services/max_manager.h"
+#include "game/services/timer.h"
 #include "game/ui/brick.h"
+#include "game/ui/fly_reward_spawner.h"
+#include "game/ui/form_loading.h"
 #include "game/ui/form_main.h"
 #include "game/ui/gold.h"
 #include "game/ui/popup_all_character.h"
@@ -73,6 +75,7 @@ void SetAbove(Canvas* canvas, bool above) {
 
 void SceneController::Awake() {
     Register();
+    SceneShell::Register();
     if (CanvasGroup* cover = img_Black.Get()) {
         cover->gameObject().SetActive(true);
         cover->alpha = 1;
@@ -199,6 +202,11 @@ void SceneController::BlockInput(float second) {
     if (second > timeBlock)
         timeBlock = second;
     StartCoroutine(CountDownBlock());
+}
+
+void SceneController::StartLoadingProcess() {
+    if (FormLoading* loading = formLoading.Get())
+        loading->StartProcess();
 }
 
 Routine SceneController::CountDownBlock() {
@@ -497,6 +505,24 @@ void SceneController::ShowBrickBalance(int amount) {
         counter->SetGoldAmount(amount);
     else if (Text* t = txt_UIBrick.Get())
         t->SetText(Util::LargeNumberConvert(amount, TextColor::white));
+}
+
+void SceneController::StartDecreaseGold() {
+    if (Gold* counter = gold.Get())
+        counter->StartDecreaseGold();
+}
+
+void SceneController::FlyGoldIn(int count, Callback done) {
+    FlyRewardSpawner* spawner = rewardSpawner.Get();
+    Gold* counter = gold.Get();
+    if (!spawner || !counter || !goldTransform) {
+        if (done)
+            done();
+        return;
+    }
+    const float spawn = spawner->spawnTime, fly = spawner->flyTime;
+    spawner->StartFlyReward(count, goldTransform->position(), {});
+    counter->StartIncreaseGold(count * spawn + fly, count * spawn, std::move(done));
 }
 
 }  // namespace legion

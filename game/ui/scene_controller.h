@@ -2,7 +2,8 @@
 // canvases, forms and currency counters, fades the black cover around scene changes, blocks
 // input for a while, hides the interface for the developer, opens the scene's popups (each made
 // from its template on first use, then reused) with the ads that belong to them, and presents
-// full-screen ads smoothly: pause, cover, ad, restore.
+// full-screen ads smoothly: pause, cover, ad, restore. It is the SceneShell the gameplay layers
+// below the interface reach (the mode flags live there).
 //
 //     SceneController* sc = SceneController::ins();
 //     sc->BlockInput(1.5f);                  // swallow touches for 1.5 s of game time
@@ -16,8 +17,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "game/core/scene_shell.h"
 #include "game/data/game_save.h"
-#include "game/core/singleton.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 
@@ -50,19 +52,10 @@ class PopupClaimBrick;
 class PopupPlayVideo;
 class PopupBossMode;
 
-class SceneController : public Singleton<SceneController> {
+class SceneController : public Singleton<SceneController, SceneShell> {
   public:
-    using Callback = std::function<void()>;
-
     // Seconds per round of a timed input block (game time).
     static constexpr float kBlockRound = 0.5f;
-
-    // Mode flags.
-    bool isStartGame = false;
-    bool isBlockControl = false;  // the player's drag input is ignored
-    bool isLevelBonus = false;    // the merge challenge
-    bool isCollection = false;    // the collection scene
-    bool isBossMode = false;      // the boss-mode scene
 
     // Canvases.
     Weak<GameObject> canvasForm, canvasPopup, canvasBlock;
@@ -136,29 +129,26 @@ class SceneController : public Singleton<SceneController> {
     void Awake() override;
     void Start() override;
 
-    // Fades the black cover in (real time, so it runs while paused), then calls `action`.
-    void FadeOut(Callback action = {});
-
-    // Untimed block: on until BlockInput(false). Unblocking during a timed block leaves the
-    // overlay on until that block's time runs out.
-    void BlockInput(bool isBlock);
-    // Timed block of `second` seconds of game time, counted down in rounds of 0.5 s; every call
-    // runs its own countdown on the shared `timeBlock`, so overlapping blocks end sooner.
-    void BlockInput(float second);
-    void BlockInput(int second) { BlockInput(static_cast<float>(second)); }
+    // The SceneShell's fade and input block (see scene_shell.h); a timed block counts down
+    // `timeBlock`.
+    void FadeOut(Callback action = {}) override;
+    using SceneShell::BlockInput;
+    void BlockInput(bool isBlock) override;
+    void BlockInput(float second) override;
+    void StartLoadingProcess() override;
 
     // Developer: hides or shows the whole interface.
     void ToggleUI();
 
     // The openers, one per popup (see the .cpp for each one's counters and ads).
-    void ShowPopupEndLevel(bool isVictory);
-    void ShowPopupAllCharacter();
-    void ShowPopupNewCharacter(SoldierType type, int id);
+    void ShowPopupEndLevel(bool isVictory) override;
+    void ShowPopupAllCharacter() override;
+    void ShowPopupNewCharacter(SoldierType type, int id) override;
     void ShowPopupLuckySpin();
     void ShowPopupLuckyBox();
     void ShowPopupSetting();
     void ShowPopupLanguage();
-    void ShowPopupLose();
+    void ShowPopupLose() override;
     void ShowPopupExtraCoin();
     void ShowPopupNoInternet();
     void ShowPopupLevelRise();
@@ -180,9 +170,11 @@ class SceneController : public Singleton<SceneController> {
     void HideSmoothAds();
     void ShowBackAds();
 
-    // The balances shown by the counters (DataManager::ChangeCurrency calls these).
-    void ShowGoldBalance(int gold);
-    void ShowBrickBalance(int bricks);
+    // The counters' side of the SceneShell.
+    void ShowGoldBalance(int gold) override;
+    void ShowBrickBalance(int bricks) override;
+    void StartDecreaseGold() override;
+    void FlyGoldIn(int count, Callback done) override;
 
   private:
     enum class Above { Off, On, Keep };

@@ -79,7 +79,7 @@ TEST_P(ArenaFraming, ShowsBothFormationsWholeOnceTheCameraIsOverTheArena) {
         game.RunUntil([] { return LevelManager::ins()->levelState == LevelState::ArenaMode; }, 60));
     game.RunSeconds(1.5);  // the camera's move and the framing's easing
 
-    Arena* arena = level().arena.Get();
+    Arena* arena = ArenaOf(level());
     ASSERT_NE(arena, nullptr);
     ASSERT_EQ(arena->soldiersInArena.size(), 15u);
     // The tallest soldiers of the catalogue on the corners of both grids: the widest need.

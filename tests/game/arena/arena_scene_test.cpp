@@ -24,7 +24,7 @@ TEST_F(RunScene, SurvivorsTakeTheGridAndTheBattleEndsInTheEndLevelPopup) {
     ASSERT_TRUE(
         game.RunUntil([] { return LevelManager::ins()->levelState == LevelState::ArenaMode; }, 60));
     game.RunSeconds(1);
-    Arena* arena = level().arena.Get();
+    Arena* arena = ArenaOf(level());
     ASSERT_NE(arena, nullptr);
     EXPECT_EQ(arena->soldiersInArena.size(), 3u);
     EXPECT_EQ(arena->enemyInArena.size(), 1u);

@@ -2,7 +2,7 @@
 
 #include "engine/ui/graphic.h"
 #include "game/arena/army_shop.h"
-#include "game/arena/character_stat_ui.h"
+#include "game/ui/character_stat_ui.h"
 #include "game/ui/popup_all_character.h"
 #include "game/ui/popup_new_character.h"
 #include "tests/game/arena/arena_fixture.h"

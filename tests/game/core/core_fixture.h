@@ -17,7 +17,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
 #include "engine/tween/tween_manager.h"
-#include "game/core/game_environment.h"
+#include "game/services/game_environment.h"
 #include "tests/support/temp_dir.h"
 
 namespace legion::test {

@@ -1,4 +1,4 @@
-#include "game/core/pool_soldier.h"
+#include "game/run/pool_soldier.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/core/timer.h"
+#include "game/services/timer.h"
 
 #include <gtest/gtest.h>
 

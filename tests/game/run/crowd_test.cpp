@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/tween/tween_manager.h"
-#include "game/core/pool_soldier.h"
+#include "game/run/pool_soldier.h"
 #include "tests/game/run/run_fixture.h"
 
 namespace legion::testing {

@@ -23,6 +23,7 @@
 namespace legion {
 
 class AnalyticsSdk;
+struct GameSave;
 class AttributionSdk;
 class MediationSdk;
 struct SdkConfig;
@@ -76,6 +77,13 @@ class GameEnvironment {
     AnalyticsSdk& analytics() { return *analytics_; }
     AttributionSdk& attribution() { return *attribution_; }
 
+    // The live save record, for the services that report from it (sessions, check points). The
+    // data manager above them hands its reader in when it wakes; until then, and whenever the
+    // reader has none, it is nullptr.
+    using RecordSource = GameSave* (*)();
+    void SetRecordSource(RecordSource source) { recordSource_ = source; }
+    GameSave* record() const { return recordSource_ ? recordSource_() : nullptr; }
+
     // The event stream. Events with no sink are dropped.
     void SetEventSink(EventSink sink) { sink_ = std::move(sink); }
     void Emit(std::string_view type, const OrderedJson& fields) const {
@@ -99,6 +107,7 @@ class GameEnvironment {
     std::unique_ptr<AnalyticsSdk> analytics_;
     std::unique_ptr<AttributionSdk> attribution_;
     EventSink sink_;
+    RecordSource recordSource_ = nullptr;
 };
 
 }  // namespace legion

@@ -1,4 +1,4 @@
-#include "game/core/singleton.h"
+#include "game/services/singleton.h"
 
 #include <cxxabi.h>
 

@@ -7,9 +7,16 @@
 // registered one was destroyed with its scene. A scene-wide manager registers itself when it is
 // created, replacing the one of the previous scene; an application-wide manager uses
 // RegisterOrDestroy so that a second copy removes its own object.
+//
+// A manager that a lower layer must reach without including it names an interface of that
+// layer as its base: the interface is a Singleton of its own, and the manager registers both.
+//
+//     class SceneShell : public Singleton<SceneShell> { ... };                 // game/core
+//     class SceneController : public Singleton<SceneController, SceneShell> { ... };  // game/ui
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "engine/core/game_object.h"
 #include "engine/platform/log.h"
@@ -19,13 +26,25 @@ namespace legion {
 // "LevelManager" for legion::LevelManager: the name the missing-instance error shows.
 std::string ReadableTypeName(const char* mangled);
 
+// The name of the missing-instance error: T::kInstanceName when T gives one (an interface
+// reports the manager that implements it), else T's own name.
 template <class T>
-class Singleton : public Component {
+std::string InstanceName() {
+    if constexpr (requires { T::kInstanceName; })
+        return T::kInstanceName;
+    else
+        return ReadableTypeName(typeid(T).name());
+}
+
+template <class T, class Base = Component>
+class Singleton : public Base {
+    static_assert(std::is_base_of_v<Component, Base>, "a Singleton's base must be a Component");
+
   public:
     static T* ins() {
         if (T* t = instance_.Get())
             return t;
-        LogError("Đm mất cmn '" + ReadableTypeName(typeid(T).name()) + "' rồi hay sao ấy :0");
+        LogError("Đm mất cmn '" + InstanceName<T>() + "' rồi hay sao ấy :0");
         return nullptr;
     }
     // The instance without the error, for callers that check whether a manager exists.
@@ -36,7 +55,7 @@ class Singleton : public Component {
     // Returns false (and destroys this object) when another live instance is registered.
     bool RegisterOrDestroy() {
         if (T* other = instance_.Get(); other && other != this) {
-            GameObject::Destroy(&gameObject());
+            GameObject::Destroy(&this->gameObject());
             return false;
         }
         Register();

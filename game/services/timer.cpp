@@ -1,4 +1,4 @@
-#include "game/core/timer.h"
+#include "game/services/timer.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"

@@ -1,4 +1,4 @@
-#include "game/core/pool_soldier.h"
+#include "game/run/pool_soldier.h"
 
 #include "engine/core/assert.h"
 #include "game/run/soldier_base.h"
@@ -13,6 +13,7 @@ void Pool_Soldier::Awake() {
     GameObject::DontDestroyOnLoad(&gameObject());
     if (!RegisterOrDestroy())
         return;
+    ScenePool::Register();
     for (const PoolSoldier& entry : poolsSoldier)
         for (int i = 0; i < entry.sizeInit; ++i)
             dicPool[entry.tag].push_back(Make(entry));

@@ -23,7 +23,7 @@ NavMeshAgentComponent* EnsureAgent(SoldierBase& s);
 // The unit's agent if it has one.
 NavMeshAgentComponent* AgentOf(SoldierBase& s);
 // The living opponent at the smallest 3D distance (a tie goes to the later one in the list), or
-// nullptr. The opponents are Arena::enemyInArena for a player soldier, soldiersInArena for an
+// nullptr. The opponents are LevelArena::enemyInArena for a player soldier, soldiersInArena for an
 // enemy.
 SoldierBase* FindNearestOpponent(const SoldierBase& s);
 // An effect or projectile of the effects pool, or nullptr when the pool has no such tag (the

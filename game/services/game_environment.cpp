@@ -1,4 +1,4 @@
-#include "game/core/game_environment.h"
+#include "game/services/game_environment.h"
 
 #include "engine/core/assert.h"
 #include "engine/platform/json.h"

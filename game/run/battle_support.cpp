@@ -1,14 +1,14 @@
-#include "game/arena/battle_support.h"
+#include "game/run/battle_support.h"
 
 #include <random>
 
 #include "engine/navigation_scene/agent_system_component.h"
 #include "engine/navigation_scene/nav_mesh_agent_component.h"
-#include "game/arena/arena.h"
-#include "game/core/game_environment.h"
 #include "game/core/object_pooler.h"
+#include "game/run/level_arena.h"
 #include "game/run/level_manager.h"
 #include "game/run/soldier_base.h"
+#include "game/services/game_environment.h"
 
 namespace legion::battle {
 
@@ -17,7 +17,7 @@ constexpr float kHitFxSeconds = 1.0f;
 const char* const kHitTags[3] = {"Hit_1", "Hit_2", "Hit_3"};
 
 AgentSystemComponent* ArenaNavigation() {
-    if (Arena* arena = Arena::TryGet())
+    if (LevelArena* arena = LevelArena::TryGet())
         if (AgentSystemComponent* nav = arena->navigation.Get())
             return nav;
     if (LevelManager* lm = LevelManager::TryGet())
@@ -50,7 +50,7 @@ NavMeshAgentComponent* EnsureAgent(SoldierBase& s) {
 }
 
 SoldierBase* FindNearestOpponent(const SoldierBase& s) {
-    Arena* arena = Arena::TryGet();
+    LevelArena* arena = LevelArena::TryGet();
     if (!arena)
         return nullptr;
     const auto& opponents = s.isEnemy ? arena->soldiersInArena : arena->enemyInArena;

@@ -1,8 +1,8 @@
-#include "game/arena/character_stat_ui.h"
+#include "game/ui/character_stat_ui.h"
 
 #include "engine/ui/graphic.h"
 #include "game/core/util.h"
-#include "game/ui/weak_object.h"
+#include "game/core/weak_object.h"
 #include "game/ui/widgets.h"
 
 namespace legion {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/tween/tween_manager.h"
-#include "game/arena/battle_support.h"
 #include "game/core/sound_manager.h"
+#include "game/run/battle_support.h"
 #include "game/run/soldier_base.h"
 
 namespace legion {

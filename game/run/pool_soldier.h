@@ -9,8 +9,9 @@
 
 #include "engine/core/prefab.h"
 #include "game/core/fifo_queue.h"
+#include "game/core/scene_pool.h"
 #include "game/data/game_save.h"
-#include "game/core/singleton.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 
@@ -22,7 +23,7 @@ struct PoolSoldier {
     int sizeInit = 0;
 };
 
-class Pool_Soldier : public Singleton<Pool_Soldier> {
+class Pool_Soldier : public Singleton<Pool_Soldier, ScenePool> {
   public:
     std::vector<PoolSoldier> poolsSoldier;
     std::map<std::string, FifoQueue<Weak<GameObject>>>
@@ -37,7 +38,7 @@ class Pool_Soldier : public Singleton<Pool_Soldier> {
     GameObject* Get(const std::string& tag, Vector3 position, Quaternion rotation);
     void Return(const std::string& tag, GameObject* soldier);
     // Returns every listed soldier that is active; inactive ones stay where they are.
-    void ReturnAll();
+    void ReturnAll() override;
 
   private:
     GameObject* Make(const PoolSoldier& entry);

@@ -5,10 +5,10 @@
 #include "engine/physics_scene/rigidbody.h"
 #include "engine/platform/log.h"
 #include "engine/tween/tween_manager.h"
-#include "game/arena/arena.h"
-#include "game/arena/battle_support.h"
 #include "game/core/main_camera.h"
+#include "game/run/battle_support.h"
 #include "game/run/health_bar.h"
+#include "game/run/level_arena.h"
 #include "game/run/soldier_base.h"
 
 namespace legion {
@@ -139,7 +139,7 @@ void SoldierBase_DieBattleState::EnterState(SoldierBase& s) {
         agent->radius = 0;
         agent->followTarget.Reset();
     }
-    if (Arena* arena = Arena::TryGet())
+    if (LevelArena* arena = LevelArena::TryGet())
         arena->CheckBattleResult();
 }
 
