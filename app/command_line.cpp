@@ -6,6 +6,8 @@
 #include <limits>
 #include <string_view>
 
+#include "game/core/scene_kind.h"
+
 namespace legion {
 
 namespace {
@@ -119,6 +121,16 @@ const Option kOptions[] = {
          if (!ParseWhole(v, n) || n <= 0)
              return std::string("--levels must be a positive number");
          o.levels = n;
+         return std::string();
+     }},
+    {"--scene", "NAME",
+     "start in that scene once loading is done (NewChallenge, LevelChallenge, BossMode, ...)",
+     [](CommandLine& o, const std::string& v) {
+         Scene scene = Scene::Main;
+         if (!SceneFromName(v, scene) || scene == Scene::Loading)
+             return "--scene: no scene named '" + v +
+                    "' (Main, NewChallenge, LevelChallenge, BossMode, Collection, Home)";
+         o.scene = v;
          return std::string();
      }},
     {"--bot-watch-ads", "", "with --bot: claim rewards through rewarded ads",

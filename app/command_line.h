@@ -20,6 +20,7 @@ struct CommandLine {
     std::string script;                  // scenario file
     bool bot = false;
     std::optional<int> levels;  // the bot stops after this many levels
+    std::string scene;          // the scene the start-up opens instead of "Main"; empty: Main
     bool botWatchAds = false;
     std::string events;      // event stream file, "-" for standard output
     std::string screenshot;  // PNG written at `at` seconds

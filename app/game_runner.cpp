@@ -126,6 +126,7 @@ int RunGame(const CommandLine& o) {
 
     fs::path assets = AssetsDir();
     GameEnvironment env({dataDir, assets, o.seed, std::nullopt});
+    env.SetFirstScene(o.scene);
     if (!env.openError().empty())
         LogError(env.openError());
 

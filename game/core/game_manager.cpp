@@ -6,9 +6,12 @@
 #include "game/core/data_manager.h"
 #include "game/core/scene_pool.h"
 #include "game/core/scene_shell.h"
+#include "game/services/game_environment.h"
 #include "game/core/sound_manager.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/plugin_manager.h"
+#include "game/ui/form_loading.h"
+#include "game/ui/scene_controller.h"
 
 namespace legion {
 
@@ -69,7 +72,12 @@ Routine GameManager::StartUp() {
     if (FirebaseManager* fm = FirebaseManager::TryGet())
         fm->session_start();
     AppsflyerEventRegister::af_Session_Start();
-    ChangeScene(Scene::Main);
+    // The command line may ask for another first scene (a direct start for tests and demos).
+    Scene first = Scene::Main;
+    if (GameEnvironment* env = GameEnvironment::Current(); env && !env->firstScene().empty())
+        if (!SceneFromName(env->firstScene(), first) || first == Scene::Loading)
+            first = Scene::Main;
+    ChangeScene(first);
 }
 
 void GameManager::BeginLoadingPhase() {

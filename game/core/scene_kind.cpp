@@ -22,4 +22,13 @@ const char* SceneName(Scene scene) {
     return "Loading";
 }
 
+bool SceneFromName(std::string_view name, Scene& out) {
+    for (int i = 0; i <= static_cast<int>(Scene::BossMode); ++i)
+        if (name == SceneName(static_cast<Scene>(i))) {
+            out = static_cast<Scene>(i);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace legion

@@ -1,6 +1,8 @@
 // Scene: the scenes of the game. The scene loaded for a value is the one named after it.
 #pragma once
 
+#include <string_view>
+
 namespace legion {
 
 enum class Scene {
@@ -15,5 +17,7 @@ enum class Scene {
 
 // "Loading", "Home", "Main", ...
 const char* SceneName(Scene scene);
+// The scene of that name; false (and `out` untouched) for any other text.
+bool SceneFromName(std::string_view name, Scene& out);
 
 }  // namespace legion

@@ -42,23 +42,6 @@ constexpr std::pair<const char*, SoldierWeapon> kWeapons[] = {
 constexpr int kMaxDepth = 8;
 constexpr int kMaxStat = 100000000;  // health and damage stay far from overflowing an int
 
-bool ParseColor(std::string_view text, Color& out) {
-    if (text.size() != 7 || text[0] != '#')
-        return false;
-    std::uint32_t rgb = 0;
-    for (char c : text.substr(1)) {
-        int digit = c >= '0' && c <= '9'   ? c - '0'
-                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                           : -1;
-        if (digit < 0)
-            return false;
-        rgb = rgb * 16 + static_cast<std::uint32_t>(digit);
-    }
-    out = Color::Hex(rgb);
-    return true;
-}
-
 std::string WeaponList(bool ranged) {
     std::string list;
     for (const auto& [name, weapon] : kWeapons)
@@ -193,6 +176,32 @@ const char* SoldierWeaponName(SoldierWeapon weapon) {
         if (w == weapon)
             return name;
     return "?";
+}
+
+bool ParseColor(std::string_view text, Color& out) {
+    if (text.size() != 7 || text[0] != '#')
+        return false;
+    std::uint32_t rgb = 0;
+    for (char c : text.substr(1)) {
+        int digit = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
+        if (digit < 0)
+            return false;
+        rgb = rgb * 16 + static_cast<std::uint32_t>(digit);
+    }
+    out = Color::Hex(rgb);
+    return true;
+}
+
+bool FindSoldierWeapon(std::string_view name, SoldierWeapon& out) {
+    for (const auto& [n, w] : kWeapons)
+        if (name == n) {
+            out = w;
+            return true;
+        }
+    return false;
 }
 
 bool IsRangedWeapon(SoldierWeapon weapon) {

@@ -62,6 +62,10 @@ enum class SoldierWeapon {
 
 const char* SoldierWeaponName(SoldierWeapon weapon);
 bool IsRangedWeapon(SoldierWeapon weapon);
+// The weapon named `name` ("club", "bow", ...); false when there is none of that name.
+bool FindSoldierWeapon(std::string_view name, SoldierWeapon& out);
+// "#rrggbb" into `out`; false (and `out` untouched) for any other text.
+bool ParseColor(std::string_view text, Color& out);
 
 struct SoldierLook {
     float scale = 1;

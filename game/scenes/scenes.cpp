@@ -6,8 +6,9 @@
 #include "engine/ui/event_system.h"
 #include "game/core/audio_output.h"
 #include "game/core/main_camera.h"
-#include "game/ui/scene_controller.h"
 #include "game/core/scene_kind.h"
+#include "game/scenes/defense_scene.h"
+#include "game/ui/scene_controller.h"
 #include "game/ui/widgets.h"
 
 namespace legion {
@@ -23,9 +24,9 @@ void AddEngineModules(World& world) {
 void RegisterScenes(World& world) {
     world.RegisterScene(SceneName(Scene::Loading), BuildLoadingScene);
     world.RegisterScene(SceneName(Scene::Main), BuildMainScene);
+    world.RegisterScene(SceneName(Scene::NewChallenge), BuildDefenseScene);
     // Scenes whose content comes later still exist, so that changing to them works.
-    for (Scene s : {Scene::Home, Scene::LevelChallenge, Scene::Collection, Scene::NewChallenge,
-                    Scene::BossMode})
+    for (Scene s : {Scene::Home, Scene::LevelChallenge, Scene::Collection, Scene::BossMode})
         world.RegisterScene(SceneName(s),
                             [](SceneGraph&) { BuildSceneController("SceneController"); });
 }

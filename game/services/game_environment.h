@@ -91,6 +91,10 @@ class GameEnvironment {
             sink_(type, fields);
     }
 
+    // The scene the start-up opens once loading is done ("NewChallenge", ...); empty: "Main".
+    void SetFirstScene(std::string name) { firstScene_ = std::move(name); }
+    const std::string& firstScene() const { return firstScene_; }
+
     // Advances the SDK stand-ins by the frame's real time (called once per frame).
     void Update(double realDelta);
 
@@ -108,6 +112,7 @@ class GameEnvironment {
     std::unique_ptr<AttributionSdk> attribution_;
     EventSink sink_;
     RecordSource recordSource_ = nullptr;
+    std::string firstScene_;
 };
 
 }  // namespace legion

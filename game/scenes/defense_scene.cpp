@@ -1,0 +1,243 @@
+#include "game/scenes/defense_scene.h"
+
+#include "engine/physics_scene/collider.h"
+#include "engine/physics_scene/physics_module.h"
+#include "engine/render/environment.h"
+#include "engine/render_scene/mesh_renderer.h"
+#include "engine/render_scene/scene_render_module.h"
+#include "engine/ui/graphic.h"
+#include "game/core/game_environment.h"
+#include "game/core/main_camera.h"
+#include "game/defense/booster_manager.h"
+#include "game/defense/capping_show_inter.h"
+#include "game/defense/defense_field.h"
+#include "game/defense/defense_pools.h"
+#include "game/defense/defense_prefabs.h"
+#include "game/defense/ingame_manager_challenge.h"
+#include "game/defense/mode_game_manager.h"
+#include "game/defense/spot.h"
+#include "game/defense/wall.h"
+#include "game/defense/wave_banner.h"
+#include "game/scenes/currency_widgets.h"
+#include "game/scenes/defense_assets.h"
+#include "game/scenes/level_look.h"
+#include "game/scenes/scenes.h"
+#include "game/ui/gold.h"
+#include "game/ui/scene_controller.h"
+
+namespace legion {
+
+namespace {
+
+using namespace DefenseField;
+
+// Objects made up front per pool tag: enough for a busy wave, so that play grows no queue.
+constexpr int kEnemiesPerTag = 24;
+constexpr int kBossesPerTag = 3;
+constexpr int kMinionsPerSummoner = 16;
+constexpr int kBulletsPerKind = 30;
+constexpr int kShotsPerTag = 12;
+constexpr int kEffectsPerTag = 16;
+constexpr int kCoinEffects = 24;
+constexpr int kEnemyShotKinds = 4;
+constexpr int kEffectTags = 7;
+
+void PlaceCamera(SceneGraph& scene) {
+    for (const auto& object : scene.objects())
+        if (object->GetComponent<MainCamera>()) {
+            object->transform().SetPosition(kCameraPosition);
+            object->transform().SetEulerAngles({kCameraPitch, 0, 0});
+            return;
+        }
+}
+
+MainCamera* FindCamera(SceneGraph& scene) {
+    for (const auto& object : scene.objects())
+        if (auto* cam = object->GetComponent<MainCamera>())
+            return cam;
+    return nullptr;
+}
+
+void BuildPools(GameObject* root, const DefenseAssets& assets) {
+    const DefenseData& data = *assets.data;
+    auto* enemies = root->AddComponent<Enemy_ObjectPooling>();
+    for (int tag = 0; tag < static_cast<int>(data.enemies.size()); ++tag)
+        enemies->pools.push_back({tag,
+                                  MakeEnemyPrefab(data.enemies[static_cast<std::size_t>(tag)], tag,
+                                                  BossId::none, assets.enemyController),
+                                  kEnemiesPerTag});
+    auto* bosses = root->AddComponent<Boss_ObjectPooling>();
+    for (int b = 0; b < static_cast<int>(data.bosses.size()); ++b) {
+        auto id = static_cast<BossId>(b);
+        bosses->pools.push_back({id,
+                                 MakeEnemyPrefab(data.bosses[static_cast<std::size_t>(b)], 0, id,
+                                                 assets.enemyController),
+                                 id == BossId::trieuHoi ? kMinionsPerSummoner : kBossesPerTag});
+    }
+    auto* bullets = root->AddComponent<Bullet_ObjectPooling>();
+    for (int id = 0; id < static_cast<int>(data.atkSpeedSoldiers.size()); ++id)
+        bullets->pools.push_back({id, MakeBulletPrefab(id), kBulletsPerKind});
+    auto* shots = root->AddComponent<VFX_Enemy_Pooling>();
+    for (int id = 0; id < kEnemyShotKinds; ++id)
+        shots->pools.push_back({id, MakeEnemyShotPrefab(id), kShotsPerTag});
+    auto* fx = root->AddComponent<VFX_ObjectPooling>();
+    for (int tag = 0; tag < kEffectTags; ++tag)
+        fx->pools.push_back({tag, MakeEffectPrefab(tag), kEffectsPerTag});
+    root->AddComponent<VFXgold_ObjectPooling>()->pools.push_back(
+        {0, MakeCoinEffectPrefab(), kCoinEffects});
+    root->AddComponent<SpaceStone_ObjectPooling>()->pools.push_back({0, MakeSpaceStonePrefab(), 0});
+    root->AddComponent<Gift_ObjectPooling>()->pools.push_back({0, MakeGiftBoxPrefab(), 2});
+}
+
+Spot* BuildSpot(int i, Transform* parent) {
+    GameObject* go = GameObject::Create("Spot" + std::to_string(i), parent);
+    go->transform().SetPosition(SpotPosition(i));
+    go->set_layer(kSpotLayer);
+    auto* spot = go->AddComponent<Spot>();
+    spot->id = i % kLanes;
+    // The pick box covers the defender standing on it, so a press on the figure picks it up.
+    auto* pick = go->AddComponent<BoxCollider>();
+    pick->size = {2.8f, 4.0f, 2.4f};
+    pick->center = {0, 2, 0};
+    pick->SetTrigger(true);
+    auto* pad = GameObject::Create("Pad", &go->transform())->AddComponent<MeshRenderer>();
+    pad->mesh = MeshKind::Cylinder;
+    pad->color = Color::Hex(0x8395a7);
+    pad->local.position = {0, 0.08f, 0};
+    pad->local.scale = {2.3f, 0.08f, 2.3f};
+    auto* rim = GameObject::Create("Rim", &go->transform())->AddComponent<MeshRenderer>();
+    rim->mesh = MeshKind::Cylinder;
+    rim->color = Color::Hex(0x576574);
+    rim->local.position = {0, 0.04f, 0};
+    rim->local.scale = {2.6f, 0.04f, 2.6f};
+    return spot;
+}
+
+void ConfigureLayers() {
+    PhysicsModule* physics = PhysicsModule::Current();
+    if (!physics)
+        return;
+    CollisionLayers& layers = physics->layers();
+    layers.SetName(kSpotLayer, "Spot");
+    layers.SetName(kPlaneLayer, "Plane");
+    // Pick boxes and the ground only answer rays.
+    for (int l = 0; l < CollisionLayers::Count; ++l) {
+        layers.SetCollision(kSpotLayer, l, false);
+        layers.SetCollision(kPlaneLayer, l, false);
+    }
+}
+
+}  // namespace
+
+void BuildDefenseScene(SceneGraph& scene) {
+    SceneController* controller = BuildSceneController("SceneController");
+    PlaceCamera(scene);
+    ConfigureLayers();
+    if (SceneRenderModule* render = SceneRenderModule::Current()) {
+        Environment& env = render->drawList().environment;
+        ApplyLevelEnvironment(env);
+        env.groundHeight = 0;
+        env.fogStart = 60;
+        env.fogEnd = 170;
+    }
+
+    GameEnvironment* game = GameEnvironment::Current();
+    const DefenseAssets& assets =
+        LoadDefenseAssets(game ? game->assetsDir() : std::filesystem::path("assets"));
+
+    GameObject* field = GameObject::Create("Field");
+    GameObject* wallObject = GameObject::Create("Wall");
+    wallObject->transform().SetPosition({0, 0, kWallZ});
+    auto* wall = wallObject->AddComponent<Wall>();
+    BuildDefenseField(&field->transform(), &wallObject->transform());
+    GameObject* plane = GameObject::Create("GroundPlane", &field->transform());
+    plane->set_layer(kPlaneLayer);
+    auto* ground = plane->AddComponent<BoxCollider>();
+    ground->size = {200, 0.2f, 200};
+    ground->center = {0, -0.1f, 40};
+    ground->SetTrigger(true);
+
+    auto* mode = GameObject::Create("ModeGameManager")->AddComponent<ModeGameManager>();
+    GameObject::Create("BoosterManager")->AddComponent<BoosterManager>();
+    GameObject::Create("SnowBoosterManager")->AddComponent<SnowBoosterManager>();
+    GameObject::Create("CappingShowInter")->AddComponent<CappingShowInter>();
+    GameObject* managerObject = GameObject::Create("IngameManager_challenge");
+    auto* manager = managerObject->AddComponent<IngameManager_challenge>();
+
+    Transform* form = &controller->canvasForm->transform();
+    BuildCurrencyCounters(*controller, form);
+    DefenseHud hud = BuildDefenseHud(*controller);
+    wall->img_wallHealth = hud.img_wallHealth;
+    wall->txt_wallHealth = hud.txt_wallHealth;
+    mode->txt_level = hud.txt_level;
+    mode->img_levelProcess = hud.img_levelProcess;
+    mode->img_btnSpeedGame = hud.img_btnSpeedGame;
+    mode->txt_speedGame = hud.txt_speedGame;
+    hud.btn_speed->onClick.AddListener([mode] { mode->btn_x2Speedgame(); });
+    hud.btn_quit->onClick.AddListener([mode] { mode->btn_quitChallengeMode(); });
+    hud.btn_setting->onClick.AddListener([mode] { mode->btn_setting(); });
+    mode->openSettings = [controller] { controller->ShowPopupSetting(); };
+
+    manager->wall = wall;
+    manager->txt_waveInfo = hud.txt_waveInfo;
+    manager->waveBanner = hud.waveBanner;
+    manager->obj_warning = hud.obj_warning;
+    manager->obj_danger = hud.obj_danger;
+    manager->tran_imgCoin = controller->goldTransform;
+    if (MainCamera* cam = FindCamera(scene)) {
+        manager->mainCamera = cam;
+        manager->cameraTran = &cam->gameObject();
+    }
+    manager->layerSpot = LayerBit(kSpotLayer);
+    manager->layerPlane = LayerBit(kPlaneLayer);
+    for (int lane = 0; lane < kLanes; ++lane)
+        manager->posToSpawn[static_cast<std::size_t>(lane)] = SpawnPoint(lane);
+    GameObject* spots = GameObject::Create("Frontline");
+    for (int i = 0; i < kSpotCount; ++i)
+        manager->frontline.push_back(BuildSpot(i, &spots->transform()));
+
+    Weak<SceneController> sc = controller;
+    manager->shell.blockInput = [sc](bool on) {
+        if (SceneController* c = sc.Get())
+            c->BlockInput(on);
+    };
+    manager->shell.clearBlock = [sc] {
+        if (SceneController* c = sc.Get()) {
+            c->timeBlock = 0;
+            c->BlockInput(false);
+        }
+    };
+    manager->shell.showLoss = [sc] {
+        if (SceneController* c = sc.Get())
+            c->ShowPopupEndLevel(false);
+    };
+    manager->shell.creditKillGold = [sc](int gold) {
+        if (SceneController* c = sc.Get())
+            if (Gold* g = c->gold.Get())
+                g->GetMoneyKillEnemy_Challenge(gold);
+    };
+
+    if (!assets.data) {
+        LogError("NewChallenge: the defense tables did not load; the match cannot start");
+        managerObject->SetActive(false);
+        return;
+    }
+    manager->data = assets.data;
+    manager->levels = &assets.data->levels;
+    manager->atkSpeedSoldiers = assets.data->atkSpeedSoldiers;
+    if (assets.soldiers) {
+        for (const SoldierLevel& s : assets.soldiers->melee)
+            if (s.level <= static_cast<int>(assets.data->meleeDamage.size()))
+                manager->meleeTemplates.push_back(MakeDefenderPrefab(
+                    s, assets.data->meleeDamage[static_cast<std::size_t>(s.level - 1)],
+                    assets.defenderController));
+        for (const SoldierLevel& s : assets.soldiers->range)
+            if (s.level <= static_cast<int>(assets.data->rangeDamage.size()))
+                manager->rangeTemplates.push_back(MakeDefenderPrefab(
+                    s, assets.data->rangeDamage[static_cast<std::size_t>(s.level - 1)],
+                    assets.defenderController));
+    }
+    BuildPools(GameObject::Create("Pools"), assets);
+}
+
+}  // namespace legion
