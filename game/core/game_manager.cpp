@@ -6,12 +6,10 @@
 #include "game/core/data_manager.h"
 #include "game/core/scene_pool.h"
 #include "game/core/scene_shell.h"
-#include "game/services/game_environment.h"
 #include "game/core/sound_manager.h"
 #include "game/services/firebase_manager.h"
+#include "game/services/game_environment.h"
 #include "game/services/plugin_manager.h"
-#include "game/ui/form_loading.h"
-#include "game/ui/scene_controller.h"
 
 namespace legion {
 

@@ -2,12 +2,12 @@
 
 #include "engine/core/time.h"
 #include "game/core/data_manager.h"
-#include "game/core/timer.h"
 #include "game/defense/defense_pools.h"
 #include "game/defense/enemy.h"
 #include "game/defense/game_speed.h"
 #include "game/defense/ingame_manager_challenge.h"
 #include "game/defense/soldier_challenge.h"
+#include "game/services/timer.h"
 
 namespace legion {
 

@@ -29,7 +29,6 @@
 #include "engine/platform/log.h"
 #include "game/core/auto_enqueue_vfx.h"
 #include "game/core/fifo_queue.h"
-#include "game/core/singleton.h"
 #include "game/data/defense_data.h"
 #include "game/defense/bullet.h"
 #include "game/defense/enemy.h"
@@ -37,6 +36,7 @@
 #include "game/defense/gift_box.h"
 #include "game/defense/space_stone.h"
 #include "game/defense/vfx_money.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 

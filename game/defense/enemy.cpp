@@ -7,7 +7,6 @@
 #include "engine/core/time.h"
 #include "engine/tween/tween_manager.h"
 #include "game/core/data_manager.h"
-#include "game/core/timer.h"
 #include "game/defense/booster_manager.h"
 #include "game/defense/defense_pools.h"
 #include "game/defense/game_speed.h"
@@ -16,6 +15,7 @@
 #include "game/defense/mode_game_manager.h"
 #include "game/defense/vfx_money.h"
 #include "game/defense/wall.h"
+#include "game/services/timer.h"
 
 namespace legion {
 

@@ -1,9 +1,9 @@
 #include "game/defense/enemy_model.h"
 
 #include "engine/animation/animator.h"
-#include "engine/animation/soldier_poses.h"
 #include "engine/render/draw_list.h"
 #include "game/run/soldier_model.h"
+#include "game/run/soldier_poses.h"
 
 namespace legion {
 

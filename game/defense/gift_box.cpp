@@ -2,9 +2,9 @@
 
 #include "engine/platform/log.h"
 #include "engine/tween/tween_manager.h"
-#include "game/core/timer.h"
 #include "game/defense/defense_pools.h"
 #include "game/defense/ingame_manager_challenge.h"
+#include "game/services/timer.h"
 
 namespace legion {
 

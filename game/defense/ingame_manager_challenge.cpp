@@ -8,9 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "game/core/cachee.h"
 #include "game/core/data_manager.h"
-#include "game/core/game_environment.h"
 #include "game/core/sound_manager.h"
-#include "game/core/timer.h"
 #include "game/defense/booster_manager.h"
 #include "game/defense/defense_pools.h"
 #include "game/defense/enemy.h"
@@ -21,6 +19,8 @@
 #include "game/defense/spot.h"
 #include "game/defense/wall.h"
 #include "game/defense/wave_banner.h"
+#include "game/services/game_environment.h"
+#include "game/services/timer.h"
 
 namespace legion {
 

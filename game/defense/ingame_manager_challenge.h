@@ -22,8 +22,8 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collision_layers.h"
 #include "engine/physics/physics_query.h"
+#include "game/core/soldier_data.h"
 #include "game/data/defense_data.h"
-#include "game/run/soldier_data.h"
 
 namespace legion {
 

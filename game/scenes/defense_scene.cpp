@@ -6,7 +6,6 @@
 #include "engine/render_scene/mesh_renderer.h"
 #include "engine/render_scene/scene_render_module.h"
 #include "engine/ui/graphic.h"
-#include "game/core/game_environment.h"
 #include "game/core/main_camera.h"
 #include "game/defense/booster_manager.h"
 #include "game/defense/capping_show_inter.h"
@@ -22,6 +21,7 @@
 #include "game/scenes/defense_assets.h"
 #include "game/scenes/level_look.h"
 #include "game/scenes/scenes.h"
+#include "game/services/game_environment.h"
 #include "game/ui/gold.h"
 #include "game/ui/scene_controller.h"
 
