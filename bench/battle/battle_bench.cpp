@@ -111,10 +111,10 @@ void BM_BattleFrame(benchmark::State& state) {
     for (int i = 0; i < 900; ++i)
         world.Step(1.0f / 60.0f);  // walk into contact, warm the pools
 
-    long long before = testing::AllocationCount();
+    long long before = test::AllocationCount();
     for (auto _ : state)
         world.Step(1.0f / 60.0f);
-    long long allocations = testing::AllocationCount() - before;
+    long long allocations = test::AllocationCount() - before;
 
     state.counters["units"] =
         static_cast<double>(arena->soldiersInArena.size() + arena->enemyInArena.size());

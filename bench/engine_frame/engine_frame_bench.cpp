@@ -46,10 +46,10 @@ void BM_EngineFrame(benchmark::State& state) {
     for (int i = 0; i < 10; ++i)
         world.Step(1.0f / 60.0f);  // warm: starts, first tween steps
 
-    long long before = testing::AllocationCount();
+    long long before = test::AllocationCount();
     for (auto _ : state)
         world.Step(1.0f / 60.0f);
-    long long allocations = testing::AllocationCount() - before;
+    long long allocations = test::AllocationCount() - before;
 
     state.counters["items"] = n * 3;
     state.counters["ns_per_item"] =

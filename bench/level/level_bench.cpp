@@ -140,10 +140,10 @@ void BM_GameFrame(benchmark::State& state) {
     }
     for (int i = 0; i < (run ? 60 : 600); ++i)  // the main screen's opening popups come and go
         game.Step();
-    long long before = testing::AllocationCount();
+    long long before = test::AllocationCount();
     for (auto _ : state)
         game.Step();
-    state.counters["allocs_per_frame"] = static_cast<double>(testing::AllocationCount() - before) /
+    state.counters["allocs_per_frame"] = static_cast<double>(test::AllocationCount() - before) /
                                          static_cast<double>(state.iterations());
     state.counters["mesh_instances"] = static_cast<double>(render.drawList().Meshes().size());
     if (run && Player::ins()->CrowdCount() == 0)

@@ -45,12 +45,12 @@ void BM_LegionStep(benchmark::State& state) {
     while (step < WarmSteps)
         run.RunStep(step++);
     long steps = 0;
-    testing::StartCountingAllocations();
+    test::StartCountingAllocations();
     for (auto _ : state) {
         run.RunStep(step++);
         ++steps;
     }
-    long long allocations = testing::StopCountingAllocations();
+    long long allocations = test::StopCountingAllocations();
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;
 }
 BENCHMARK(BM_LegionStep)->Unit(benchmark::kMicrosecond);
@@ -192,11 +192,11 @@ void BM_SideBySide(benchmark::State& state) {
     long steps = 0, allocations = 0;
     Tally tally;
     for (auto _ : state) {
-        testing::StartCountingAllocations();
+        test::StartCountingAllocations();
         Clock::time_point t0 = Clock::now();
         legion.RunStep(step);
         Clock::time_point t1 = Clock::now();
-        allocations += testing::StopCountingAllocations();
+        allocations += test::StopCountingAllocations();
         bullet.RunStep(step);
         Clock::time_point t2 = Clock::now();
         double ours = std::chrono::duration<double>(t1 - t0).count();

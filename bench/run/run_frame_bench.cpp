@@ -165,12 +165,12 @@ void CrowdSizes(benchmark::internal::Benchmark* b) {
 void BM_RunFrame(benchmark::State& state) {
     const int crowd = static_cast<int>(state.range(0));
     RunBench bench(crowd);
-    long long before = testing::AllocationCount();
+    long long before = test::AllocationCount();
     for (auto _ : state) {
         bench.controller->Steer(0.0004f);  // a finger held on the screen
         bench.world->Step(kFrame);
     }
-    Report(state, testing::AllocationCount() - before, bench.player->CrowdCount());
+    Report(state, test::AllocationCount() - before, bench.player->CrowdCount());
 }
 BENCHMARK(BM_RunFrame)->Apply(CrowdSizes);
 
@@ -195,10 +195,10 @@ void BM_RunGateAndTrapFrame(benchmark::State& state) {
     RunBench bench(crowd);
     for (int i = 0; i < 30; ++i)
         GateAndTrapFrame(bench, crowd);  // warm: the pool's queue at its working size
-    long long before = testing::AllocationCount();
+    long long before = test::AllocationCount();
     for (auto _ : state)
         GateAndTrapFrame(bench, crowd);
-    Report(state, testing::AllocationCount() - before, bench.player->CrowdCount());
+    Report(state, test::AllocationCount() - before, bench.player->CrowdCount());
 }
 BENCHMARK(BM_RunGateAndTrapFrame)->Apply(CrowdSizes);
 

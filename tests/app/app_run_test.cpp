@@ -7,7 +7,7 @@
 #include "tests/app/run_legion.h"
 #include "tests/support/temp_dir.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 struct AppRun : ::testing::Test {
@@ -218,4 +218,4 @@ TEST(CommandLineRun, AMissingDisplayIsSaidInOneLine) {
 }
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
@@ -31,4 +31,4 @@ TEST(CommandLine, ScreenshotAndItsMomentGoTogether) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -19,7 +19,7 @@
 #include "game/data/game_save.h"
 #include "tests/support/temp_dir.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -228,4 +228,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test

@@ -10,7 +10,7 @@
 
 #include "engine/platform/json.h"
 
-namespace legion::testing {
+namespace legion::test {
 
 struct LegionRun {
     int exitCode = -1;
@@ -65,4 +65,4 @@ inline LegionRun RunLegion(const std::vector<std::string>& args, const std::stri
     return run;
 }
 
-}  // namespace legion::testing
+}  // namespace legion::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 struct BrokenStep {
@@ -96,4 +96,4 @@ TEST(ScenarioRunning, AStepThatCannotBeDoneFailsNamingIt) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

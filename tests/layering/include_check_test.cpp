@@ -6,7 +6,7 @@
 
 #include "tests/layering/include_rules.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -68,6 +68,8 @@ struct CheckCase {
     const char* file;
     const char* text;
     std::vector<std::string> expected;  // "line: included" of each violation
+
+    friend void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Checker : public ::testing::TestWithParam<CheckCase> {};
@@ -143,4 +145,4 @@ TEST(IncludeCheck, AViolationNamesFileLineAndRule) {
 }
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-namespace legion::testing {
+namespace legion::test {
 
 namespace {
 
@@ -154,4 +154,4 @@ std::vector<IncludeViolation> IncludeRules::Check(
     return out;
 }
 
-}  // namespace legion::testing
+}  // namespace legion::test

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace legion::testing {
+namespace legion::test {
 
 struct IncludeViolation {
     std::string file;  // repository-relative
@@ -53,4 +53,4 @@ class IncludeRules {
     std::map<std::string, Folder> folders_;
 };
 
-}  // namespace legion::testing
+}  // namespace legion::test

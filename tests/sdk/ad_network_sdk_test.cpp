@@ -6,7 +6,7 @@
 #include "sdk/sdk_config.h"
 #include "tests/sdk/sdk_test_support.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -68,7 +68,7 @@ class AdNetworkSdkTest : public ::testing::Test {
             Sdk().LoadAppOpen(unit, done);
         if (format == AdFormat::Native)
             Sdk().LoadNativeAd(unit, done);
-        sdk_test::Run(*sdk, 1);
+        UpdateFor(*sdk, 1);
         return id;
     }
 
@@ -94,10 +94,10 @@ TEST_F(AdNetworkSdkTest, InterstitialShowsOnceWithOpenedImpressionPaidThenClosed
     NetworkAdId id = Load(AdFormat::Interstitial);
 
     EXPECT_TRUE(sdk->Show(id));
-    sdk_test::Run(*sdk, 5);
+    UpdateFor(*sdk, 5);
     EXPECT_FALSE(sdk->CanShowAd(id));
     EXPECT_FALSE(sdk->Show(id));
-    sdk_test::Run(*sdk, 0.1);
+    UpdateFor(*sdk, 0.1);
 
     EXPECT_THAT(events, ElementsAre("interstitial:opened", "interstitial:impression",
                                     "interstitial:paid 12000", "interstitial:closed",
@@ -113,7 +113,7 @@ TEST_F(AdNetworkSdkTest, RewardCallbackComesOnlyWhenTheAdPlaysThrough) {
         int rewards = 0;
 
         EXPECT_TRUE(sdk->ShowRewarded(id, [&](const AdReward&) { ++rewards; }));
-        sdk_test::Run(*sdk, 6);
+        UpdateFor(*sdk, 6);
 
         EXPECT_EQ(rewards, closesEarly > 0 ? 0 : 1) << closesEarly;
         EXPECT_EQ(events.back(), "rewarded:closed") << closesEarly;
@@ -124,10 +124,10 @@ TEST_F(AdNetworkSdkTest, AppOpenAdExpiresAfterItsLifetime) {
     NetworkAdId id = Load(AdFormat::AppOpen);
     EXPECT_TRUE(sdk->CanShowAd(id));
 
-    sdk_test::Run(*sdk, 60);
+    UpdateFor(*sdk, 60);
     EXPECT_FALSE(sdk->CanShowAd(id));
     EXPECT_FALSE(sdk->Show(id));
-    sdk_test::Run(*sdk, 0.1);
+    UpdateFor(*sdk, 0.1);
 
     EXPECT_THAT(events, ElementsAre("app_open:failed_to_open -26"));
 }
@@ -139,25 +139,25 @@ TEST_F(AdNetworkSdkTest, UnknownOrDestroyedAdIsRefusedQuietly) {
     EXPECT_FALSE(sdk->CanShowAd(id));
     EXPECT_FALSE(sdk->Show(id));
     EXPECT_FALSE(sdk->Show(12345));
-    sdk_test::Run(*sdk, 0.1);
+    UpdateFor(*sdk, 0.1);
     EXPECT_THAT(events, IsEmpty());
 }
 
 TEST_F(AdNetworkSdkTest, BannerViewReportsCollapsibleIsPaidOnceAndGoesWithDestroy) {
     NetworkAdId id = Sdk().CreateBannerView("b", AdViewPosition::BottomCenter);
     sdk->LoadBanner(id, {{"collapsible", "bottom"}});
-    sdk_test::Run(*sdk, 0.5);
+    UpdateFor(*sdk, 0.5);
     ASSERT_EQ(sdk->SmallAds().size(), 1u);
     EXPECT_TRUE(sdk->SmallAds()[0].visible());
     sdk->HideBannerView(id);
     sdk->ShowBannerView(id);
-    sdk_test::Run(*sdk, 0.1);
+    UpdateFor(*sdk, 0.1);
     EXPECT_THAT(events,
                 ElementsAre("banner:loaded collapsible", "banner:impression", "banner:paid 800"));
 
     sdk->LoadBanner(id);
     sdk->Destroy(id);
-    sdk_test::Run(*sdk, 1);
+    UpdateFor(*sdk, 1);
 
     EXPECT_THAT(sdk->SmallAds(), IsEmpty());
     EXPECT_EQ(events.size(), 3u);  // the answer to a destroyed view's load is dropped
@@ -174,10 +174,10 @@ TEST_F(AdNetworkSdkTest, NativeAdCarriesTheConfiguredAssetsAndPaysItsImpressionO
 
     sdk->RecordNativeImpression(id);
     sdk->RecordNativeImpression(id);
-    sdk_test::Run(*sdk, 0.1);
+    UpdateFor(*sdk, 0.1);
 
     EXPECT_THAT(events, ElementsAre("native:impression", "native:paid 2000"));
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -8,7 +8,7 @@
 #include "sdk/sdk_config.h"
 #include "tests/sdk/sdk_test_support.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -26,11 +26,11 @@ class AnalyticsSdkTest : public ::testing::Test {
             if (ok)
                 sdk.remoteConfig().ActivateAsync();
         });
-        sdk_test::Run(sdk, 2);
+        UpdateFor(sdk, 2);
         return answer;
     }
 
-    sdk_test::ScratchDir data;
+    TempDir data;
     SdkConfig config;
 };
 
@@ -40,9 +40,9 @@ TEST_F(AnalyticsSdkTest, DependencyCheckAnswersAfterItsDelayFromUpdate) {
     std::optional<DependencyStatus> status;
 
     sdk.CheckAndFixDependencies([&](DependencyStatus s) { status = s; });
-    sdk_test::Run(sdk, 0.4);
+    UpdateFor(sdk, 0.4);
     EXPECT_FALSE(status);
-    sdk_test::Run(sdk, 0.1);
+    UpdateFor(sdk, 0.1);
 
     ASSERT_TRUE(status);
     EXPECT_STREQ(DependencyStatusName(*status), "Available");
@@ -55,7 +55,7 @@ TEST_F(AnalyticsSdkTest, UnavailableDependenciesAreReported) {
     std::optional<DependencyStatus> status;
 
     sdk.CheckAndFixDependencies([&](DependencyStatus s) { status = s; });
-    sdk_test::Run(sdk, 1);
+    UpdateFor(sdk, 1);
 
     EXPECT_EQ(status, DependencyStatus::Unavailable);
     EXPECT_FALSE(sdk.ready());
@@ -65,13 +65,13 @@ TEST_F(AnalyticsSdkTest, EventsAndUserPropertiesAreParseableLinesWithParametersI
     AnalyticsSdk sdk(dataDir(), assetsDir(), config);
     std::vector<Json> observed;
     sdk.AddObserver([&](const Json& line) { observed.push_back(line); });
-    sdk_test::Run(sdk, 1.5);
+    UpdateFor(sdk, 1.5);
 
     sdk.LogEvent("ad_impression",
                  {{"ad_source", "net"}, {"value", 0.25}, {"count", 3}, {"currency", "USD"}});
     sdk.SetUserProperty("days_played", "2");
 
-    auto lines = sdk_test::ReadJsonLines(dataDir() / "analytics.jsonl");
+    auto lines = ReadJsonLines(dataDir() / "analytics.jsonl");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(ToJsonText(lines[0]),
               R"({"t":1.5,"kind":"event","name":"ad_impression","params":)"
@@ -94,7 +94,7 @@ TEST_F(AnalyticsSdkTest, RemovedObserverHearsNothingMore) {
 }
 
 TEST_F(AnalyticsSdkTest, UnwritableDataFolderIsReportedAndObserversStillHear) {
-    sdk_test::WriteFile(data / "not_a_folder", "x");
+    WriteFile(data / "not_a_folder", "x");
     AnalyticsSdk sdk(data / "not_a_folder", assetsDir(), config);
     int heard = 0;
     sdk.AddObserver([&](const Json&) { ++heard; });
@@ -105,13 +105,13 @@ TEST_F(AnalyticsSdkTest, UnwritableDataFolderIsReportedAndObserversStillHear) {
 }
 
 TEST_F(AnalyticsSdkTest, RemoteValuesComeFromTheDataFolderBeforeTheAssets) {
-    sdk_test::WriteFile(assetsDir() / "config/remote_config.json",
-                        R"({"OpenAppAdsType": "Inter", "AOA_FirstOpen": true})");
+    WriteFile(assetsDir() / "config/remote_config.json",
+              R"({"OpenAppAdsType": "Inter", "AOA_FirstOpen": true})");
     AnalyticsSdk assetsOnly(dataDir(), assetsDir(), config);
     EXPECT_EQ(FetchAndActivate(assetsOnly), true);
     EXPECT_EQ(assetsOnly.remoteConfig().GetValue("OpenAppAdsType").text, "Inter");
 
-    sdk_test::WriteFile(dataDir() / "remote_config.json", R"({"OpenAppAdsType": "AOA"})");
+    WriteFile(dataDir() / "remote_config.json", R"({"OpenAppAdsType": "AOA"})");
     AnalyticsSdk both(dataDir(), assetsDir(), config);
     EXPECT_EQ(FetchAndActivate(both), true);
 
@@ -124,7 +124,7 @@ TEST_F(AnalyticsSdkTest, RemoteValuesComeFromTheDataFolderBeforeTheAssets) {
 TEST_F(AnalyticsSdkTest, FetchedValuesAreReadOnlyOnceActivated) {
     config.remoteConfigFetchSeconds = 0.5;
     config.remoteConfigActivateSeconds = 0.2;
-    sdk_test::WriteFile(dataDir() / "remote_config.json", R"({"NativeAdsReloadTime": 20})");
+    WriteFile(dataDir() / "remote_config.json", R"({"NativeAdsReloadTime": 20})");
     AnalyticsSdk sdk(dataDir(), assetsDir(), config);
     std::size_t countAtFetch = 99;
     std::optional<bool> changed;
@@ -133,20 +133,20 @@ TEST_F(AnalyticsSdkTest, FetchedValuesAreReadOnlyOnceActivated) {
         countAtFetch = sdk.remoteConfig().ValueCount();
         sdk.remoteConfig().ActivateAsync([&](bool c) { changed = c; });
     });
-    sdk_test::Run(sdk, 0.5);
+    UpdateFor(sdk, 0.5);
     EXPECT_EQ(countAtFetch, 0u);
-    sdk_test::Run(sdk, 0.2);
+    UpdateFor(sdk, 0.2);
 
     EXPECT_EQ(changed, true);
     EXPECT_EQ(sdk.remoteConfig().GetValue("NativeAdsReloadTime").text, "20");
 }
 
 TEST_F(AnalyticsSdkTest, MalformedDataFolderFileFailsTheFetchWithoutFallingBackOrCrashing) {
-    sdk_test::WriteFile(assetsDir() / "config/remote_config.json", R"({"OpenAppAdsType": "AOA"})");
+    WriteFile(assetsDir() / "config/remote_config.json", R"({"OpenAppAdsType": "AOA"})");
     const char* broken[] = {R"({"OpenAppAdsType": )", R"(["AOA"])",
                             R"({"OpenAppAdsType": {"a": 1}})", "\xff\xfe{"};
     for (const char* text : broken) {
-        sdk_test::WriteFile(dataDir() / "remote_config.json", text);
+        WriteFile(dataDir() / "remote_config.json", text);
         AnalyticsSdk sdk(dataDir(), assetsDir(), config);
 
         EXPECT_EQ(FetchAndActivate(sdk), false) << text;
@@ -187,11 +187,11 @@ TEST_F(AnalyticsSdkTest, CrashLogAppearsOnlyWhenSomethingIsRecorded) {
     sdk.crashReporter().RecordException("Test Crash 1\n  at Btn_TestCrash");
     sdk.crashReporter().RecordException("second");
 
-    EXPECT_EQ(sdk_test::ReadFile(dataDir() / "crash.log"),
+    EXPECT_EQ(ReadFile(dataDir() / "crash.log"),
               "[0.000] exception: Test Crash 1\n      at Btn_TestCrash\n"
               "[0.000] exception: second\n");
     EXPECT_EQ(sdk.crashReporter().recordedCount(), 2);
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -10,7 +10,7 @@
 #include "sdk/sdk_config.h"
 #include "tests/sdk/sdk_test_support.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -21,7 +21,7 @@ class AttributionSdkTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_EQ(prefs.Open(dir / "prefs.sqlite3"), ""); }
 
-    sdk_test::ScratchDir dir;
+    TempDir dir;
     PrefsStore prefs;
     SdkConfig config;
 };
@@ -65,7 +65,7 @@ TEST_F(AttributionSdkTest, EventsAreLinesForTheFileAndTheObservers) {
     sdk.LogEvent("af_level_achieved", {{"af_level", "3"}, {"af_ingame_duration", "41"}});
     sdk.LogEvent("session_start_1");
 
-    auto lines = sdk_test::ReadJsonLines(dir / "attribution.jsonl");
+    auto lines = ReadJsonLines(dir / "attribution.jsonl");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(ToJsonText(lines[0]),
               R"({"t":2.0,"kind":"event","name":"af_level_achieved","params":)"
@@ -91,7 +91,7 @@ TEST_F(AttributionSdkTest, AdRevenueIsRecordedOnlyOnceTheModuleStartedAndWhenItI
         EXPECT_FALSE(sdk.LogAdRevenue(report));
     }
 
-    auto lines = sdk_test::ReadJsonLines(dir / "attribution.jsonl");
+    auto lines = ReadJsonLines(dir / "attribution.jsonl");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["kind"], "ad_revenue");
     EXPECT_EQ(ToJsonText(lines[0]["params"]),
@@ -112,8 +112,8 @@ TEST_F(AttributionSdkTest, DevKeyIsRequiredAndNeverWrittenAnywhere) {
     prefs.Save();
 
     for (const char* file : {"attribution.jsonl", "prefs.sqlite3", "prefs.sqlite3-wal"})
-        EXPECT_THAT(sdk_test::ReadFile(dir / file), Not(HasSubstr(key))) << file;
+        EXPECT_THAT(ReadFile(dir / file), Not(HasSubstr(key))) << file;
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -5,7 +5,7 @@
 #include "engine/platform/prefs_store.h"
 #include "tests/sdk/sdk_test_support.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 class ConsentSdkTest : public ::testing::Test {
@@ -18,11 +18,11 @@ class ConsentSdkTest : public ::testing::Test {
         std::optional<SdkError> error;
         consent.RequestConsentInfoUpdate(parameters,
                                          [&](const std::optional<SdkError>& e) { error = e; });
-        sdk_test::Run(consent, 0.5);
+        UpdateFor(consent, 0.5);
         return error;
     }
 
-    sdk_test::ScratchDir dir;
+    TempDir dir;
     PrefsStore prefs;
     SdkConfig config;
 };
@@ -66,10 +66,10 @@ TEST_F(ConsentSdkTest, FormInTheEeaAcceptsByItselfAfterItsDelay) {
 
     consent.LoadAndShowConsentFormIfRequired(
         [&](const std::optional<SdkError>& e) { answered = !e; });
-    sdk_test::Run(consent, 0.9);
+    UpdateFor(consent, 0.9);
     ASSERT_NE(consent.ShowingForm(), nullptr);
     EXPECT_EQ(consent.ShowingForm()->kind, ConsentFormKind::Consent);
-    sdk_test::Run(consent, 0.2);
+    UpdateFor(consent, 0.2);
 
     EXPECT_TRUE(answered);
     EXPECT_EQ(consent.ShowingForm(), nullptr);
@@ -86,13 +86,13 @@ TEST_F(ConsentSdkTest, FormWaitsForThePlayerAndADeclineStillAllowsAds) {
     bool answered = false;
     consent.LoadAndShowConsentFormIfRequired(
         [&](const std::optional<SdkError>&) { answered = true; });
-    sdk_test::Run(consent, 30);
+    UpdateFor(consent, 30);
     ASSERT_NE(consent.ShowingForm(), nullptr);
     EXPECT_FALSE(answered);
 
     EXPECT_TRUE(consent.Choose(ConsentChoice::Decline));
     EXPECT_FALSE(answered);  // answered from Update, not inside the click
-    sdk_test::Run(consent, 0.1);
+    UpdateFor(consent, 0.1);
 
     EXPECT_TRUE(answered);
     EXPECT_EQ(consent.choice(), ConsentChoice::Decline);
@@ -105,7 +105,7 @@ TEST_F(ConsentSdkTest, AnsweredConsentHoldsAfterAReopenOfThePreferences) {
         ConsentSdk consent(prefs, config);
         UpdateInfo(consent);
         consent.LoadAndShowConsentFormIfRequired({});
-        sdk_test::Run(consent, 2);
+        UpdateFor(consent, 2);
         ASSERT_TRUE(consent.CanRequestAds());
     }
     PrefsStore reopened;
@@ -116,7 +116,7 @@ TEST_F(ConsentSdkTest, AnsweredConsentHoldsAfterAReopenOfThePreferences) {
     EXPECT_EQ(returning.privacyOptionsRequirement(), PrivacyOptionsRequirement::Required);
     UpdateInfo(returning);
     returning.LoadAndShowConsentFormIfRequired({});
-    sdk_test::Run(returning, 0.1);
+    UpdateFor(returning, 0.1);
 
     EXPECT_EQ(returning.ShowingForm(), nullptr);
     EXPECT_EQ(returning.consentStatus(), ConsentStatus::Obtained);
@@ -132,7 +132,7 @@ TEST_F(ConsentSdkTest, FailedUpdateAndFormBeforeAnyUpdateAnswerErrors) {
     EXPECT_TRUE(UpdateInfo(consent));
     consent.LoadAndShowConsentFormIfRequired(
         [&](const std::optional<SdkError>& e) { formError = e; });
-    sdk_test::Run(consent, 0.1);
+    UpdateFor(consent, 0.1);
 
     EXPECT_EQ(consent.consentStatus(), ConsentStatus::Unknown);
     EXPECT_TRUE(formError);
@@ -144,7 +144,7 @@ TEST_F(ConsentSdkTest, PrivacyOptionsFormOnlyWhereRequired) {
     UpdateInfo(consent);  // "other"
     std::optional<SdkError> error;
     consent.ShowPrivacyOptionsForm([&](const std::optional<SdkError>& e) { error = e; });
-    sdk_test::Run(consent, 0.1);
+    UpdateFor(consent, 0.1);
     EXPECT_TRUE(error);
 
     UpdateInfo(consent, {.debugGeography = ConsentRegion::USCalifornia});
@@ -152,7 +152,7 @@ TEST_F(ConsentSdkTest, PrivacyOptionsFormOnlyWhereRequired) {
     ASSERT_NE(consent.ShowingForm(), nullptr);
     EXPECT_EQ(consent.ShowingForm()->kind, ConsentFormKind::PrivacyOptions);
     consent.Choose(ConsentChoice::Decline);
-    sdk_test::Run(consent, 0.1);
+    UpdateFor(consent, 0.1);
 
     EXPECT_FALSE(error);
     EXPECT_EQ(consent.choice(), ConsentChoice::Decline);
@@ -160,4 +160,4 @@ TEST_F(ConsentSdkTest, PrivacyOptionsFormOnlyWhereRequired) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -7,7 +7,7 @@
 #include "sdk/sdk_config.h"
 #include "tests/sdk/sdk_test_support.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 using ::testing::Contains;
@@ -46,7 +46,7 @@ class MediationSdkTest : public ::testing::Test {
 
     MediationSdk& Initialized() {
         Sdk().Initialize("sdk-key", {});
-        sdk_test::Run(*sdk, 0.1);
+        UpdateFor(*sdk, 0.1);
         return *sdk;
     }
 
@@ -75,7 +75,7 @@ class MediationSdkTest : public ::testing::Test {
     // Loads the rewarded unit and shows it once it is ready.
     void LoadAndShowRewarded() {
         Initialized().LoadRewarded(kRewarded);
-        sdk_test::Run(*sdk, 1);
+        UpdateFor(*sdk, 1);
         ASSERT_TRUE(sdk->IsRewardedReady(kRewarded));
         events.clear();
         sdk->ShowRewarded(kRewarded, "x2_coin");
@@ -91,7 +91,7 @@ TEST_F(MediationSdkTest, InitialisationNeedsAKeyAndLoadsBeforeItFail) {
     MediationConfiguration answer;
     Sdk().LoadInterstitial(kInter);
     Sdk().Initialize("", [&](const MediationConfiguration& c) { answer = c; });
-    sdk_test::Run(*sdk, 0.5);
+    UpdateFor(*sdk, 0.5);
 
     EXPECT_FALSE(answer.initialized);
     EXPECT_FALSE(answer.error.empty());
@@ -114,9 +114,9 @@ TEST_F(MediationSdkTest, LoadAnswersAfterItsLatencyAndNeverInsideTheCall) {
     Initialized().LoadInterstitial(kInter);
     EXPECT_THAT(events, IsEmpty());
 
-    sdk_test::Run(*sdk, 0.95);
+    UpdateFor(*sdk, 0.95);
     EXPECT_THAT(events, IsEmpty());
-    sdk_test::Run(*sdk, 0.05);
+    UpdateFor(*sdk, 0.05);
 
     EXPECT_THAT(events, ElementsAre("interstitial:loaded"));
     EXPECT_TRUE(sdk->IsInterstitialReady(kInter));
@@ -125,7 +125,7 @@ TEST_F(MediationSdkTest, LoadAnswersAfterItsLatencyAndNeverInsideTheCall) {
 TEST_F(MediationSdkTest, NoFillReportsLoadFailed) {
     config.interstitial.fillRate = 0;
     Initialized().LoadInterstitial(kInter);
-    sdk_test::Run(*sdk, 1);
+    UpdateFor(*sdk, 1);
 
     EXPECT_THAT(events, ElementsAre("interstitial:load_failed 204"));
     EXPECT_FALSE(sdk->IsInterstitialReady(kInter));
@@ -133,17 +133,17 @@ TEST_F(MediationSdkTest, NoFillReportsLoadFailed) {
 
 TEST_F(MediationSdkTest, ShownInterstitialPaysItsImpressionCountsDownAndClosesItself) {
     Initialized().LoadInterstitial(kInter);
-    sdk_test::Run(*sdk, 1);
+    UpdateFor(*sdk, 1);
     events.clear();
 
     sdk->ShowInterstitial(kInter, "Win");
     ASSERT_NE(sdk->ShowingAd(), nullptr);
     EXPECT_FALSE(sdk->IsInterstitialReady(kInter));
-    sdk_test::Run(*sdk, 2);
+    UpdateFor(*sdk, 2);
     EXPECT_THAT(events, ElementsAre("interstitial:displayed", "interstitial:revenue"));
     EXPECT_NEAR(sdk->ShowingAd()->secondsLeft, 3, 1e-6);
     EXPECT_TRUE(sdk->ShowingAd()->closeAvailable);
-    sdk_test::Run(*sdk, 3);
+    UpdateFor(*sdk, 3);
 
     EXPECT_EQ(sdk->ShowingAd(), nullptr);
     EXPECT_EQ(events.back(), "interstitial:hidden");
@@ -159,19 +159,19 @@ TEST_F(MediationSdkTest, ShownInterstitialPaysItsImpressionCountsDownAndClosesIt
 
 TEST_F(MediationSdkTest, ShowingWithoutAReadyAdOrOverAnotherReportsDisplayFailed) {
     Initialized().ShowInterstitial(kInter, "Lose");
-    sdk_test::Run(*sdk, 0.1);
+    UpdateFor(*sdk, 0.1);
     EXPECT_THAT(events, ElementsAre("interstitial:display_failed -24"));
 
     LoadAndShowRewarded();
     sdk->ShowInterstitial(kInter);
-    sdk_test::Run(*sdk, 0.1);
+    UpdateFor(*sdk, 0.1);
     EXPECT_THAT(events, Contains("interstitial:display_failed -25"));
 }
 
 TEST_F(MediationSdkTest, DisplayFailureUsesTheAdUpWithoutDisplayOrRevenue) {
     config.rewarded.displayFailureRate = 1;
     LoadAndShowRewarded();
-    sdk_test::Run(*sdk, 6);
+    UpdateFor(*sdk, 6);
 
     EXPECT_THAT(events, ElementsAre("rewarded:display_failed -23"));
     EXPECT_EQ(sdk->ShowingAd(), nullptr);
@@ -180,7 +180,7 @@ TEST_F(MediationSdkTest, DisplayFailureUsesTheAdUpWithoutDisplayOrRevenue) {
 
 TEST_F(MediationSdkTest, RewardedAdPlayedThroughRewardsBeforeItHides) {
     LoadAndShowRewarded();
-    sdk_test::Run(*sdk, 5);
+    UpdateFor(*sdk, 5);
 
     EXPECT_THAT(events, ElementsAre("rewarded:displayed", "rewarded:revenue", "rewarded:reward",
                                     "rewarded:hidden"));
@@ -197,13 +197,13 @@ TEST_F(MediationSdkTest, RewardedAdClosedEarlyHidesWithoutReward) {
         events.clear();
         config.userClosesEarlyRate = c.userClosesEarlyRate;
         LoadAndShowRewarded();
-        sdk_test::Run(*sdk, 0.5);
+        UpdateFor(*sdk, 0.5);
         EXPECT_FALSE(sdk->CloseAd()) << c.name << ": the close button is not up yet";
-        sdk_test::Run(*sdk, 2);
+        UpdateFor(*sdk, 2);
         if (c.playerCloses) {
             EXPECT_TRUE(sdk->CloseAd()) << c.name;
         }
-        sdk_test::Run(*sdk, 5);
+        UpdateFor(*sdk, 5);
 
         EXPECT_THAT(events,
                     ElementsAre("rewarded:displayed", "rewarded:revenue", "rewarded:hidden"))
@@ -214,13 +214,13 @@ TEST_F(MediationSdkTest, RewardedAdClosedEarlyHidesWithoutReward) {
 TEST_F(MediationSdkTest, WithoutAutoCloseAPlayedThroughAdWaitsForTheCloseButton) {
     config.autoClose = false;
     LoadAndShowRewarded();
-    sdk_test::Run(*sdk, 8);
+    UpdateFor(*sdk, 8);
     ASSERT_NE(sdk->ShowingAd(), nullptr);
     EXPECT_TRUE(sdk->ShowingAd()->playedThrough);
     EXPECT_EQ(events.back(), "rewarded:reward");
 
     EXPECT_TRUE(sdk->CloseAd());
-    sdk_test::Run(*sdk, 0.1);
+    UpdateFor(*sdk, 0.1);
     EXPECT_EQ(events.back(), "rewarded:hidden");
 }
 
@@ -230,7 +230,7 @@ TEST_F(MediationSdkTest, HandlerMayLoadTheNextAdFromTheHiddenEvent) {
         events.push_back("rewarded:hidden");
         sdk->LoadRewarded(ad.adUnitIdentifier);
     };
-    sdk_test::Run(*sdk, 6);
+    UpdateFor(*sdk, 6);
 
     EXPECT_EQ(events.back(), "rewarded:loaded");
     EXPECT_TRUE(sdk->IsRewardedReady(kRewarded));
@@ -244,10 +244,10 @@ TEST_F(MediationSdkTest, SameSeedGivesTheSameFillsAndAnotherSeedOthers) {
         events.clear();
         for (int i = 0; i < 24; ++i) {
             Initialized().LoadInterstitial(kInter);
-            sdk_test::Run(*sdk, 1);
+            UpdateFor(*sdk, 1);
             if (sdk->IsInterstitialReady(kInter))
                 sdk->ShowInterstitial(kInter);
-            sdk_test::Run(*sdk, 6);
+            UpdateFor(*sdk, 6);
         }
         std::string fills;
         for (const std::string& e : events)
@@ -265,19 +265,19 @@ TEST_F(MediationSdkTest, SameSeedGivesTheSameFillsAndAnotherSeedOthers) {
 TEST_F(MediationSdkTest, BannerIsDrawnAndPaidOnlyWhileShownAndRefreshesWhileShown) {
     Initialized().CreateBanner(kBanner, AdViewPosition::BottomCenter);
     sdk->SetBannerBackgroundColor(kBanner, Color::Black());
-    sdk_test::Run(*sdk, 0.5);
+    UpdateFor(*sdk, 0.5);
     ASSERT_EQ(sdk->SmallAds().size(), 1u);
     EXPECT_TRUE(sdk->SmallAds()[0].loaded);
     EXPECT_FALSE(sdk->SmallAds()[0].visible());
-    sdk_test::Run(*sdk, 20);  // hidden: no refresh
+    UpdateFor(*sdk, 20);  // hidden: no refresh
     EXPECT_THAT(events, ElementsAre("banner:loaded"));
 
     sdk->ShowBanner(kBanner);
     sdk->ShowBanner(kBanner);
-    sdk_test::Run(*sdk, 0.1);
+    UpdateFor(*sdk, 0.1);
     EXPECT_TRUE(sdk->SmallAds()[0].visible());
     EXPECT_THAT(events, ElementsAre("banner:loaded", "banner:revenue"));
-    sdk_test::Run(*sdk, 10.5);
+    UpdateFor(*sdk, 10.5);
 
     EXPECT_THAT(events,
                 ElementsAre("banner:loaded", "banner:revenue", "banner:loaded", "banner:revenue"));
@@ -286,7 +286,7 @@ TEST_F(MediationSdkTest, BannerIsDrawnAndPaidOnlyWhileShownAndRefreshesWhileShow
 TEST_F(MediationSdkTest, MrecSitsAtItsCustomPositionAndDestroyForgetsIt) {
     Initialized().CreateMrec(kMrec, 30, 400);
     sdk->ShowMrec(kMrec);
-    sdk_test::Run(*sdk, 0.5);
+    UpdateFor(*sdk, 0.5);
     ASSERT_EQ(sdk->SmallAds().size(), 1u);
     const SmallAdView& view = sdk->SmallAds()[0];
     EXPECT_EQ(view.format, AdFormat::Mrec);
@@ -306,12 +306,12 @@ TEST_F(MediationSdkTest, MrecSitsAtItsCustomPositionAndDestroyForgetsIt) {
 TEST_F(MediationSdkTest, BannerWithoutFillRetriesAtTheRefreshPeriod) {
     config.banner.fillRate = 0;
     Initialized().CreateBanner(kBanner, AdViewPosition::BottomCenter);
-    sdk_test::Run(*sdk, 0.5);
+    UpdateFor(*sdk, 0.5);
     EXPECT_THAT(events, ElementsAre("banner:load_failed 204"));
 
-    sdk_test::Run(*sdk, 10.5);
+    UpdateFor(*sdk, 10.5);
     EXPECT_THAT(events, ElementsAre("banner:load_failed 204", "banner:load_failed 204"));
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

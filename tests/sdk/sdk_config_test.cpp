@@ -5,7 +5,7 @@
 
 #include "tests/sdk/sdk_test_support.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 using ::testing::AllOf;
@@ -14,7 +14,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 TEST(SdkConfigFile, MissingFileKeepsDefaultsWithoutError) {
-    sdk_test::ScratchDir dir;
+    TempDir dir;
     SdkConfig config;
 
     EXPECT_THAT(LoadSdkConfigFile(dir / "sdk_config.json", config), IsEmpty());
@@ -23,8 +23,8 @@ TEST(SdkConfigFile, MissingFileKeepsDefaultsWithoutError) {
 }
 
 TEST(SdkConfigFile, ReadsEveryKindOfField) {
-    sdk_test::ScratchDir dir;
-    sdk_test::WriteFile(dir / "sdk_config.json", R"({
+    TempDir dir;
+    WriteFile(dir / "sdk_config.json", R"({
         "seed": 42,
         "rewarded": {"fill_rate": 0.25, "load_latency": 3, "display_failure_rate": 0.5},
         "user_closes_early": true,
@@ -67,8 +67,8 @@ TEST(SdkConfigFile, BadFieldIsNamedAndKeepsItsValueWhileTheRestApply) {
         {R"({"fill_rate": 0.5, "seed": 9})", "fill_rate"},
     };
     for (const Case& c : cases) {
-        sdk_test::ScratchDir dir;
-        sdk_test::WriteFile(dir / "sdk_config.json", c.text);
+        TempDir dir;
+        WriteFile(dir / "sdk_config.json", c.text);
         SdkConfig config;
 
         auto errors = LoadSdkConfigFile(dir / "sdk_config.json", config);
@@ -82,8 +82,8 @@ TEST(SdkConfigFile, BadFieldIsNamedAndKeepsItsValueWhileTheRestApply) {
 }
 
 TEST(SdkConfigFile, MalformedTextIsOneErrorNamingTheFile) {
-    sdk_test::ScratchDir dir;
-    sdk_test::WriteFile(dir / "sdk_config.json", R"({"seed": 3,)");
+    TempDir dir;
+    WriteFile(dir / "sdk_config.json", R"({"seed": 3,)");
     SdkConfig config;
 
     auto errors = LoadSdkConfigFile(dir / "sdk_config.json", config);
@@ -93,4 +93,4 @@ TEST(SdkConfigFile, MalformedTextIsOneErrorNamingTheFile) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

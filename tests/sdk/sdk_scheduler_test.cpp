@@ -6,7 +6,7 @@
 
 #include "sdk/full_screen_ad_player.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 TEST(SdkScheduler, RunsTasksInDueOrderAndNeverInsideTheCallThatPostedThem) {
@@ -88,4 +88,4 @@ TEST(FullScreenAdPlayer, CloseIsRefusedUntilTheButtonAppearsAndWaitsForItWithout
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -1,8 +1,7 @@
-// Small helpers shared by the SDK stand-in tests: a scratch data folder, reading the JSON lines a
-// stand-in wrote, and stepping a stand-in frame by frame as the headless app does.
+// Small helpers shared by the SDK stand-in tests: reading the JSON lines a stand-in wrote, and
+// stepping a stand-in frame by frame as the headless app does. (A scratch data folder is a
+// TempDir.)
 #pragma once
-
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,31 +9,9 @@
 #include <vector>
 
 #include "engine/platform/json.h"
+#include "tests/support/temp_dir.h"
 
-namespace legion::sdk_test {
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class ScratchDir {
-  public:
-    ScratchDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "legion-sdk-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-  private:
-    std::filesystem::path path_;
-};
+namespace legion::test {
 
 inline void WriteFile(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
@@ -60,10 +37,10 @@ inline std::vector<Json> ReadJsonLines(const std::filesystem::path& file) {
 
 // Runs `sdk.Update` at the headless frame rate for `seconds` of real time.
 template <class Sdk>
-void Run(Sdk& sdk, double seconds) {
+void UpdateFor(Sdk& sdk, double seconds) {
     const int frames = static_cast<int>(seconds * 60 + 0.5);
     for (int i = 0; i < frames; ++i)
         sdk.Update(1.0 / 60);
 }
 
-}  // namespace legion::sdk_test
+}  // namespace legion::test

@@ -14,7 +14,7 @@ void* Allocate(std::size_t size) {
 }
 }  // namespace
 
-namespace legion::testing {
+namespace legion::test {
 long long AllocationCount() {
     return gAllocations.load(std::memory_order_relaxed);
 }
@@ -27,7 +27,7 @@ void StartCountingAllocations() {
 long long StopCountingAllocations() {
     return AllocationCount() - gWindowStart.load();
 }
-}  // namespace legion::testing
+}  // namespace legion::test
 
 void* operator new(std::size_t size) {
     if (void* p = Allocate(size))

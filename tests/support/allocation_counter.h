@@ -7,7 +7,7 @@
 //     EXPECT_EQ(AllocationCount() - before, 0);
 #pragma once
 
-namespace legion::testing {
+namespace legion::test {
 
 // Every allocation through operator new (any form) since the program started, plus those a
 // library's own allocator hook reported with NoteAllocation. Safe from any thread.
@@ -18,4 +18,4 @@ void NoteAllocation();
 void StartCountingAllocations();
 long long StopCountingAllocations();
 
-}  // namespace legion::testing
+}  // namespace legion::test

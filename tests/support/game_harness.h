@@ -26,8 +26,9 @@
 #include "sdk/analytics_sdk.h"
 #include "sdk/attribution_sdk.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/world_fixture.h"
 
-namespace legion::testing {
+namespace legion::test {
 
 struct HarnessOptions {
     std::string now = "2026-12-29T10:00:00";
@@ -45,10 +46,8 @@ struct RecordedEvent {
     OrderedJson fields;
 };
 
-class GameHarness {
+class GameHarness : public FixedFrames<GameHarness> {
   public:
-    static constexpr float kStep = 1.0f / 60.0f;
-
     explicit GameHarness(HarnessOptions options = {}) {
         auto now = DateTime::Parse(options.now);
         EXPECT_TRUE(now) << now.error;
@@ -108,23 +107,11 @@ class GameHarness {
         RunFrames(2);  // a physics step sees the new level
     }
 
-    void RunFrames(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            env_->Update(kStep);
-            Clock::Advance(kStep);
-            world_->Step(kStep);
-        }
-    }
-    void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
-    // Runs until `done` holds, at most `seconds`; false on time-out.
-    template <class F>
-    bool RunUntil(F&& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done())
-                return true;
-            RunFrames(1);
-        }
-        return done();
+    // A frame as the headless program runs one: the SDK stand-ins and the clock move with it.
+    void StepFrame(float step) {
+        env_->Update(step);
+        Clock::Advance(step);
+        world_->Step(step);
     }
     // What a real quit does: every component hears of it, the record is saved.
     void Quit() { world_->SendApplicationQuit(); }
@@ -166,4 +153,4 @@ class GameHarness {
     Logging::ListenerId logListener_ = 0;
 };
 
-}  // namespace legion::testing
+}  // namespace legion::test

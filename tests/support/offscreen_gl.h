@@ -14,7 +14,7 @@
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/render/gl/gl_renderer.h"
 
-namespace legion::testing {
+namespace legion::test {
 
 struct OffscreenGl {
     std::unique_ptr<SdlWindow> window;
@@ -49,4 +49,4 @@ struct OffscreenGl {
     }
 };
 
-}  // namespace legion::testing
+}  // namespace legion::test

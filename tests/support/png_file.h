@@ -15,7 +15,7 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
-namespace legion::testing {
+namespace legion::test {
 
 // False, with `rgba` left empty, when the file is missing or not a readable image.
 inline bool ReadPng(const std::string& path, std::vector<std::uint8_t>& rgba, int& width,
@@ -30,4 +30,4 @@ inline bool ReadPng(const std::string& path, std::vector<std::uint8_t>& rgba, in
     return true;
 }
 
-}  // namespace legion::testing
+}  // namespace legion::test

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace legion::testing {
+namespace legion::test {
 
 class TempDir {
   public:
@@ -31,4 +31,4 @@ class TempDir {
     std::filesystem::path path_;
 };
 
-}  // namespace legion::testing
+}  // namespace legion::test

@@ -3,7 +3,7 @@
 
 #include "game/data/level_data.h"
 
-namespace legion::testing {
+namespace legion::test {
 
 // A road of `pieces` straight pieces of 20 along `yaw` from the origin (way-points at 5 and 15
 // of each), no obstacles, and an arena 12 past the end with one enemy.
@@ -31,4 +31,4 @@ inline LevelTemplate StraightLevel(int pieces, int startCrowd, float yaw = 0) {
     return t;
 }
 
-}  // namespace legion::testing
+}  // namespace legion::test

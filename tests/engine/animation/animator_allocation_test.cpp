@@ -22,7 +22,7 @@ struct Relay : Component, AnimationEventReceiver {
 };
 
 TEST(AnimatorAllocationTest, FramesAllocateNothingOnceWarm) {
-    const long long atStart = legion::testing::AllocationCount();
+    const long long atStart = legion::test::AllocationCount();
     World world;
     std::shared_ptr<const AnimatorController> controller = BuildTestController();
     constexpr int kUnits = 200;
@@ -37,7 +37,7 @@ TEST(AnimatorAllocationTest, FramesAllocateNothingOnceWarm) {
         anim->AddEventListener([&heard](const std::string&) { ++heard; });
         units.push_back(anim);
     }
-    ASSERT_GT(legion::testing::AllocationCount(), atStart) << "the counter sees the set-up";
+    ASSERT_GT(legion::test::AllocationCount(), atStart) << "the counter sees the set-up";
     float played = 0;
     // A unit's day, staggered per unit: it walks, runs its one-shot, holds, laps and idles.
     auto frame = [&](int n) {
@@ -81,11 +81,11 @@ TEST(AnimatorAllocationTest, FramesAllocateNothingOnceWarm) {
     for (int n = 0; n < 480; ++n)
         frame(n);
 
-    const long long before = legion::testing::AllocationCount();
+    const long long before = legion::test::AllocationCount();
     const int heardBefore = heard;
     for (int n = 480; n < 480 + 10 * 60; ++n)
         frame(n);
-    const long long during = legion::testing::AllocationCount() - before;
+    const long long during = legion::test::AllocationCount() - before;
 
     EXPECT_EQ(during, 0);
     EXPECT_GT(heard, heardBefore) << "the frames did fire events";

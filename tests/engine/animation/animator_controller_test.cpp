@@ -209,7 +209,7 @@ TEST(AnimatorControllerJsonTest, OneLoadReportsEveryFaultOnItsOwnLine) {
 }
 
 TEST(AnimatorControllerJsonTest, FileErrorsNameTheFile) {
-    legion::testing::TempDir dir;
+    legion::test::TempDir dir;
     const auto broken = dir.path() / "broken.json";
     std::ofstream(broken) << "{ \"clips\": [ { \"name\": \"a\", \n  \"length\": } ] }";
 

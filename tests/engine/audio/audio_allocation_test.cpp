@@ -13,7 +13,7 @@
 #include "tests/engine/audio/audio_test_clips.h"
 #include "tests/support/allocation_counter.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 TEST(AudioAllocationTest, UpdateAndMixNeverAllocateOnceSourcesExist) {
@@ -27,7 +27,7 @@ TEST(AudioAllocationTest, UpdateAndMixNeverAllocateOnceSourcesExist) {
         sources.back()->SetLoop(i % 4 == 0);
     }
     std::vector<float> out(1024 * 2);
-    const long long before = testing::AllocationCount();
+    const long long before = test::AllocationCount();
 
     for (int frame = 0; frame < 600; ++frame) {
         AudioSource& s = *sources[static_cast<std::size_t>(frame) % sources.size()];
@@ -53,8 +53,8 @@ TEST(AudioAllocationTest, UpdateAndMixNeverAllocateOnceSourcesExist) {
         mixer.Mix(out.data(), 1024, 2);
     }
 
-    EXPECT_EQ(testing::AllocationCount() - before, 0);
+    EXPECT_EQ(test::AllocationCount() - before, 0);
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -11,7 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "tests/engine/audio/audio_test_clips.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -307,4 +307,4 @@ TEST(AudioMixerTest, MixOnAnotherThreadWhileTheMainThreadChurnsClips) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -9,7 +9,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "tests/engine/audio/audio_test_clips.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;  // the headless real-time step
@@ -286,4 +286,4 @@ TEST(AudioSourceLifetime, SourceOutlivingItsMixerKeepsItsStateAndStaysSafe) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

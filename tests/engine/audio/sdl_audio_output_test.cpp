@@ -10,7 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "tests/engine/audio/audio_test_clips.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 TEST(SdlAudioOutputTest, DeviceCallbackPullsFromTheMixer) {
@@ -55,4 +55,4 @@ TEST(SdlAudioOutputTest, MissingDeviceIsReportedAndTheMixerCarriesOn) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -8,7 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -161,4 +161,4 @@ TEST(KeyCodeTest, LettersAndDigitsMapToTheirKeys) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

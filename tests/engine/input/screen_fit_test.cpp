@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 struct FitCase {
@@ -86,4 +86,4 @@ TEST(ScreenFitBandsTest, DegenerateSizesNeverDivideByZero) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

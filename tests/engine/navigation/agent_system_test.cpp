@@ -7,7 +7,7 @@
 
 #include "tests/engine/navigation/arena_fixture.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 using test::Body;
@@ -367,4 +367,4 @@ TEST(AgentSystemTest, ZeroRadiusAgentStillWalksAsAPoint) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

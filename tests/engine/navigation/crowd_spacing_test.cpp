@@ -5,7 +5,7 @@
 
 #include "tests/engine/navigation/arena_fixture.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 using test::Body;
@@ -102,4 +102,4 @@ TEST(CrowdSpacingTest, ChargingGroupsNeverOverlapOrLeaveTheArena) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

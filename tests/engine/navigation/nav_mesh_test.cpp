@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 // A 10 × 10 floor with a 2 × 2 hole in the middle (a pillar's footprint), as eight triangles.
@@ -150,4 +150,4 @@ TEST(NavMeshTest, NearestPointNeedsTheSearchBoxToTouchTheMesh) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

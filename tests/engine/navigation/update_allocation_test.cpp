@@ -11,23 +11,23 @@
 #include "tests/engine/navigation/arena_fixture.h"
 #include "tests/support/allocation_counter.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 TEST(NavigationAllocationTest, BattleFramesAllocateNothingOnceWarm) {
     dtAllocSetCustom(
         [](size_t size, dtAllocHint) {
-            testing::NoteAllocation();
+            test::NoteAllocation();
             return std::malloc(size ? size : 1);
         },
         std::free);
     test::ArenaLayout layout;
     layout.width = 20;
     layout.depth = 12;
-    const long long atStart = testing::AllocationCount();
+    const long long atStart = test::AllocationCount();
     auto arena = test::MakeArena(layout);
     ASSERT_TRUE(arena);
-    ASSERT_GT(testing::AllocationCount(), atStart) << "the counters see the set-up's allocations";
+    ASSERT_GT(test::AllocationCount(), atStart) << "the counters see the set-up's allocations";
     std::vector<NavAgent> left, right;
     left.reserve(15);
     right.reserve(15);
@@ -55,14 +55,14 @@ TEST(NavigationAllocationTest, BattleFramesAllocateNothingOnceWarm) {
         frame(n);
     right[7].Reset();
 
-    const long long before = testing::AllocationCount();
+    const long long before = test::AllocationCount();
     for (int n = 240; n < 240 + 10 * 60; ++n)
         frame(n);
-    const long long during = testing::AllocationCount() - before;
+    const long long during = test::AllocationCount() - before;
 
     dtAllocSetCustom(nullptr, nullptr);
     EXPECT_EQ(during, 0);
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

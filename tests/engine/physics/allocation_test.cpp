@@ -8,7 +8,7 @@
 #include "engine/physics/physics_world.h"
 #include "tests/support/allocation_counter.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 constexpr float kStep = 0.02f;  // seconds of game time per physics step
@@ -59,13 +59,13 @@ TEST(PhysicsAllocation, WarmStepsAndQueriesDoNotAllocate) {
         frame(n);
     ASSERT_FALSE(w.Events().empty()) << "the scene should be making contacts";
 
-    testing::StartCountingAllocations();
+    test::StartCountingAllocations();
     for (int n = 60; n < 260; ++n)
         frame(n);
-    long long allocations = testing::StopCountingAllocations();
+    long long allocations = test::StopCountingAllocations();
 
     EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -13,7 +13,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/shape_raycast.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 constexpr float kStep = 0.02f;  // seconds of game time per physics step
@@ -168,4 +168,4 @@ INSTANTIATE_TEST_SUITE_P(CellSizes, BroadphaseAgreesWithBruteForce,
                          testing::Values(0.25f, 2.0f, 40.0f));
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -6,7 +6,7 @@
 
 #include "engine/physics/physics_world.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 constexpr float kStep = 0.02f;  // seconds of game time per physics step
@@ -347,4 +347,4 @@ TEST(ContactEvents, CollisionEventCarriesContactAndRelativeVelocity) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -6,7 +6,7 @@
 
 #include "engine/physics/physics_world.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 constexpr float kStep = 0.02f;  // seconds of game time per physics step
@@ -266,4 +266,4 @@ TEST(PhysicsQueries, HitCarriesUserDataAndBody) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

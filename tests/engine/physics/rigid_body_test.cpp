@@ -5,7 +5,7 @@
 
 #include "engine/physics/physics_world.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 constexpr float kStep = 0.02f;  // seconds of game time per physics step
@@ -345,4 +345,4 @@ TEST(RigidBody, BadNumbersAreRefusedAndStaleHandlesDoNothing) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

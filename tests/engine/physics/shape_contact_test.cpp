@@ -7,7 +7,7 @@
 
 #include "engine/math/quaternion.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 ShapeGeometry Sphere(Vector3 c, float r) {
@@ -181,4 +181,4 @@ TEST(ShapeContact, NormalTimesDepthJustSeparatesEveryKindOfPair) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

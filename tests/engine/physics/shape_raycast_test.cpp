@@ -6,7 +6,7 @@
 
 #include "engine/math/quaternion.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 struct RayCase {
@@ -88,4 +88,4 @@ INSTANTIATE_TEST_SUITE_P(Rays, ShapeRaycastTable, testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

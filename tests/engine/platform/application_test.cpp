@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 TEST(SystemLanguage, ComesFromTheLocaleName) {
@@ -174,4 +174,4 @@ TEST(Application, DefaultsAndSettings) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 class ClockTest : public ::testing::Test {
@@ -55,4 +55,4 @@ TEST_F(ClockTest, SettingAgainRestartsFromTheNewTime) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

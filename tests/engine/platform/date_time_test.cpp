@@ -5,7 +5,7 @@
 
 #include <limits>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -122,4 +122,4 @@ TEST(DateTime, ExtremeStepsStayInsideTheCalendar) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

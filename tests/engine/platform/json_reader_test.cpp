@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -128,4 +128,4 @@ TEST(JsonReader, LoaderRulesAreReportedAtTheNode) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

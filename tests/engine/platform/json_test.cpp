@@ -6,7 +6,7 @@
 
 #include "tests/support/temp_dir.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 std::string Nested(int depth) {
@@ -70,7 +70,7 @@ TEST(ParseJson, SurvivesAMillionOpenBrackets) {
 }
 
 TEST(ReadJsonFile, ErrorsNameTheFile) {
-    legion::testing::TempDir dir;
+    legion::test::TempDir dir;
     const auto bad = dir / "spin.json";
     std::ofstream(bad) << "{\n  \"items\": [1, 2,]\n}";
 
@@ -91,4 +91,4 @@ TEST(ToJsonText, WritesInvalidUtf8WithoutThrowing) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -10,7 +10,7 @@
 
 #include "tests/support/temp_dir.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -60,7 +60,7 @@ TEST_F(LogTest, ListenersHearEveryLevelUntilRemoved) {
 }
 
 TEST_F(LogTest, InitWritesLegionLogInTheDataFolder) {
-    legion::testing::TempDir dir;
+    legion::test::TempDir dir;
     ASSERT_EQ(Logging::Init(dir.path(), /*console=*/false), "");
 
     Log("scene Main became current");
@@ -75,7 +75,7 @@ TEST_F(LogTest, InitWritesLegionLogInTheDataFolder) {
 }
 
 TEST_F(LogTest, UnusableDataFolderIsReportedAndLoggingGoesOn) {
-    legion::testing::TempDir dir;
+    legion::test::TempDir dir;
     std::ofstream(dir / "not-a-folder") << "file";
     Recorder recorder;
 
@@ -87,7 +87,7 @@ TEST_F(LogTest, UnusableDataFolderIsReportedAndLoggingGoesOn) {
 }
 
 TEST_F(LogTest, RegisteredSecretsAreMaskedEverywhere) {
-    legion::testing::TempDir dir;
+    legion::test::TempDir dir;
     ASSERT_EQ(Logging::Init(dir.path(), false), "");
     Logging::RegisterSecret("k3y-AbC");
     Logging::RegisterSecret("k3y-AbC-long-tail");  // contains the first: masked whole
@@ -120,4 +120,4 @@ TEST_F(LogTest, ListenersMayLogAndRemoveThemselves) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -8,10 +8,10 @@
 
 #include "tests/support/temp_dir.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
-using testing::TempDir;
+using test::TempDir;
 
 // A second, raw connection to the same file: what another process (or a later run) would see.
 class RawConnection {
@@ -206,4 +206,4 @@ TEST(PrefsStore, NumberGettersFallBackOnTextThatIsNotExactlyANumber) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

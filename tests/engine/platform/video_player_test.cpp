@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 TEST(VideoPlayer, PlaysForTheAuthoredLengthThenStopsAndFiresOnce) {
@@ -82,4 +82,4 @@ TEST(VideoPlayer, ZeroOrInvalidLengthEndsOnTheNextUpdate) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -329,4 +329,4 @@ TEST_F(WebRequestTest, CancelledRequestNeverCallsBackAndFreesTheWorker) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

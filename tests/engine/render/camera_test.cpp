@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 // The game's usual view: above and behind the crowd, looking down the road.
@@ -138,4 +138,4 @@ TEST(Camera, LookAtCentresTheTarget) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -8,7 +8,7 @@
 
 #include "engine/render/font_atlas.h"
 
-namespace legion::testing {
+namespace legion::test {
 
 inline FontAtlas& Fonts() {
     static std::unique_ptr<FontAtlas> fonts = [] {
@@ -22,4 +22,4 @@ inline FontAtlas& Fonts() {
     return *fonts;
 }
 
-}  // namespace legion::testing
+}  // namespace legion::test

@@ -15,7 +15,7 @@
 #include "tests/support/offscreen_gl.h"
 #include "tests/support/png_file.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
@@ -48,7 +48,7 @@ struct Image {
 
 class GlRendererTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { gl_.Open(kWidth, kHeight, &testing::Fonts()); }
+    static void SetUpTestSuite() { gl_.Open(kWidth, kHeight, &test::Fonts()); }
     static void TearDownTestSuite() { gl_.Close(); }
     void SetUp() override {
         if (!gl_.renderer)
@@ -66,7 +66,7 @@ class GlRendererTest : public ::testing::Test {
         return img;
     }
 
-    static inline testing::OffscreenGl gl_;
+    static inline test::OffscreenGl gl_;
     Camera camera_;
 };
 
@@ -105,7 +105,7 @@ TEST_F(GlRendererTest, SceneScreenshotShowsSkyCubesRadialFillAndText) {
     std::string path = (dir / "scene.png").string();
     ASSERT_EQ(gl_.renderer->SaveScreenshot(path), "");
     Image shot;
-    ASSERT_TRUE(testing::ReadPng(path, shot.rgba, shot.width, shot.height)) << path;
+    ASSERT_TRUE(test::ReadPng(path, shot.rgba, shot.width, shot.height)) << path;
     ASSERT_EQ(shot.width, kWidth);
     ASSERT_EQ(shot.height, kHeight);
 
@@ -319,7 +319,7 @@ TEST_F(GlRendererTest, MultisampledSceneResolvesIntoTheSameFrame) {
     std::string error;
     GlRendererSettings settings;
     settings.msaaSamples = 4;
-    auto smooth = GlRenderer::Create(&testing::Fonts(), error, settings);
+    auto smooth = GlRenderer::Create(&test::Fonts(), error, settings);
     ASSERT_TRUE(smooth) << error;
     DrawList list;
     list.AddMesh(MeshKind::Sphere, CubeAt({0, 1, 4}, 2), Color::Hex(0xe53935));
@@ -353,4 +353,4 @@ TEST_F(GlRendererTest, ScreenshotFailuresAreReportedNotSwallowed) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 constexpr MeshKind kAllKinds[] = {MeshKind::Cube,    MeshKind::Sphere, MeshKind::Cylinder,
@@ -81,4 +81,4 @@ TEST(Mesh, SizesFollowThePrimitiveConventions) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 ParticleBurstSettings Sparks() {
@@ -123,4 +123,4 @@ TEST(ParticleBurst, NegativeTimeStepChangesNothing) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

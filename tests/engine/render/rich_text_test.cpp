@@ -7,7 +7,7 @@
 
 #include "engine/render/utf8.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 struct Run {
@@ -124,4 +124,4 @@ TEST(Utf8, EncodingRoundTrips) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

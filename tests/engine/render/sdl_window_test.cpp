@@ -5,7 +5,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 class SdlWindowTest : public ::testing::Test {
@@ -146,4 +146,4 @@ TEST_F(SdlWindowTest, CloseRequestIsReportedOnce) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -6,10 +6,10 @@
 
 #include "tests/engine/render/font_fixture.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
-using testing::Fonts;
+using test::Fonts;
 
 TextParams Params(float size = 32) {
     TextParams p;
@@ -223,4 +223,4 @@ TEST(FontAtlas, MissingBoldFaceFallsBackToRegular) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

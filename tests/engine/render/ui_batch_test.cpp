@@ -4,7 +4,7 @@
 
 #include "tests/engine/render/font_fixture.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 UiRect Panel(Rect r, Color c, int order = 0) {
@@ -45,7 +45,7 @@ TEST(UiBatch, TextsInterleaveWithRectsInTheSameOrder) {
     list.AddRect(Panel({0, 0, 20, 20}, Color::Hex(0x654321), 2));   // badge, drawn last
     UiBatch batch;
 
-    batch.Build(list, &testing::Fonts());
+    batch.Build(list, &test::Fonts());
 
     ASSERT_EQ(batch.QuadCount(), 4);
     EXPECT_EQ(batch.GlyphCount(), 2);
@@ -155,7 +155,7 @@ TEST(UiBatch, TextShadowDrawsUnderTheText) {
     list.AddText("AB", t);
     UiBatch batch;
 
-    batch.Build(list, &testing::Fonts());
+    batch.Build(list, &test::Fonts());
 
     ASSERT_EQ(batch.QuadCount(), 4);
     EXPECT_EQ(batch.GlyphCount(), 2);
@@ -185,4 +185,4 @@ TEST(UiBatch, ClipRectTravelsWithEveryVertex) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

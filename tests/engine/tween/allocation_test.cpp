@@ -11,7 +11,7 @@
 #include "engine/tween/tween_manager.h"
 #include "tests/support/allocation_counter.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 struct Meter : Object {
@@ -87,11 +87,11 @@ TEST(TweenAllocation, WarmPoolAdvancesAndReplacesTweensWithoutAllocating) {
     const int capacity = tweens.capacity();
     const int madeBefore = made;
 
-    testing::StartCountingAllocations();
+    test::StartCountingAllocations();
     tweens.Advance(1.0f / 60.0f, 1.0f / 60.0f);
     for (int f = 0; f < 300; ++f)
         tweens.Advance(1.0f / 60.0f, 1.0f / 60.0f);
-    long long allocations = testing::StopCountingAllocations();
+    long long allocations = test::StopCountingAllocations();
 
     EXPECT_GT(made - madeBefore, 10000);  // thousands of tweens died and were replaced
     EXPECT_EQ(allocations, 0);
@@ -100,4 +100,4 @@ TEST(TweenAllocation, WarmPoolAdvancesAndReplacesTweensWithoutAllocating) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 TEST(AnimationCurve, InterpolatesKeysByCubicHermite) {
@@ -61,4 +61,4 @@ TEST(AnimationCurve, ValidateNamesTheBadKey) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

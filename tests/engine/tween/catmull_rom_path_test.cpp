@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 // A winding road: turns left and right with uneven segment lengths.
@@ -82,4 +82,4 @@ TEST(CatmullRomPath, DegenerateInputStaysPut) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 struct EaseCase {
@@ -57,4 +57,4 @@ TEST(Ease, ParametersChangeOvershootAndAmplitude) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -8,7 +8,7 @@
 
 #include "engine/tween/tween_manager.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 struct Box : Object {
@@ -139,4 +139,4 @@ TEST_F(SequenceTest, ChildrenAreDrivenOnlyByTheirSequence) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -9,7 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/tween/tween_manager.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 bool Near(Quaternion a, Quaternion b, float degrees = 0.05f) {
@@ -223,4 +223,4 @@ TEST_F(TransformTweensTest, LocalClosedPathFollowsItsParent) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -12,7 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/tween/ease.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 // A plain object with a float to animate. Deleting it expires its liveness token, as the scene
@@ -448,4 +448,4 @@ TEST_F(TweenManagerTest, WarmPoolIsReusedInsteadOfGrowing) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

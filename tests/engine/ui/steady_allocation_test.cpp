@@ -16,7 +16,7 @@ namespace {
 using SteadyUiTest = UiFixture;
 
 TEST_F(SteadyUiTest, FramesAllocateNothingOnceWarm) {
-    const long long atStart = testing::AllocationCount();
+    const long long atStart = test::AllocationCount();
     GameObject* form = MakeCanvas("CanvasForm", 0);
     int clicks = 0;
     for (int i = 0; i < 8; ++i) {
@@ -48,11 +48,11 @@ TEST_F(SteadyUiTest, FramesAllocateNothingOnceWarm) {
     for (int i = 0; i < 60; ++i)
         frame(i);
 
-    ASSERT_GT(testing::AllocationCount(), atStart) << "the counters see the set-up's allocations";
-    const long long before = testing::AllocationCount();
+    ASSERT_GT(test::AllocationCount(), atStart) << "the counters see the set-up's allocations";
+    const long long before = test::AllocationCount();
     for (int i = 60; i < 180; ++i)
         frame(i);
-    const long long during = testing::AllocationCount() - before;
+    const long long during = test::AllocationCount() - before;
 
     EXPECT_EQ(during, 0);
     EXPECT_GT(clicks, 0) << "the taps were routed";

@@ -37,6 +37,7 @@
 #include "game/ui/popup_new_character.h"
 #include "game/ui/scene_controller.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/world_fixture.h"
 
 namespace legion::test {
 
@@ -76,10 +77,11 @@ inline Prefab EmptyPrefab(std::string name) {
                   }};
 }
 
-class ArenaFixture : public ::testing::Test {
-  protected:
-    static constexpr float kStep = 1.0f / 60.0f;
+class ArenaFixture : public ::testing::Test, public FixedFrames<ArenaFixture> {
+  public:
+    void StepFrame(float step) { world.Step(step); }
 
+  protected:
     ArenaFixture()
         : env(GameOptions{dir_.path(), std::filesystem::path(LEGION_SOURCE_DIR) / "assets", 7,
                           BuildKind::Release}) {
@@ -148,12 +150,6 @@ class ArenaFixture : public ::testing::Test {
         arena->data.enemyGrid.spacing = {2, 2};
     }
 
-    void RunFrames(int frames) {
-        for (int i = 0; i < frames; ++i)
-            world.Step(kStep);
-    }
-    void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
-
     // A soldier of the player's army on cell (x, y), as a purchase would place it (no sound).
     SoldierBase* Place(SoldierType type, int level, int x, int y) {
         return arena->SpawnSoldierToTheArena(type, level, arena->CellMarkerPosition(x, y), x, y,
@@ -182,7 +178,7 @@ class ArenaFixture : public ::testing::Test {
     }
 
   private:
-    legion::testing::TempDir dir_;  // first made, last removed
+    legion::test::TempDir dir_;  // first made, last removed
 
   protected:
     GameEnvironment env;

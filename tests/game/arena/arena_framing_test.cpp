@@ -17,7 +17,7 @@
 #include "game/run/trans_pos.h"
 #include "tests/game/run/run_fixture.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 struct Screen {
@@ -130,4 +130,4 @@ INSTANTIATE_TEST_SUITE_P(Screens, ArenaFraming,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test

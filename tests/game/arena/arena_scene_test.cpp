@@ -8,7 +8,7 @@
 #include "game/run/soldier_base.h"
 #include "tests/game/run/run_fixture.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 TEST_F(RunScene, SurvivorsTakeTheGridAndTheBattleEndsInTheEndLevelPopup) {
@@ -49,4 +49,4 @@ TEST_F(RunScene, SurvivorsTakeTheGridAndTheBattleEndsInTheEndLevelPopup) {
 }
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test

@@ -12,7 +12,7 @@
 #include "tests/game/core/core_fixture.h"
 #include "tests/support/allocation_counter.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 class EffectPoolAllocationTest : public test::CoreFixture {
@@ -66,14 +66,14 @@ TEST_F(EffectPoolAllocationTest, SpawningAndReturningAllocateNothingOnceWarm) {
     for (int i = 0; i < 3; ++i)
         Play();
 
-    const long long before = legion::testing::AllocationCount();
+    const long long before = legion::test::AllocationCount();
     for (int i = 0; i < 5; ++i)
         Play();
 
-    EXPECT_EQ(legion::testing::AllocationCount() - before, 0);
+    EXPECT_EQ(legion::test::AllocationCount() - before, 0);
     EXPECT_EQ(pooler->dictionaryPool.at("Hit").size(), 5u) << "every hit came back";
     EXPECT_EQ(collection->qFx.size(), 2u);
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -5,7 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "tests/game/core/core_fixture.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 class Host : public Component {};
@@ -92,4 +92,4 @@ TEST_F(CacheeTest, GetEnemyAndGetSpotAnswerForTheKeysObject) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -19,13 +19,15 @@
 #include "engine/tween/tween_manager.h"
 #include "game/services/game_environment.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/world_fixture.h"
 
 namespace legion::test {
 
-class CoreFixture : public ::testing::Test {
-  protected:
-    static constexpr float kStep = 1.0f / 60.0f;
+class CoreFixture : public ::testing::Test, public FixedFrames<CoreFixture> {
+  public:
+    void StepFrame(float step) { world.Step(step); }
 
+  protected:
     CoreFixture()
         : env(GameOptions{dir_.path(), std::filesystem::path(LEGION_SOURCE_DIR) / "assets", 7,
                           BuildKind::Release}) {
@@ -36,13 +38,6 @@ class CoreFixture : public ::testing::Test {
         });
     }
     ~CoreFixture() override { Logging::RemoveListener(listener_); }
-
-    void RunFrames(int frames, float step = kStep) {
-        for (int i = 0; i < frames; ++i)
-            world.Step(step);
-    }
-    // Whole frames of 1/60 s, rounded to the nearest frame.
-    void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
     // Runs `build` as a scene builder or prefab runs: Awake of everything it creates comes
     // after it returns, so the fields it sets are in place first.
@@ -55,7 +50,7 @@ class CoreFixture : public ::testing::Test {
     }
 
   private:
-    legion::testing::TempDir dir_;  // first made, last removed
+    legion::test::TempDir dir_;  // first made, last removed
 
   protected:
     GameEnvironment env;

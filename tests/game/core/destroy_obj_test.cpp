@@ -5,7 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "tests/game/core/core_fixture.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 enum class Outcome { Faded, Deactivated, Destroyed };
@@ -116,4 +116,4 @@ TEST_F(DestroyObjRepeatTest, DeactivatedEarlyTheDisableClockStartsAgainWhenShown
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -9,7 +9,7 @@
 #include "game/core/util.h"
 #include "tests/game/core/core_fixture.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 struct CountCase {
@@ -88,4 +88,4 @@ TEST_F(DOTextIntDefaultsTest, NoTextGivesAnInertTween) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

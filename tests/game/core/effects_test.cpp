@@ -13,7 +13,7 @@
 #include "game/core/pool_collection.h"
 #include "tests/game/core/core_fixture.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -185,4 +185,4 @@ TEST_F(AutoEnqueueTest, WithoutAnEffectPoolTheEffectJustEnds) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -6,7 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "tests/game/core/core_fixture.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 struct FpsCase {
@@ -48,4 +48,4 @@ TEST(FPSScriptFormat, NoMeasuredFrameShowsARateOfZero) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

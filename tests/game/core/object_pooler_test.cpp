@@ -10,7 +10,7 @@
 #include "game/core/particle_effect.h"
 #include "tests/game/core/core_fixture.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -186,4 +186,4 @@ INSTANTIATE_TEST_SUITE_P(Axes, FxOnSpawnSpinTest,
                                            SpinCase{false, {25, 0, 0}}));  // 250 °/s
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -7,7 +7,7 @@
 #include "game/core/main_camera.h"
 #include "tests/game/core/core_fixture.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 struct ConvertCase {
@@ -104,4 +104,4 @@ TEST_F(PositionConverterTest, TheMainCameraIsTheLastEnabledOneStillActive) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

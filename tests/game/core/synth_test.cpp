@@ -9,7 +9,7 @@
 
 #include "engine/audio/audio_clip.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 // The game's SoundEffect enumeration, in order, then the melee "placed" sounds by level. Written
@@ -191,4 +191,4 @@ TEST(SynthTest, MusicIsFoundByName) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 struct AmountCase {
@@ -39,4 +39,4 @@ INSTANTIATE_TEST_SUITE_P(
         AmountCase{2999999999LL, TextColor::yellow, "2 <color=yellow>B</color>"}));
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -10,7 +10,7 @@
 #include "engine/platform/json.h"
 #include "game/core/constant.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 constexpr int kDay = 19700;    // 2023-12-09
@@ -399,4 +399,4 @@ TEST(Constant, OriginalTimeIsTheSixteenthOfNovember2022) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -10,7 +10,7 @@
 #include "game/data/level_writer.h"
 #include "tests/game/data/level_fixture.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 const std::filesystem::path kLevels =
@@ -372,4 +372,4 @@ TEST_F(LevelFolder, ProblemsAreErrors) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

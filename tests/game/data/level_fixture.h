@@ -3,7 +3,7 @@
 // soldier and an arena with one enemy on a cell and one placed by position.
 #pragma once
 
-namespace legion {
+namespace legion::test {
 
 inline constexpr const char* kFixtureLevel = R"({
   "level": 1,
@@ -31,4 +31,4 @@ inline constexpr const char* kFixtureLevel = R"({
   }
 })";
 
-}  // namespace legion
+}  // namespace legion::test

@@ -10,7 +10,7 @@
 #include "game/data/level_file.h"
 #include "tests/game/data/level_fixture.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 const std::filesystem::path kLevels =
@@ -196,4 +196,4 @@ TEST(LevelValidation, FolderCheckReportsEveryFileAndTheTable) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 const std::filesystem::path kRoot = LEGION_SOURCE_ROOT;
@@ -221,4 +221,4 @@ TEST(DailyMissions, ShortTableAddsWhatItHas) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

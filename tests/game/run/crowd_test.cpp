@@ -9,7 +9,7 @@
 #include "game/run/pool_soldier.h"
 #include "tests/game/run/run_fixture.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 struct Spot {
@@ -244,4 +244,4 @@ TEST_F(RunScene, AtThePathsEndTheLevelEntersArenaModeAndTheCrowdStopsRunning) {
 }
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test

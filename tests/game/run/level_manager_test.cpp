@@ -6,7 +6,7 @@
 #include "game/core/game_manager.h"
 #include "tests/support/game_harness.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 // The main scene of a started game, on a level table of `count` copies of level 1.
@@ -151,4 +151,4 @@ TEST_F(MainScene, BillboardsAlternateOnEveryFourthPieceFromTheThird) {
 }
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test

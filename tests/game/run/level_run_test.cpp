@@ -10,7 +10,7 @@
 #include "engine/ui/event_system.h"
 #include "tests/game/run/run_fixture.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 // Where the crowd's centre should be (x) for the next obstacle ahead of `z`.
@@ -82,4 +82,4 @@ TEST_F(RunScene, LevelOneIsPlayedFromTheStartButtonToTheArena) {
 }
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test

@@ -6,7 +6,7 @@
 
 #include "game/data/level_validation.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 LevelTemplate Road(int pieces, int startCrowd) {
@@ -129,4 +129,4 @@ TEST(LevelSimulation, TheCheckerRefusesALevelTheSimpleCrowdCannotSurvive) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

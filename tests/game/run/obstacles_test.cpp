@@ -10,7 +10,7 @@
 #include "game/run/world_text.h"
 #include "tests/game/run/run_fixture.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 Obstacle Gate(std::string id, float z, std::optional<int> left, std::optional<int> right,
@@ -242,4 +242,4 @@ TEST_F(RunScene, AJumpPadLiftsASoldierThreeUnitsAndSetsItDownAgain) {
 }
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test

@@ -8,7 +8,7 @@
 #include "game/data/level_simulation.h"
 #include "tests/game/run/run_fixture.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 struct AgreementCase {
@@ -71,4 +71,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AgreementCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test

@@ -14,17 +14,17 @@
 #include "engine/physics_scene/physics_module.h"
 #include "game/core/game_manager.h"
 #include "game/core/main_camera.h"
-#include "game/ui/scene_controller.h"
 #include "game/run/camera_follow.h"
 #include "game/run/level.h"
 #include "game/run/level_manager.h"
 #include "game/run/player.h"
 #include "game/run/soldier.h"
 #include "game/run/world_text.h"
+#include "game/ui/scene_controller.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/test_levels.h"
 
-namespace legion::testing {
+namespace legion::test {
 
 inline Obstacle MakeObstacle(ObstacleType type, std::string id, Vector3 position,
                              Vector3 size = {}) {
@@ -80,4 +80,4 @@ struct RunScene : ::testing::Test {
     }
 };
 
-}  // namespace legion::testing
+}  // namespace legion::test

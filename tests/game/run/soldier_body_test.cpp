@@ -9,7 +9,7 @@
 #include "game/run/soldier_model.h"
 #include "game/run/soldier_poses.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 SoldierCatalogue Shipped() {
@@ -143,4 +143,4 @@ TEST(SoldierBody, PointedHeadsPointAlongTheWeapon) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -11,7 +11,7 @@
 
 #include "engine/platform/json.h"
 
-namespace legion {
+namespace legion::test {
 namespace {
 
 const std::filesystem::path kCatalogue =
@@ -136,4 +136,4 @@ TEST(SoldierCatalogue, TextThatIsNotJsonIsAnErrorNotACrash) {
 }
 
 }  // namespace
-}  // namespace legion
+}  // namespace legion::test

@@ -6,7 +6,7 @@
 #include "game/run/soldier_anim_event.h"
 #include "tests/game/run/run_fixture.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 TEST_F(RunScene, ALethalHitLeavesHealthAtZeroAndPlaysTheDeathSoundOnce) {
@@ -88,4 +88,4 @@ TEST_F(RunScene, TheEndOfAnAttackClipClosesTheAttack) {
 }
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test

@@ -5,7 +5,7 @@
 #include "game/run/controller.h"
 #include "tests/game/run/run_fixture.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 struct SteerCase {
@@ -86,4 +86,4 @@ TEST_F(RunScene, NothingSteersBeforeTheRunStarts) {
 }
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test

@@ -4,7 +4,7 @@
 #include "game/services/firebase_manager.h"
 #include "tests/support/game_harness.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 struct Services : ::testing::Test {
@@ -123,4 +123,4 @@ TEST_F(Services, UserPropertiesDescribeThePlayer) {
 }
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test

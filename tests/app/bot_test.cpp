@@ -1,0 +1,77 @@
+// The bot plays whole levels through the program, as a player would, and what it reports agrees
+// with what the game stored.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/app/run_legion.h"
+#include "tests/support/temp_dir.h"
+
+namespace legion::test {
+namespace {
+
+std::vector<Json> OfType(const std::vector<Json>& events, const std::string& type) {
+    std::vector<Json> out;
+    for (const Json& e : events)
+        if (e.contains("type") && e["type"] == type)
+            out.push_back(e);
+    return out;
+}
+
+TEST(Bot, PlaysTwoLevelsOnAFreshInstallAndReportsWhatWasStored) {
+    TempDir dir;
+
+    LegionRun run = RunLegion({"--headless", "--bot", "--levels", "2", "--data-dir",
+                               dir.path().string(), "--events", "-"},
+                              (dir.path() / "stderr.txt").string());
+
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::vector<Json> events = run.Events();
+    const std::vector<Json> levels = OfType(events, "level");
+    ASSERT_EQ(levels.size(), 2u);
+    int wins = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Json& l = levels[i];
+        EXPECT_TRUE(l["result"] == "win" || l["result"] == "lose" || l["result"] == "lose_run")
+            << l;
+        wins += l["result"] == "win";
+        EXPECT_GT(l["seconds"].get<double>(), 0) << l;
+        if (i > 0) {
+            EXPECT_EQ(l["goldBefore"], levels[i - 1]["goldAfter"]);
+        }
+    }
+    EXPECT_EQ(levels[0]["number"], 1);
+    EXPECT_EQ(levels[0]["goldBefore"], 200);  // a fresh record's gold
+    const std::vector<Json> saves = OfType(events, "save");
+    ASSERT_EQ(saves.size(), 1u);
+    const Json& record = saves[0]["record"];
+    EXPECT_EQ(record["allLevelWin"], 1 + wins);
+    EXPECT_EQ(record["gold"], levels.back()["goldAfter"]);
+    EXPECT_TRUE(OfType(events, "error").empty()) << OfType(events, "error")[0];
+}
+
+TEST(Bot, WithAdsTriesTheMultiplierAndStillFinishesTheLevel) {
+    TempDir dir;
+
+    LegionRun run = RunLegion({"--headless", "--bot", "--levels", "1", "--bot-watch-ads",
+                               "--data-dir", dir.path().string(), "--events", "-"},
+                              (dir.path() / "stderr.txt").string());
+
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::vector<Json> levels = OfType(run.Events(), "level");
+    ASSERT_EQ(levels.size(), 1u);
+    // Paid either way: multiplied after a watched ad, or plainly when no ad could be shown.
+    int claims = 0;
+    for (const Json& e : OfType(run.Events(), "analytics"))
+        if (e.value("name", "") == "earn_virtual_currency") {
+            const std::string source = e["params"].value("source", "");
+            claims += source == "MultiReward_Endgame" || source == "Claim_Endgame";
+        }
+    EXPECT_EQ(claims, 1);
+    const std::vector<Json> saves = OfType(run.Events(), "save");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0]["record"]["gold"], levels[0]["goldAfter"]);
+}
+
+}  // namespace
+}  // namespace legion::test

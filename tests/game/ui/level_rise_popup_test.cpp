@@ -1,0 +1,133 @@
+// The level-rise ladder: which rows can be claimed, the two independent claims of a row, the
+// progress fill towards the next milestone, and the list's scroll position.
+#include "game/ui/level_reward.h"
+#include "game/ui/popup_level_rise.h"
+#include "tests/game/ui/meta_fixture.h"
+
+namespace legion::test {
+namespace {
+
+class LevelRisePopupTest : public MetaSceneTest {
+  protected:
+    PopupLevelRise* Open(int allLevelWin) {
+        save->allLevelWin = allLevelWin;
+        controller->ShowPopupLevelRise();
+        game.RunSeconds(0.9);  // the panel has grown in
+        return controller->current_popupLevelRise.Get();
+    }
+    static LevelReward& Row(PopupLevelRise& popup, int i) {
+        return *popup.listShowReward[static_cast<std::size_t>(i)].Get();
+    }
+};
+
+TEST_F(LevelRisePopupTest, RowsOfReachedMilestonesCanBeClaimedOthersAreLocked) {
+    PopupLevelRise* popup = Open(8);
+
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->listShowReward.size(), popup->listReward.size());
+    EXPECT_EQ(save->levelRewardCollected.size(), popup->listReward.size());
+    for (int i : {0, 1}) {
+        EXPECT_TRUE(Active(Row(*popup, i).obj_Claim)) << i;
+        EXPECT_TRUE(Active(Row(*popup, i).obj_ClaimAds)) << i;
+        EXPECT_FALSE(Active(Row(*popup, i).obj_CannotClaim)) << i;
+    }
+    EXPECT_TRUE(Active(Row(*popup, 2).obj_CannotClaim));
+    EXPECT_FALSE(Active(Row(*popup, 2).obj_Claim));
+}
+
+TEST_F(LevelRisePopupTest, TheOrdinaryAndTheAdClaimOfARowAreIndependent) {
+    GameManager::ins()->isCheat = true;  // the rewarded ad is granted at once
+    PopupLevelRise* popup = Open(8);
+    LevelReward& first = Row(*popup, 0);
+    const int coin = popup->listReward[0].coin;
+    const int gold = save->gold;
+
+    first.Claim();
+    EXPECT_TRUE(save->levelRewardCollected[0]);
+    EXPECT_EQ(game.StoredRecord()["levelRewardCollected"][0], true);  // saved with the gold
+    game.RunSeconds(2);
+
+    EXPECT_EQ(save->gold, gold + coin);
+    EXPECT_FALSE(Active(first.obj_Claim));
+    EXPECT_TRUE(Active(first.obj_ClaimAds));
+    EXPECT_FALSE(controller->isBlockInput);
+
+    first.ClaimAds();
+    game.RunSeconds(2);
+
+    EXPECT_EQ(save->gold, gold + 4 * coin);
+    EXPECT_TRUE(save->levelRewardAdsCollected[0]);
+    EXPECT_FALSE(Active(first.obj_ClaimAds));
+    EXPECT_FALSE(save->levelRewardCollected[1]);
+}
+
+TEST_F(LevelRisePopupTest, AdClaimAloneLeavesTheOrdinaryClaim) {
+    GameManager::ins()->isCheat = true;
+    PopupLevelRise* popup = Open(4);
+    LevelReward& first = Row(*popup, 0);
+
+    first.ClaimAds();
+    game.RunSeconds(2);
+
+    EXPECT_TRUE(save->levelRewardAdsCollected[0]);
+    EXPECT_FALSE(save->levelRewardCollected[0]);
+    EXPECT_TRUE(Active(first.obj_Claim));
+}
+
+TEST_F(LevelRisePopupTest, ClosingRefreshesTheMainScreensDot) {
+    save->levelRewardCollected[0] = true;
+    PopupLevelRise* popup = Open(8);
+    form->UpdateLevelRiseAnimation();
+    ASSERT_TRUE(form->obj_DotBtnLevelRise->activeSelf());
+    save->levelRewardCollected[1] = true;
+
+    popup->Btn_Close();
+
+    EXPECT_FALSE(form->obj_DotBtnLevelRise->activeSelf());
+}
+
+struct FillCase {
+    const char* name;
+    int allLevelWin, level;
+    float fill;
+};
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LevelRiseFill : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(LevelRiseFill, ClimbsThroughTheLastThreeLevels) {
+    EXPECT_FLOAT_EQ(LevelReward::FillFor(GetParam().allLevelWin, GetParam().level),
+                    GetParam().fill);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelRiseFill,
+    ::testing::Values(FillCase{"FarBelow", 4, 12, 0}, FillCase{"ThreeBelow", 9, 12, 0.25f},
+                      FillCase{"TwoBelow", 10, 12, 0.5f}, FillCase{"OneBelow", 11, 12, 0.75f},
+                      FillCase{"Reached", 12, 12, 1}, FillCase{"Beyond", 30, 12, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelRisePopupTest, CurrentLevelMarkerClimbsTheRowBelowTheMilestone) {
+    PopupLevelRise* popup = Open(10);
+    LevelReward& third = Row(*popup, 2);  // level 12
+
+    ASSERT_TRUE(third.txt_currentLevel->gameObject().activeSelf());
+    EXPECT_EQ(third.txt_currentLevel->text, "Lvl.10");
+    EXPECT_FLOAT_EQ(third.txt_currentLevel->GetComponent<RectTransform>()->anchoredPosition.y, 0);
+    EXPECT_FALSE(
+        Row(*popup, 3).txt_currentLevel->gameObject().activeSelf());  // level 16 is further away
+}
+
+TEST(LevelRiseScroll, FollowsTheLevelAndNeverDividesByZero) {
+    EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(5, 30), 0);
+    EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(15, 30), 0.5f);
+    EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(200, 30), 1);
+    EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(1, 30), 0);
+    EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(9, 10), 0);
+}
+
+}  // namespace
+}  // namespace legion::test
