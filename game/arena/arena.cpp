@@ -83,6 +83,7 @@ void Arena::PrepareBattle() {
     GameSave* save = Save();
     if (!save)
         return;
+    armyFromRecord_ = true;
     for (int x = 0; x < kArenaColumns; ++x)
         for (int y = 0; y < kArenaRows; ++y) {
             auto it =
@@ -100,6 +101,11 @@ void Arena::PrepareBattle() {
             }
             SpawnSoldierToTheArena(it->type, it->level, CellMarkerPosition(x, y), x, y, false);
         }
+}
+
+void Arena::ArmyChanged() {
+    if (armyFromRecord_ && !battleStarted_)
+        SaveSoldierInMatrix();
 }
 
 void Arena::SaveSoldierInMatrix() {
@@ -235,6 +241,7 @@ void Arena::SetupBattle(std::span<SoldierBase* const> soldiers) {
         soldiersInArena.emplace_back(soldier);
     }
     CheckCanMerge();
+    ArmyChanged();
 }
 
 void Arena::SpawnLevelOne(SoldierType type, int level, bool isMission) {
@@ -242,6 +249,7 @@ void Arena::SpawnLevelOne(SoldierType type, int level, bool isMission) {
     if (!FindFreeCell(x, y))
         return;
     SpawnSoldierToTheArena(type, level, CellMarkerPosition(x, y), x, y, true);
+    ArmyChanged();
     // Daily-mission progress: one soldier placed. The developer menu's spawns report none.
     if (isMission)
         MissionEvents::OnEventMission(3, 1);
@@ -335,6 +343,7 @@ void Arena::CheckToMergeOrPlaceSoldier(SoldierBase& soldierCheck, int x, int y) 
     target.type = soldierCheck.type;
     target.level = soldierCheck.level;
     CheckCanMerge();
+    ArmyChanged();
 }
 
 void Arena::MergeSoldiers(SoldierType type, SoldierBase& dragged, int x, int y, int expectedLevel) {
@@ -359,6 +368,7 @@ void Arena::MergeSoldiers(SoldierType type, SoldierBase& dragged, int x, int y, 
         fx->SpawnFromPool("Merge", CellMarkerPosition(x, y) + Vector3::Up() * 0.3f, Vector3::Zero(),
                           kMergeFxSeconds);
     CheckCanMerge();
+    ArmyChanged();
 
     GameSave* save = Save();
     if (!save)

@@ -111,10 +111,17 @@ class Arena : public Singleton<Arena, LevelArena> {
     void ReturnToOwnCell(SoldierBase& soldier);
     void PlaySpawnSound(SoldierType type, int level) const;
     void EnsurePickCollider(SoldierBase& soldier) const;
+    // The grid changed (a purchase, a move, a merge, the survivors placed): the record's army
+    // follows at once, so that the save on pause or quit keeps soldiers whose gold is already
+    // spent. Only for the army the record holds, and only before the battle (which saves it).
+    void ArmyChanged();
 
     std::vector<PendingMerge> merges_;  // at most a few at once
     BattleResult battleResult_ = BattleResult::None;
     bool battleStarted_ = false;
+    // The grid holds the army of the save record (restored by PrepareBattle); the merge
+    // challenge's grid is its own and never written into the record.
+    bool armyFromRecord_ = false;
 };
 
 // The arena layer's LevelArenaMaker: the main scene puts one on the object it builds levels
