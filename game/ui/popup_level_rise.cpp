@@ -134,13 +134,29 @@ void PopupLevelRise::UpdateReward() {
                       i < save->levelRewardAdsCollected.size() && save->levelRewardAdsCollected[i]);
 }
 
-float PopupLevelRise::ScrollPositionFor(int allLevelWin, int rowCount) {
-    // The divisor is the number of rows beyond one view; with none the list does not scroll
-    // (and the rule would divide by zero).
-    const int beyond = rowCount - kRowsInView;
-    if (beyond <= 0)
+int PopupLevelRise::FocusMilestone(const GameSave& save,
+                                   const std::vector<LevelRiseReward>& table) {
+    const int count = static_cast<int>(table.size());
+    for (int i = 0; i < count; ++i)
+        if (save.allLevelWin >= table[static_cast<std::size_t>(i)].level &&
+            !(static_cast<std::size_t>(i) < save.levelRewardCollected.size() &&
+              save.levelRewardCollected[static_cast<std::size_t>(i)]))
+            return i;
+    for (int i = 0; i < count; ++i)
+        if (save.allLevelWin < table[static_cast<std::size_t>(i)].level)
+            return i;
+    return std::max(0, count - 1);
+}
+
+float PopupLevelRise::ScrollPositionFor(int index, int rowCount, float rowHeight,
+                                        float viewHeight) {
+    const float scrollable = static_cast<float>(rowCount) * rowHeight - viewHeight;
+    if (scrollable <= 0 || rowCount <= 0)
         return 0;
-    return std::clamp(static_cast<float>(allLevelWin - 5) / static_cast<float>(beyond), 0.0f, 1.0f);
+    // Row `index` is child rowCount − 1 − index from the top; centre it in the view.
+    const float rowTop = static_cast<float>(rowCount - 1 - index) * rowHeight;
+    const float fromTop = rowTop + rowHeight / 2 - viewHeight / 2;
+    return std::clamp(1.0f - fromTop / scrollable, 0.0f, 1.0f);
 }
 
 Routine PopupLevelRise::ScrollLater() {
@@ -148,13 +164,20 @@ Routine PopupLevelRise::ScrollLater() {
     DataManager* data = DataManager::TryGet();
     GameSave* save = data ? data->gameSave.get() : nullptr;
     ScrollRect* scroll = scrollRect.Get();
-    if (!save || !scroll)
+    GameObject* content = levelRewardParent.Get();
+    if (!save || !scroll || !content || listShowReward.empty())
         co_return;
-    if (GameObject* content = levelRewardParent.Get())
-        if (auto* rect = content->GetComponent<RectTransform>())
-            LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    auto* contentRect = content->GetComponent<RectTransform>();
+    auto* viewRect = scroll->gameObject().GetComponent<RectTransform>();
+    if (!contentRect || !viewRect)
+        co_return;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*contentRect);
+    // The ladder opens where the player has something to do: a reward to claim, or the next
+    // milestone to reach — not at a position worked out from the level number alone.
+    const int rows = static_cast<int>(listShowReward.size());
+    const float rowHeight = contentRect->size().y / static_cast<float>(rows);
     scroll->SetVerticalNormalizedPosition(
-        ScrollPositionFor(save->allLevelWin, static_cast<int>(listShowReward.size())));
+        ScrollPositionFor(FocusMilestone(*save, listReward), rows, rowHeight, viewRect->size().y));
 }
 
 void PopupLevelRise::Close() {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/ui/scroll_rect.h"
-#include "game/ui/popup_base.h"
 #include "game/ui/level_rise_reward.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 
@@ -19,8 +19,6 @@ class LevelReward;
 class PopupLevelRise : public PopupBase {
   public:
     static constexpr float kScrollDelay = 0.02f;  // game time
-    // Rows the view shows at once; the scroll rule counts the rows beyond them.
-    static constexpr int kRowsInView = 10;
 
     std::vector<LevelRiseReward> listReward;        // the authored milestones
     std::vector<Weak<LevelReward>> listShowReward;  // the rows, listReward's order
@@ -38,9 +36,13 @@ class PopupLevelRise : public PopupBase {
     void Close() override;
     void Btn_Close();
 
-    // The list's vertical position for allLevelWin: (allLevelWin − 5) ÷ (rows − kRowsInView),
-    // kept within 0..1 (and 0 when every row fits in the view).
-    static float ScrollPositionFor(int allLevelWin, int rowCount);
+    // The milestone the ladder opens on: the first one reached whose ordinary reward is still
+    // unclaimed, else the player's own (the first not reached yet; the last when all are).
+    static int FocusMilestone(const GameSave& save, const std::vector<LevelRiseReward>& table);
+    // The list's vertical position (1 = top) that centres milestone `index`'s row in a view of
+    // `viewHeight`, with `rowCount` rows of `rowHeight` and the first milestone at the bottom;
+    // held within 0..1, and 0 when every row fits in the view.
+    static float ScrollPositionFor(int index, int rowCount, float rowHeight, float viewHeight);
 
   private:
     Routine ScrollLater();

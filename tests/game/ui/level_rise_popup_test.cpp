@@ -1,5 +1,7 @@
 // The level-rise ladder: which rows can be claimed, the two independent claims of a row, the
 // progress fill towards the next milestone, and the list's scroll position.
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ui/level_reward.h"
 #include "game/ui/popup_level_rise.h"
 #include "tests/game/ui/meta_fixture.h"
@@ -121,12 +123,68 @@ TEST_F(LevelRisePopupTest, CurrentLevelMarkerClimbsTheRowBelowTheMilestone) {
         Row(*popup, 3).txt_currentLevel->gameObject().activeSelf());  // level 16 is further away
 }
 
-TEST(LevelRiseScroll, FollowsTheLevelAndNeverDividesByZero) {
-    EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(5, 30), 0);
-    EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(15, 30), 0.5f);
-    EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(200, 30), 1);
-    EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(1, 30), 0);
-    EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(9, 10), 0);
+TEST(LevelRiseScroll, CentresTheRowAndNeverDividesByZero) {
+    // 30 rows of 100 in a view of 1000: 2000 to scroll; the first milestone at the bottom.
+    EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(0, 30, 100, 1000), 0);
+    EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(29, 30, 100, 1000), 1);
+    EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(15, 30, 100, 1000), 1 - 950.0f / 2000);
+    EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(3, 10, 100, 1000), 0);  // all in view
+    EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(0, 0, 100, 1000), 0);
+}
+
+TEST(LevelRiseScroll, OpensOnTheFirstUnclaimedReachedMilestoneElseThePlayersOwn) {
+    std::vector<LevelRiseReward> table;
+    for (int i = 1; i <= 10; ++i)
+        table.push_back({4 * i, 1000});
+    struct Case {
+        int allLevelWin;
+        std::vector<int> claimed;
+        int focus;
+    };
+    const Case cases[] = {
+        {9, {}, 0},                               // 4 and 8 reached, neither claimed
+        {9, {0}, 1},                              // 4 claimed: 8 is next
+        {9, {0, 1}, 2},                           // both claimed: the player climbs towards 12
+        {2, {}, 0},                               // nothing reached: the first milestone
+        {41, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 9},  // everything done: the top
+        {41, {0, 1, 2, 3, 5, 6, 7, 8, 9}, 4},     // one left behind
+    };
+    for (const Case& c : cases) {
+        GameSave save(0, 0);
+        save.allLevelWin = c.allLevelWin;
+        for (int i : c.claimed)
+            save.levelRewardCollected[static_cast<std::size_t>(i)] = true;
+
+        EXPECT_EQ(PopupLevelRise::FocusMilestone(save, table), c.focus) << c.allLevelWin;
+    }
+}
+
+// At 9 levels won both reached milestones (4 and 8) can be claimed: their rows are inside the
+// list's view and their claim buttons take a tap at their centres.
+TEST_F(LevelRisePopupTest, AtNineWinsBothClaimableRowsAreInViewAndTappable) {
+    SettleOpening();  // the first start's language question would cover everything
+    PopupLevelRise* popup = Open(9);
+    ASSERT_TRUE(popup);
+
+    EventSystem* ui = EventSystem::Current();
+    ASSERT_TRUE(ui);
+    auto onScreen = [](const Transform& t) {
+        Rect rect;
+        UiMapping map;
+        ResolveRect(t, rect, map);
+        return map.Apply(rect);
+    };
+    const Rect view = onScreen(popup->scrollRect->transform());
+    for (int i : {0, 1}) {
+        GameObject* claim = Row(*popup, i).obj_Claim.Get();
+        ASSERT_TRUE(claim && claim->activeInHierarchy()) << i;
+        const Vector2 centre = onScreen(claim->transform()).Center();
+        EXPECT_TRUE(view.Contains(centre)) << "row " << i << " is outside the list's view";
+        GameObject* top = ui->RaycastTop(centre);
+        EXPECT_TRUE(top && FindPointerHandler(*top, PointerHandler::kPointerClick) ==
+                               FindPointerHandler(*claim, PointerHandler::kPointerClick))
+            << "row " << i << " is covered by " << (top ? top->name() : "nothing");
+    }
 }
 
 }  // namespace
