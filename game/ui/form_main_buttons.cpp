@@ -40,6 +40,10 @@ void RecordCrash(const std::string& text) {
 void FormMain::Btn_Start() {
     if (GameManager* gm = GameManager::TryGet())
         gm->ShowBanner();
+    // The main screen's medium rectangle belongs to the main screen: it never rides into the
+    // run (it may have come up after the press that starts it).
+    if (isShowMrec)
+        HideMrec();
     if (Player* player = Player::TryGet())
         player->StartRun();
     SetActive(obj_BrickCounter, false);

@@ -312,11 +312,12 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     GameObject* hidden =
         Panel("admobNativeAdsHolderTemp", t, Place::At({0.5f, 0}, {0, -2000}, {900, 260}));
     form->admobNativeAdsHolderTemp = hidden;
-    Image* mrec = Box("MrecHolder", t, Place::At({0.5f, 0}, {0, 330}, {660, 560}),
-                      Color::Black().WithAlpha(0.5f), 16);
-    mrec->raycastTarget = false;
-    form->MrecHolder = &mrec->gameObject();
-    mrec->gameObject().SetActive(false);
+    // The medium rectangle's place: an empty frame that draws nothing and takes no touch, so
+    // that with no ad in it nothing covers the start button or the steering hint. The ad
+    // service draws its ad into it.
+    GameObject* mrec = Panel("MrecHolder", t, Place::At({0.5f, 0}, {0, 330}, {660, 560}));
+    form->MrecHolder = mrec;
+    mrec->SetActive(false);
 
     // ---- victory -----------------------------------------------------------------------------
     form->fireworks = {Firework("Firework1", kGold, 11),

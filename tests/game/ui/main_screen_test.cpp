@@ -2,6 +2,8 @@
 // medium rectangle's stay, the key row, the victory sequence and the level-rise button.
 #include "engine/input/input.h"
 #include "engine/platform/clock.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "game/core/particle_effect.h"
 #include "game/ui/popup_end_level.h"
 #include "tests/game/ui/meta_fixture.h"
@@ -80,6 +82,26 @@ TEST_F(MainScreenTest, MediumRectangleGoesAfterSixSecondsOrAtTheFirstTouch) {
     game.RunFrames(1);
 
     EXPECT_FALSE(form->isShowMrec);
+}
+
+// With no ad in it the medium rectangle's place shows nothing and covers nothing: the start
+// button stays tappable under it, and starting the run takes the placement away.
+TEST_F(MainScreenTest, AnEmptyMediumRectangleDrawsNothingAndNeverCoversPlay) {
+    SettleOpening();
+    save->level = 2;
+    save->allLevelWin = 2;
+
+    form->ShowFormMainAdsOnStart();
+    game.RunFrames(2);
+
+    ASSERT_TRUE(Active(form->MrecHolder));
+    std::vector<Graphic*> drawn;
+    form->MrecHolder->GetComponentsInChildren(drawn, true);
+    EXPECT_TRUE(drawn.empty()) << "the empty placement draws " << drawn.size() << " graphics";
+    EXPECT_EQ(EventSystem::Current()->CheckTappable("Btn_Start"), "");
+
+    form->Btn_Start();
+    EXPECT_FALSE(Active(form->MrecHolder));
 }
 
 TEST_F(MainScreenTest, KeysFillTheRowAndSlideItIn) {
