@@ -45,8 +45,13 @@ void CameraFollow::UpdateCenterPoint() {
         sumZ = world.z * static_cast<float>(count);
         centerpoint = {world.x, posYCenter, world.z};
     }
-    if (GameObject* label = player->canvas.Get())
-        label->transform().SetPosition({centerpoint.x, posYCenter + kLabelHeight, centerpoint.z});
+    if (GameObject* label = player->canvas.Get()) {
+        Vector3 back = container ? -container->transform().forward() : Vector3(0, 0, -1);
+        back.y = 0;
+        back = back.SqrMagnitude() > 1e-6f ? back.Normalized() : Vector3(0, 0, -1);
+        label->transform().SetPosition(
+            Vector3(centerpoint.x, posYCenter + kLabelHeight, centerpoint.z) + back * kLabelBehind);
+    }
 }
 
 Vector3 CameraFollow::Target() {

@@ -20,14 +20,18 @@ class CameraFollow : public Singleton<CameraFollow> {
     Quaternion rot;  // the camera's authored tilt; turned with the road's direction
     Vector3 dir;
 
-    // Height of the count label over the crowd's centre.
-    static constexpr float kLabelHeight = 1.183f;
+    // Where the count label floats: this high over the road and this far behind the crowd's
+    // centre (world units, along the way it runs). The camera looks down from behind, so the
+    // label sits just below the crowd on the screen, under every gate number ahead of the crowd
+    // and at the gate it is passing.
+    static constexpr float kLabelHeight = 0.6f;
+    static constexpr float kLabelBehind = 1.8f;
 
     void Awake() override;
     void LateUpdate() override;
 
     // Recomputes centerpoint from the crowd (left as it is when the crowd is empty) and moves
-    // the count label over it.
+    // the count label behind it.
     void UpdateCenterPoint();
     // Puts the camera on its target at once (a level start).
     void SnapToTarget();

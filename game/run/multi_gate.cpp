@@ -23,11 +23,16 @@ void MultiGate::RefreshLook() {
 }
 
 void MultiGate::OffGate() {
-    if (BoxCollider* c = col.Get())
-        c->SetEnabled(false);
-    if (MultiGate* other = anotherGate.Get())
-        if (BoxCollider* c = other->col.Get())
+    // A consumed gate's number has done its work: it goes with the colliders, so that the
+    // crowd's own count, just behind the crowd, is the only number near it as it runs on.
+    for (MultiGate* gate : {this, anotherGate.Get()}) {
+        if (!gate)
+            continue;
+        if (BoxCollider* c = gate->col.Get())
             c->SetEnabled(false);
+        if (WorldText* label = gate->txt_TextMulti.Get())
+            label->SetEnabled(false);
+    }
 }
 
 bool MultiGate::IsOpen() const {

@@ -1,5 +1,6 @@
 #include "game/run/world_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/mathf.h"
@@ -8,29 +9,67 @@
 
 namespace legion {
 
-void WorldText::Draw(DrawList& list) const {
+namespace {
+
+// A bold glyph of DejaVu Sans is about 0.62 of the font size wide (digits, signs).
+constexpr float kGlyphWidth = 0.62f;
+
+struct Layout {
+    Rect rect;
+    float size = 0;
+};
+
+}  // namespace
+
+static std::optional<Layout> Place(const WorldText& label) {
     MainCamera* main = MainCamera::main();
-    if (!main || text.empty())
-        return;
+    if (!main || label.text.empty())
+        return std::nullopt;
     const Camera& cam = main->cameraNoSync();
-    Vector3 screen = cam.WorldToScreenPoint(transform().position());
+    Vector3 screen = cam.WorldToScreenPoint(label.transform().position());
     if (screen.z <= cam.nearClipPlane)
-        return;  // behind the camera
+        return std::nullopt;  // behind the camera
     float focal = static_cast<float>(cam.pixelHeight) /
                   (2.0f * std::tan(cam.fieldOfView * 0.5f * Mathf::Deg2Rad));
-    float size = worldHeight * focal / screen.z;
+    float size = label.worldHeight * focal / screen.z;
     if (size < 4)
-        return;  // too far to read
+        return std::nullopt;  // too far to read
+    const float chars = static_cast<float>(label.text.size());
+    const float width = label.badge ? size * (kGlyphWidth * chars + 0.7f)
+                                    : size * static_cast<float>(label.text.size()) + size;
+    const float height = size * (label.badge ? 1.3f : 1.2f);
+    return Layout{Rect(screen.x - width * 0.5f, screen.y - height * 0.5f, width, height), size};
+}
+
+std::optional<Rect> WorldText::ScreenRect() const {
+    std::optional<Layout> at = Place(*this);
+    return at ? std::optional<Rect>(at->rect) : std::nullopt;
+}
+
+void WorldText::Draw(DrawList& list) const {
+    std::optional<Layout> at = Place(*this);
+    if (!at)
+        return;
+    const float size = at->size;
+    if (badge) {
+        UiRect plate;
+        plate.rect = at->rect;
+        plate.color = *badge;
+        plate.cornerRadius = at->rect.height * 0.5f;
+        plate.outlineWidth = std::max(1.0f, size * 0.07f);
+        plate.outlineColor = Color::White().WithAlpha(0.85f);
+        plate.sortingOrder = sortingOrder;
+        list.AddRect(plate);
+    }
     UiText item;
-    float width = size * static_cast<float>(text.size()) + size;
-    item.rect = Rect(screen.x - width * 0.5f, screen.y - size * 0.6f, width, size * 1.2f);
+    item.rect = at->rect;
     item.params.fontSize = size;
     item.params.color = color;
     item.params.style = bold ? FontStyle::Bold : FontStyle::Regular;
     item.params.alignH = TextAlignH::Center;
     item.params.alignV = TextAlignV::Middle;
-    item.outlineWidth = size * 0.08f;
-    item.sortingOrder = -1;  // under every canvas
+    item.outlineWidth = badge ? 0 : size * 0.08f;
+    item.sortingOrder = sortingOrder;
     list.AddText(text, item);
 }
 

@@ -3,9 +3,11 @@
 // size is in world units: it shrinks with distance like the object it labels.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/render_scene/drawable.h"
 
 namespace legion {
@@ -16,6 +18,15 @@ class WorldText : public Drawable {
     Color color = Color::White();
     float worldHeight = 0.8f;  // height of a line, world units
     bool bold = true;
+    // A plate drawn behind the text (rounded, with a light rim), for a label that must read as
+    // its own thing among the others: the crowd's count among the gates' numbers.
+    std::optional<Color> badge;
+    // Draw order among the world labels (higher on top); all stay under every canvas.
+    int sortingOrder = -2;
+
+    // The label's rectangle on the screen (pixels) as it would be drawn now; empty when it is
+    // not drawn (no camera, behind it, too far, no text).
+    std::optional<Rect> ScreenRect() const;
 
     void SetText(std::string t) { text = std::move(t); }
     void Draw(DrawList& list) const override;

@@ -40,8 +40,13 @@ void BuildRun(SceneGraph& scene, LevelManager& levelManager) {
     player->levelManager = &levelManager;
     levelManager.player = player;
     GameObject* label = GameObject::Create("CountLabel");
+    // The count is a yellow number on a dark plate, drawn over the gates' white numbers and
+    // below the crowd (see CameraFollow), so the two never read as one.
     auto* count = label->AddComponent<WorldText>();
     count->worldHeight = 0.7f;
+    count->color = Color::Hex(0xffd54f);
+    count->badge = Color::Hex(0x1b2a49).WithAlpha(0.9f);
+    count->sortingOrder = -1;
     player->canvas = label;
     player->txt_Count = count;
 

@@ -46,6 +46,48 @@ TEST_F(RunScene, OfAGatePairOnlyTheSideTheCrowdEntersActs) {
     EXPECT_EQ(player().txt_Count->text, "11");
 }
 
+// The crowd's count is a label of its own: a yellow number on a plate, and never on top of a
+// gate's number while the crowd runs up to and through a gate — whichever gate it takes (a
+// consumed gate's number goes).
+class CountLabelPassingGates : public RunScene, public ::testing::WithParamInterface<float> {};
+
+TEST_P(CountLabelPassingGates, NeverTouchesAGateNumber) {
+    LevelTemplate t = StraightLevel(3, 5);
+    t.obstacles.push_back(Gate("pair", 10, 12, -3));
+    t.obstacles.push_back(Gate("one", 22, std::nullopt, std::nullopt, 7));
+    Play(t);
+    container().SetLocalPosition({GetParam(), 0, 0});
+    WorldText& count = *player().txt_Count.Get();
+    std::vector<WorldText*> gateNumbers;
+    for (const char* name : {"Left", "Right", "Center"})
+        if (GameObject* gate = LevelObject(name))
+            gateNumbers.push_back(gate->GetComponent<MultiGate>()->txt_TextMulti.Get());
+    ASSERT_EQ(gateNumbers.size(), 3u);
+    EXPECT_TRUE(count.badge.has_value());
+    EXPECT_NE(count.color, gateNumbers[0]->color);
+
+    player().StartRun();
+    int checked = 0;
+    for (int frame = 0; frame < 60 * 30 && player().transform().position().z < 26; ++frame) {
+        game.RunFrames(1);
+        std::optional<Rect> own = count.ScreenRect();
+        if (!own)
+            continue;
+        for (WorldText* number : gateNumbers)
+            if (std::optional<Rect> other = number->ScreenRect();
+                other && number->isActiveAndEnabled()) {
+                ++checked;
+                EXPECT_FALSE(own->Overlaps(*other))
+                    << "at z " << player().transform().position().z << " the count " << count.text
+                    << " touches the gate number " << number->text;
+            }
+    }
+    EXPECT_GT(checked, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThroughTheLeftTheMiddleAndTheRight, CountLabelPassingGates,
+                         ::testing::Values(-1.5f, 0.0f, 1.5f));
+
 TEST_F(RunScene, AGateOfZeroIsConsumedAndChangesNothingElse) {
     LevelTemplate t = StraightLevel(3, 3);
     t.obstacles.push_back(Gate("zero", 10, std::nullopt, std::nullopt, 0));
