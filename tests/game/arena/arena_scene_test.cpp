@@ -77,7 +77,7 @@ TEST(ArmyOnQuit, BoughtMergedAndMovedSoldiersStandWhereTheyWereAfterARestart) {
         ASSERT_TRUE(game.RunUntil(
             [] { return LevelManager::ins()->levelState == LevelState::ArenaMode; }, 60));
         game.RunSeconds(1);
-        Arena* arena = LevelManager::ins()->currentLevel->arena.Get();
+        Arena* arena = ArenaOf(*LevelManager::ins()->currentLevel.Get());
         ArmyShop* shop = ArmyShop::TryGet();
         ASSERT_TRUE(arena && shop);
         for (int i = 0; i < 4; ++i)
@@ -102,7 +102,7 @@ TEST(ArmyOnQuit, BoughtMergedAndMovedSoldiersStandWhereTheyWereAfterARestart) {
     GameHarness again(HarnessOptions().In(dir.path()));
     again.OpenMain();
 
-    Arena* arena = LevelManager::ins()->currentLevel->arena.Get();
+    Arena* arena = ArenaOf(*LevelManager::ins()->currentLevel.Get());
     ASSERT_NE(arena, nullptr);
     EXPECT_EQ(Grid(*arena), before);
     EXPECT_EQ(DataManager::ins()->gameSave->gold, goldBefore);
