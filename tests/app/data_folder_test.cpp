@@ -125,7 +125,12 @@ TEST(DataFolder, ASecondGameOnTheSameFolderNamesItAndItsHolderAndTouchesNothing)
     ASSERT_EQ(ReadFile(data / "legion.lock").rfind(holder, 0), 0u)
         << "the first game never started";
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let it reach its own pace
-    kill(first, SIGSTOP);  // hold it still, so that any change to the folder is the second's
+    // Hold it still, so that any change to the folder is the second's (and wait until it has
+    // stopped: the signal is delivered, not obeyed, when kill returns).
+    kill(first, SIGSTOP);
+    int stopped = 0;
+    ASSERT_EQ(waitpid(first, &stopped, WUNTRACED), first);
+    ASSERT_TRUE(WIFSTOPPED(stopped));
     const auto before = Snapshot(data);
 
     int second = Wait(Spawn(args, dir / "second.err"));
