@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/bot_support.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -63,25 +64,6 @@ bool InMainScene() {
     return scene && scene->name() == "Main";
 }
 
-bool Showing(const PopupBase* popup) {
-    return popup && popup->isShowing && popup->gameObject().activeInHierarchy();
-}
-
-double Now() {
-    return Time::realtimeSinceStartup();
-}
-
-// The reference-screen point over a world point, or nothing when it is behind the camera.
-std::optional<Vector2> ScreenOf(Vector3 world) {
-    MainCamera* main = MainCamera::main();
-    if (!main)
-        return std::nullopt;
-    const Vector3 px = main->camera().WorldToScreenPoint(world);
-    if (px.z <= 0)
-        return std::nullopt;
-    return Input::PixelsToReference({px.x, px.y});
-}
-
 int GridCount(const Arena& arena) {
     int n = 0;
     for (int x = 0; x < 5; ++x)
@@ -92,6 +74,36 @@ int GridCount(const Arena& arena) {
 }
 
 }  // namespace
+
+namespace bot_support {
+
+bool InDefenseScene() {
+    World* world = World::Current();
+    SceneGraph* scene = world ? world->activeScene() : nullptr;
+    return scene && scene->name() == "NewChallenge";
+}
+
+double Now() {
+    return Time::realtimeSinceStartup();
+}
+
+bool Showing(const PopupBase* popup) {
+    return popup && popup->isShowing && popup->gameObject().activeInHierarchy();
+}
+
+std::optional<Vector2> ScreenOf(Vector3 world) {
+    MainCamera* main = MainCamera::main();
+    if (!main)
+        return std::nullopt;
+    const Vector3 px = main->camera().WorldToScreenPoint(world);
+    if (px.z <= 0)
+        return std::nullopt;
+    return Input::PixelsToReference({px.x, px.y});
+}
+
+}  // namespace bot_support
+
+using namespace bot_support;
 
 Bot::Bot(BotOptions options) : options_(options) {
     gain_ = kFirstGain;
@@ -113,6 +125,8 @@ Bot::Status Bot::Update() {
         StepDrag();
         return Status::Running;
     }
+    if (InDefenseScene())
+        return PlayDefense();
     if (!InMainScene() || !FormMain::TryGet()) {
         if (fingerDown_)
             Release();

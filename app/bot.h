@@ -19,6 +19,12 @@
 // when it started), level (the level file played), result ("win", "lose" for a lost battle,
 // "lose_run" for a crowd lost on the road), goldBefore, goldAfter, soldiers (on the grid when
 // the fight started), seconds (game time from the start tap to the result).
+//
+// In the defense challenge (bot_defense.cpp) it moves defenders: every few seconds it drags the
+// strongest defender that stands where it reaches fewer enemies than another spot onto that
+// spot (swapping with whoever stands there), the way a player would. When the wall falls and
+// the loss popup is up it sends one "level" event — mode "defense", result "lose", stages
+// (cleared), kills (in the stage it fell in), seconds (of game time) — and its run is over.
 #pragma once
 
 #include <memory>
@@ -67,6 +73,8 @@ class Bot {
     };
 
     bool HandlePopups();
+    Status PlayDefense();
+    bool MoveDefender();
     void StartLevel();
     void Steer();
     void PlayArena();
@@ -108,7 +116,9 @@ class Bot {
         int gridBefore = 0;
         double judgeAt = -1;  // real time to see whether the last drop merged; -1: none due
     } drag_;
-    double arenaSince_ = 0;  // real time the run handed over to the arena
+    double arenaSince_ = 0;       // real time the run handed over to the arena
+    double lastDefenseMove_ = 0;  // real time of the last defender drag
+    double defenseSince_ = -1;    // game time the defense match was first seen
 };
 
 }  // namespace legion

@@ -13,10 +13,10 @@ namespace legion::DefenseField {
 inline constexpr int kLanes = 5;
 inline constexpr float kLaneSpacing = 3.2f;
 inline constexpr float kWallZ = -10;
-inline constexpr float kWallHeight = 4.6f;
+inline constexpr float kWallHeight = 3.2f;
 inline constexpr float kSpawnZ = 42;
 inline constexpr int kSpotRows = 3;
-inline constexpr std::array<float, kSpotRows> kSpotZ{-12.8f, -15.3f, -17.8f};
+inline constexpr std::array<float, kSpotRows> kSpotZ{-12.3f, -14.6f, -16.9f};
 inline constexpr Vector3 kCameraPosition{0, 23.8f, -28.94f};
 inline constexpr float kCameraPitch = 38;  // degrees down
 

@@ -9,6 +9,7 @@
 #include "game/core/data_manager.h"
 #include "game/defense/booster_manager.h"
 #include "game/defense/defense_pools.h"
+#include "game/defense/enemy_model.h"
 #include "game/defense/game_speed.h"
 #include "game/defense/gift_box.h"
 #include "game/defense/ingame_manager_challenge.h"
@@ -160,6 +161,8 @@ void Enemy::Setup(int lane) {
     activeSkillHealth_zombie = {95, 65, 35, 5};
     checkActive_zombie = {false, false, false, false};
     timeCountStopBoostTakSpd = 0;
+    if (EnemyModel* model = gameObject().GetComponentInChildren<EnemyModel>(true))
+        model->minion = false;
     ApplyAnimSpeed();
     if (Animator* a = _animator.Get())
         a->SetFloat("multiAtkApd", 1);

@@ -7,6 +7,7 @@
 #include "engine/tween/tween_manager.h"
 #include "game/defense/defense_pools.h"
 #include "game/defense/enemy.h"
+#include "game/defense/enemy_model.h"
 #include "game/defense/ingame_manager_challenge.h"
 #include "game/defense/wall.h"
 
@@ -118,6 +119,8 @@ void Enemy::SummonMinions() {
         if (!minion)
             return;
         minion->isSummon = true;
+        if (EnemyModel* model = minion->gameObject().GetComponentInChildren<EnemyModel>(true))
+            model->minion = true;
         minion->speedRun = 1.5f * speedRun;
         minion->transform().SetLocalScale(Vector3::One() * kMinionScale);
         minion->ChangeState(minion->enemy_idleState);

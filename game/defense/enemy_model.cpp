@@ -15,7 +15,7 @@ void EnemyModel::Draw(DrawList& list) const {
         pose = EvaluateSoldierPose(SoldierPoseKind::Idle, 0);
     const Matrix4x4 figure = transform().localToWorldMatrix();
     AddSoldierBody(list, figure, pose, look.body, {.weapon = true, .horn = look.horn});
-    if (look.crown) {
+    if (look.crown && !minion) {
         // Four gold points round the top of the head (spikes, 4 triangles each).
         const Matrix4x4 head = figure * SoldierPartFrame(pose, SoldierPart::Head);
         const Color gold = Color::Hex(0xf1c40f);

@@ -15,6 +15,7 @@ class EnemyModel : public Drawable {
     EnemyLook look;
     Weak<Animator> animator;     // none: the idle pose
     float shadowRadius = 0.36f;  // world units at scale 1
+    bool minion = false;         // a summoned minion: no crown
 
     void Draw(DrawList& list) const override;
 };

@@ -96,12 +96,12 @@ DefenseHud BuildDefenseHud(SceneController& controller) {
     hud.obj_danger = Banner("obj_danger", form, 380, text::kDanger, Color::Hex(0xc0392b, 0.92f));
 
     // The wall's health across the bottom.
-    Image* wall = Box("WallPanel", form, Place::At({0.5f, 0}, {-70, 90}, {820, 110}), kPanel, 30);
+    Image* wall = Box("WallPanel", form, Place::At({0.5f, 0}, {-70, 62}, {820, 92}), kPanel, 30);
     wall->raycastTarget = false;
     Outlined(Label("WallTag", &wall->transform(), Place::At({0, 0.5f}, {85, 0}, {140, 70}),
                    text::kWall, 40, Color::Hex(0xdfe6e9), true));
     Image* wallTrack = Box("WallTrack", &wall->transform(),
-                           Place::At({0.5f, 0.5f}, {70, 0}, {610, 62}), Color::Hex(0x2d3436), 20);
+                           Place::At({0.5f, 0.5f}, {70, 0}, {610, 56}), Color::Hex(0x2d3436), 20);
     wallTrack->outlineWidth = 4;
     wallTrack->outlineColor = Color::Hex(0x111111);
     hud.img_wallHealth =
@@ -110,7 +110,7 @@ DefenseHud BuildDefenseHud(SceneController& controller) {
     hud.txt_wallHealth = Outlined(Label("txt_wallHealth", &wallTrack->transform(), Place::Fill(),
                                         "0/0", 40, Color::White(), true));
 
-    hud.btn_speed = RoundButton("Btn_SpeedGame", form, {1, 0}, {-95, 90}, {130, 110},
+    hud.btn_speed = RoundButton("Btn_SpeedGame", form, {1, 0}, {-95, 62}, {130, 100},
                                 Color::Hex(0x2e86c1), text::kSpeed, 50);
     hud.img_btnSpeedGame = hud.btn_speed->GetComponent<Image>();
     hud.txt_speedGame = hud.btn_speed->gameObject().GetComponentInChildren<Text>();

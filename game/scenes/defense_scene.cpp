@@ -104,12 +104,12 @@ Spot* BuildSpot(int i, Transform* parent) {
     pad->mesh = MeshKind::Cylinder;
     pad->color = Color::Hex(0x8395a7);
     pad->local.position = {0, 0.08f, 0};
-    pad->local.scale = {2.3f, 0.08f, 2.3f};
+    pad->local.scale = {2.0f, 0.08f, 2.0f};
     auto* rim = GameObject::Create("Rim", &go->transform())->AddComponent<MeshRenderer>();
     rim->mesh = MeshKind::Cylinder;
     rim->color = Color::Hex(0x576574);
     rim->local.position = {0, 0.04f, 0};
-    rim->local.scale = {2.6f, 0.04f, 2.6f};
+    rim->local.scale = {2.25f, 0.04f, 2.25f};
     return spot;
 }
 
