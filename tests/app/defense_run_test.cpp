@@ -7,7 +7,7 @@
 #include "tests/app/run_legion.h"
 #include "tests/support/temp_dir.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -68,4 +68,4 @@ TEST(DefenseRun, TheBotClearsStagesUntilTheWallFallsAndTheLossPopupComesASecondL
 }
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test

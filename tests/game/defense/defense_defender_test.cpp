@@ -2,7 +2,7 @@
 #include "game/defense/bullet.h"
 #include "tests/game/defense/defense_fixture.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 // A quiet match with one ranged defender on the front spot of `lane`; its quiet goblin gone.
@@ -154,4 +154,4 @@ TEST(DefenseWall, HitsShowTheCeilingOfTheHealthLeftAndTheFallEndsTheMatch) {
 }
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test

@@ -4,7 +4,7 @@
 #include "engine/animation/animator.h"
 #include "tests/game/defense/defense_fixture.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 std::vector<Enemy*> Summoned(IngameManager_challenge& m) {
@@ -162,4 +162,4 @@ TEST(DefenseEnemies, ADeadEnemyIgnoresHitsAndGoesBackToItsPoolTwoSecondsLater) {
 }
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test

@@ -27,8 +27,9 @@
 #include "game/scenes/scenes.h"
 #include "game/services/game_environment.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/world_fixture.h"
 
-namespace legion::testing {
+namespace legion::test {
 
 inline WaveData Wave(std::vector<EnemyTypeSetting> enemies, float between = 0.5f) {
     WaveData w;
@@ -50,10 +51,8 @@ inline LevelData_challenge QuietLevel() {
     return Level({Wave({{EnemyType::enemy1, 1}}, 10000)});
 }
 
-class DefenseMatch {
+class DefenseMatch : public FixedFrames<DefenseMatch> {
   public:
-    static constexpr float kStep = 1.0f / 60.0f;
-
     explicit DefenseMatch(std::vector<LevelData_challenge> levels, int savedLevel = 2,
                           int allLevelWin = 8)
         : levels_(std::move(levels)) {
@@ -87,22 +86,10 @@ class DefenseMatch {
 
     // The first frame: ActiveMode and SetupGame run.
     void Start() { RunFrames(1); }
-    void RunFrames(int n) {
-        for (int i = 0; i < n; ++i) {
-            env_->Update(kStep);
-            Clock::Advance(kStep);
-            world_->Step(kStep);
-        }
-    }
-    void RunSeconds(double s) { RunFrames(static_cast<int>(s * 60 + 0.5)); }
-    template <class F>
-    bool RunUntil(F&& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done())
-                return true;
-            RunFrames(1);
-        }
-        return done();
+    void StepFrame(float step) {
+        env_->Update(step);
+        Clock::Advance(step);
+        world_->Step(step);
     }
 
     // A boss of `id` with `health` on `lane` at `z`, walking (SpawnOneBoss, as a summoner does).
@@ -128,4 +115,4 @@ class DefenseMatch {
     GameSave* save_ = nullptr;
 };
 
-}  // namespace legion::testing
+}  // namespace legion::test

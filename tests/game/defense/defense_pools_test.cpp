@@ -1,7 +1,7 @@
 #include "game/defense/capping_show_inter.h"
 #include "tests/game/defense/defense_fixture.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 TEST(DefensePools, AnEmptyQueueGrowsAndTheOldestIdleObjectIsTakenFirst) {
@@ -65,4 +65,4 @@ TEST(DefenseInterstitial, FirstAfterFortyFiveSecondsOfPlayThenEverySeventyFive) 
 }
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test

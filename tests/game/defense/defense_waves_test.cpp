@@ -3,7 +3,7 @@
 #include "engine/ui/graphic.h"
 #include "tests/game/defense/defense_fixture.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 void KillOne(IngameManager_challenge& m) {
@@ -179,4 +179,4 @@ TEST(DefenseArmy, TheLevelIndexComesFromTheSavedLevel) {
 }
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test
