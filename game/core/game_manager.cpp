@@ -7,6 +7,7 @@
 #include "game/core/scene_pool.h"
 #include "game/core/scene_shell.h"
 #include "game/core/sound_manager.h"
+#include "game/localization/localize_object.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/game_environment.h"
 #include "game/services/plugin_manager.h"
@@ -16,6 +17,7 @@ namespace legion {
 void GameManager::Awake() {
     if (!RegisterOrDestroy())
         return;
+    TextSource::SetCurrent(this);
     Log("Awake_GameManager");
     RuntimePlatform p = Application::Platform();
     isIOS = p == RuntimePlatform::IOS || p == RuntimePlatform::MacOS;
@@ -23,6 +25,11 @@ void GameManager::Awake() {
     Application::SetTargetFrameRate(60);
     if (GameObject* splash = obj_SplashScreen.Get())
         splash->SetActive(true);
+}
+
+void GameManager::OnDestroy() {
+    if (TextSource::Current() == this)
+        TextSource::SetCurrent(nullptr);
 }
 
 void GameManager::Start() {
@@ -113,24 +120,44 @@ void GameManager::SetFirstLanguage() {
     if (stored.empty()) {
         language = languageDataConfig.GetLanguage(Application::GetSystemLanguage());
     } else if (auto parsed = ParseSystemLanguage(stored)) {
-        language = *parsed;
+        // A language the game no longer offers (an older build's record) reads as English.
+        language = languageDataConfig.GetLanguage(*parsed);
     } else {
         // Only ChangeLanguage writes this field; an edited record falls back to the device's.
         LogWarning("Unknown stored language '" + stored + "'");
         language = languageDataConfig.GetLanguage(Application::GetSystemLanguage());
     }
+    RefreshLocalizedTexts();  // the first scene was built before the language was known
 }
 
 void GameManager::ChangeLanguage(SystemLanguage newLanguage) {
-    language = newLanguage;
+    language = languageDataConfig.GetLanguage(newLanguage);
     if (DataManager* data = DataManager::ins()) {
-        data->gameSave->language = SystemLanguageName(newLanguage);
+        data->gameSave->language = SystemLanguageName(language);
         data->SaveData();
     }
+    RefreshLocalizedTexts();
+    onLanguageChanged.Invoke();
 }
 
-LocalizedText GameManager::GetTextData(const std::string& textId) const {
+void GameManager::RefreshLocalizedTexts() {
+    // Texts of inactive objects follow when they are enabled (LocalizeObject::OnEnable).
+    if (World* world = World::Current())
+        world->ForEachObject([](GameObject& object) {
+            if (!object.activeInHierarchy() || object.destroyRequested())
+                return;
+            if (auto* localized = object.GetComponent<LocalizeObject>();
+                localized && localized->enabled())
+                localized->SetLocalizeText();
+        });
+}
+
+TextData& GameManager::GetTextData(int textId) {
     return languageDataConfig.GetTextData(SystemLanguageName(language), textId);
+}
+
+const LanguageFont& GameManager::GetTextFont(bool isTitle) {
+    return languageDataConfig.GetTextFont(SystemLanguageName(language), isTitle);
 }
 
 // ---- ad facade ------------------------------------------------------------------------------

@@ -16,12 +16,14 @@
 #include "game/data/level_data.h"
 #include "game/data/mission_data.h"
 #include "game/localization/language_data_config.h"
+#include "engine/ui/ui_event.h"
+#include "game/localization/text_source.h"
 #include "game/services/max_manager.h"
 #include "game/services/singleton.h"
 
 namespace legion {
 
-class GameManager : public Singleton<GameManager> {
+class GameManager : public Singleton<GameManager>, public TextSource {
   public:
     using Callback = std::function<void()>;
 
@@ -56,13 +58,24 @@ class GameManager : public Singleton<GameManager> {
     Weak<GameObject> obj_SplashScreen;
     bool DoneFirsrLevelLoad = false;
 
+    // Heard after every language change, once the visible texts show the new language; the
+    // interface refreshes what it composes itself (the main screen's ChangeTextOnPopup).
+    // Listeners are added once per process and must reach their screens through TryGet.
+    UiEvent<> onLanguageChanged;
+
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void ChangeScene(Scene scene);
     void SetFirstLanguage();
+    // Makes `newLanguage` current (an offered one; anything else means English), stores its
+    // name in the record and saves, re-fills every localized text of the loaded scenes, then
+    // tells onLanguageChanged.
     void ChangeLanguage(SystemLanguage newLanguage);
-    LocalizedText GetTextData(const std::string& textId) const;
+    // The current language's text of `textId` and its title or body font (TextSource).
+    TextData& GetTextData(int textId) override;
+    const LanguageFont& GetTextFont(bool isTitle) override;
 
     // The ad facade: every part asks for ads only through these.
     void ShowInterstitial(const std::string& placement = "", Callback OnFinish = {},
@@ -76,6 +89,8 @@ class GameManager : public Singleton<GameManager> {
 
   private:
     Routine StartUp();
+    // Re-fills every enabled localized text of the loaded scenes in the current language.
+    void RefreshLocalizedTexts();
     void BeginLoadingPhase();
 };
 

@@ -6,6 +6,7 @@
 #include "game/core/sound_manager.h"
 #include "game/data/soldier_catalogue.h"
 #include "game/run/pool_soldier.h"
+#include "game/localization/language_data_config.h"
 #include "game/run/soldier_prefab.h"
 #include "game/scenes/loading_screens.h"
 #include "game/scenes/scenes.h"
@@ -16,6 +17,7 @@
 #include "game/services/max_manager.h"
 #include "game/services/plugin_manager.h"
 #include "game/ui/form_loading.h"
+#include "game/ui/form_main.h"
 #include "game/ui/popup_all_character.h"
 #include "game/ui/popup_boss_mode.h"
 #include "game/ui/popup_cheat.h"
@@ -52,6 +54,12 @@ void LoadTables(GameManager& gm) {
         gm.levelsData = std::make_shared<const LevelData>(std::move(*levels));
     else
         LogError(levels.error);
+    std::string languageError =
+        LoadLanguageData(env.AssetPath("lang/languages.json"), env.AssetPath("lang/language.csv"),
+                         gm.languageDataConfig);
+    if (!languageError.empty())
+        LogError(languageError);
+    gm.languageDataConfig.linkSheetId = env.Setting("languageSheetId");
     auto missions = LoadMissionData(env.AssetPath("data/missions.json"));
     if (missions)
         gm.missionsData = std::move(*missions);
@@ -133,6 +141,11 @@ void BuildLoadingScene(SceneGraph&) {
     LoadTables(*gm);
     LoadSoldiers(*gm, *pool);
     SetPopupTemplates(*gm);
+    // After a language change the main screen re-fills its texts and re-lays its level label.
+    gm->onLanguageChanged.AddListener([] {
+        if (FormMain* form = FormMain::TryGet())
+            form->ChangeTextOnPopup();
+    });
 
     SceneController* controller = BuildSceneController("SceneController");
     Transform* form = &controller->canvasForm->transform();

@@ -1,8 +1,8 @@
 #include "game/scenes/loading_screens.h"
 
-#include "game/ui/form_loading.h"
 #include "game/core/game_manager.h"
 #include "game/core/palette.h"
+#include "game/ui/form_loading.h"
 #include "game/ui/widgets.h"
 
 namespace legion {
@@ -11,6 +11,14 @@ namespace {
 
 using namespace widgets;
 using palette::Shade;
+
+// Text ids of the first scene (assets/lang/language.csv).
+constexpr int kTxtLoading = 4;      // Loading...
+constexpr int kTxtTitle = 101;      // LEGION
+constexpr int kTxtSubtitle = 102;   // GROW YOUR ARMY!
+constexpr int kTxtTip = 103;        // Tip: drag two equal soldiers together ...
+constexpr int kTxtStudio = 104;     // Legion
+constexpr int kTxtStudioTag = 105;  // G A M E S
 
 constexpr Color kSkin = Color::Hex(0xf1c27d);
 constexpr Color kSteel = Color::Hex(0xc9d1d9);
@@ -73,10 +81,10 @@ void BuildSplashScreen(GameManager& gm, Transform* layer) {
              Color::White(), 12));
     Flat(Box("Guard", &card->transform(), Place::At({0.5f, 0.5f}, {0, -60}, {130, 26}),
              Color::White(), 12));
-    Outlined(Label("Studio", t, Place::At({0.5f, 0.41f}, {0, 0}, {900, 180}), "Legion", 140,
+    Outlined(Label("Studio", t, Place::At({0.5f, 0.41f}, {0, 0}, {900, 180}), kTxtStudio, 140,
                    Color::White(), true),
              8, deep);
-    Label("Tagline", t, Place::At({0.5f, 0.41f}, {0, -110}, {900, 70}), "G A M E S", 48,
+    Label("Tagline", t, Place::At({0.5f, 0.41f}, {0, -110}, {900, 70}), kTxtStudioTag, 48,
           Color::White().WithAlpha(0.9f), true);
     splash->gameObject().SetActive(false);
     gm.obj_SplashScreen = &splash->gameObject();
@@ -97,11 +105,11 @@ Image* LoadingBackdrop(const char* name, Transform* parent) {
              260));
     Flat(Box("HillFront", t, Place::At({0.5f, 0}, {0, 200}, {1500, 720}), Shade(back, 0.82f), 300));
 
-    Outlined(Label("Title", t, Place::At({0.5f, 0.68f}, {0, 0}, {1000, 240}), "LEGION", 190,
+    Outlined(Label("Title", t, Place::At({0.5f, 0.68f}, {0, 0}, {1000, 240}), kTxtTitle, 190,
                    Color::White(), true),
              10, Shade(back, 0.4f));
-    Outlined(Label("Subtitle", t, Place::At({0.5f, 0.68f}, {0, -150}, {1000, 90}),
-                   "GROW YOUR ARMY!", 62, palette::kCoin, true),
+    Outlined(Label("Subtitle", t, Place::At({0.5f, 0.68f}, {0, -150}, {1000, 90}), kTxtSubtitle, 62,
+                   palette::kCoin, true),
              5, Shade(back, 0.35f));
 
     GameObject* row = Panel("Soldiers", t, Place::At({0.5f, 0.38f}, {0, 0}, {1000, 300}));
@@ -125,7 +133,7 @@ Slider* LoadingBar(const char* name, Transform* backdrop) {
         track->outlineColor = Shade(palette::kLoadingTrack, 0.6f);
     }
     Outlined(Label("Loading", backdrop, Place::At({0.5f, kLoadingBarAnchorY}, {0, 80}, {600, 70}),
-                   "Loading...", 48, Color::White(), true),
+                   kTxtLoading, 48, Color::White(), true),
              4, Shade(palette::kLoadingBack, 0.4f));
     return bar;
 }
@@ -136,8 +144,7 @@ FormLoading* BuildLoadingScreen(Transform* formCanvas) {
     auto* form = loading->AddComponent<FormLoading>();
     form->sliderLoading = LoadingBar("sliderLoading", &loading->transform());
     form->loadingEase = LoadingBarCurve();
-    Label("Tip", &loading->transform(), Place::At({0.5f, 0.07f}, {0, 0}, {940, 110}),
-          "Tip: drag two equal soldiers together to merge them into a stronger one!", 38,
+    Label("Tip", &loading->transform(), Place::At({0.5f, 0.07f}, {0, 0}, {940, 140}), kTxtTip, 38,
           Color::White().WithAlpha(0.85f));
     return form;
 }

@@ -13,6 +13,12 @@
 
 namespace legion {
 
+namespace {
+// Text ids (assets/lang/language.csv).
+constexpr int kTxtLoading = 4;   // Loading...
+constexpr int kTxtToggleUI = 9;  // UI (developer button)
+}  // namespace
+
 void AddEngineModules(World& world) {
     EventSystem::Get(world);
     world.AddModule<PhysicsModule>();
@@ -64,15 +70,15 @@ SceneController* BuildSceneController(const char* name) {
     // The cover a full-screen ad comes up behind, under the black cover of scene changes.
     GameObject* ads = CanvasLayer("CanvasSmoothAds", 90, &root->transform());
     Image* smooth = Box("cg_SmoothAds", &ads->transform(), Place::Fill(), Color::Hex(0x101820));
-    Label("Text", &smooth->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {800, 120}), "Loading...",
+    Label("Text", &smooth->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {800, 120}), kTxtLoading,
           60);
     smooth->gameObject().SetActive(false);
     controller->cg_SmoothAds = smooth->gameObject().AddComponent<CanvasGroup>();
 
     // Developer: hides the interface; the controller shows it only when isCheatOn is set.
-    controller->btn_ToggleUI =
-        ButtonWithLabel("btn_ToggleUI", &block->transform(),
-                        Place::At({1, 0}, {-100, 100}, {150, 96}), Color::Hex(0x34495e), "UI", 44);
+    controller->btn_ToggleUI = ButtonWithLabel("btn_ToggleUI", &block->transform(),
+                                               Place::At({1, 0}, {-100, 100}, {150, 96}),
+                                               Color::Hex(0x34495e), kTxtToggleUI, 44);
     return controller;
 }
 

@@ -24,6 +24,7 @@
 #include "game/services/timer.h"
 #include "game/ui/end_level_reward.h"
 #include "game/ui/scene_controller.h"
+#include "game/localization/localize_object.h"
 
 namespace legion {
 
@@ -31,6 +32,7 @@ namespace {
 
 constexpr float kTickSeconds = 0.1f;          // IEUpdate, real time
 constexpr float kLanguageDelay = 0.5f;        // game time
+constexpr int kTxtLevel = 203;                // Level {0} (assets/lang/language.csv)
 constexpr float kOpeningChecksDelay = 0.25f;  // game time, after one frame
 constexpr float kRelayoutDelay = 0.25f;       // game time
 constexpr float kKeysSlideSeconds = 1.5f;
@@ -105,8 +107,7 @@ void FormMain::Show() {
             extra->transform().SetLocalScale(Vector3::One());
     }
 
-    if (Text* label = txt_Level.Get())
-        label->SetText("Level " + std::to_string(save->allLevelWin));
+    LocalizeObject::Localize(txt_Level.Get(), kTxtLevel, {std::to_string(save->allLevelWin)});
     // The key row waits off screen until the first key of a level comes in (CollectKey).
     for (int k = 0; k < 3; ++k) {
         SetActive(obj_Keys[static_cast<std::size_t>(k)], k < save->keyCollected);
@@ -164,6 +165,7 @@ void FormMain::Show() {
 }
 
 void FormMain::Start() {
+    CollectAllLocalizeObject();
     GameSave* save = DataManager::Record();
     if (!save)
         return;
@@ -430,7 +432,23 @@ Routine FormMain::IECheckOpenOnLevel(bool firstCall) {
     }
 }
 
+void FormMain::CollectAllLocalizeObject() {
+    textInPopup.clear();
+    std::vector<Transform*> open{&transform()};
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        if (auto* localized = t->gameObject().GetComponent<LocalizeObject>())
+            textInPopup.emplace_back(localized);
+        for (Transform* child : t->children())
+            open.push_back(child);
+    }
+}
+
 void FormMain::ChangeTextOnPopup() {
+    for (const Weak<LocalizeObject>& entry : textInPopup)
+        if (LocalizeObject* localized = entry.Get())
+            localized->SetLocalizeText();
     StartCoroutine(IEChangeTextOnPopup());
 }
 

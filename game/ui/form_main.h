@@ -31,6 +31,7 @@
 namespace legion {
 
 class ArmyShop;
+class LocalizeObject;
 class ParticleEffect;
 
 class FormMain : public Singleton<FormMain, MainScreen> {
@@ -82,6 +83,11 @@ class FormMain : public Singleton<FormMain, MainScreen> {
     Weak<GameObject> levelWrap;
     Weak<RectTransform> levelWrapRect;
 
+    // ---- localized texts ---------------------------------------------------------------------
+    // Every localized text of the screen (CollectAllLocalizeObject), re-filled after a language
+    // change (ChangeTextOnPopup).
+    std::vector<Weak<LocalizeObject>> textInPopup;
+
     // ---- advertisement placement -------------------------------------------------------------
     Weak<GameObject> admobNativeAdsHolderMain;  // taken from the scene controller at start
     Weak<GameObject> admobNativeAdsHolderStart, admobNativeAdsHolderInBattle,
@@ -107,6 +113,7 @@ class FormMain : public Singleton<FormMain, MainScreen> {
     void ShowFormMainAdsOnStart();
     void CheckOpenOnLevel();
     void ChangeTextOnPopup();
+    void CollectAllLocalizeObject();
     void CheckSignDailyMissionAndCollection() override;
     void UpdateLevelRiseAnimation();
     // The merge hint from the world point `from` to `to` (cell markers, say).

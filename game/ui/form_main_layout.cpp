@@ -3,6 +3,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/arena/army_shop.h"
 #include "game/core/particle_effect.h"
+#include "game/localization/localize_object.h"
 #include "game/ui/form_main.h"
 #include "game/ui/widgets.h"
 
@@ -20,13 +21,39 @@ constexpr Color kPurple = Color::Hex(0x8e44ad);
 constexpr Color kRed = Color::Hex(0xe04848);
 constexpr Color kGold = Color::Hex(0xffc83d);
 constexpr Color kDark = Color::Hex(0x34495e);
-constexpr float kSide = 150;  // side buttons, reference units
+constexpr float kSide = 150;        // side buttons, reference units
+constexpr float kSideCaption = 26;  // their captions' size
+
+// Text ids of the main screen (assets/lang/language.csv).
+constexpr int kTxtAd = 1;            // AD
+constexpr int kTxtFree = 2;          // FREE
+constexpr int kTxtPlay = 201;        // PLAY
+constexpr int kTxtSwipe = 202;       // SWIPE TO STEER
+constexpr int kTxtLevel = 203;       // Level {0}
+constexpr int kTxtSpin = 204;        // SPIN
+constexpr int kTxtSettings = 205;    // OPTIONS
+constexpr int kTxtMissions = 206;    // TASKS
+constexpr int kTxtLevelRise = 207;   // REWARDS
+constexpr int kTxtChallenge = 208;   // EVENT
+constexpr int kTxtBoss = 209;        // BOSS
+constexpr int kTxtCollection = 210;  // STATUE
+constexpr int kTxtLanguage = 211;    // EN: the current language's short name
+constexpr int kTxtMoreFun = 212;     // VIDEOS
+constexpr int kTxtMelee = 301;       // MELEE
+constexpr int kTxtRange = 302;       // RANGE
+constexpr int kTxtFight = 303;       // FIGHT
+constexpr int kTxtArmy = 304;        // ARMY
+constexpr int kTxtTapToBuy = 305;    // TAP TO BUY
 
 // A round side button with a caption under it; `mark` (may be null) receives its red dot.
 Button* SideButton(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
-                   Color color, const char* label, GameObject** mark = nullptr) {
+                   Color color, int label, GameObject** mark = nullptr) {
     Button* b = ButtonWithLabel(name, parent, Place::At(anchor, position, {kSide, kSide}), color,
-                                label, 34);
+                                label, kSideCaption);
+    // The caption may reach into the rim: the rim is drawn inside the face.
+    if (Transform* caption = b->transform().Find("Text"))
+        if (auto* rect = caption->gameObject().GetComponent<RectTransform>())
+            rect->sizeDelta = {6, 0};
     if (auto* face = b->GetComponent<Image>()) {
         face->cornerRadius = kSide * 0.3f;
         face->outlineWidth = 6;
@@ -50,14 +77,14 @@ struct ShopFaces {
     Text *freeCount, *price;
 };
 
-ShopFaces ShopButton(const char* name, Transform* parent, Vector2 position, const char* title) {
+ShopFaces ShopButton(const char* name, Transform* parent, Vector2 position, int title) {
     ShopFaces f{};
     Image* back = Box(name, parent, Place::At({0.5f, 0}, position, {330, 200}), kOrange, 40);
     back->outlineWidth = 6;
     back->outlineColor = Color::Hex(0x5a3d1e);
     f.button = back->gameObject().AddComponent<Button>();
     f.button->targetGraphic = back;
-    Label("Title", &back->transform(), Place::At({0.5f, 1}, {0, -45}, {300, 70}), title, 46,
+    Label("Title", &back->transform(), Place::At({0.5f, 1}, {0, -45}, {310, 70}), title, 40,
           Color::White(), true)
         ->raycastTarget = false;
     auto face = [&](const char* faceName, Color color) {
@@ -69,7 +96,7 @@ ShopFaces ShopButton(const char* name, Transform* parent, Vector2 position, cons
     Image* freeFace = face("obj_Free", kGreen);
     f.freeCount = Label("txt_countFree", &freeFace->transform(), Place::Fill(), "0", 44,
                         Color::White(), true);
-    Label("Caption", &freeFace->transform(), Place::At({0, 0.5f}, {70, 0}, {120, 70}), "FREE", 36,
+    Label("Caption", &freeFace->transform(), Place::At({0, 0.5f}, {90, 0}, {170, 80}), kTxtFree, 32,
           Color::White(), true);
     Image* goldFace = face("obj_UseGold", kDark);
     Box("Coin", &goldFace->transform(), Place::At({0, 0.5f}, {40, 0}, {56, 56}), kGold, 28)
@@ -77,7 +104,7 @@ ShopFaces ShopButton(const char* name, Transform* parent, Vector2 position, cons
     f.price = Label("txt_gold", &goldFace->transform(), Place::At({0.5f, 0.5f}, {25, 0}, {200, 70}),
                     "100", 44, Color::White(), true);
     Image* adsFace = face("obj_WatchAds", kPurple);
-    Label("Caption", &adsFace->transform(), Place::Fill(), "AD", 44, Color::White(), true);
+    Label("Caption", &adsFace->transform(), Place::Fill(), kTxtAd, 44, Color::White(), true);
     f.free = &freeFace->gameObject();
     f.gold = &goldFace->gameObject();
     f.ads = &adsFace->gameObject();
@@ -127,14 +154,15 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     Transform* t = &root->transform();
 
     // ---- level label and keys ----------------------------------------------------------------
-    Image* wrap = Box("Btn_TxtLevel_Cheat", t, Place::At({0.5f, 1}, {0, -230}, {420, 110}),
+    Image* wrap = Box("Btn_TxtLevel_Cheat", t, Place::At({0.5f, 1}, {0, -230}, {520, 110}),
                       Color::Black().WithAlpha(0.35f), 55);
     wrap->gameObject().AddComponent<Button>()->onClick.AddListener(
         [form] { form->Btn_TxtLevel_Cheat(); });
     form->levelWrap = &wrap->gameObject();
     form->levelWrapRect = wrap->gameObject().GetComponent<RectTransform>();
     form->txt_Level =
-        Label("txt_Level", &wrap->transform(), Place::Fill(), "Level 1", 66, Color::White(), true);
+        Label("txt_Level", &wrap->transform(), Place::Fill(), "", 60, Color::White(), true);
+    LocalizeObject::Localize(form->txt_Level.Get(), kTxtLevel, {"1"});
     form->txt_Level->outlineWidth = 4;
 
     GameObject* keys = Panel("CollectedKeys", t, Place::At({0.5f, 1}, {0, -340}, {300, 90}));
@@ -160,10 +188,9 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     Transform* m = &menu->transform();
 
     // ---- left column -------------------------------------------------------------------------
-    SideButton("Btn_Settings", m, {0, 1}, {110, -230}, kDark, "SET")->onClick.AddListener([form] {
-        form->Btn_Settings();
-    });
-    Button* spin = SideButton("Btn_LuckySpin", m, {0, 1}, {110, -450}, kPurple, "");
+    SideButton("Btn_Settings", m, {0, 1}, {110, -230}, kDark, kTxtSettings)
+        ->onClick.AddListener([form] { form->Btn_Settings(); });
+    Button* spin = SideButton("Btn_LuckySpin", m, {0, 1}, {110, -450}, kPurple, -1);
     spin->onClick.AddListener([form] { form->Btn_LuckySpin(); });
     Image* wheel =
         Box("spinImage", &spin->transform(), Place::At({0.5f, 0.5f}, {0, 10}, {96, 96}), kGold, 48);
@@ -171,9 +198,10 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     Box("Spoke", &wheel->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {90, 14}), kRed)
         ->raycastTarget = false;
     form->spinImageTransform = &wheel->gameObject();
-    form->obj_Spinable = &Label("obj_Spinable", &spin->transform(),
-                                Place::At({0.5f, 0}, {0, -24}, {200, 50}), "SPIN", 38, kGold, true)
-                              ->gameObject();
+    form->obj_Spinable =
+        &Label("obj_Spinable", &spin->transform(), Place::At({0.5f, 0}, {0, -24}, {220, 50}),
+               kTxtSpin, 34, kGold, true)
+             ->gameObject();
     Image* cooldown =
         Box("obj_Cooldown", &spin->transform(), Place::At({0.5f, 0}, {0, -24}, {170, 54}),
             Color::Black().WithAlpha(0.6f), 27);
@@ -183,48 +211,49 @@ FormMain* BuildFormMain(Transform* formCanvas) {
         Label("txt_Time", &cooldown->transform(), Place::Fill(), "10:00", 36, Color::White(), true);
     GameObject* missionMark = nullptr;
     Button* mission =
-        SideButton("Btn_DailyMission", m, {0, 1}, {110, -670}, kBlue, "TASK", &missionMark);
+        SideButton("Btn_DailyMission", m, {0, 1}, {110, -670}, kBlue, kTxtMissions, &missionMark);
     mission->onClick.AddListener([form] { form->Btn_DailyMission(); });
     form->obj_btnDailyMission = &mission->gameObject();
     form->obj_signDailymission = missionMark;
     form->cg_btnDailyMission = mission->gameObject().AddComponent<CanvasGroup>();
     GameObject* riseDot = nullptr;
-    Button* rise = SideButton("Btn_LevelRise", m, {0, 1}, {110, -890}, kGreen, "RISE", &riseDot);
+    Button* rise =
+        SideButton("Btn_LevelRise", m, {0, 1}, {110, -890}, kGreen, kTxtLevelRise, &riseDot);
     rise->onClick.AddListener([form] { form->Btn_LevelRise(); });
     form->obj_BtnLevelRise = &rise->gameObject();
     form->obj_DotBtnLevelRise = riseDot;
 
     // ---- right column ------------------------------------------------------------------------
-    Button* challenge = SideButton("Btn_LevelChallenge", m, {1, 1}, {-110, -230}, kOrange, "CHAL");
+    Button* challenge =
+        SideButton("Btn_LevelChallenge", m, {1, 1}, {-110, -230}, kOrange, kTxtChallenge);
     challenge->onClick.AddListener([form] { form->Btn_LevelChallenge(); });
     form->obj_btnDailyChallenge = &challenge->gameObject();
     GameObject* bossMark = nullptr;
-    Button* boss = SideButton("Btn_BossMode", m, {1, 1}, {-110, -450}, kRed, "BOSS", &bossMark);
+    Button* boss = SideButton("Btn_BossMode", m, {1, 1}, {-110, -450}, kRed, kTxtBoss, &bossMark);
     boss->onClick.AddListener([form] { form->Btn_BossMode(); });
     form->obj_ButtonBossFight = &boss->gameObject();
     form->obj_NotiBossFight = bossMark;
     boss->gameObject().SetActive(false);
     GameObject* collectionMark = nullptr;
     Button* collection = SideButton("Btn_Collection", m, {1, 1}, {-110, -670}, Color::Hex(0xb5651d),
-                                    "STATUE", &collectionMark);
+                                    kTxtCollection, &collectionMark);
     collection->onClick.AddListener([form] { form->Btn_Collection(); });
     form->obj_btnCollection = &collection->gameObject();
     form->obj_signCollection = collectionMark;
-    SideButton("Btn_Language", m, {1, 1}, {-110, -890}, kDark, "LANG")->onClick.AddListener([form] {
-        form->Btn_Language();
-    });
-    Button* moreFun = SideButton("Btn_MoreFun", m, {1, 1}, {-110, -1110}, kPurple, "FUN");
+    SideButton("Btn_Language", m, {1, 1}, {-110, -890}, kDark, kTxtLanguage)
+        ->onClick.AddListener([form] { form->Btn_Language(); });
+    Button* moreFun = SideButton("Btn_MoreFun", m, {1, 1}, {-110, -1110}, kPurple, kTxtMoreFun);
     moreFun->onClick.AddListener([form] { form->Btn_MoreFun(); });
     form->obj_BtnMoreFun = &moreFun->gameObject();
 
     // ---- the run: start button, prompt and swipe hint ----------------------------------------
     Button* start = ButtonWithLabel("Btn_Start", t, Place::At({0.5f, 0.18f}, {0, 0}, {560, 170}),
-                                    kGreen, "PLAY", 80);
+                                    kGreen, kTxtPlay, 80);
     start->onClick.AddListener([form] { form->Btn_Start(); });
     form->obj_btnStart = &start->gameObject();
     GameObject* prompt = Panel("SwipeHint", m, Place::At({0.5f, 0.27f}, {0, 0}, {700, 200}));
-    Label("Text", &prompt->transform(), Place::At({0.5f, 0}, {0, 62}, {700, 70}), "SWIPE TO STEER",
-          50, Color::White(), true)
+    Label("Text", &prompt->transform(), Place::At({0.5f, 0}, {0, 62}, {940, 70}), kTxtSwipe, 50,
+          Color::White(), true)
         ->outlineWidth = 3;
     Image* track = Box("Track", &prompt->transform(), Place::At({0.5f, 1}, {0, -60}, {420, 16}),
                        Color::White().WithAlpha(0.5f), 8);
@@ -239,7 +268,7 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     auto* shop = root->AddComponent<ArmyShop>();
     form->armyShop = shop;
     shop->obj_Battle = battle;
-    ShopFaces melee = ShopButton("Btn_BuyMelee", b, {-200, 190}, "MELEE");
+    ShopFaces melee = ShopButton("Btn_BuyMelee", b, {-200, 190}, kTxtMelee);
     melee.button->onClick.AddListener([form] { form->Btn_BuyMelee(); });
     form->obj_BuyMeleeButton = &melee.button->gameObject();
     shop->obj_BuyMeleeButton = &melee.button->gameObject();
@@ -248,7 +277,7 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     shop->obj_WatchAds_Melee = melee.ads;
     shop->txt_countFreeMelee = melee.freeCount;
     shop->txt_goldMelee = melee.price;
-    ShopFaces ranger = ShopButton("Btn_BuyRanger", b, {200, 190}, "RANGE");
+    ShopFaces ranger = ShopButton("Btn_BuyRanger", b, {200, 190}, kTxtRange);
     ranger.button->onClick.AddListener([form] { form->Btn_BuyRanger(); });
     form->obj_BuyRangeButton = &ranger.button->gameObject();
     shop->obj_FreeRanger = ranger.free;
@@ -257,7 +286,7 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     shop->txt_countFreeRanger = ranger.freeCount;
     shop->txt_GoldRanger = ranger.price;
     Button* fight = ButtonWithLabel("Btn_Fight", b, Place::At({0.5f, 0}, {0, 420}, {460, 150}),
-                                    kRed, "FIGHT", 72);
+                                    kRed, kTxtFight, 72);
     fight->onClick.AddListener([form] { form->Btn_Fight(); });
     form->obj_FightButton = &fight->gameObject();
     shop->obj_FightButton = &fight->gameObject();
@@ -268,8 +297,8 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     shop->txt_extraGold = Label("txt_extraGold", &extra->transform(),
                                 Place::At({0.5f, 0.5f}, {0, 0}, {190, 60}), "0", 40, kGold, true);
     extra->gameObject().SetActive(false);
-    ButtonWithLabel("Btn_AllCharacter", b, Place::At({0, 0}, {130, 420}, {200, 130}), kBlue, "ARMY",
-                    44)
+    ButtonWithLabel("Btn_AllCharacter", b, Place::At({0, 0}, {140, 420}, {230, 130}), kBlue,
+                    kTxtArmy, 40)
         ->onClick.AddListener([form] { form->Btn_AllCharacter(); });
     shop->showTutorial = [form](Vector3 from, Vector3 to) { form->ShowTutorial(from, to); };
     shop->moveNativeAdsToBattle = [form] { form->ShowBattleNativeAds(); };
@@ -278,7 +307,7 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     // ---- tutorials ---------------------------------------------------------------------------
     GameObject* buyTutorial = Panel("obj_BuyTutorial", b, Place::Fill());
     Label("Text", &buyTutorial->transform(), Place::At({0.5f, 0}, {-200, 520}, {600, 80}),
-          "TAP TO BUY", 54, Color::White(), true)
+          kTxtTapToBuy, 48, Color::White(), true)
         ->outlineWidth = 3;
     form->obj_BuyTutorial = buyTutorial;
     shop->obj_BuyTutorial = buyTutorial;

@@ -8,6 +8,7 @@
 #include "game/core/sound_manager.h"
 #include "game/core/util.h"
 #include "game/core/weak_object.h"
+#include "game/localization/localize_object.h"
 #include "game/services/firebase_manager.h"
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/fly_reward_spawner.h"
@@ -24,6 +25,9 @@ using namespace widgets;
 constexpr float kRowHeight = 2 * LevelReward::kMarkerStep;
 constexpr Color kGreen = Color::Hex(0x3cb44b);
 constexpr Color kPurple = Color::Hex(0x8e44ad);
+// Text ids (assets/lang/language.csv).
+constexpr int kTxtLocked = 3;        // LOCKED
+constexpr int kTxtLevelShort = 406;  // Lvl.{0}
 
 void Unblock() {
     if (SceneController* sc = SceneController::TryGet())
@@ -53,7 +57,7 @@ Prefab LevelReward::Template() {
             fill->fillMethod = FillMethod::Vertical;
             row->fillImage = fill;
             Text* current = Label("txt_currentLevel", &rail->transform(),
-                                  Place::At({0.5f, 0.5f}, {110, 0}, {170, 60}), "Lvl.", 36,
+                                  Place::At({0.5f, 0.5f}, {110, 0}, {170, 60}), "", 36,
                                   Color::Hex(0xd35400), true);
             row->txt_currentLevel = current;
             current->gameObject().SetActive(false);
@@ -81,7 +85,8 @@ Prefab LevelReward::Template() {
 
             Image* locked = Box("obj_CannotClaim", t, Place::At({1, 0.5f}, {-215, 0}, {400, 110}),
                                 Color::Hex(0x7f8c8d), 30);
-            Label("Text", &locked->transform(), Place::Fill(), "LOCKED", 44, Color::White(), true);
+            Label("Text", &locked->transform(), Place::Fill(), kTxtLocked, 44, Color::White(),
+                  true);
             row->obj_CannotClaim = &locked->gameObject();
             return go;
         }};
@@ -135,7 +140,7 @@ void LevelReward::Init(PopupLevelRise* owner, int index_, int level_, int coin_,
         const bool climbing = w > level - 4 && w < level;
         marker->gameObject().SetActive(climbing);
         if (climbing) {
-            marker->SetText("Lvl." + std::to_string(w));
+            LocalizeObject::Localize(marker, kTxtLevelShort, {std::to_string(w)});
             // One level below the milestone sits at the top of the row, three below at its foot.
             if (auto* rect = marker->GetComponent<RectTransform>())
                 rect->SetAnchoredPosition(

@@ -13,6 +13,13 @@
 namespace legion {
 
 namespace {
+// Text ids (assets/lang/language.csv).
+constexpr int kTxtTitle = 304;  // ARMY
+constexpr int kTxtMelee = 301;  // MELEE
+constexpr int kTxtRange = 302;  // RANGE
+}  // namespace
+
+namespace {
 constexpr int kColumns = 3;
 constexpr Vector2 kCell{250, 210};  // reference-screen units per row slot
 }  // namespace
@@ -24,15 +31,15 @@ Prefab PopupAllCharacter::Template() {
             GameObject* go = GameObject::Create("PopupAllCharacter", parent);
             auto* popup = go->AddComponent<PopupAllCharacter>();
             PopupPanel panel =
-                BuildPopupPanel(*popup, {"ARMY", Color::Hex(0x2d6cdf), Vector2(860, 1300)});
+                BuildPopupPanel(*popup, {kTxtTitle, Color::Hex(0x2d6cdf), Vector2(860, 1300)});
             Transform* table = &panel.table->transform();
-            auto tab = [&](const char* name, float x, Color color, const char* label) {
+            auto tab = [&](const char* name, float x, Color color, int label) {
                 Button* b = ButtonWithLabel(
-                    name, table, Place::At({0.5f, 1}, {x, -290}, {320, 110}), color, label, 52);
+                    name, table, Place::At({0.5f, 1}, {x, -290}, {320, 110}), color, label, 44);
                 return b;
             };
-            Button* melee = tab("Btn_Melee", -170, Color::Hex(0x3cb44b), "MELEE");
-            Button* range = tab("Btn_Range", 170, Color::Hex(0x3c8dd6), "RANGE");
+            Button* melee = tab("Btn_Melee", -170, Color::Hex(0x3cb44b), kTxtMelee);
+            Button* range = tab("Btn_Range", 170, Color::Hex(0x3c8dd6), kTxtRange);
             melee->onClick.AddListener([popup] { popup->Btn_Melee(); });
             range->onClick.AddListener([popup] { popup->Btn_Range(); });
             // The selected tab shows its "enable" face over the button.

@@ -4,8 +4,12 @@
 
 namespace legion {
 
+namespace {
+constexpr int kTxtTitle = 1102;  // BOSS FIGHT (assets/lang/language.csv)
+}  // namespace
+
 Prefab PopupBossMode::Template() {
-    return PopupTemplate<PopupBossMode>("PopupBossMode", {"BOSS FIGHT", Color::Hex(0x8b0000)});
+    return PopupTemplate<PopupBossMode>("PopupBossMode", {kTxtTitle, Color::Hex(0x8b0000)});
 }
 
 }  // namespace legion

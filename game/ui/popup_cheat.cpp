@@ -4,8 +4,12 @@
 
 namespace legion {
 
+namespace {
+constexpr int kTxtTitle = 907;  // CHEATS (assets/lang/language.csv)
+}  // namespace
+
 Prefab PopupCheat::Template() {
-    return PopupTemplate<PopupCheat>("PopupCheat", {"CHEATS", Color::Hex(0x34495e)});
+    return PopupTemplate<PopupCheat>("PopupCheat", {kTxtTitle, Color::Hex(0x34495e)});
 }
 
 }  // namespace legion

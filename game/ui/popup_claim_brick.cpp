@@ -4,9 +4,12 @@
 
 namespace legion {
 
+namespace {
+constexpr int kTxtTitle = 1002;  // CLAIM BRICKS (assets/lang/language.csv)
+}  // namespace
+
 Prefab PopupClaimBrick::Template() {
-    return PopupTemplate<PopupClaimBrick>("PopupClaimBrick",
-                                          {"CLAIM BRICKS", Color::Hex(0xb5651d)});
+    return PopupTemplate<PopupClaimBrick>("PopupClaimBrick", {kTxtTitle, Color::Hex(0xb5651d)});
 }
 
 }  // namespace legion

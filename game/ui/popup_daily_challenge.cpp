@@ -4,9 +4,13 @@
 
 namespace legion {
 
+namespace {
+constexpr int kTxtTitle = 1101;  // DAILY CHALLENGE (assets/lang/language.csv)
+}  // namespace
+
 Prefab PopupDailyChallenge::Template() {
     return PopupTemplate<PopupDailyChallenge>("PopupDailyChallenge",
-                                              {"DAILY CHALLENGE", Color::Hex(0xc0392b)});
+                                              {kTxtTitle, Color::Hex(0xc0392b)});
 }
 
 }  // namespace legion

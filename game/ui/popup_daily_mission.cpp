@@ -4,9 +4,12 @@
 
 namespace legion {
 
+namespace {
+constexpr int kTxtTitle = 701;  // DAILY MISSIONS (assets/lang/language.csv)
+}  // namespace
+
 Prefab PopupDailyMission::Template() {
-    return PopupTemplate<PopupDailyMission>("PopupDailyMission",
-                                            {"DAILY MISSIONS", Color::Hex(0x16a085)});
+    return PopupTemplate<PopupDailyMission>("PopupDailyMission", {kTxtTitle, Color::Hex(0x16a085)});
 }
 
 }  // namespace legion

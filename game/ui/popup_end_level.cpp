@@ -17,6 +17,7 @@
 #include "game/core/weak_object.h"
 #include "game/data/saturating.h"
 #include "game/services/timer.h"
+#include "game/localization/localize_object.h"
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/end_level_reward.h"
 #include "game/ui/fly_reward_spawner.h"
@@ -27,6 +28,12 @@
 namespace legion {
 
 namespace {
+
+// Text ids (assets/lang/language.csv).
+constexpr int kTxtTitle = 401;   // VICTORY
+constexpr int kTxtDefeat = 402;  // DEFEAT
+constexpr int kTxtAd = 1;        // AD
+constexpr int kTxtNoThanks = 6;  // NO THANKS
 
 using namespace widgets;
 
@@ -91,12 +98,12 @@ Text* ClaimButtonIn(Transform* group, PopupEndLevel* popup) {
     Button* claim = ButtonWithLabel("Btn_Claim", group, Place::At({0.5f, 0.5f}, {0, 0}, {560, 150}),
                                     kWinColour, "", 50);
     claim->onClick.AddListener([popup] { popup->ClaimButton(); });
-    Image* ad = Box("AdMark", &claim->transform(), Place::At({0, 0.5f}, {70, 0}, {90, 70}),
+    Image* ad = Box("AdMark", &claim->transform(), Place::At({0, 0.5f}, {80, 0}, {130, 70}),
                     Color::Hex(0x8e44ad), 20);
     ad->raycastTarget = false;
-    Label("Text", &ad->transform(), Place::Fill(), "AD", 36, Color::White(), true);
+    Label("Text", &ad->transform(), Place::Fill(), kTxtAd, 32, Color::White(), true);
     Text* gold = GoldLine("goldInClaimButton", &claim->transform(),
-                          Place::At({0.5f, 0.5f}, {50, 0}, {380, 100}), 64);
+                          Place::At({0.5f, 0.5f}, {70, 0}, {360, 100}), 64);
     gold->color = Color::White();
     return gold;
 }
@@ -110,14 +117,15 @@ Prefab PopupEndLevel::Template() {
         "PopupEndLevel", [](Transform* parent) {
             GameObject* go = GameObject::Create("PopupEndLevel", parent);
             auto* popup = go->AddComponent<PopupEndLevel>();
-            PopupPanel panel = BuildPopupPanel(*popup, {"VICTORY", kWinColour, {900, 1150}});
+            PopupPanel panel = BuildPopupPanel(*popup, {kTxtTitle, kWinColour, {900, 1150}});
             // The way on is the claim or the no-thanks button; a plain close would leave the level.
             if (panel.close)
                 panel.close->gameObject().SetActive(false);
             Transform* table = &panel.table->transform();
             popup->victoryTitleObj = &panel.title->gameObject();
-            Text* lose = Label("txt_Defeat", panel.title->transform().parent(), Place::Fill(),
-                               "DEFEAT", 76, Color::White(), true);
+            Text* lose = Label("txt_Defeat", panel.title->transform().parent(), Place::Fill(), "",
+                               76, Color::White(), true);
+            LocalizeObject::Localize(lose, kTxtDefeat, {}, true);
             lose->outlineWidth = 4;
             popup->loseTitleObj = &lose->gameObject();
 
@@ -170,7 +178,7 @@ Prefab PopupEndLevel::Template() {
 
             Button* noThanks =
                 ButtonWithLabel("Btn_NoThanks", table, Place::At({0.5f, 0}, {0, 140}, {420, 110}),
-                                Color::Hex(0x7f8c8d), "NO THANKS", 46);
+                                Color::Hex(0x7f8c8d), kTxtNoThanks, 46);
             noThanks->onClick.AddListener([popup] { popup->NoThanksButton(); });
             popup->noThanksButtonObj = &noThanks->gameObject();
             noThanks->gameObject().SetActive(false);

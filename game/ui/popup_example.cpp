@@ -4,8 +4,12 @@
 
 namespace legion {
 
+namespace {
+constexpr int kTxtTitle = 906;  // EXAMPLE (assets/lang/language.csv)
+}  // namespace
+
 Prefab PopupExample::Template() {
-    return PopupTemplate<PopupExample>("PopupExample", {"EXAMPLE", Color::Hex(0x7a7a7a)});
+    return PopupTemplate<PopupExample>("PopupExample", {kTxtTitle, Color::Hex(0x7a7a7a)});
 }
 
 }  // namespace legion

@@ -3,35 +3,40 @@
 #include "engine/ui/graphic.h"
 #include "game/arena/army_shop.h"
 #include "game/core/data_manager.h"
-#include "game/ui/scene_controller.h"
 #include "game/core/sound_manager.h"
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/gold.h"
 #include "game/ui/popup_panel.h"
+#include "game/ui/scene_controller.h"
 #include "game/ui/widgets.h"
 
 namespace legion {
 
+namespace {
+// Text ids (assets/lang/language.csv).
+constexpr int kTxtTitle = 504;  // EXTRA COINS
+constexpr int kTxtCollect = 7;  // COLLECT
+}  // namespace
+
 Prefab PopupExtraCoin::Template() {
-    return Prefab{
-        "PopupExtraCoin", [](Transform* parent) {
-            using namespace widgets;
-            GameObject* go = GameObject::Create("PopupExtraCoin", parent);
-            auto* popup = go->AddComponent<PopupExtraCoin>();
-            PopupPanel panel = BuildPopupPanel(*popup, {"EXTRA COINS", Color::Hex(0xe0a100)});
-            Transform* table = &panel.table->transform();
-            popup->txt_Reward =
-                Label("txt_Reward", table, Place::At({0.5f, 0.5f}, {0, 60}, {600, 140}), "0", 96,
-                      Color::Hex(0xe0a100), true);
-            Button* collect =
-                ButtonWithLabel("Btn_Collect", table, Place::At({0.5f, 0}, {0, 180}, {480, 150}),
-                                Color::Hex(0x3cb44b), "COLLECT", 64);
-            collect->onClick.AddListener([popup] { popup->Btn_Collect(); });
-            // The shared close button hides the offer too.
-            panel.close->onClick.RemoveAllListeners();
-            panel.close->onClick.AddListener([popup] { popup->Btn_Close(); });
-            return go;
-        }};
+    return Prefab{"PopupExtraCoin", [](Transform* parent) {
+                      using namespace widgets;
+                      GameObject* go = GameObject::Create("PopupExtraCoin", parent);
+                      auto* popup = go->AddComponent<PopupExtraCoin>();
+                      PopupPanel panel = BuildPopupPanel(*popup, {kTxtTitle, Color::Hex(0xe0a100)});
+                      Transform* table = &panel.table->transform();
+                      popup->txt_Reward =
+                          Label("txt_Reward", table, Place::At({0.5f, 0.5f}, {0, 60}, {600, 140}),
+                                "0", 96, Color::Hex(0xe0a100), true);
+                      Button* collect = ButtonWithLabel("Btn_Collect", table,
+                                                        Place::At({0.5f, 0}, {0, 180}, {480, 150}),
+                                                        Color::Hex(0x3cb44b), kTxtCollect, 58);
+                      collect->onClick.AddListener([popup] { popup->Btn_Collect(); });
+                      // The shared close button hides the offer too.
+                      panel.close->onClick.RemoveAllListeners();
+                      panel.close->onClick.AddListener([popup] { popup->Btn_Close(); });
+                      return go;
+                  }};
 }
 
 void PopupExtraCoin::Show() {

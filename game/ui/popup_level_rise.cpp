@@ -20,6 +20,10 @@
 namespace legion {
 
 namespace {
+constexpr int kTxtTitle = 405;  // LEVEL RISE (assets/lang/language.csv)
+}  // namespace
+
+namespace {
 
 using namespace widgets;
 
@@ -47,7 +51,7 @@ Prefab PopupLevelRise::Template() {
                       GameObject* go = GameObject::Create("PopupLevelRise", parent);
                       auto* popup = go->AddComponent<PopupLevelRise>();
                       PopupPanel panel =
-                          BuildPopupPanel(*popup, {"LEVEL RISE", Color::Hex(0x8e44ad), kPanelSize});
+                          BuildPopupPanel(*popup, {kTxtTitle, Color::Hex(0x8e44ad), kPanelSize});
                       if (panel.close) {
                           panel.close->onClick.RemoveAllListeners();
                           panel.close->onClick.AddListener([popup] { popup->Btn_Close(); });

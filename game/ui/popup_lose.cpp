@@ -10,21 +10,27 @@
 
 namespace legion {
 
+namespace {
+// Text ids (assets/lang/language.csv).
+constexpr int kTxtTitle = 403;     // TRY AGAIN
+constexpr int kTxtLostArmy = 404;  // Your army was lost on the road.
+}  // namespace
+
 Prefab PopupLose::Template() {
-    return Prefab{
-        "PopupLose", [](Transform* parent) {
-            using namespace widgets;
-            GameObject* go = GameObject::Create("PopupLose", parent);
-            auto* popup = go->AddComponent<PopupLose>();
-            PopupPanel panel = BuildPopupPanel(*popup, {"TRY AGAIN", Color::Hex(0xd64545)});
-            Transform* table = &panel.table->transform();
-            Label("Text", table, Place::At({0.5f, 0.5f}, {0, 120}, {700, 220}),
-                  "Your army was lost on the road.", 56, Color::Hex(0x5a3d1e), true);
-            ButtonWithLabel("Btn_TryAgain", table, Place::At({0.5f, 0}, {0, 200}, {520, 160}),
-                            Color::Hex(0x3cb44b), "TRY AGAIN", 64)
-                ->onClick.AddListener([popup] { popup->Btn_TryAgain(); });
-            return go;
-        }};
+    return Prefab{"PopupLose", [](Transform* parent) {
+                      using namespace widgets;
+                      GameObject* go = GameObject::Create("PopupLose", parent);
+                      auto* popup = go->AddComponent<PopupLose>();
+                      PopupPanel panel = BuildPopupPanel(*popup, {kTxtTitle, Color::Hex(0xd64545)});
+                      Transform* table = &panel.table->transform();
+                      Label("Text", table, Place::At({0.5f, 0.5f}, {0, 120}, {700, 220}),
+                            kTxtLostArmy, 56, Color::Hex(0x5a3d1e), true);
+                      ButtonWithLabel("Btn_TryAgain", table,
+                                      Place::At({0.5f, 0}, {0, 200}, {520, 160}),
+                                      Color::Hex(0x3cb44b), kTxtTitle, 64)
+                          ->onClick.AddListener([popup] { popup->Btn_TryAgain(); });
+                      return go;
+                  }};
 }
 
 void PopupLose::Show() {

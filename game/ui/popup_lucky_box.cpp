@@ -8,11 +8,20 @@
 #include "game/core/util.h"
 #include "game/core/weak_object.h"
 #include "game/data/saturating.h"
+#include "game/localization/localize_object.h"
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/popup_panel.h"
 #include "game/ui/widgets.h"
 
 namespace legion {
+
+namespace {
+// Text ids (assets/lang/language.csv).
+constexpr int kTxtTitle = 501;      // LUCKY BOX
+constexpr int kTxtBestPrize = 502;  // Best prize {0}
+constexpr int kTxtMoreKeys = 503;   // +3 KEYS
+constexpr int kTxtContinue = 5;     // CONTINUE
+}  // namespace
 
 void Box::SetGoldAmount(int amount) {
     goldAmount_ = amount;
@@ -40,7 +49,7 @@ void Box::Btn_OpenBox() {
 
 Prefab PopupLuckyBox::Template() {
     return PopupTemplate<PopupLuckyBox>(
-        "PopupLuckyBox", {"LUCKY BOX", Color::Hex(0xb5651d), {900, 1300}},
+        "PopupLuckyBox", {kTxtTitle, Color::Hex(0xb5651d), {900, 1300}},
         [](PopupLuckyBox& popup, PopupPanel& panel) {
             using namespace widgets;
             panel.close->gameObject().SetActive(false);  // the way out is Continue
@@ -80,7 +89,7 @@ Prefab PopupLuckyBox::Template() {
             }
             Button* more =
                 ButtonWithLabel("Btn_GetMore", table, Place::At({0.5f, 0}, {-210, 150}, {380, 140}),
-                                Color::Hex(0xe67e22), "+3 KEYS", 52);
+                                Color::Hex(0xe67e22), kTxtMoreKeys, 52);
             more->onClick.AddListener([&popup] { popup.Btn_GetMore(); });
             popup.obj_BtnGetMoreEnable = &more->gameObject();
             popup.obj_BtnGetMoreDisable =
@@ -89,7 +98,7 @@ Prefab PopupLuckyBox::Template() {
                      ->gameObject();
             Button* next =
                 ButtonWithLabel("Btn_Continue", table, Place::At({0.5f, 0}, {210, 150}, {380, 140}),
-                                Color::Hex(0x3cb44b), "CONTINUE", 52);
+                                Color::Hex(0x3cb44b), kTxtContinue, 52);
             next->onClick.AddListener([&popup] { popup.Btn_Continue(); });
             popup.obj_BtnContinue = &next->gameObject();
         });
@@ -104,8 +113,8 @@ void PopupLuckyBox::Show() {
         save ? std::int64_t{save->countBuyMeleeGold} + save->countBuyRangerGold : 0;
     const std::int64_t scale = Constant::PRICE_STEP * bought + Constant::PRICE_BASE * 2;
     bestPrice = ClampToInt(scale * 5 / 2);
-    if (Text* t = bestPriceTMP.Get())
-        t->SetText("Best prize " + Util::LargeNumberConvert(bestPrice, TextColor::yellow));
+    LocalizeObject::Localize(bestPriceTMP.Get(), kTxtBestPrize,
+                             {Util::LargeNumberConvert(bestPrice, TextColor::yellow)});
     Util::Shuffle(rewardPercent);
     for (std::size_t i = 0; i < boxes.size(); ++i)
         if (legion::Box* box = boxes[i].Get()) {

@@ -4,8 +4,12 @@
 
 namespace legion {
 
+namespace {
+constexpr int kTxtTitle = 801;  // LUCKY SPIN (assets/lang/language.csv)
+}  // namespace
+
 Prefab PopupLuckySpin::Template() {
-    return PopupTemplate<PopupLuckySpin>("PopupLuckySpin", {"LUCKY SPIN", Color::Hex(0xe0a100)});
+    return PopupTemplate<PopupLuckySpin>("PopupLuckySpin", {kTxtTitle, Color::Hex(0xe0a100)});
 }
 
 }  // namespace legion

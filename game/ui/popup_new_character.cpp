@@ -9,26 +9,33 @@
 
 namespace legion {
 
+namespace {
+// Text ids (assets/lang/language.csv).
+constexpr int kTxtTitle = 310;   // NEW SOLDIER
+constexpr int kTxtHp = 311;      // HP
+constexpr int kTxtDamage = 312;  // DAMAGE
+}  // namespace
+
 Prefab PopupNewCharacter::Template() {
-    return Prefab{
-        "PopupNewCharacter", [](Transform* parent) {
-            using namespace widgets;
-            GameObject* go = GameObject::Create("PopupNewCharacter", parent);
-            auto* popup = go->AddComponent<PopupNewCharacter>();
-            PopupPanel panel = BuildPopupPanel(*popup, {"NEW SOLDIER", Color::Hex(0x2980b9)});
-            Transform* table = &panel.table->transform();
-            popup->icon = Box("icon", table, Place::At({0.5f, 0.5f}, {0, 80}, {320, 320}),
-                              Color::White(), 32);
-            Label("txt_HP", table, Place::At({0.3f, 0}, {0, 300}, {300, 60}), "HP", 44,
-                  Color::Hex(0x2e7d32), true);
-            Label("txt_Damage", table, Place::At({0.7f, 0}, {0, 300}, {300, 60}), "DAMAGE", 44,
-                  Color::Hex(0xc62828), true);
-            popup->hp = Label("hp", table, Place::At({0.3f, 0}, {0, 220}, {300, 80}), "0", 64,
-                              Color::Hex(0x2e7d32), true);
-            popup->damage = Label("damage", table, Place::At({0.7f, 0}, {0, 220}, {300, 80}), "0",
-                                  64, Color::Hex(0xc62828), true);
-            return go;
-        }};
+    return Prefab{"PopupNewCharacter", [](Transform* parent) {
+                      using namespace widgets;
+                      GameObject* go = GameObject::Create("PopupNewCharacter", parent);
+                      auto* popup = go->AddComponent<PopupNewCharacter>();
+                      PopupPanel panel = BuildPopupPanel(*popup, {kTxtTitle, Color::Hex(0x2980b9)});
+                      Transform* table = &panel.table->transform();
+                      popup->icon = Box("icon", table, Place::At({0.5f, 0.5f}, {0, 80}, {320, 320}),
+                                        Color::White(), 32);
+                      Label("txt_HP", table, Place::At({0.3f, 0}, {0, 300}, {340, 60}), kTxtHp, 40,
+                            Color::Hex(0x2e7d32), true);
+                      Label("txt_Damage", table, Place::At({0.7f, 0}, {0, 300}, {340, 60}),
+                            kTxtDamage, 40, Color::Hex(0xc62828), true);
+                      popup->hp = Label("hp", table, Place::At({0.3f, 0}, {0, 220}, {300, 80}), "0",
+                                        64, Color::Hex(0x2e7d32), true);
+                      popup->damage =
+                          Label("damage", table, Place::At({0.7f, 0}, {0, 220}, {300, 80}), "0", 64,
+                                Color::Hex(0xc62828), true);
+                      return go;
+                  }};
 }
 
 void PopupNewCharacter::Init(SoldierType soldierType, int level) {

@@ -4,8 +4,12 @@
 
 namespace legion {
 
+namespace {
+constexpr int kTxtTitle = 905;  // NO INTERNET (assets/lang/language.csv)
+}  // namespace
+
 Prefab PopupNoInternet::Template() {
-    return PopupTemplate<PopupNoInternet>("PopupNoInternet", {"NO INTERNET", Color::Hex(0x6b6b6b)});
+    return PopupTemplate<PopupNoInternet>("PopupNoInternet", {kTxtTitle, Color::Hex(0x6b6b6b)});
 }
 
 }  // namespace legion

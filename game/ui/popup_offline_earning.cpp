@@ -4,9 +4,13 @@
 
 namespace legion {
 
+namespace {
+constexpr int kTxtTitle = 901;  // OFFLINE EARNING (assets/lang/language.csv)
+}  // namespace
+
 Prefab PopupOfflineEarning::Template() {
     return PopupTemplate<PopupOfflineEarning>("PopupOfflineEarning",
-                                              {"OFFLINE EARNING", Color::Hex(0x27ae60)});
+                                              {kTxtTitle, Color::Hex(0x27ae60)});
 }
 
 }  // namespace legion

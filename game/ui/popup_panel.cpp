@@ -1,5 +1,6 @@
 #include "game/ui/popup_panel.h"
 
+#include "game/localization/localize_object.h"
 #include "game/ui/widgets.h"
 
 namespace legion {
@@ -33,7 +34,8 @@ PopupPanel BuildPopupPanel(PopupBase& popup, const PopupLook& look) {
                       Place::At({0.5f, 1}, {0, -kBand * 0.5f - 24}, {look.size.x - 64, kBand}),
                       look.accent, kBand * 0.4f);
     panel.title =
-        Label("txt_Title", &band->transform(), Place::Fill(), look.title, 76, Color::White(), true);
+        Label("txt_Title", &band->transform(), Place::Fill(), "", 68, Color::White(), true);
+    LocalizeObject::Localize(panel.title, look.titleId, {}, true);
     panel.title->outlineWidth = 4;
     panel.title->outlineColor = Color::Black().WithAlpha(0.5f);
 

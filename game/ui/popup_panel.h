@@ -3,7 +3,7 @@
 // "Btn_Close" wired to the popup's Close().
 //
 //     Prefab PopupRateGame::Template() {
-//         return PopupTemplate<PopupRateGame>("PopupRateGame", {"RATE US", Color::Hex(0xf39c12)},
+//         return PopupTemplate<PopupRateGame>("PopupRateGame", {kTxtTitle, Color::Hex(0xf39c12)},
 //             [](PopupRateGame& popup, PopupPanel& panel) { ... widgets on panel.table ... });
 //     }
 #pragma once
@@ -18,7 +18,7 @@
 namespace legion {
 
 struct PopupLook {
-    std::string title;
+    int titleId = -1;                     // the title's text id (assets/lang/language.csv)
     Color accent = Color::Hex(0x2d6cdf);  // the title band
     Vector2 size{860, 1000};              // the panel, reference-screen units
 };

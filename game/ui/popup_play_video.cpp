@@ -4,8 +4,12 @@
 
 namespace legion {
 
+namespace {
+constexpr int kTxtTitle = 902;  // VIDEOS (assets/lang/language.csv)
+}  // namespace
+
 Prefab PopupPlayVideo::Template() {
-    return PopupTemplate<PopupPlayVideo>("PopupPlayVideo", {"VIDEOS", Color::Hex(0x2c3e50)});
+    return PopupTemplate<PopupPlayVideo>("PopupPlayVideo", {kTxtTitle, Color::Hex(0x2c3e50)});
 }
 
 }  // namespace legion

@@ -4,8 +4,12 @@
 
 namespace legion {
 
+namespace {
+constexpr int kTxtTitle = 903;  // RATE US (assets/lang/language.csv)
+}  // namespace
+
 Prefab PopupRateGame::Template() {
-    return PopupTemplate<PopupRateGame>("PopupRateGame", {"RATE US", Color::Hex(0xf39c12)});
+    return PopupTemplate<PopupRateGame>("PopupRateGame", {kTxtTitle, Color::Hex(0xf39c12)});
 }
 
 }  // namespace legion

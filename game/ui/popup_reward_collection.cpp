@@ -4,9 +4,13 @@
 
 namespace legion {
 
+namespace {
+constexpr int kTxtTitle = 1001;  // STATUE DONE (assets/lang/language.csv)
+}  // namespace
+
 Prefab PopupRewardCollection::Template() {
     return PopupTemplate<PopupRewardCollection>("PopupRewardCollection",
-                                                {"STATUE DONE", Color::Hex(0xd4a017)});
+                                                {kTxtTitle, Color::Hex(0xd4a017)});
 }
 
 void PopupRewardCollection::ShowReward(int statue) {

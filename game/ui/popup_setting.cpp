@@ -4,8 +4,12 @@
 
 namespace legion {
 
+namespace {
+constexpr int kTxtTitle = 904;  // SETTINGS (assets/lang/language.csv)
+}  // namespace
+
 Prefab PopupSetting::Template() {
-    return PopupTemplate<PopupSetting>("PopupSetting", {"SETTINGS", Color::Hex(0x4a6d8c)});
+    return PopupTemplate<PopupSetting>("PopupSetting", {kTxtTitle, Color::Hex(0x4a6d8c)});
 }
 
 }  // namespace legion

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/palette.h"
+#include "game/localization/localize_object.h"
 
 namespace legion::widgets {
 
@@ -62,6 +63,21 @@ Button* ButtonWithLabel(const std::string& name, Transform* parent, const Place&
         Label("Text", &face->transform(), Place::Fill(), label, fontSize, Color::White(), true);
     caption->outlineWidth = std::max(2.0f, fontSize * 0.06f);
     caption->outlineColor = palette::Shade(color, 0.45f);
+    return b;
+}
+
+Text* Label(const std::string& name, Transform* parent, const Place& place, int textId,
+            float fontSize, Color color, bool bold) {
+    Text* t = Label(name, parent, place, std::string(), fontSize, color, bold);
+    LocalizeObject::Localize(t, textId);
+    return t;
+}
+
+Button* ButtonWithLabel(const std::string& name, Transform* parent, const Place& place, Color color,
+                        int textId, float fontSize) {
+    Button* b = ButtonWithLabel(name, parent, place, color, std::string(), fontSize);
+    if (Transform* caption = b->transform().Find("Text"))
+        LocalizeObject::Localize(caption->gameObject().GetComponent<Text>(), textId);
     return b;
 }
 

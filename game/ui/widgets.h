@@ -33,6 +33,13 @@ Text* Label(const std::string& name, Transform* parent, const Place& place, cons
             float fontSize, Color color = Color::White(), bool bold = false);
 Button* ButtonWithLabel(const std::string& name, Transform* parent, const Place& place, Color color,
                         const std::string& label, float fontSize);
+// The same with a text id: the caption comes from the language table (LocalizeObject) and
+// follows every language change. Words the player reads always come this way; the string
+// forms are for numbers and symbols.
+Text* Label(const std::string& name, Transform* parent, const Place& place, int textId,
+            float fontSize, Color color = Color::White(), bool bold = false);
+Button* ButtonWithLabel(const std::string& name, Transform* parent, const Place& place, Color color,
+                        int textId, float fontSize);
 Slider* Bar(const std::string& name, Transform* parent, const Place& place, Color back, Color fill);
 
 }  // namespace legion::widgets

@@ -45,6 +45,7 @@ class Openers : public MainSceneTest, public ::testing::WithParamInterface<Opene
 
 TEST_P(Openers, ShowThePopupWithItsCountersAndAds) {
     const OpenerCase& c = GetParam();
+    const int openedBefore = Count("popup", c.popup);  // the first start's language question
     controller->isBossMode = c.bossMode;
     controller->isLevelBonus = c.levelBonus;
     Canvas* gold = controller->gold->canvas.Get();
@@ -64,7 +65,7 @@ TEST_P(Openers, ShowThePopupWithItsCountersAndAds) {
         EXPECT_EQ(max->mrecShown, c.ads != Ads::HideMrecThenBanner);
     }
 
-    EXPECT_EQ(Count("popup", c.popup), 2);
+    EXPECT_EQ(Count("popup", c.popup), openedBefore + 2);
     Transform& popups = controller->canvasPopup->transform();
     ASSERT_GT(popups.childCount(), 0);
     GameObject& front = popups.GetChild(popups.childCount() - 1)->gameObject();
