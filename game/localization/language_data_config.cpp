@@ -23,13 +23,13 @@ const LanguageFont* KnownFace(std::string_view name) {
     return nullptr;
 }
 
-bool ParseId(std::string_view text, int& out) {
+}  // namespace
+
+bool ParseTextId(std::string_view text, int& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
-
-}  // namespace
 
 SystemLanguage LanguageDataConfig::GetLanguage(SystemLanguage systemLanguage) const {
     bool offered =
@@ -74,7 +74,7 @@ std::string LanguageDataConfig::ApplyCsv(std::string_view csv, std::string_view 
         if (idCell == row.end() || idCell->second.empty())
             continue;
         int id = 0;
-        if (!ParseId(idCell->second, id))
+        if (!ParseTextId(idCell->second, id))
             return std::string(source) + ": row \"" + idCell->second + "\": id: not a whole number";
         if (id == -1)
             continue;

@@ -86,6 +86,9 @@ class LanguageDataConfig {
                            std::function<void(const std::string& error)> done);
 };
 
+// A text id cell: a whole decimal number and nothing else (no sign but "-", no spaces).
+bool ParseTextId(std::string_view text, int& out);
+
 // Reads the language setup (offered languages, sheet tab, fonts) and the language table into
 // `config`. Returns an empty text, or what is wrong naming the file, entry and field; whatever
 // could be read is kept (English is always offered, so the game can always show texts).

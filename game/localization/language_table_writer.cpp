@@ -1,7 +1,6 @@
 #include "game/localization/language_table_writer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 
 #include "game/localization/a_baking_sheet.h"
@@ -16,12 +15,6 @@ const LanguageContainer* Container(const LanguageDataConfig& config, SystemLangu
         if (c.language == language)
             return &c;
     return nullptr;
-}
-
-bool ParseId(std::string_view text, int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
 }
 
 // A cell as the readers read it back: quoted when it must be, a space at an edge written "|".
@@ -96,8 +89,8 @@ std::string WriteLanguageTable(std::string_view original, const LanguageDataConf
         copied = rec.end;
         const std::string_view raw = original.substr(rec.begin, rec.end - rec.begin);
         int id = 0;
-        const bool isRow =
-            r > 0 && idColumn < rec.fields.size() && ParseId(rec.fields[idColumn], id) && id != -1;
+        const bool isRow = r > 0 && idColumn < rec.fields.size() &&
+                           ParseTextId(rec.fields[idColumn], id) && id != -1;
         if (r == 0) {
             result += rec.fields == header ? std::string(raw) : HeaderLine(header);
             continue;

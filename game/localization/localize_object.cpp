@@ -51,4 +51,24 @@ LocalizeObject* LocalizeObject::Localize(Text* widget, int textId, std::vector<s
     return lo;
 }
 
+std::vector<Weak<LocalizeObject>> LocalizeObject::CollectUnder(Transform& root) {
+    std::vector<Weak<LocalizeObject>> found;
+    std::vector<Transform*> open{&root};
+    while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        if (auto* localized = t->gameObject().GetComponent<LocalizeObject>())
+            found.emplace_back(localized);
+        for (Transform* child : t->children())
+            open.push_back(child);
+    }
+    return found;
+}
+
+void LocalizeObject::Refresh(const std::vector<Weak<LocalizeObject>>& entries) {
+    for (const Weak<LocalizeObject>& entry : entries)
+        if (LocalizeObject* localized = entry.Get())
+            localized->SetLocalizeText();
+}
+
 }  // namespace legion

@@ -36,6 +36,11 @@ class LocalizeObject : public Component {
     // one it has) and fills it at once. Returns the component, or nullptr for no widget.
     static LocalizeObject* Localize(Text* widget, int textId, std::vector<std::string> args = {},
                                     bool isTitle = false);
+    // Every LocalizeObject on `root` and below it, active or not: a screen's list of texts to
+    // re-fill after a language change.
+    static std::vector<Weak<LocalizeObject>> CollectUnder(Transform& root);
+    // SetLocalizeText on each entry still alive.
+    static void Refresh(const std::vector<Weak<LocalizeObject>>& entries);
 };
 
 }  // namespace legion

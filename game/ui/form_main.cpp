@@ -20,11 +20,11 @@
 #include "game/core/sound_manager.h"
 #include "game/core/weak_object.h"
 #include "game/data/saturating.h"
+#include "game/localization/localize_object.h"
 #include "game/services/game_environment.h"
 #include "game/services/timer.h"
 #include "game/ui/end_level_reward.h"
 #include "game/ui/scene_controller.h"
-#include "game/localization/localize_object.h"
 
 namespace legion {
 
@@ -433,22 +433,11 @@ Routine FormMain::IECheckOpenOnLevel(bool firstCall) {
 }
 
 void FormMain::CollectAllLocalizeObject() {
-    textInPopup.clear();
-    std::vector<Transform*> open{&transform()};
-    while (!open.empty()) {
-        Transform* t = open.back();
-        open.pop_back();
-        if (auto* localized = t->gameObject().GetComponent<LocalizeObject>())
-            textInPopup.emplace_back(localized);
-        for (Transform* child : t->children())
-            open.push_back(child);
-    }
+    textInPopup = LocalizeObject::CollectUnder(transform());
 }
 
 void FormMain::ChangeTextOnPopup() {
-    for (const Weak<LocalizeObject>& entry : textInPopup)
-        if (LocalizeObject* localized = entry.Get())
-            localized->SetLocalizeText();
+    LocalizeObject::Refresh(textInPopup);
     StartCoroutine(IEChangeTextOnPopup());
 }
 

@@ -70,16 +70,7 @@ Prefab PopupLanguage::Template() {
 
 void PopupLanguage::Start() {
     // Every localized text of the popup (its title and OK), refreshed after a change.
-    textInPopup.clear();
-    std::vector<Transform*> open{&transform()};
-    while (!open.empty()) {
-        Transform* t = open.back();
-        open.pop_back();
-        if (auto* localized = t->gameObject().GetComponent<LocalizeObject>())
-            textInPopup.emplace_back(localized);
-        for (Transform* child : t->children())
-            open.push_back(child);
-    }
+    textInPopup = LocalizeObject::CollectUnder(transform());
 
     GameObject* parent = languageSelectorBtnParent.Get();
     GameManager* gm = GameManager::TryGet();
@@ -122,9 +113,7 @@ Routine PopupLanguage::IEBringToFront() {
 }
 
 void PopupLanguage::ChangeTextOnPopup() {
-    for (const Weak<LocalizeObject>& entry : textInPopup)
-        if (LocalizeObject* localized = entry.Get())
-            localized->SetLocalizeText();
+    LocalizeObject::Refresh(textInPopup);
     MarkCurrent();
 }
 
