@@ -8,7 +8,7 @@
 #include "tests/app/run_legion.h"
 #include "tests/support/temp_dir.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 struct LangCase {
@@ -51,4 +51,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, LangOption,
                          });
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test

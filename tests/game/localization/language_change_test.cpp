@@ -9,7 +9,7 @@
 #include "game/ui/scene_controller.h"
 #include "tests/support/game_harness.h"
 
-namespace legion::testing {
+namespace legion::test {
 namespace {
 
 const std::string& Caption(const char* buttonPath) {
@@ -133,4 +133,4 @@ TEST(LanguageChange, TheLoadingScreenShowsTheDeviceLanguage) {
 }
 
 }  // namespace
-}  // namespace legion::testing
+}  // namespace legion::test
