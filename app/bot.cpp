@@ -59,7 +59,7 @@ GameSave* Save() {
 }
 
 bool InMainScene() {
-    World* world = World::Current();
+    World* world = World::TryCurrent();
     SceneGraph* scene = world ? world->activeScene() : nullptr;
     return scene && scene->name() == "Main";
 }

@@ -22,11 +22,11 @@ void Component::SetEnabled(bool value) {
     enabled_ = value;
     if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyRequested_)
         return;
-    World* w = World::Current();
+    World& w = World::Current();
     if (value)
-        w->ActivateComponent(*this);
+        w.ActivateComponent(*this);
     else
-        w->DisableComponent(*this);
+        w.DisableComponent(*this);
 }
 
 Coroutine Component::StartCoroutine(Routine routine) {
@@ -35,17 +35,17 @@ Coroutine Component::StartCoroutine(Routine routine) {
                  (gameObject_ ? gameObject_->name() : std::string()) + "' is inactive");
         return {};
     }
-    return World::Current()->routines().Start(std::move(routine), this);
+    return World::Current().routines().Start(std::move(routine), this);
 }
 
 void Component::StopCoroutine(Coroutine& handle) {
-    if (World* w = World::Current())
+    if (World* w = World::TryCurrent())
         w->routines().Stop(handle);
     handle = {};
 }
 
 void Component::StopAllCoroutines() {
-    if (World* w = World::Current())
+    if (World* w = World::TryCurrent())
         w->routines().StopAll(this);
 }
 

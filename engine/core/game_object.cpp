@@ -18,7 +18,7 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    World* w = World::Current();
+    World* w = World::TryCurrent();
     LEGION_ASSERT(w, "GameObject::Create needs a running World: construct a legion::World first");
     SceneGraph& scene = parent ? parent->gameObject().scene() : w->sceneForNewObjects();
     GameObject* go = scene.Adopt(std::make_unique<GameObject>(std::move(name), scene));
@@ -34,9 +34,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
-    World::Current()->NoteHierarchyChange();
+    World::Current().NoteHierarchyChange();
     if (activeInHierarchy_)
-        World::Current()->ActivateComponent(*c);
+        World::Current().ActivateComponent(*c);
 }
 
 void GameObject::SetActive(bool value) {
@@ -52,16 +52,16 @@ void GameObject::PropagateActive(bool parentActive) {
     if (now == activeInHierarchy_)
         return;
     activeInHierarchy_ = now;
-    World* w = World::Current();
+    World& w = World::Current();
     // Index loops: a callback may add components or children while we walk.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (c.destroyRequested_)
             continue;
         if (now) {
-            w->ActivateComponent(c);
+            w.ActivateComponent(c);
         } else {
-            w->DisableComponent(c);
+            w.DisableComponent(c);
             ++c.routineEpoch_;  // deactivation stops the routines hosted here
         }
         if (activeInHierarchy_ != now)
@@ -74,21 +74,20 @@ void GameObject::PropagateActive(bool parentActive) {
 void GameObject::Destroy(GameObject* object, float delaySeconds) {
     if (!object)
         return;
-    World::Current()->RequestDestroy(object, delaySeconds);
+    World::Current().RequestDestroy(object, delaySeconds);
 }
 
 void GameObject::Destroy(Component* component, float delaySeconds) {
     if (!component)
         return;
-    World::Current()->RequestDestroy(component, delaySeconds);
+    World::Current().RequestDestroy(component, delaySeconds);
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
     if (!object)
         return;
-    World* w = World::Current();
     GameObject* root = &object->transform_.root()->gameObject();
-    root->MoveToScene(w->persistentScene());
+    root->MoveToScene(World::Current().persistentScene());
 }
 
 void GameObject::MoveToScene(SceneGraph& target) {
@@ -100,7 +99,7 @@ void GameObject::MoveToScene(SceneGraph& target) {
 }
 
 GameObject* GameObject::Find(std::string_view name) {
-    World* w = World::Current();
+    World* w = World::TryCurrent();
     if (!w)
         return nullptr;
     GameObject* found = nullptr;
@@ -119,7 +118,7 @@ void GameObject::RemoveComponentNow(Component* component) {
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
     owned->Expire();
-    if (World* w = World::Current())
+    if (World* w = World::TryCurrent())
         w->NoteHierarchyChange();
 }
 

@@ -8,10 +8,13 @@
 //
 //     Weak<Enemy> target = enemy;          // from a T*
 //     if (Enemy* e = target.Get()) e->Hit(3);
+//     if (target) target->Hit(3);          // -> and * assert that the object still lives
 #pragma once
 
 #include <memory>
 #include <string>
+
+#include "engine/core/assert.h"
 
 namespace legion {
 
@@ -54,8 +57,15 @@ class Weak {
 
     // The object, or nullptr once it has been destroyed.
     T* Get() const { return token_.expired() ? nullptr : ptr_; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // The object, which must still live: test the handle (or use Get) where it may be gone.
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        T* object = Get();
+        LEGION_ASSERT(object,
+                      "Weak<T>: the object is gone (destroyed, or never set); test the "
+                      "handle or use Get() where it may be");
+        return *object;
+    }
     explicit operator bool() const { return Get() != nullptr; }
 
     bool operator==(const Weak& o) const { return Get() == o.Get(); }

@@ -7,10 +7,10 @@ namespace legion {
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
     if (!prefab.build)
         return nullptr;
-    World* w = World::Current();
-    w->BeginDeferredActivation();
+    World& w = World::Current();
+    w.BeginDeferredActivation();
     GameObject* go = prefab.build(parent);
-    w->EndDeferredActivation();
+    w.EndDeferredActivation();
     return go;
 }
 

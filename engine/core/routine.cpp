@@ -87,7 +87,7 @@ Routine::~Routine() {
 }
 
 bool Routine::ChildAwaiter::await_suspend(Handle parent) {
-    World* w = World::Current();
+    World* w = World::TryCurrent();
     if (!w) {
         child.destroy();
         child = {};
@@ -98,7 +98,7 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
 
 void detail::SimpleWait::await_suspend(Routine::Handle h) const {
     auto& p = h.promise();
-    const TimeState& t = World::Current()->time();
+    const TimeState& t = World::Current().time();
     p.wait = kind;
     p.frame = t.frameCount;
     if (kind == WaitKind::GameSeconds)
@@ -110,7 +110,7 @@ void detail::SimpleWait::await_suspend(Routine::Handle h) const {
 void WaitUntil::await_suspend(Routine::Handle h) const {
     auto& p = h.promise();
     p.wait = WaitKind::Condition;
-    p.frame = World::Current()->time().frameCount;
+    p.frame = World::Current().time().frameCount;
     p.condition = &predicate;
     p.conditionValue = want;
 }

@@ -7,7 +7,7 @@ namespace legion {
 namespace {
 const TimeState& State() {
     static const TimeState none;
-    World* w = World::Current();
+    World* w = World::TryCurrent();
     return w ? w->time() : none;
 }
 }  // namespace
@@ -41,7 +41,7 @@ float Time::timeScale() {
     return State().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    if (World* w = World::Current())
+    if (World* w = World::TryCurrent())
         w->time().timeScale = scale < 0 ? 0 : scale;
 }
 

@@ -82,7 +82,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     Invalidate();
-    if (World* w = World::Current())
+    if (World* w = World::TryCurrent())
         w->NoteHierarchyChange();
     if (newParent) {
         newParent->children_.push_back(this);

@@ -11,7 +11,14 @@ namespace {
 World* gCurrent = nullptr;
 }  // namespace
 
-World* World::Current() {
+World& World::Current() {
+    LEGION_ASSERT(gCurrent,
+                  "World::Current() with no World running: construct a legion::World "
+                  "first, or call World::TryCurrent() where none may be running");
+    return *gCurrent;
+}
+
+World* World::TryCurrent() {
     return gCurrent;
 }
 

@@ -45,8 +45,11 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world being run, or nullptr. Set by the constructor, cleared by the destructor.
-    static World* Current();
+    // The world being run, set by the constructor and cleared by the destructor. Current()
+    // asserts when there is none; code that may run without one (a lookup made after
+    // teardown, a handle read late) asks TryCurrent() instead.
+    static World& Current();
+    static World* TryCurrent();  // nullptr when no world is running
 
     // Runs one frame of `realDeltaSeconds` real time.
     void Step(float realDeltaSeconds);
@@ -177,7 +180,7 @@ class World {
 // The first enabled component of type T on an active object of the loaded scenes, or nullptr.
 template <class T>
 T* FindObjectOfType() {
-    World* w = World::Current();
+    World* w = World::TryCurrent();
     if (!w)
         return nullptr;
     T* found = nullptr;

@@ -7,7 +7,7 @@ namespace legion {
 
 namespace {
 InputModule* ForInjection() {
-    World* w = World::Current();
+    World* w = World::TryCurrent();
     return w ? &InputModule::Get(*w) : nullptr;
 }
 }  // namespace

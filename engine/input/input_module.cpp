@@ -14,7 +14,7 @@ InputModule& InputModule::Get(World& world) {
 }
 
 InputModule* InputModule::Current() {
-    World* w = World::Current();
+    World* w = World::TryCurrent();
     return w ? w->GetModule<InputModule>() : nullptr;
 }
 

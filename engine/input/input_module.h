@@ -36,7 +36,7 @@ class InputModule final : public WorldModule {
   public:
     // The world's module, added to it when it has none.
     static InputModule& Get(World& world);
-    // The module of World::Current(), or nullptr when there is no world or it has no module.
+    // The module of World::TryCurrent(), or nullptr when there is no world or it has no module.
     static InputModule* Current();
 
     void OnInput(World& world) override;

@@ -51,7 +51,7 @@ PhysicsModule::PhysicsModule(const PhysicsSettings& settings) : world_(settings)
 PhysicsModule::~PhysicsModule() = default;
 
 PhysicsModule* PhysicsModule::Current() {
-    World* w = World::Current();
+    World* w = World::TryCurrent();
     return w ? w->GetModule<PhysicsModule>() : nullptr;
 }
 
@@ -122,7 +122,7 @@ void PhysicsModule::SyncBody(Rigidbody& b) {
 void PhysicsModule::SyncCollider(Collider& c) {
     Transform& t = c.transform();
     Rigidbody* body = nullptr;
-    std::uint64_t version = World::Current()->hierarchyVersion();
+    std::uint64_t version = World::Current().hierarchyVersion();
     if (c.foundAtVersion_ == version) {
         body = c.foundBody_.Get();
     } else {

@@ -8,7 +8,7 @@
 namespace legion {
 
 SceneRenderModule* SceneRenderModule::Current() {
-    World* w = World::Current();
+    World* w = World::TryCurrent();
     return w ? w->GetModule<SceneRenderModule>() : nullptr;
 }
 

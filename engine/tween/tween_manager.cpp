@@ -74,7 +74,7 @@ TweenManager& TweenManager::Get(World& world) {
 }
 
 TweenManager& TweenManager::Current() {
-    World* world = World::Current();
+    World* world = World::TryCurrent();
     LEGION_ASSERT(world, "TweenManager::Current() needs a World: create one before any tween");
     return Get(*world);
 }

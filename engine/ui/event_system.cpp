@@ -35,7 +35,7 @@ EventSystem& EventSystem::Get(World& world) {
 }
 
 EventSystem* EventSystem::Current() {
-    World* w = World::Current();
+    World* w = World::TryCurrent();
     return w ? w->GetModule<EventSystem>() : nullptr;
 }
 
@@ -267,7 +267,7 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 // ---- scenario helpers -----------------------------------------------------------------------
 
 GameObject* EventSystem::FindByName(std::string_view name) {
-    World* w = World::Current();
+    World* w = World::TryCurrent();
     if (!w)
         return nullptr;
     GameObject* found = nullptr;
@@ -281,7 +281,7 @@ GameObject* EventSystem::FindByName(std::string_view name) {
 }
 
 std::string EventSystem::CheckTappable(std::string_view name, Vector2* at) {
-    World* w = World::Current();
+    World* w = World::TryCurrent();
     if (!w)
         return "no world is running";
     std::string why;
@@ -367,8 +367,7 @@ std::string EventSystem::TapObject(std::string_view name) {
     std::string error = CheckTappable(name, &at);
     if (!error.empty())
         return error;
-    World* w = World::Current();
-    InputModule& input = InputModule::Get(*w);
+    InputModule& input = InputModule::Get(World::Current());
     Vector2 px = input.screen().ReferenceToPixels(at);
     input.InjectPointer(PointerPhase::Down, px);
     input.InjectPointer(PointerPhase::Up, px);

@@ -54,7 +54,7 @@ class EventSystem final : public WorldModule {
     // controllers already enabled. Components never add it themselves (a module must not be
     // added while the world is calling its modules).
     static EventSystem& Get(World& world);
-    // The event system of World::Current(), or nullptr.
+    // The event system of World::TryCurrent(), or nullptr.
     static EventSystem* Current();
 
     void OnInput(World& world) override;

@@ -70,7 +70,7 @@ void InputField::UpdateLabel() {
 void InputField::ActivateInputField() {
     if (!IsInteractable())
         return;
-    if (World* w = World::Current())
+    if (World* w = World::TryCurrent())
         EventSystem::Get(*w).SetSelectedGameObject(&gameObject());
     if (!focused_)
         OnSelect();

@@ -2,7 +2,7 @@
 // it lives exactly as long as the running game and advances once a frame, after LateUpdate, by
 // the frame's real time (a paused game keeps its music going).
 //
-//     AudioMixer& mixer = AudioOutput::Of(*World::Current());
+//     AudioMixer& mixer = AudioOutput::Of(World::Current());
 //     auto source = std::make_unique<AudioSource>(mixer);
 //
 // The window backend attaches its audio device to `mixer`; headless runs never open one and

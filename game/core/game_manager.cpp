@@ -106,7 +106,7 @@ void GameManager::ChangeScene(Scene scene) {
     currentScene = scene;
     auto load = [scene] {
         TweenManager::Current().KillAll(false);
-        World::Current()->LoadSceneAsync(SceneName(scene));
+        World::Current().LoadSceneAsync(SceneName(scene));
     };
     if (SceneShell* controller = SceneShell::ins())
         controller->FadeOut(load);

@@ -13,7 +13,7 @@ SoundManager::~SoundManager() = default;
 void SoundManager::Awake() {
     if (!RegisterOrDestroy())
         return;
-    audioSource_ = std::make_unique<AudioSource>(AudioOutput::Of(*World::Current()));
+    audioSource_ = std::make_unique<AudioSource>(AudioOutput::Of(World::Current()));
 }
 
 void SoundManager::ReloadMusic() {

@@ -23,7 +23,7 @@ SoundObject::~SoundObject() = default;
 
 AudioSource& SoundObject::Source() {
     if (!audioSource_)
-        audioSource_ = std::make_unique<AudioSource>(AudioOutput::Of(*World::Current()));
+        audioSource_ = std::make_unique<AudioSource>(AudioOutput::Of(World::Current()));
     return *audioSource_;
 }
 

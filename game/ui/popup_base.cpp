@@ -2,11 +2,11 @@
 
 #include "engine/core/world.h"
 #include "engine/tween/tween_manager.h"
-#include "game/ui/scene_controller.h"
 #include "game/core/scene_kind.h"
 #include "game/core/sound_manager.h"
 #include "game/run/controller.h"
 #include "game/services/max_manager.h"
+#include "game/ui/scene_controller.h"
 
 namespace legion {
 
@@ -15,7 +15,8 @@ bool PopupBase::OwnsMergeLock() {
     if (controller && controller->isCollection)
         return false;
     // A defense session is the defense scene being the one that runs.
-    SceneGraph* scene = World::Current() ? World::Current()->activeScene() : nullptr;
+    World* world = World::TryCurrent();
+    SceneGraph* scene = world ? world->activeScene() : nullptr;
     return !(scene && scene->name() == SceneName(Scene::NewChallenge));
 }
 

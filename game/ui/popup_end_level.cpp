@@ -49,7 +49,7 @@ constexpr std::array<Color, 5> kZoneColours{Color::Hex(0x5dade2), Color::Hex(0x5
 constexpr std::array<const char*, 5> kZoneLabels{"x2", "x3", "x5", "x3", "x2"};
 
 bool InScene(Scene scene) {
-    World* world = World::Current();
+    World* world = World::TryCurrent();
     SceneGraph* active = world ? world->activeScene() : nullptr;
     return active && active->name() == SceneName(scene);
 }

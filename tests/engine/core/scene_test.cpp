@@ -23,7 +23,7 @@ TEST(Scenes, LoadBecomesCurrentAtTheEndOfALaterFrame) {
         std::shared_ptr<SceneLoad> load;
         void Update() override {
             if (!load)
-                load = World::Current()->LoadSceneAsync("B");
+                load = World::Current().LoadSceneAsync("B");
         }
     };
     Asker* asker = GameObject::Create("asker")->AddComponent<Asker>();
