@@ -243,7 +243,7 @@ void Bot::EmitLevel() {
         {"goldAfter", save ? save->gold : 0},
         {"soldiers", current_->soldiers},
         {"seconds", std::round((current_->endTime - current_->startTime) * 1000.0) / 1000.0}};
-    if (GameEnvironment* env = GameEnvironment::Current())
+    if (GameEnvironment* env = GameEnvironment::TryCurrent())
         env->Emit("level", fields);
     Log("bot: level " + std::to_string(current_->number) + " " + current_->result);
     current_.reset();

@@ -15,7 +15,7 @@
 // afford (a free credit or gold, never an ad), tap "Btn_Fight"; at the end claim the reward —
 // "Btn_NoThanks", or first "Btn_Claim" (the ad multiplier) with `watchAds` — and go on. Other
 // popups are closed with their "Btn_Close". Each finished level sends one "level" event through
-// GameEnvironment::Current()->Emit once its reward has been paid: number (levels won plus one
+// GameEnvironment::Current().Emit once its reward has been paid: number (levels won plus one
 // when it started), level (the level file played), result ("win", "lose" for a lost battle,
 // "lose_run" for a crowd lost on the road), goldBefore, goldAfter, soldiers (on the grid when
 // the fight started), seconds (game time from the start tap to the result).

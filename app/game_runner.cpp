@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 #include "app/bot.h"
 #include "app/event_stream.h"
@@ -77,181 +79,285 @@ bool HasDisplay() {
     return (x && *x) || (w && *w);
 }
 
-int RunGame(const CommandLine& o) {
-    ScenarioLoad scenario;
-    if (!o.script.empty()) {
-        scenario = LoadScenario(o.script);
-        if (!scenario.error.empty())
-            return Fail(scenario.error);
-    }
+namespace {
 
-    fs::path dataDir = o.dataDir.empty() ? DefaultDataDir() : fs::path(o.dataDir);
+// One run of the game: built in SetUp, played in Loop, closed in TearDown. The members are in the
+// order they are made, so they go in the reverse one: the log listeners first (they refer to the
+// event stream and the scenario), the world before the environment, the data-folder lock last.
+class GameRun {
+  public:
+    explicit GameRun(const CommandLine& options) : o_(options) {}
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // The data folder, the clock and language, the log, the environment, the world and its
+    // window, the event stream and what feeds it, the scenario and the bot, the first scene.
+    // An exit code when the run must end before its first frame.
+    std::optional<int> SetUp();
+    // Frames until the run is told to stop (its length, the scenario, the bot, the window, a
+    // signal, the screenshot); the exit code so far.
+    int Loop();
+    // What a real quit does (the quit message, the stored record into the stream), then the
+    // platform closed in order. The exit code of the run.
+    int TearDown(int exitCode);
+
+  private:
+    std::optional<int> OpenDataFolder();
+    std::optional<int> ApplyClockAndLanguage();
+    void MakeWorld();
+    std::optional<int> OpenWindow();
+    std::optional<int> OpenEventStream();
+    void MakeScenarioRunner();
+    void ObserveTheGame();
+    // One frame's player (scenario, then bot): an exit code when it ends the run.
+    std::optional<int> Players(std::int64_t frameLimit);
+
+    const CommandLine& o_;
+    ScenarioLoad scenario_;
+    fs::path dataDir_;
+    FolderLock folderLock_;
+    FolderLock::Result locked_ = FolderLock::Result::Acquired;
+    std::unique_ptr<GameEnvironment> env_;
+    std::unique_ptr<World> world_;
+    UiDrawCollector uiCollector_;
+    std::unique_ptr<WindowFrontend> window_;
+    EventStream events_;
+    std::unique_ptr<SdlAudioOutput> speakers_;
+    std::unique_ptr<ScenarioRunner> runner_;
+    std::unique_ptr<Bot> bot_;
+    bool screenshotTaken_ = false;
+    LogListener errorsToStream_;
+    LogListener logToScenario_;
+};
+
+std::optional<int> GameRun::SetUp() {
+    if (!o_.script.empty()) {
+        scenario_ = LoadScenario(o_.script);
+        if (!scenario_.error.empty())
+            return Fail(scenario_.error);
+    }
+    if (auto code = OpenDataFolder())
+        return code;
+    if (auto code = ApplyClockAndLanguage())
+        return code;
+
+    if (std::string e = Logging::Init(dataDir_, true); !e.empty())
+        std::fprintf(stderr, "%s\n", e.c_str());
+    if (locked_ == FolderLock::Result::Unavailable)
+        Log(folderLock_.message());
+
+    env_ = std::make_unique<GameEnvironment>(
+        GameOptions{dataDir_, AssetsDir(), o_.seed, std::nullopt});
+    env_->SetFirstScene(o_.scene);
+    if (!env_->openError().empty())
+        LogError(env_->openError());
+    MakeWorld();
+    if (auto code = OpenWindow())
+        return code;
+    if (auto code = OpenEventStream())
+        return code;
+    MakeScenarioRunner();
+    ObserveTheGame();
+
+    // The bot plays through the same pointer as a player; it stops the run after --levels.
+    if (o_.bot)
+        bot_ = std::make_unique<Bot>(BotOptions{o_.levels, o_.botWatchAds});
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    RegisterScenes(*world_);
+    world_->LoadSceneImmediately("Loading");
+    return std::nullopt;
+}
+
+std::optional<int> GameRun::OpenDataFolder() {
+    dataDir_ = o_.dataDir.empty() ? DefaultDataDir() : fs::path(o_.dataDir);
     std::error_code ec;
-    fs::create_directories(dataDir, ec);
+    fs::create_directories(dataDir_, ec);
     if (ec)
-        return Fail("cannot use the data folder '" + dataDir.string() + "': " + ec.message());
+        return Fail("cannot use the data folder '" + dataDir_.string() + "': " + ec.message());
     // One game per data folder: two would each write their own record over the other's. The
     // second one leaves before it writes anything, not even a log line.
-    FolderLock folderLock;
-    const FolderLock::Result locked = folderLock.Acquire(dataDir / "legion.lock");
-    if (locked == FolderLock::Result::Busy) {
-        std::fprintf(stderr, "legion: %s\n", folderLock.message().c_str());
+    locked_ = folderLock_.Acquire(dataDir_ / "legion.lock");
+    if (locked_ == FolderLock::Result::Busy) {
+        std::fprintf(stderr, "legion: %s\n", folderLock_.message().c_str());
         return 3;
     }
-    if (o.now) {
-        DateTime::ParseResult now = DateTime::Parse(*o.now);
+    return std::nullopt;
+}
+
+std::optional<int> GameRun::ApplyClockAndLanguage() {
+    if (o_.now) {
+        DateTime::ParseResult now = DateTime::Parse(*o_.now);
         if (!now)
             return Fail("--now: " + now.error);
         Clock::Set(now.value);
     }
-    if (o.lang) {
-        auto language = ParseSystemLanguage(*o.lang);
+    if (o_.lang) {
+        auto language = ParseSystemLanguage(*o_.lang);
         if (!language) {
             std::string known;
             for (int i = 0; i < static_cast<int>(SystemLanguage::Unknown); ++i)
                 known += (i ? ", " : "") +
                          std::string(SystemLanguageName(static_cast<SystemLanguage>(i)));
-            return Fail("--lang: unknown language '" + *o.lang + "'; known names: " + known +
+            return Fail("--lang: unknown language '" + *o_.lang + "'; known names: " + known +
                         " (or a locale such as vi_VN)");
         }
         Application::SetSystemLanguage(language);
     }
-    if (o.offline)
+    if (o_.offline)
         Application::SetOffline(true);
+    return std::nullopt;
+}
 
-    if (std::string e = Logging::Init(dataDir, true); !e.empty())
-        std::fprintf(stderr, "%s\n", e.c_str());
-    if (locked == FolderLock::Result::Unavailable)
-        Log(folderLock.message());
-
-    fs::path assets = AssetsDir();
-    GameEnvironment env({dataDir, assets, o.seed, std::nullopt});
-    env.SetFirstScene(o.scene);
-    if (!env.openError().empty())
-        LogError(env.openError());
-
-    World world;
-    AddEngineModules(world);
-    SceneRenderModule& render = *world.GetModule<SceneRenderModule>();
-    UiDrawCollector uiCollector;
+void GameRun::MakeWorld() {
+    world_ = std::make_unique<World>();
+    AddEngineModules(*world_);
+    SceneRenderModule& render = *world_->GetModule<SceneRenderModule>();
     render.SetCameraSource([]() -> Camera* {
         MainCamera* main = MainCamera::main();
         return main ? &main->camera() : nullptr;
     });
-    render.SetUiSource([&uiCollector, &world](DrawList& list, const Camera&) {
-        uiCollector.Collect(world, list);
-    });
+    render.SetUiSource(
+        [this](DrawList& list, const Camera&) { uiCollector_.Collect(*world_, list); });
+}
 
-    // A window when one is wanted and possible; a screenshot needs a frame even without one.
-    std::unique_ptr<WindowFrontend> window;
-    bool wantWindow = !o.headless || !o.screenshot.empty();
-    if (wantWindow) {
-        bool offscreen = o.headless || !HasDisplay();
-        if (!o.headless && !HasDisplay() && o.screenshot.empty())
-            Log("No display here: playing headless");
-        else {
-            std::string error;
-            window = WindowFrontend::Create(offscreen, render, error);
-            if (!window) {
-                if (!o.screenshot.empty())
-                    return Fail("cannot render the screenshot: " + error);
-                LogError("No window (" + error + "): playing headless");
-            } else if (!offscreen && window->offscreen()) {
-                const std::string line = "the display '" + DisplayName() +
-                                         "' cannot be opened: running offscreen, without a window";
-                std::fprintf(stderr, "legion: %s\n", line.c_str());
-                Log(line);
-            }
-        }
+// A window when one is wanted and possible; a screenshot needs a frame even without one.
+std::optional<int> GameRun::OpenWindow() {
+    if (o_.headless && o_.screenshot.empty())
+        return std::nullopt;
+    const bool offscreen = o_.headless || !HasDisplay();
+    if (!o_.headless && !HasDisplay() && o_.screenshot.empty()) {
+        Log("No display here: playing headless");
+        return std::nullopt;
     }
+    std::string error;
+    window_ = WindowFrontend::Create(offscreen, *world_->GetModule<SceneRenderModule>(), error);
+    if (!window_) {
+        if (!o_.screenshot.empty())
+            return Fail("cannot render the screenshot: " + error);
+        LogError("No window (" + error + "): playing headless");
+    } else if (!offscreen && window_->offscreen()) {
+        const std::string line = "the display '" + DisplayName() +
+                                 "' cannot be opened: running offscreen, without a window";
+        std::fprintf(stderr, "legion: %s\n", line.c_str());
+        Log(line);
+    }
+    return std::nullopt;
+}
 
-    EventStream events;
+std::optional<int> GameRun::OpenEventStream() {
     if (std::string e =
-            events.Open(o.events, [&world] { return world.time().realtimeSinceStartup; });
+            events_.Open(o_.events, [this] { return world_->time().realtimeSinceStartup; });
         !e.empty())
         return Fail(e);
-    auto forward = [&events](const char* type) {
-        return [&events, type](const Json& line) {
+    auto forward = [this](const char* type) {
+        return [this, type](const Json& line) {
             OrderedJson fields{{"name", line.value("name", "")},
                                {"params", line.value("params", Json::object())}};
             if (std::string kind = line.value("kind", "event"); kind != "event")
                 fields["kind"] = kind;
-            events.Write(type, fields);
+            events_.Write(type, fields);
         };
     };
-    env.analytics().AddObserver(forward("analytics"));
-    env.attribution().AddObserver(forward("attribution"));
-    Logging::AddListener([&events](LogLevel level, const std::string& message) {
+    env_->analytics().AddObserver(forward("analytics"));
+    env_->attribution().AddObserver(forward("attribution"));
+    errorsToStream_ = Logging::AddListener([this](LogLevel level, const std::string& message) {
         if (level == LogLevel::Error)
-            events.Write("error", OrderedJson{{"message", message}});
+            events_.Write("error", OrderedJson{{"message", message}});
     });
     // Sound reaches the speakers only with a real window; headless runs keep every source's state.
-    std::unique_ptr<SdlAudioOutput> speakers;
-    if (window && !window->offscreen()) {
+    if (window_ && !window_->offscreen()) {
         std::string error;
-        speakers = SdlAudioOutput::Open(AudioOutput::Of(world), error);
-        if (!speakers)
+        speakers_ = SdlAudioOutput::Open(AudioOutput::Of(*world_), error);
+        if (!speakers_)
             Log(error);
     }
+    return std::nullopt;
+}
 
-    std::unique_ptr<ScenarioRunner> runner;
-    if (!o.script.empty()) {
-        ScenarioHooks hooks;
-        hooks.tap = [](const std::string& name) {
-            EventSystem* ui = EventSystem::Current();
-            return ui ? ui->TapObject(name) : std::string("no user interface");
-        };
-        hooks.pointer = [](int phase, Vector2 at) {
-            Input::InjectPointerReference(static_cast<PointerPhase>(phase), at);
-        };
-        hooks.setNow = [](const std::string& iso) {
-            DateTime::ParseResult now = DateTime::Parse(iso);
-            if (now)
-                Clock::Set(now.value);
-            return now.error;
-        };
-        hooks.pause = [&world](bool paused) { world.SendApplicationPause(paused); };
-        runner = std::make_unique<ScenarioRunner>(std::move(scenario.steps), std::move(hooks));
-    }
-    ScenarioRunner* observer = runner.get();
-    env.SetEventSink([&events, observer](std::string_view type, const OrderedJson& fields) {
-        events.Write(type, fields);
+void GameRun::MakeScenarioRunner() {
+    if (o_.script.empty())
+        return;
+    ScenarioHooks hooks;
+    hooks.tap = [](const std::string& name) {
+        EventSystem* ui = EventSystem::Current();
+        return ui ? ui->TapObject(name) : std::string("no user interface");
+    };
+    hooks.pointer = [](int phase, Vector2 at) {
+        Input::InjectPointerReference(static_cast<PointerPhase>(phase), at);
+    };
+    hooks.setNow = [](const std::string& iso) {
+        DateTime::ParseResult now = DateTime::Parse(iso);
+        if (now)
+            Clock::Set(now.value);
+        return now.error;
+    };
+    hooks.pause = [this](bool paused) { world_->SendApplicationPause(paused); };
+    runner_ = std::make_unique<ScenarioRunner>(std::move(scenario_.steps), std::move(hooks));
+}
+
+// The game's events, log lines and scene changes go to the stream and to the scenario waiting
+// on them.
+void GameRun::ObserveTheGame() {
+    ScenarioRunner* observer = runner_.get();
+    env_->SetEventSink([this, observer](std::string_view type, const OrderedJson& fields) {
+        events_.Write(type, fields);
         if (observer && fields.is_object() && fields.contains("name") && fields["name"].is_string())
             observer->Observe(std::string(type), fields["name"].get<std::string>());
         if (observer && type == "state")
             observer->Observe("state", fields.value("state", ""));
     });
-    Logging::AddListener([observer](LogLevel, const std::string& message) {
-        if (observer)
+    if (observer) {
+        logToScenario_ = Logging::AddListener([observer](LogLevel, const std::string& message) {
             observer->Observe("log", message);
-    });
-    world.AddSceneLoadedListener([&events, observer](SceneGraph& scene) {
-        events.Write("scene", OrderedJson{{"name", scene.name()}});
+        });
+    }
+    world_->AddSceneLoadedListener([this, observer](SceneGraph& scene) {
+        events_.Write("scene", OrderedJson{{"name", scene.name()}});
         if (observer)
             observer->Observe("scene", scene.name());
     });
+}
 
-    // The bot plays through the same pointer as a player; it stops the run after --levels.
-    std::unique_ptr<Bot> bot;
-    if (o.bot)
-        bot = std::make_unique<Bot>(BotOptions{o.levels, o.botWatchAds});
+std::optional<int> GameRun::Players(std::int64_t frameLimit) {
+    if (runner_) {
+        ScenarioRunner::Status status = runner_->Update(world_->time().realtimeSinceStartup);
+        if (status == ScenarioRunner::Status::Failed) {
+            LogError(runner_->failure());
+            std::fprintf(stderr, "legion: %s\n", runner_->failure().c_str());
+            return 1;
+        }
+        // With its last step done the player quits, unless the run was given a length
+        // (--seconds, --frames) or a screenshot still to take.
+        if (status == ScenarioRunner::Status::Quit)
+            return 0;
+        if (status == ScenarioRunner::Status::Finished && frameLimit < 0 && o_.screenshot.empty())
+            return 0;
+    }
+    if (bot_) {
+        Bot::Status status = bot_->Update();
+        if (status == Bot::Status::Failed) {
+            LogError(bot_->failure());
+            std::fprintf(stderr, "legion: %s\n", bot_->failure().c_str());
+            return 1;
+        }
+        if (status == Bot::Status::Finished)
+            return 0;
+    }
+    return std::nullopt;
+}
 
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
-
-    RegisterScenes(world);
-    world.LoadSceneImmediately("Loading");
-
+int GameRun::Loop() {
     std::int64_t frameLimit = -1;
-    if (o.frames)
-        frameLimit = *o.frames;
-    if (o.seconds) {
-        auto bySeconds = static_cast<std::int64_t>(*o.seconds * 60.0 + 0.5);
+    if (o_.frames)
+        frameLimit = *o_.frames;
+    if (o_.seconds) {
+        auto bySeconds = static_cast<std::int64_t>(*o_.seconds * 60.0 + 0.5);
         frameLimit = frameLimit < 0 ? bySeconds : std::min(frameLimit, bySeconds);
     }
-    const bool realTime = window && !o.headless && !window->offscreen();
-    int exitCode = 0;
-    bool screenshotTaken = false;
+    const bool realTime = window_ && !o_.headless && !window_->offscreen();
     auto last = std::chrono::steady_clock::now();
     for (std::int64_t frame = 0; (frameLimit < 0 || frame < frameLimit) && !gStopRequested;
          ++frame) {
@@ -261,72 +367,59 @@ int RunGame(const CommandLine& o) {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
-        if (window && !window->PumpEvents())
+        if (window_ && !window_->PumpEvents())
             break;
-        if (runner) {
-            ScenarioRunner::Status status = runner->Update(world.time().realtimeSinceStartup);
-            if (status == ScenarioRunner::Status::Failed) {
-                LogError(runner->failure());
-                std::fprintf(stderr, "legion: %s\n", runner->failure().c_str());
-                exitCode = 1;
-                break;
-            }
-            // With its last step done the player quits, unless the run was given a length
-            // (--seconds, --frames) or a screenshot still to take.
-            if (status == ScenarioRunner::Status::Quit)
-                break;
-            if (status == ScenarioRunner::Status::Finished && frameLimit < 0 &&
-                o.screenshot.empty())
-                break;
-        }
-        if (bot) {
-            Bot::Status status = bot->Update();
-            if (status == Bot::Status::Failed) {
-                LogError(bot->failure());
-                std::fprintf(stderr, "legion: %s\n", bot->failure().c_str());
-                exitCode = 1;
-                break;
-            }
-            if (status == Bot::Status::Finished)
-                break;
-        }
-        env.Update(dt);
+        if (std::optional<int> ended = Players(frameLimit))
+            return *ended;
+        env_->Update(dt);
         Clock::Advance(dt);
         WebRequests::Pump();
-        world.Step(dt);
-        if (window)
-            window->Present();
-        if (!o.screenshot.empty() && world.time().realtimeSinceStartup + 1e-6 >= *o.at) {
-            if (std::string e = window->SaveScreenshot(o.screenshot); !e.empty()) {
+        world_->Step(dt);
+        if (window_)
+            window_->Present();
+        if (!o_.screenshot.empty() && world_->time().realtimeSinceStartup + 1e-6 >= *o_.at) {
+            screenshotTaken_ = true;
+            if (std::string e = window_->SaveScreenshot(o_.screenshot); !e.empty()) {
                 LogError(e);
-                exitCode = 1;
+                return 1;
             }
-            screenshotTaken = true;
-            break;
+            return 0;
         }
     }
+    return 0;
+}
 
+int GameRun::TearDown(int exitCode) {
     // A screenshot asked for and never taken (the bot, a scenario or the window ended the run
     // first) is a failure, never a silent success.
-    if (!o.screenshot.empty() && !screenshotTaken && exitCode == 0) {
+    if (!o_.screenshot.empty() && !screenshotTaken_ && exitCode == 0) {
         std::fprintf(stderr,
                      "legion: the run ended at %.2f s, before the screenshot moment --at %.2f s; "
                      "nothing was written to %s\n",
-                     world.time().realtimeSinceStartup, *o.at, o.screenshot.c_str());
+                     world_->time().realtimeSinceStartup, *o_.at, o_.screenshot.c_str());
         exitCode = 2;
     }
-    world.SendApplicationQuit();
+    world_->SendApplicationQuit();
     Json record = Json::object();
-    if (env.prefs().HasKey("GameSave")) {
-        JsonResult parsed = ParseJson(env.prefs().GetString("GameSave"));
-        record = parsed ? parsed.value : Json(env.prefs().GetString("GameSave"));
+    if (env_->prefs().HasKey("GameSave")) {
+        JsonResult parsed = ParseJson(env_->prefs().GetString("GameSave"));
+        record = parsed ? parsed.value : Json(env_->prefs().GetString("GameSave"));
     }
-    events.Write("save", OrderedJson{{"record", record}});
+    events_.Write("save", OrderedJson{{"record", record}});
     WebRequests::Shutdown();
-    speakers.reset();
-    window.reset();
+    speakers_.reset();
+    window_.reset();
     Logging::Shutdown();
     return exitCode;
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& options) {
+    GameRun run(options);
+    if (std::optional<int> failed = run.SetUp())
+        return *failed;
+    return run.TearDown(run.Loop());
 }
 
 }  // namespace legion

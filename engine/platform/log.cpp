@@ -17,8 +17,8 @@ constexpr const char* kPattern = "[%Y-%m-%d %H:%M:%S.%e] [%l] %v";
 
 struct LogState {
     std::shared_ptr<spdlog::logger> logger;
-    std::vector<std::pair<Logging::ListenerId, Logging::Listener>> listeners;
-    Logging::ListenerId nextId = 1;
+    std::vector<std::pair<int, Logging::Listener>> listeners;
+    int nextId = 1;  // 0 is never handed out: it marks an empty LogListener
     // Longest first, so that a secret containing another one is masked whole.
     std::vector<std::string> secrets;
     bool dispatching = false;
@@ -102,14 +102,14 @@ void Logging::Shutdown() {
     state.UseSinks(true, nullptr);
 }
 
-Logging::ListenerId Logging::AddListener(Listener listener) {
+LogListener Logging::AddListener(Listener listener) {
     LogState& state = State();
-    const ListenerId id = state.nextId++;
+    const int id = state.nextId++;
     state.listeners.emplace_back(id, std::move(listener));
-    return id;
+    return LogListener(id);
 }
 
-void Logging::RemoveListener(ListenerId id) {
+void Logging::RemoveListener(int id) {
     LogState& state = State();
     for (auto& [listenerId, listener] : state.listeners) {
         // During a dispatch the entry is only emptied; Write compacts the list afterwards.

@@ -5,8 +5,8 @@
 //     Logging::RegisterSecret(settings.sdkKey);       // masked as *** from now on
 //     Log("scene {} loaded in {:.2f} s", name, seconds);
 //     LogError("Lỗi LoadData: " + message);
-//     auto id = Logging::AddListener([](LogLevel level, const std::string& line) { ... });
-//     Logging::RemoveListener(id);
+//     LogListener listener = Logging::AddListener([](LogLevel, const std::string& line) { ... });
+//     // ... it hears every line until `listener` is destroyed or Reset()
 //
 // Call from the main thread only: listeners run synchronously inside the call that logged.
 #pragma once
@@ -43,12 +43,13 @@ void LogError(fmt::format_string<A, Args...> format, A&& a, Args&&... args) {
     LogError(fmt::format(format, std::forward<A>(a), std::forward<Args>(args)...));
 }
 
+class LogListener;
+
 class Logging {
   public:
     // Told every logged line after secrets are masked (the message only, no time or level
     // prefix). A listener may log itself; those lines are written but not told to listeners.
     using Listener = std::function<void(LogLevel level, const std::string& message)>;
-    using ListenerId = int;  // > 0; 0 is never handed out
 
     // Opens `dataDir`/legion.log (created, or emptied when it exists) and, when `console`,
     // keeps writing to standard error too. Returns an empty string on success, else a message;
@@ -57,9 +58,9 @@ class Logging {
     // Flushes and closes the log file; logging goes back to the console only.
     static void Shutdown();
 
-    static ListenerId AddListener(Listener listener);
-    // Safe to call from inside a listener; unknown ids are ignored.
-    static void RemoveListener(ListenerId id);
+    // The listener hears every line while the handle lives: keep the handle no longer than
+    // what the listener refers to, and it can never be told a line after that is gone.
+    [[nodiscard]] static LogListener AddListener(Listener listener);
 
     // Every later line has each occurrence of `text` replaced by "***", in the file, on the
     // console and for listeners. Empty text is ignored. Secrets stay registered for the process.
@@ -69,6 +70,41 @@ class Logging {
 
     // What Log, LogWarning and LogError call.
     static void Write(LogLevel level, const std::string& message);
+
+  private:
+    friend class LogListener;
+    // Safe to call from inside a listener; unknown ids are ignored.
+    static void RemoveListener(int id);
+};
+
+// The handle of a listener added with Logging::AddListener: the listener is removed when the
+// handle is destroyed or Reset (also from inside the listener itself). Move-only; an empty
+// handle (default-made, moved from or Reset) removes nothing.
+class LogListener {
+  public:
+    LogListener() = default;
+    LogListener(LogListener&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
+    LogListener& operator=(LogListener&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            id_ = std::exchange(other.id_, 0);
+        }
+        return *this;
+    }
+    LogListener(const LogListener&) = delete;
+    LogListener& operator=(const LogListener&) = delete;
+    ~LogListener() { Reset(); }
+
+    void Reset() {
+        if (id_ != 0)
+            Logging::RemoveListener(std::exchange(id_, 0));
+    }
+    explicit operator bool() const { return id_ != 0; }
+
+  private:
+    friend class Logging;
+    explicit LogListener(int id) : id_(id) {}
+    int id_ = 0;  // > 0 while registered
 };
 
 }  // namespace legion

@@ -31,7 +31,7 @@ void DataManager::Awake() {
     if (!RegisterOrDestroy())
         return;
     // The services below report from the record without knowing who keeps it.
-    if (GameEnvironment* env = GameEnvironment::Current())
+    if (GameEnvironment* env = GameEnvironment::TryCurrent())
         env->SetRecordSource(&DataManager::Record);
 }
 
@@ -45,7 +45,7 @@ void DataManager::OnApplicationQuit() {
 
 void DataManager::LoadData() {
     if (!isLoaded) {
-        PrefsStore& prefs = GameEnvironment::Current()->prefs();
+        PrefsStore& prefs = GameEnvironment::Current().prefs();
         std::shared_ptr<GameSave> record = gameSave ? gameSave : FreshRecord();
         std::string failure;
         if (prefs.HasKey(nameGameSave)) {
@@ -113,7 +113,7 @@ void DataManager::SaveData() {
     // outside that span is held to its ends instead of wrapping round.
     gameSave->spinResetTime = ClampToInt(spinResetTimestamp.SecondsSince(OriginalTime()));
     gameSave_BackUp = gameSave;
-    PrefsStore& prefs = GameEnvironment::Current()->prefs();
+    PrefsStore& prefs = GameEnvironment::Current().prefs();
     prefs.SetString(nameGameSave, ToJson(*gameSave));
     // A store that cannot be written was reported once, at load; the record stays in memory.
     if (!prefs.IsWritable())
@@ -148,7 +148,7 @@ void DataManager::ChangeCurrency(Currency currency, int amount, const std::strin
             else
                 fm->spend_virtual_currency(name, -amount, nameEvent);
         }
-    GameEnvironment::Current()->Emit(
+    GameEnvironment::Current().Emit(
         "currency", OrderedJson{{"gold", gameSave->gold}, {"bricks", gameSave->bricks}});
     SaveData();
 }
@@ -167,7 +167,7 @@ int DataManager::GetSoldierPrice(SoldierType type) const {
 void DataManager::Load_SaveMission(const MissionData& missionsData) {
     if (gameSave)
         RefreshDailyMissions(*gameSave, missionsData, Clock::DayNumber(),
-                             GameEnvironment::Current()->rng());
+                             GameEnvironment::Current().rng());
 }
 
 }  // namespace legion

@@ -79,7 +79,7 @@ Routine GameManager::StartUp() {
     AppsflyerEventRegister::af_Session_Start();
     // The command line may ask for another first scene (a direct start for tests and demos).
     Scene first = Scene::Main;
-    if (GameEnvironment* env = GameEnvironment::Current(); env && !env->firstScene().empty())
+    if (GameEnvironment* env = GameEnvironment::TryCurrent(); env && !env->firstScene().empty())
         if (!SceneFromName(env->firstScene(), first) || first == Scene::Loading)
             first = Scene::Main;
     ChangeScene(first);

@@ -33,7 +33,7 @@ std::string Util::LargeNumberConvert(long long number, TextColor color) {
 }
 
 std::mt19937& Util::rng() {
-    if (GameEnvironment* env = GameEnvironment::Current())
+    if (GameEnvironment* env = GameEnvironment::TryCurrent())
         return env->rng();
     static std::mt19937 fallback{std::random_device{}()};
     return fallback;

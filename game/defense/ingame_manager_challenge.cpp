@@ -53,7 +53,7 @@ void IngameManager_challenge::OnDestroy() {
 }
 
 std::mt19937& IngameManager_challenge::rng() {
-    if (GameEnvironment* env = GameEnvironment::Current())
+    if (GameEnvironment* env = GameEnvironment::TryCurrent())
         return env->rng();
     if (!ownRng_)
         ownRng_ = std::make_unique<std::mt19937>(1);
@@ -469,7 +469,7 @@ void IngameManager_challenge::CheckStageCleared() {
 }
 
 void IngameManager_challenge::EmitStage(const char* what) {
-    GameEnvironment* env = GameEnvironment::Current();
+    GameEnvironment* env = GameEnvironment::TryCurrent();
     if (!env)
         return;
     ModeGameManager* mode = ModeGameManager::ins.Get();

@@ -86,7 +86,7 @@ GameObject* SpawnPooled(const char* tag, Vector3 position, float seconds) {
 
 void SpawnHitEffect(SoldierBase& target) {
     int pick = 0;
-    if (GameEnvironment* env = GameEnvironment::Current())
+    if (GameEnvironment* env = GameEnvironment::TryCurrent())
         pick = std::uniform_int_distribution<int>(0, 2)(env->rng());
     SpawnPooled(kHitTags[pick], HitPoint(target), kHitFxSeconds);
 }

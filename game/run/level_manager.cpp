@@ -69,7 +69,7 @@ void LevelManager::InitLevel(int level) {
     Level* built = BuildLevel(*chosen, map ? &map->transform() : nullptr);
     currentLevel = built;
     if (!gm->isRemoveAllAds && built)
-        built->InitAdverty(GameEnvironment::Current()->rng());
+        built->InitAdverty(GameEnvironment::Current().rng());
     if (built)
         if (LevelArena* arena = built->arena.Get())
             arena->SetupEarlyBattle_NormalMode();
@@ -100,7 +100,7 @@ void LevelManager::PrepareCrowd(const LevelTemplate& level) {
 
 void LevelManager::SwitchStateLevel(LevelState state, std::function<void()> OnEnterState) {
     levelState = state;
-    GameEnvironment::Current()->Emit("state", OrderedJson{{"state", LevelStateName(state)}});
+    GameEnvironment::Current().Emit("state", OrderedJson{{"state", LevelStateName(state)}});
     if (OnEnterState)
         OnEnterState();
 }

@@ -141,7 +141,7 @@ void BuildDefenseScene(SceneGraph& scene) {
         env.fogEnd = 170;
     }
 
-    GameEnvironment* game = GameEnvironment::Current();
+    GameEnvironment* game = GameEnvironment::TryCurrent();
     const DefenseAssets& assets =
         LoadDefenseAssets(game ? game->assetsDir() : std::filesystem::path("assets"));
 

@@ -48,7 +48,7 @@ namespace {
 
 // The authored tables the game manager holds; a broken file is logged and left empty.
 void LoadTables(GameManager& gm) {
-    GameEnvironment& env = *GameEnvironment::Current();
+    GameEnvironment& env = GameEnvironment::Current();
     auto levels = LevelData::LoadFolder(env.AssetPath("data/levels"));
     if (levels)
         gm.levelsData = std::make_shared<const LevelData>(std::move(*levels));
@@ -77,7 +77,7 @@ int PoolSizeInit(SoldierType type, int level) {
 
 // The soldier catalogue: GameManager's templates by level, and the soldier pool's templates.
 void LoadSoldiers(GameManager& gm, Pool_Soldier& pool) {
-    GameEnvironment& env = *GameEnvironment::Current();
+    GameEnvironment& env = GameEnvironment::Current();
     std::shared_ptr<const AnimatorController> controller;
     if (AnimatorControllerLoad anim =
             LoadAnimatorController(env.AssetPath("data/animations/soldier.json")))

@@ -14,10 +14,10 @@ namespace legion {
 
 namespace {
 AnalyticsSdk& Sdk() {
-    return GameEnvironment::Current()->analytics();
+    return GameEnvironment::Current().analytics();
 }
 GameSave* Record() {
-    GameEnvironment* env = GameEnvironment::Current();
+    GameEnvironment* env = GameEnvironment::TryCurrent();
     return env ? env->record() : nullptr;
 }
 std::string Text(int v) {
@@ -31,7 +31,7 @@ void FirebaseManager::Awake() {
 
 void FirebaseManager::Send(Audience audience, const std::string& name,
                            const AnalyticsParams& params) {
-    BuildKind kind = GameEnvironment::Current()->buildKind();
+    BuildKind kind = GameEnvironment::Current().buildKind();
     bool allowed =
         audience == Audience::Release ? kind == BuildKind::Release : kind != BuildKind::Editor;
     if (allowed)
@@ -158,7 +158,7 @@ long long FirebaseManager::GetValue_RemoteConfig(const std::string& key, long lo
 
 void FirebaseManager::ADS_RevenuePain(const ImpressionData& i) {
     AnalyticsParams params{
-        {"ad_platform", GameEnvironment::Current()->Setting("adPlatform", "mediation")},
+        {"ad_platform", GameEnvironment::Current().Setting("adPlatform", "mediation")},
         {"ad_source", i.NetworkName},
         {"ad_unit_name", i.AdUnitIdentifier},
         {"currency", "USD"},
@@ -194,7 +194,7 @@ void FirebaseManager::spend_virtual_currency(const std::string& name, int amount
 
 void FirebaseManager::Check_Point_Start(int level) {
     GameSave* save = Record();
-    if (GameEnvironment::Current()->buildKind() == BuildKind::Editor || !save)
+    if (GameEnvironment::Current().buildKind() == BuildKind::Editor || !save)
         return;
     if (level > 60 || !save->triggerCheckPoint)
         return;
@@ -204,7 +204,7 @@ void FirebaseManager::Check_Point_Start(int level) {
 
 void FirebaseManager::Check_Point_End(int level) {
     GameSave* save = Record();
-    if (GameEnvironment::Current()->buildKind() == BuildKind::Editor || !save)
+    if (GameEnvironment::Current().buildKind() == BuildKind::Editor || !save)
         return;
     if (level > 60)
         return;
@@ -313,7 +313,7 @@ void FirebaseManager::button_more_fun_click() {
 }
 
 void FirebaseManager::StartGame_UserProperty() {
-    if (GameEnvironment::Current()->buildKind() != BuildKind::Release)
+    if (GameEnvironment::Current().buildKind() != BuildKind::Release)
         return;
     GameSave* save = Record();
     if (!save) {
@@ -338,7 +338,7 @@ void FirebaseManager::OnSetProperty(const std::string& key, const std::string& v
 namespace {
 using AttributionParams = std::map<std::string, std::string>;
 void Attribute(const std::string& name, const AttributionParams& params = {}) {
-    GameEnvironment::Current()->attribution().LogEvent(name, params);
+    GameEnvironment::Current().attribution().LogEvent(name, params);
 }
 std::string TrueFalse(bool v) {
     return v ? "True" : "False";

@@ -79,7 +79,15 @@ std::string GameEnvironment::Setting(std::string_view key, std::string_view fall
     return it->get<std::string>();
 }
 
-GameEnvironment* GameEnvironment::Current() {
+GameEnvironment& GameEnvironment::Current() {
+    LEGION_ASSERT(gCurrent,
+                  "GameEnvironment::Current() with none made: construct the "
+                  "GameEnvironment before the World's first scene, or call "
+                  "TryCurrent() where a component may run without one");
+    return *gCurrent;
+}
+
+GameEnvironment* GameEnvironment::TryCurrent() {
     return gCurrent;
 }
 

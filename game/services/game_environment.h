@@ -52,8 +52,11 @@ class GameEnvironment {
     GameEnvironment(const GameEnvironment&) = delete;
     GameEnvironment& operator=(const GameEnvironment&) = delete;
 
-    // The environment of this process, or nullptr.
-    static GameEnvironment* Current();
+    // The environment of this process. Current() asserts when there is none (the program and
+    // the test harness make one before the first scene); code that may also run without one, in
+    // a test of a single component, asks TryCurrent().
+    static GameEnvironment& Current();
+    static GameEnvironment* TryCurrent();  // nullptr when none exists
 
     const GameOptions& options() const { return options_; }
     const std::filesystem::path& dataDir() const { return options_.dataDir; }

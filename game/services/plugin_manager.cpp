@@ -30,7 +30,7 @@ Routine PluginManager::InitAllRoutine() {
         ads->Init();
     co_await WaitForEndOfFrame();
     co_await WaitForEndOfFrame();
-    GameEnvironment::Current()->attribution().StartAdRevenue();
+    GameEnvironment::Current().attribution().StartAdRevenue();
 }
 
 void PluginManager::FirstOpen() {
@@ -45,7 +45,7 @@ Routine PluginManager::FirstOpenRoutine() {
     Log(fmt::format("AOA_FirstOpen: {} - AOA_SessionStart: {}", AOA_FirstOpen ? "True" : "False",
                     AOA_SessionStart ? "True" : "False"));
     const GameSave* save =
-        GameEnvironment::Current() ? GameEnvironment::Current()->record() : nullptr;
+        GameEnvironment::TryCurrent() ? GameEnvironment::Current().record() : nullptr;
     Log("totalSession: " + std::to_string(save ? save->totalSession : 0));
     // The open-app ad itself arrives with the ad services; its 3 s load allowance is kept so
     // that start-up paces the same way.

@@ -29,7 +29,7 @@ void Click() {
 }
 
 void RecordCrash(const std::string& text) {
-    if (GameEnvironment* env = GameEnvironment::Current())
+    if (GameEnvironment* env = GameEnvironment::TryCurrent())
         env->analytics().crashReporter().RecordException(text);
 }
 

@@ -30,7 +30,7 @@ using namespace widgets;
 constexpr Vector2 kPanelSize{900, 1500};
 
 std::vector<LevelRiseReward> LoadTable() {
-    GameEnvironment* env = GameEnvironment::Current();
+    GameEnvironment* env = GameEnvironment::TryCurrent();
     if (!env)
         return {};
     auto table = LoadLevelRiseRewards(env->AssetPath("data/level_rise.json"));

@@ -267,7 +267,7 @@ P* SceneController::Open(Weak<P>& slot, Prefab GameManager::*popupTemplate, Abov
     OrderedJson event{{"name", popup->gameObject().name()}};
     before(*popup, event);
     popup->Show();
-    if (GameEnvironment* env = GameEnvironment::Current())
+    if (GameEnvironment* env = GameEnvironment::TryCurrent())
         env->Emit("popup", event);
     return popup;
 }

@@ -105,7 +105,7 @@ TEST_F(MediationSdkTest, SdkKeyIsMaskedInTheLogOnceGiven) {
 
     Sdk().Initialize(key, {});
     LogError("init failed with key " + key);
-    Logging::RemoveListener(id);
+    id.Reset();
 
     EXPECT_EQ(heard.find(key), std::string::npos) << heard;
 }

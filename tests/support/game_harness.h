@@ -83,7 +83,7 @@ class GameHarness : public FixedFrames<GameHarness> {
     ~GameHarness() {
         world_.reset();
         env_.reset();
-        Logging::RemoveListener(logListener_);
+        logListener_.Reset();
         Clock::Unset();
     }
 
@@ -150,7 +150,7 @@ class GameHarness : public FixedFrames<GameHarness> {
     TempDir temp_;
     std::unique_ptr<GameEnvironment> env_;
     std::unique_ptr<World> world_;
-    Logging::ListenerId logListener_ = 0;
+    LogListener logListener_;
 };
 
 }  // namespace legion::test

@@ -26,16 +26,11 @@ std::string ReadText(const std::filesystem::path& file) {
 // Records what the log tells listeners while it lives.
 class Recorder {
   public:
-    Recorder() {
-        id_ = Logging::AddListener(
-            [this](LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
-    }
-    ~Recorder() { Logging::RemoveListener(id_); }
-
     std::vector<Line> lines;
 
   private:
-    Logging::ListenerId id_;
+    LogListener listener_ = Logging::AddListener(
+        [this](LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
 };
 
 class LogTest : public ::testing::Test {
@@ -43,20 +38,29 @@ class LogTest : public ::testing::Test {
     void TearDown() override { Logging::Shutdown(); }
 };
 
-TEST_F(LogTest, ListenersHearEveryLevelUntilRemoved) {
+TEST_F(LogTest, ListenersHearEveryLevelWhileTheirHandleLives) {
     std::vector<Line> heard;
-    const auto id = Logging::AddListener(
-        [&](LogLevel level, const std::string& line) { heard.emplace_back(level, line); });
+    std::vector<Line> movedHeard;
+    {
+        LogListener listener = Logging::AddListener(
+            [&](LogLevel level, const std::string& line) { heard.emplace_back(level, line); });
+        LogListener moved = Logging::AddListener(
+            [&](LogLevel level, const std::string& line) { movedHeard.emplace_back(level, line); });
 
-    Log("plain {not a format}");
-    LogWarning("{} + {} = {}", 1, 2, 3);
-    LogError(std::string("Lỗi ShowBanner: timeout"));
-    Logging::RemoveListener(id);
-    Log("after removal");
+        Log("plain {not a format}");
+        LogWarning("{} + {} = {}", 1, 2, 3);
+        LogError(std::string("Lỗi ShowBanner: timeout"));
+        listener = std::move(moved);  // the first listener goes; the second lives on in it
+        EXPECT_FALSE(moved);
+        Log("after the move");
+    }
+    Log("after the handles");
 
     EXPECT_THAT(heard, ElementsAre(Line{LogLevel::Info, "plain {not a format}"},
                                    Line{LogLevel::Warning, "1 + 2 = 3"},
                                    Line{LogLevel::Error, "Lỗi ShowBanner: timeout"}));
+    ASSERT_EQ(movedHeard.size(), 4u);
+    EXPECT_EQ(movedHeard.back(), (Line{LogLevel::Info, "after the move"}));
 }
 
 TEST_F(LogTest, InitWritesLegionLogInTheDataFolder) {
@@ -106,10 +110,10 @@ TEST_F(LogTest, RegisteredSecretsAreMaskedEverywhere) {
 
 TEST_F(LogTest, ListenersMayLogAndRemoveThemselves) {
     Recorder recorder;
-    Logging::ListenerId echo = 0;
+    LogListener echo;
     echo = Logging::AddListener([&](LogLevel, const std::string& line) {
         Log("echo of " + line);  // written, but not told to listeners again
-        Logging::RemoveListener(echo);
+        echo.Reset();
     });
 
     Log("first");

@@ -100,7 +100,7 @@ class ArenaFixture : public ::testing::Test, public FixedFrames<ArenaFixture> {
         BuildArena();
         world.EndDeferredActivation();
     }
-    ~ArenaFixture() override { Logging::RemoveListener(listener_); }
+    ~ArenaFixture() override { listener_.Reset(); }
 
     void BuildManagers() {
         SoldierCatalogue catalogue = TestCatalogue();
@@ -196,7 +196,7 @@ class ArenaFixture : public ::testing::Test, public FixedFrames<ArenaFixture> {
     std::vector<std::string> errors;
 
   private:
-    Logging::ListenerId listener_ = 0;
+    LogListener listener_;
 };
 
 }  // namespace legion::test

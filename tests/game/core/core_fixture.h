@@ -37,7 +37,7 @@ class CoreFixture : public ::testing::Test, public FixedFrames<CoreFixture> {
                 errors.push_back(message);
         });
     }
-    ~CoreFixture() override { Logging::RemoveListener(listener_); }
+    ~CoreFixture() override { listener_.Reset(); }
 
     // Runs `build` as a scene builder or prefab runs: Awake of everything it creates comes
     // after it returns, so the fields it sets are in place first.
@@ -58,7 +58,7 @@ class CoreFixture : public ::testing::Test, public FixedFrames<CoreFixture> {
     std::vector<std::string> errors;
 
   private:
-    Logging::ListenerId listener_ = 0;
+    LogListener listener_;
 };
 
 }  // namespace legion::test

@@ -216,7 +216,7 @@ TEST_P(OfflineEarningGuard, ShowsAtMostOncePerHourAfterTwoSessions) {
 
     controller->ShowPopupOfflineEarning();
     controller->ShowPopupOfflineEarning();  // the same clock hour
-    Logging::RemoveListener(listener);
+    listener.Reset();
 
     EXPECT_EQ(Count("popup", "PopupOfflineEarning"), c.shown ? 1 : 0);
     EXPECT_EQ(save->timeLastOfflineEarningShow, c.shown ? hour : hour - c.hoursSinceLastShow);
