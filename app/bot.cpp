@@ -78,7 +78,7 @@ int GridCount(const Arena& arena) {
 namespace bot_support {
 
 bool InDefenseScene() {
-    World* world = World::Current();
+    World* world = World::TryCurrent();
     SceneGraph* scene = world ? world->activeScene() : nullptr;
     return scene && scene->name() == "NewChallenge";
 }

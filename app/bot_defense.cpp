@@ -69,7 +69,7 @@ Bot::Status Bot::PlayDefense() {
                            {"stages", mode ? mode->stageIndex_challenge : 0},
                            {"kills", match->countDied},
                            {"seconds", std::round((Time::time() - defenseSince_) * 1000) / 1000}};
-        if (GameEnvironment* env = GameEnvironment::Current())
+        if (GameEnvironment* env = GameEnvironment::TryCurrent())
             env->Emit("level", fields);
         Log("bot: defense match lost after " +
             std::to_string(mode ? mode->stageIndex_challenge : 0) + " stages");

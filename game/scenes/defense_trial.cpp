@@ -29,7 +29,7 @@ DefenseTrialResult RunDefenseTrial(const DefenseTrial& trial) {
     DefenseTrialResult result;
     if (DateTime::ParseResult now = DateTime::Parse("2026-12-29T10:00:00"))
         Clock::Set(now.value);
-    Logging::ListenerId listener =
+    LogListener listener =
         Logging::AddListener([&result](LogLevel level, const std::string& message) {
             if (level == LogLevel::Error && result.error.empty())
                 result.error = message;
@@ -85,7 +85,7 @@ DefenseTrialResult RunDefenseTrial(const DefenseTrial& trial) {
             }
         }
     }
-    Logging::RemoveListener(listener);
+    listener.Reset();
     Clock::Unset();
     return result;
 }
