@@ -142,7 +142,7 @@ void GameManager::ChangeLanguage(SystemLanguage newLanguage) {
 
 void GameManager::RefreshLocalizedTexts() {
     // Texts of inactive objects follow when they are enabled (LocalizeObject::OnEnable).
-    if (World* world = World::Current())
+    if (World* world = World::TryCurrent())
         world->ForEachObject([](GameObject& object) {
             if (!object.activeInHierarchy() || object.destroyRequested())
                 return;

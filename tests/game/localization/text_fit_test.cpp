@@ -93,7 +93,7 @@ std::vector<std::string> MisfitsInEveryLanguage() {
     const std::vector<SystemLanguage> languages = gm->languageDataConfig.listLanguage;
     for (SystemLanguage language : languages) {
         gm->ChangeLanguage(language);
-        World::Current()->ForEachObject([&](GameObject& object) {
+        World::Current().ForEachObject([&](GameObject& object) {
             auto* text = object.GetComponent<Text>();
             if (!text || object.destroyRequested())
                 return;
