@@ -19,6 +19,7 @@
 #include "game/defense/spot.h"
 #include "game/defense/wall.h"
 #include "game/defense/wave_banner.h"
+#include "game/localization/localize_object.h"
 #include "game/services/game_environment.h"
 #include "game/services/timer.h"
 
@@ -31,7 +32,8 @@ constexpr float kLoseRealSeconds = 1;
 constexpr float kWaveDoneShare = 0.7f;  // the next wave waits for more than this share dead
 constexpr int kRecentLanes = 3;         // a lane is not used again by the next two spawns
 constexpr int kBossLane = 2;
-constexpr int kRedraws = 64;  // bounded redraws of the miniboss and gift indices
+constexpr int kRedraws = 64;        // bounded redraws of the miniboss and gift indices
+constexpr int kTxtWaveInfo = 1201;  // Stage {0} - Wave {1} (assets/lang/language.csv)
 
 // x to the nearest integer, ties to the even one.
 int RoundEven(float x) {
@@ -206,9 +208,8 @@ void IngameManager_challenge::LoadWave() {
     ++waveIndex;
     currentWave = &level->waves[static_cast<std::size_t>(waveIndex)];
     const int stage = ModeGameManager::ins ? ModeGameManager::ins.Get()->stageIndex_challenge : 0;
-    if (Text* t = txt_waveInfo.Get())
-        t->SetText("Stage " + std::to_string(stage + 1) + " - Wave " +
-                   std::to_string(waveIndex + 1));
+    LocalizeObject::Localize(txt_waveInfo.Get(), kTxtWaveInfo,
+                             {std::to_string(stage + 1), std::to_string(waveIndex + 1)});
     if (WaveBanner* banner = waveBanner.Get())
         banner->Open();
     listEnemyOfThisLevel.clear();

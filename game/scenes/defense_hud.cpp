@@ -1,8 +1,10 @@
-// The defense match's interface. Its texts are kept together here, for the language table.
+// The defense match's interface. Its words come from the language table (group "defense
+// challenge"); the symbols and numbers are its own.
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "game/core/palette.h"
 #include "game/defense/wave_banner.h"
+#include "game/localization/localize_object.h"
 #include "game/scenes/defense_scene.h"
 #include "game/ui/scene_controller.h"
 #include "game/ui/widgets.h"
@@ -14,12 +16,14 @@ namespace {
 using namespace widgets;
 
 namespace text {
-constexpr const char* kWave = "Stage 1 - Wave 1";
-constexpr const char* kWarning = "MINIBOSS INCOMING!";
-constexpr const char* kDanger = "BOSS APPROACHING!";
-constexpr const char* kWall = "WALL";
-constexpr const char* kLevel = "Lv";
-constexpr const char* kQuit = "Quit";
+// Text ids (assets/lang/language.csv).
+constexpr int kWave = 1201;     // Stage {0} - Wave {1}
+constexpr int kWarning = 1202;  // MINIBOSS INCOMING!
+constexpr int kDanger = 1203;   // BOSS APPROACHING!
+constexpr int kWall = 1204;     // WALL
+constexpr int kLevel = 1205;    // Lv
+constexpr int kQuit = 1206;     // Quit
+// Symbols, the same in every language.
 constexpr const char* kSetting = "II";
 constexpr const char* kSpeed = "x1";
 }  // namespace text
@@ -33,18 +37,20 @@ Text* Outlined(Text* t, float width = 4) {
     return t;
 }
 
-GameObject* Banner(const char* name, Transform* parent, float y, const char* label, Color back) {
+GameObject* Banner(const char* name, Transform* parent, float y, int label, Color back) {
     Image* box = Box(name, parent, Place::At({0.5f, 0.5f}, {0, y}, {860, 130}), back, 30);
     box->outlineWidth = 6;
     box->outlineColor = palette::Shade(back, 0.6f);
     box->raycastTarget = false;
-    Outlined(Label("Text", &box->transform(), Place::Fill(), label, 70, Color::White(), true), 5);
+    Outlined(Label("Text", &box->transform(), Place::Fill(), label, 64, Color::White(), true), 5);
     box->gameObject().SetActive(false);
     return &box->gameObject();
 }
 
+// `label`: a text id, or a symbol's own text.
+template <class Label>
 Button* RoundButton(const char* name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
-                    Color color, const char* label, float fontSize) {
+                    Color color, Label label, float fontSize) {
     Button* b = ButtonWithLabel(name, parent, Place::At(anchor, at, size), color, label, fontSize);
     if (auto* face = b->GetComponent<Image>()) {
         face->cornerRadius = size.y * 0.5f;
@@ -61,7 +67,7 @@ DefenseHud BuildDefenseHud(SceneController& controller) {
     Transform* form = &controller.canvasForm->transform();
 
     hud.btn_quit = RoundButton("Btn_QuitChallenge", form, {0, 1}, {110, -220}, {170, 96},
-                               Color::Hex(0xc0392b), text::kQuit, 44);
+                               Color::Hex(0xc0392b), text::kQuit, 40);
     hud.btn_setting = RoundButton("Btn_SettingChallenge", form, {1, 1}, {-90, -220}, {110, 110},
                                   Color::Hex(0x34495e), text::kSetting, 48);
 
@@ -86,9 +92,9 @@ DefenseHud BuildDefenseHud(SceneController& controller) {
     wave->outlineWidth = 6;
     wave->outlineColor = Color::Hex(0xf6b93b);
     wave->raycastTarget = false;
-    hud.txt_waveInfo = Outlined(Label("txt_waveInfo", &wave->transform(), Place::Fill(),
-                                      text::kWave, 84, Color::White(), true),
-                                6);
+    hud.txt_waveInfo = Outlined(
+        Label("txt_waveInfo", &wave->transform(), Place::Fill(), "", 72, Color::White(), true), 6);
+    LocalizeObject::Localize(hud.txt_waveInfo, text::kWave, {"1", "1"});
     hud.waveBanner = wave->gameObject().AddComponent<WaveBanner>();
     hud.waveBanner->group = wave->gameObject().AddComponent<CanvasGroup>();
     wave->gameObject().SetActive(false);
@@ -98,8 +104,8 @@ DefenseHud BuildDefenseHud(SceneController& controller) {
     // The wall's health across the bottom.
     Image* wall = Box("WallPanel", form, Place::At({0.5f, 0}, {-70, 62}, {820, 92}), kPanel, 30);
     wall->raycastTarget = false;
-    Outlined(Label("WallTag", &wall->transform(), Place::At({0, 0.5f}, {85, 0}, {140, 70}),
-                   text::kWall, 40, Color::Hex(0xdfe6e9), true));
+    Outlined(Label("WallTag", &wall->transform(), Place::At({0, 0.5f}, {87, 0}, {160, 70}),
+                   text::kWall, 32, Color::Hex(0xdfe6e9), true));
     Image* wallTrack = Box("WallTrack", &wall->transform(),
                            Place::At({0.5f, 0.5f}, {70, 0}, {610, 56}), Color::Hex(0x2d3436), 20);
     wallTrack->outlineWidth = 4;

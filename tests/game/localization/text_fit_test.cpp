@@ -179,5 +179,25 @@ TEST(TextFit, EveryTextOfTheMainScreenAndEveryPopupFitsInEveryLanguage) {
     EXPECT_TRUE(misfits.empty()) << Lines(misfits);
 }
 
+class OtherScenes : public ::testing::TestWithParam<Scene> {};
+
+TEST_P(OtherScenes, EveryTextOfTheSceneFitsInEveryLanguage) {
+    GameHarness game;
+    game.OpenMain();
+    const std::string name = SceneName(GetParam());
+    GameManager::ins()->ChangeScene(GetParam());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Saw("scene", name); }, 10));
+    game.RunSeconds(1);
+
+    std::vector<std::string> misfits = MisfitsInEveryLanguage();
+
+    EXPECT_TRUE(misfits.empty()) << Lines(misfits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, OtherScenes,
+                         ::testing::Values(Scene::NewChallenge, Scene::LevelChallenge,
+                                           Scene::BossMode, Scene::Collection),
+                         [](const auto& info) { return std::string(SceneName(info.param)); });
+
 }  // namespace
 }  // namespace legion::test
