@@ -26,6 +26,7 @@
 #include "game/defense/wall.h"
 #include "game/scenes/scenes.h"
 #include "game/services/game_environment.h"
+#include "tests/support/shipped_texts.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/world_fixture.h"
 
@@ -109,6 +110,7 @@ class DefenseMatch : public FixedFrames<DefenseMatch> {
 
   private:
     TempDir dir_;
+    ShippedTexts texts_;  // the scene's localized widgets read it
     std::vector<LevelData_challenge> levels_;
     std::unique_ptr<GameEnvironment> env_;
     std::unique_ptr<World> world_;
