@@ -111,6 +111,7 @@ class GameRun {
     void ObserveTheGame();
     // One frame's player (scenario, then bot): an exit code when it ends the run.
     std::optional<int> Players(std::int64_t frameLimit);
+    std::optional<int> RefuseBrokenInstall() const;
 
     const CommandLine& o_;
     ScenarioLoad scenario_;
@@ -349,6 +350,17 @@ std::optional<int> GameRun::Players(std::int64_t frameLimit) {
     return std::nullopt;
 }
 
+// An authored file that did not load is a broken install: the game refuses to go on (it would
+// run with a crowd that never moves or an arena with nobody in it), with code 4.
+std::optional<int> GameRun::RefuseBrokenInstall() const {
+    if (env_->brokenContent().empty())
+        return std::nullopt;
+    for (const std::string& message : env_->brokenContent())
+        std::fprintf(stderr, "legion: %s\n", message.c_str());
+    std::fprintf(stderr, "legion: the game's files are broken; reinstall it\n");
+    return 4;
+}
+
 int GameRun::Loop() {
     std::int64_t frameLimit = -1;
     if (o_.frames)
@@ -358,6 +370,8 @@ int GameRun::Loop() {
         frameLimit = frameLimit < 0 ? bySeconds : std::min(frameLimit, bySeconds);
     }
     const bool realTime = window_ && !o_.headless && !window_->offscreen();
+    if (std::optional<int> broken = RefuseBrokenInstall())
+        return *broken;
     auto last = std::chrono::steady_clock::now();
     for (std::int64_t frame = 0; (frameLimit < 0 || frame < frameLimit) && !gStopRequested;
          ++frame) {
@@ -375,6 +389,8 @@ int GameRun::Loop() {
         Clock::Advance(dt);
         WebRequests::Pump();
         world_->Step(dt);
+        if (std::optional<int> broken = RefuseBrokenInstall())
+            return *broken;
         if (window_)
             window_->Present();
         if (!o_.screenshot.empty() && world_->time().realtimeSinceStartup + 1e-6 >= *o_.at) {

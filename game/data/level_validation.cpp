@@ -77,6 +77,10 @@ class Checker {
         : level_(level), file_(fileName), options_(options), ruler_(level.PathPoints()) {}
 
     std::vector<std::string> Run() {
+        CheckSize();
+        if (options_.catalogue)
+            for (std::string& m : CheckEnemiesInCatalogue(level_, file_, *options_.catalogue))
+                messages_.push_back(std::move(m));
         CheckRoads();
         CheckPath();
         CheckPlacements();
@@ -89,6 +93,17 @@ class Checker {
   private:
     void Report(const std::string& where, const std::string& what) {
         messages_.push_back(file_ + ": " + where + ": " + what);
+    }
+
+    void CheckSize() {
+        const auto bound = [this](const char* where, std::size_t count, int most,
+                                  const char* what) {
+            if (count > static_cast<std::size_t>(most))
+                Report(where, std::to_string(count) + " " + what + ", more than the " +
+                                  std::to_string(most) + " a level can have");
+        };
+        bound("obstacles", level_.obstacles.size(), options_.maxObstacles, "pieces");
+        bound("soldiers", level_.soldiers.size(), options_.maxWaitingSoldiers, "waiting soldiers");
     }
 
     void CheckRoads() {
@@ -236,6 +251,12 @@ class Checker {
                    "even the best gates leave no soldier after \"" + run.emptyAt + "\"");
             return;
         }
+        if (run.bestCrowd > options_.maxCrowd) {
+            Report("obstacles", "the best run brings " + std::to_string(run.bestCrowd) +
+                                    " soldiers to the arena, more than the " +
+                                    std::to_string(options_.maxCrowd) + " the game plays at speed");
+            return;
+        }
         RunSimulation played = SimulateRun(level_);
         if (played.survivors == 0) {
             Report("obstacles",
@@ -258,6 +279,23 @@ class Checker {
 };
 
 }  // namespace
+
+std::vector<std::string> CheckEnemiesInCatalogue(const LevelTemplate& level,
+                                                 std::string_view fileName,
+                                                 const SoldierCatalogue& catalogue) {
+    std::vector<std::string> messages;
+    for (std::size_t i = 0; i < level.arena.enemies.size(); ++i) {
+        const EnemyPlacement& e = level.arena.enemies[i];
+        if (catalogue.Find(e.type, e.level))
+            continue;
+        const char* type = e.type == SoldierType::Melee ? "melee" : "ranged";
+        messages.push_back(std::string(fileName) + ": arena.enemies[" + std::to_string(i) +
+                           "].level: " + std::to_string(e.level) + " is not a " + type +
+                           " level of the soldier catalogue (it has 1.." +
+                           std::to_string(catalogue.TopLevel(e.type)) + ")");
+    }
+    return messages;
+}
 
 LevelRunEstimate EstimateBestRun(const LevelTemplate& level) {
     struct Event {

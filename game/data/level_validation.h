@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/data/level_data.h"
+#include "game/data/soldier_catalogue.h"
 
 namespace legion {
 
@@ -23,7 +24,20 @@ struct LevelCheckOptions {
     float maxJoinGap = 1;          // end of a road piece to the start of the next (x and z)
     float maxArenaDistance = 30;   // last way-point to the arena's position (x and z)
     float maxEnemyPowerRatio = 3;  // enemy power ÷ the best crowd's power (see EstimateBestRun)
+    // What the game can play at speed: gates, traps and other pieces on the road, soldiers
+    // waiting on it, and the crowd the best run brings to the arena.
+    int maxObstacles = 200;
+    int maxWaitingSoldiers = 100;
+    int maxCrowd = 600;
+    // When given, every enemy's type and level must be in it (the pool has no other soldiers).
+    const SoldierCatalogue* catalogue = nullptr;
 };
+
+// Every enemy of the level whose (type, level) the catalogue lacks, as
+// "<fileName>: arena.enemies[i].level: ..."; empty when all are there.
+std::vector<std::string> CheckEnemiesInCatalogue(const LevelTemplate& level,
+                                                 std::string_view fileName,
+                                                 const SoldierCatalogue& catalogue);
 
 // The most a crowd can bring to the arena: the best gate of every pair taken, every waiting
 // soldier picked up, every kamikaze taking one soldier; traps and explosives are steered around.

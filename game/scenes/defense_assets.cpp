@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator_controller_json.h"
 #include "engine/platform/log.h"
+#include "game/services/game_environment.h"
 
 namespace legion {
 
@@ -13,22 +14,31 @@ const DefenseAssets& LoadDefenseAssets(const std::filesystem::path& assetsDir) {
     DefenseAssets& a = it->second;
     if (!inserted)
         return a;
+    // The defense challenge cannot be played without any of these: a broken file is a broken
+    // install (reported, and the program refuses to go on).
+    GameEnvironment* env = GameEnvironment::TryCurrent();
+    auto broken = [env](const std::string& message) {
+        if (env)
+            env->ReportBrokenContent(message);
+        else
+            LogError(message);
+    };
     if (auto data = LoadDefenseData(assetsDir / "data/defense.json"))
         a.data = std::make_shared<const DefenseData>(std::move(*data));
     else
-        LogError(data.error);
+        broken(data.error);
     if (auto soldiers = LoadSoldierCatalogue(assetsDir / "data/soldiers.json"))
         a.soldiers = std::make_shared<const SoldierCatalogue>(std::move(*soldiers));
     else
-        LogError(soldiers.error);
+        broken(soldiers.error);
     if (auto enemy = LoadAnimatorController(assetsDir / "data/animations/enemy.json"))
         a.enemyController = enemy.controller;
     else
-        LogError(enemy.error);
+        broken(enemy.error);
     if (auto defender = LoadAnimatorController(assetsDir / "data/animations/defender.json"))
         a.defenderController = defender.controller;
     else
-        LogError(defender.error);
+        broken(defender.error);
     return a;
 }
 

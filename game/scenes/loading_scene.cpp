@@ -4,9 +4,10 @@
 #include "game/core/dont_destroy_object.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/data/level_validation.h"
 #include "game/data/soldier_catalogue.h"
-#include "game/run/pool_soldier.h"
 #include "game/localization/language_data_config.h"
+#include "game/run/pool_soldier.h"
 #include "game/run/soldier_prefab.h"
 #include "game/scenes/loading_screens.h"
 #include "game/scenes/scenes.h"
@@ -46,14 +47,15 @@ namespace legion {
 
 namespace {
 
-// The authored tables the game manager holds; a broken file is logged and left empty.
+// The authored tables the game manager holds. The game cannot be played without them: a broken
+// file is reported as broken content, and the program refuses to go on.
 void LoadTables(GameManager& gm) {
     GameEnvironment& env = GameEnvironment::Current();
     auto levels = LevelData::LoadFolder(env.AssetPath("data/levels"));
     if (levels)
         gm.levelsData = std::make_shared<const LevelData>(std::move(*levels));
     else
-        LogError(levels.error);
+        env.ReportBrokenContent(levels.error);
     std::string languageError =
         LoadLanguageData(env.AssetPath("lang/languages.json"), env.AssetPath("lang/language.csv"),
                          gm.languageDataConfig);
@@ -64,7 +66,7 @@ void LoadTables(GameManager& gm) {
     if (missions)
         gm.missionsData = std::move(*missions);
     else
-        LogError(missions.error);
+        env.ReportBrokenContent(missions.error);
 }
 
 // How many of a template the soldier pool makes up front: the run's level-1 melee soldiers come
@@ -83,12 +85,18 @@ void LoadSoldiers(GameManager& gm, Pool_Soldier& pool) {
             LoadAnimatorController(env.AssetPath("data/animations/soldier.json")))
         controller = anim.controller;
     else
-        LogError(anim.error);
+        env.ReportBrokenContent(anim.error);
     auto catalogue = LoadSoldierCatalogue(env.AssetPath("data/soldiers.json"));
     if (!catalogue) {
-        LogError(catalogue.error);
+        env.ReportBrokenContent(catalogue.error);
         return;
     }
+    // Every enemy a level sets up must be a soldier the pool can make.
+    if (gm.levelsData)
+        for (const auto& [number, level] : gm.levelsData->Levels)
+            for (const std::string& problem : CheckEnemiesInCatalogue(
+                     level, "level_" + std::to_string(number) + ".json", *catalogue))
+                env.ReportBrokenContent(problem);
     gm.soldiersMeleeData = MakeSoldierData(*catalogue, SoldierType::Melee, controller);
     gm.soldiersRangeData = MakeSoldierData(*catalogue, SoldierType::Range, controller);
     for (const SoldierData* data : {&gm.soldiersMeleeData, &gm.soldiersRangeData})

@@ -79,6 +79,11 @@ std::string GameEnvironment::Setting(std::string_view key, std::string_view fall
     return it->get<std::string>();
 }
 
+void GameEnvironment::ReportBrokenContent(const std::string& message) {
+    LogError(message);
+    brokenContent_.push_back(message);
+}
+
 GameEnvironment& GameEnvironment::Current() {
     LEGION_ASSERT(gCurrent,
                   "GameEnvironment::Current() with none made: construct the "

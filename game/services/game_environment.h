@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/prefs_store.h"
 
@@ -87,6 +88,13 @@ class GameEnvironment {
     void SetRecordSource(RecordSource source) { recordSource_ = source; }
     GameSave* record() const { return recordSource_ ? recordSource_() : nullptr; }
 
+    // An authored file that did not load (a level, the soldier table, another table the game
+    // cannot play without): logged as an error and kept, so that the program can refuse to go
+    // on with a broken install instead of running unplayable. Tables with defaults of their
+    // own do not report here.
+    void ReportBrokenContent(const std::string& message);
+    const std::vector<std::string>& brokenContent() const { return brokenContent_; }
+
     // The event stream. Events with no sink are dropped.
     void SetEventSink(EventSink sink) { sink_ = std::move(sink); }
     void Emit(std::string_view type, const OrderedJson& fields) const {
@@ -116,6 +124,7 @@ class GameEnvironment {
     EventSink sink_;
     RecordSource recordSource_ = nullptr;
     std::string firstScene_;
+    std::vector<std::string> brokenContent_;
 };
 
 }  // namespace legion

@@ -35,8 +35,7 @@ std::vector<LevelRiseReward> LoadTable() {
         return {};
     auto table = LoadLevelRiseRewards(env->AssetPath("data/level_rise.json"));
     if (!table) {
-        // The ladder stays empty; the rest of the game plays on.
-        LogError(table.error);
+        env->ReportBrokenContent(table.error);
         return {};
     }
     return *table;

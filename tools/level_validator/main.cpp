@@ -5,7 +5,8 @@
 // it checks assets/data/levels below the current folder. Prints one line per problem and exits
 // 1 when there is any, 2 on a usage error, 0 when every level is sound. With -v it also prints,
 // per level file, the best run's crowd and power and the simulated run's (level_simulation.h)
-// against the enemy formation's power.
+// against the enemy formation's power. The enemies' levels are checked against the soldier
+// catalogue beside the level folder (../soldiers.json), when there is one.
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -15,6 +16,7 @@
 #include "game/data/level_file.h"
 #include "game/data/level_simulation.h"
 #include "game/data/level_validation.h"
+#include "game/data/soldier_catalogue.h"
 
 int main(int argc, char** argv) {
     using namespace legion;
@@ -35,8 +37,22 @@ int main(int argc, char** argv) {
     for (const std::string& arg : args) {
         std::filesystem::path path(arg);
         std::error_code ec;
-        if (std::filesystem::is_directory(path, ec)) {
-            auto found = ValidateLevelFolder(path);
+        const bool folder = std::filesystem::is_directory(path, ec);
+        // The catalogue of the same assets: <levels>/../soldiers.json.
+        const std::filesystem::path catalogueFile =
+            (folder ? path : path.parent_path()).parent_path() / "soldiers.json";
+        LevelCheckOptions options;
+        LoadResult<SoldierCatalogue> catalogue = LoadResult<SoldierCatalogue>::Failure("");
+        if (std::filesystem::exists(catalogueFile, ec)) {
+            catalogue = LoadSoldierCatalogue(catalogueFile);
+            if (!catalogue) {
+                messages.push_back(catalogue.error);
+                continue;
+            }
+            options.catalogue = &*catalogue;
+        }
+        if (folder) {
+            auto found = ValidateLevelFolder(path, options);
             messages.insert(messages.end(), found.begin(), found.end());
             for (const auto& e : std::filesystem::directory_iterator(path, ec))
                 checked += e.path().extension() == ".json";
@@ -47,7 +63,7 @@ int main(int argc, char** argv) {
                 messages.push_back(level.error);
                 continue;
             }
-            auto found = ValidateLevel(*level, path.filename().string());
+            auto found = ValidateLevel(*level, path.filename().string(), options);
             messages.insert(messages.end(), found.begin(), found.end());
         } else {
             std::cerr << "level_validator: " << arg << ": no such file or folder\n";

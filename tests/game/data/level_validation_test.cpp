@@ -40,7 +40,32 @@ TEST(LevelValidation, FixtureIsSound) {
 }
 
 TEST(LevelValidation, ShippedLevelsAreSound) {
-    EXPECT_EQ(Joined(ValidateLevelFolder(kLevels)), "");
+    auto catalogue = LoadSoldierCatalogue(kLevels.parent_path() / "soldiers.json");
+    ASSERT_TRUE(catalogue) << catalogue.error;
+    LevelCheckOptions options;
+    options.catalogue = &*catalogue;
+
+    EXPECT_EQ(Joined(ValidateLevelFolder(kLevels, options)), "");
+}
+
+TEST(LevelValidation, EnemiesTheCatalogueLacksAreRefused) {
+    SoldierCatalogue catalogue;
+    catalogue.melee.resize(3);
+    catalogue.range.resize(2);
+    LevelTemplate level = Edited([](Json& j) {
+        j["arena"]["enemies"] =
+            Json::array({Json{{"type", "Melee"}, {"level", 3}, {"cell", {0, 0}}},
+                         Json{{"type", "Melee"}, {"level", 4}, {"cell", {1, 0}}},
+                         Json{{"type", "Range"}, {"level", 3}, {"cell", {2, 0}}}});
+    });
+
+    std::vector<std::string> found = CheckEnemiesInCatalogue(level, "level_1.json", catalogue);
+
+    ASSERT_EQ(found.size(), 2u) << Joined(found);
+    EXPECT_EQ(found[0],
+              "level_1.json: arena.enemies[1].level: 4 is not a melee level of the "
+              "soldier catalogue (it has 1..3)");
+    EXPECT_NE(found[1].find("arena.enemies[2].level: 3 is not a ranged level"), std::string::npos);
 }
 
 TEST(LevelValidation, FaultsAreReportedAtTheirField) {
@@ -130,6 +155,16 @@ TEST(LevelValidation, FaultsAreReportedAtTheirField) {
                  Json{{"type", "Melee"}, {"level", 6}, {"cell", {0, 0}}});
          },
          "arena.enemies: enemy power 35 is more than 3.00 times the best crowd's power 9"},
+        {"more pieces than the game plays at speed",
+         [](Json& j) {
+             for (int i = 0; i < 201; ++i)
+                 j["obstacles"].push_back(
+                     Obstacle("kamikaze", ("k" + std::to_string(i)).c_str(), 30));
+         },
+         "pieces, more than the 200 a level can have"},
+        {"a crowd too large to play at speed",
+         [](Json& j) { j["obstacles"][0]["left"]["value"] = 700; },
+         "soldiers to the arena, more than the 600 the game plays at speed"},
     };
     for (const Case& c : cases) {
         LevelTemplate level = Edited(c.edit);
