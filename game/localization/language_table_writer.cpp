@@ -44,20 +44,51 @@ std::string HeaderLine(const std::vector<std::string>& header) {
     return Join(cells);
 }
 
+bool KeepsLayout(const std::vector<std::string>& header) {
+    const std::set<std::string> names(header.begin(), header.end());
+    return !header.empty() && header.front() == "id" && names.size() == header.size();
+}
+
+// The tables as a fresh table: the id, then one column per offered language, a row per id in
+// order. For a file whose layout cannot be kept.
+std::string FreshTable(const LanguageDataConfig& config) {
+    std::vector<std::string> header{"id"};
+    std::vector<const LanguageContainer*> containers;
+    std::set<int> ids;
+    for (SystemLanguage lang : config.listLanguage) {
+        header.push_back(SystemLanguageName(lang));
+        containers.push_back(Container(config, lang));
+        if (const LanguageContainer* c = containers.back())
+            for (const TextData& t : c->textData)
+                if (!t.textValue.empty() && t.textId != -1)
+                    ids.insert(t.textId);
+    }
+    std::string out = HeaderLine(header) + "\n";
+    for (int id : ids) {
+        std::vector<std::string> cells{std::to_string(id)};
+        for (const LanguageContainer* c : containers) {
+            const TextData* t = c ? c->FindTextData(id) : nullptr;
+            cells.push_back(t ? Cell(t->textValue) : std::string());
+        }
+        out += Join(cells) + "\n";
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string WriteLanguageTable(std::string_view original, const LanguageDataConfig& config) {
     std::vector<CsvRecord> records = CSVReader::Records(original);
-    std::vector<std::string> header =
-        records.empty() ? std::vector<std::string>{"id"} : records.front().fields;
-    if (std::find(header.begin(), header.end(), "id") == header.end())
-        header.insert(header.begin(), "id");
+    // The layout is kept for a table as this game writes it: "id" first and every column name
+    // once. In any other the readers' rules (a later column of a name wins, a row with an empty
+    // first field is skipped) would make rows mean different things as they grow or shrink.
+    if (records.empty() || !KeepsLayout(records.front().fields))
+        return FreshTable(config);
+    std::vector<std::string> header = records.front().fields;
     for (SystemLanguage lang : config.listLanguage)
         if (std::find(header.begin(), header.end(), SystemLanguageName(lang)) == header.end())
             header.push_back(SystemLanguageName(lang));
-    // The readers let a later column of the same name win; so does the writer.
-    const std::size_t idColumn = static_cast<std::size_t>(
-        header.rend() - std::find(header.rbegin(), header.rend(), "id") - 1);
+    const std::size_t idColumn = 0;
     // For each column, the offered language it holds (or none).
     std::vector<const LanguageContainer*> containers(header.size(), nullptr);
     for (std::size_t j = 0; j < header.size(); ++j)
@@ -125,8 +156,6 @@ std::string WriteLanguageTable(std::string_view original, const LanguageDataConf
     if (!added.empty()) {
         if (!result.empty() && result.back() != '\n')
             result += '\n';
-        if (records.empty())
-            result += HeaderLine(header) + "\n";
         result += ",-- new from the sheet --\n";
         for (int id : added)
             result += rowFor(id, {}) + "\n";

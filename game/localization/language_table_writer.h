@@ -8,7 +8,9 @@
 //
 // An id the tables know but the file lacks is added in a group of its own at the end; an
 // offered language the header lacks gets a column at the end. A table that did not change
-// comes back byte for byte.
+// comes back byte for byte. A file whose first column is not "id", or that names a column
+// twice, has no layout worth keeping: it comes back as a fresh table (the id, then one column
+// per offered language).
 #pragma once
 
 #include <string>

@@ -20,9 +20,9 @@ class ShippedTexts : public TextSource {
   public:
     ShippedTexts() {
         const auto assets = std::filesystem::path(LEGION_SOURCE_DIR) / "assets";
-        EXPECT_EQ(LoadLanguageData(assets / "lang/languages.json", assets / "lang/language.csv",
-                                   config),
-                  "");
+        EXPECT_EQ(
+            LoadLanguageData(assets / "lang/languages.json", assets / "lang/language.csv", config),
+            "");
         previous_ = TextSource::Current();
         TextSource::SetCurrent(this);
     }

@@ -69,5 +69,18 @@ TEST(LanguageTableWriter, AnOfferedLanguageTheHeaderLacksGetsItsColumn) {
     EXPECT_EQ(WriteLanguageTable("id,English\n1,One\n", config), "id,English,German\n1,One,Eins\n");
 }
 
+TEST(LanguageTableWriter, ATableWhoseLayoutCannotBeKeptComesBackFresh) {
+    // A second "id" column: a short row reads its id from the first, a long one from the second.
+    const std::string text = "id,English,id,German\n7,Seven\n8,Eight,9,Neun\n";
+    LanguageDataConfig config = Loaded(text);
+
+    const std::string written = WriteLanguageTable(text, config);
+
+    EXPECT_EQ(written, "id,English,German\n7,Seven,\n9,Eight,Neun\n");
+    LanguageDataConfig reread = Loaded(written);
+    EXPECT_EQ(reread.GetTextData("English", 9).textValue, "Eight");
+    EXPECT_EQ(reread.GetTextData("English", 7).textValue, "Seven");
+}
+
 }  // namespace
 }  // namespace legion
