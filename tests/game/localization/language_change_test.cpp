@@ -95,6 +95,23 @@ TEST(LanguageChange, TheChoiceSurvivesARestartAndTheQuestionIsNotAskedAgain) {
     EXPECT_EQ(game.Count("popup", "PopupLanguage"), 0);
 }
 
+TEST(LanguageChange, AStoredLanguageTheGameNoLongerOffersStartsInEnglish) {
+    TempDir dir;
+    {
+        GameHarness game(HarnessOptions().In(dir.path()));
+        game.OpenMain();
+        DataManager::Record()->language = "Thai";  // an older build's choice
+        DataManager::ins()->SaveData();
+        game.Quit();
+    }
+    GameHarness game(HarnessOptions().In(dir.path()));
+
+    game.OpenMain();
+
+    EXPECT_EQ(GameManager::ins()->language, SystemLanguage::English);
+    EXPECT_EQ(Caption("Btn_Start"), "PLAY");
+}
+
 TEST(LanguageChange, ClosingTheFirstStartQuestionStoresTheLanguageShown) {
     GameHarness game;
     Application::SetSystemLanguage(SystemLanguage::French);
