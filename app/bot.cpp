@@ -52,6 +52,8 @@ constexpr int kMaxFailedMerges = 4;
 // arena, with a margin.
 constexpr double kMergeJudgeSeconds = 0.5;
 constexpr double kArenaSettleSeconds = 1.0;
+// Game seconds into the first run for its picture: the crowd is under way, the first gates near.
+constexpr float kRunPictureSeconds = 2.0f;
 
 GameSave* Save() {
     DataManager* data = DataManager::TryGet();
@@ -140,8 +142,11 @@ Bot::Status Bot::Update() {
     }
     // Steering needs every frame; looking for buttons and popups (a walk over the interface)
     // only a few times a second, as often as a tap can come anyway.
-    if (phase_ == Phase::Run)
+    if (phase_ == Phase::Run) {
         Steer();
+        if (current_ && Time::time() - current_->startTime >= kRunPictureSeconds)
+            Moment("run", shotRun_);
+    }
     if (Now() - lastLook_ < kLookInterval)
         return Status::Running;
     lastLook_ = Now();
@@ -254,6 +259,13 @@ void Bot::EmitLevel() {
 
 // ---- the menu and the run --------------------------------------------------------------------
 
+void Bot::Moment(const char* name, bool& done) {
+    if (done || levelsDone_ > 0 || !options_.onMoment)
+        return;
+    done = true;
+    options_.onMoment(name);
+}
+
 void Bot::StartLevel() {
     LevelManager* lm = LevelManager::TryGet();
     GameSave* save = Save();
@@ -265,6 +277,7 @@ void Bot::StartLevel() {
     level.startTime = Time::time();
     const legion::Level* built = lm->currentLevel.Get();
     level.level = built ? built->level : save->level;
+    Moment("main", shotMain_);
     if (!Tap("Btn_Start"))
         return;
     current_ = level;
@@ -370,6 +383,7 @@ void Bot::PlayArena() {
     // The camera flies over the arena first; a drag aimed while it moves would miss.
     if (Now() - arenaSince_ < kArenaSettleSeconds)
         return;
+    Moment("arena", shotArena_);
     const bool dragsAllowed = !sc->isBlockControl && !sc->isBlockInput;
     if (dragsAllowed && failedMerges_ < kMaxFailedMerges && StartMerge())
         return;

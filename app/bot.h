@@ -27,6 +27,7 @@
 // (cleared), kills (in the stage it fell in), seconds (of game time) — and its run is over.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,10 @@ class FormMain;
 struct BotOptions {
     std::optional<int> levels;  // stop after this many levels; none: play on
     bool watchAds = false;      // try the ad multiplier before the plain claim
+    // Called once each, in the first level, with "main" (the main screen before the start tap),
+    // "run" (two seconds into the run) and "arena" (the grid once the camera has settled): the
+    // moments a picture of the game shows best.
+    std::function<void(const char* moment)> onMoment;
 };
 
 class Bot {
@@ -65,6 +70,7 @@ class Bot {
 
   private:
     enum class Phase { Menu, Run, Arena, Battle, Result };
+    void Moment(const char* name, bool& done);
     struct LevelRun {
         int number = 0, level = 0, goldBefore = 0, soldiers = 0;
         float startTime = 0, endTime = 0;
@@ -96,6 +102,7 @@ class Bot {
     std::unique_ptr<RunPlanner> planner_;  // the level checker's steering policy
     int levelsDone_ = 0;
     std::string failure_;
+    bool shotMain_ = false, shotRun_ = false, shotArena_ = false;
 
     double lastAction_ = -1;   // real time of the last tap
     double lastLook_ = -1;     // real time the screen was last looked over

@@ -138,6 +138,12 @@ const Option kOptions[] = {
          o.botWatchAds = true;
          return std::string();
      }},
+    {"--bot-screenshots", "DIR",
+     "with --bot: PNGs of the first level's main screen, run and arena into DIR",
+     [](CommandLine& o, const std::string& v) {
+         o.botScreenshots = v;
+         return std::string();
+     }},
     {"--events", "FILE|-", "write the event stream (JSON lines) to FILE or standard output",
      [](CommandLine& o, const std::string& v) {
          o.events = v;
@@ -194,6 +200,8 @@ std::string CheckCombinations(const CommandLine& o) {
         return "--screenshot needs --at SECONDS";
     if (o.levels && !o.bot)
         return "--levels goes with --bot (the bot stops after that many levels)";
+    if (!o.botScreenshots.empty() && !o.bot)
+        return "--bot-screenshots goes with --bot";
     if (o.botWatchAds && !o.bot)
         return "--bot-watch-ads goes with --bot";
     if (o.at) {

@@ -22,8 +22,9 @@ struct CommandLine {
     std::optional<int> levels;  // the bot stops after this many levels
     std::string scene;          // the scene the start-up opens instead of "Main"; empty: Main
     bool botWatchAds = false;
-    std::string events;      // event stream file, "-" for standard output
-    std::string screenshot;  // PNG written at `at` seconds
+    std::string botScreenshots;  // folder for the bot's pictures of its first level
+    std::string events;          // event stream file, "-" for standard output
+    std::string screenshot;      // PNG written at `at` seconds
     std::optional<double> at;
     bool help = false;
     bool version = false;

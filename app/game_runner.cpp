@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/bot.h"
 #include "app/event_stream.h"
@@ -112,6 +113,7 @@ class GameRun {
     // One frame's player (scenario, then bot): an exit code when it ends the run.
     std::optional<int> Players(std::int64_t frameLimit);
     std::optional<int> RefuseBrokenInstall() const;
+    void TakeBotPicture();
 
     const CommandLine& o_;
     ScenarioLoad scenario_;
@@ -127,6 +129,8 @@ class GameRun {
     std::unique_ptr<ScenarioRunner> runner_;
     std::unique_ptr<Bot> bot_;
     bool screenshotTaken_ = false;
+    Renderer* pictureRenderer_ = nullptr;  // the window's, while the bot takes its pictures
+    std::string pendingPicture_;           // the bot's picture to take after this frame
     LogListener errorsToStream_;
     LogListener logToScenario_;
 };
@@ -161,8 +165,22 @@ std::optional<int> GameRun::SetUp() {
     ObserveTheGame();
 
     // The bot plays through the same pointer as a player; it stops the run after --levels.
-    if (o_.bot)
-        bot_ = std::make_unique<Bot>(BotOptions{o_.levels, o_.botWatchAds});
+    if (o_.bot) {
+        BotOptions bot{o_.levels, o_.botWatchAds, {}};
+        if (!o_.botScreenshots.empty() && window_) {
+            // A headless run draws only the frames it takes pictures of: drawing every one on
+            // the software rasteriser would make the run many times slower.
+            SceneRenderModule& render = *world_->GetModule<SceneRenderModule>();
+            pictureRenderer_ = render.renderer();
+            if (o_.headless && o_.screenshot.empty())
+                render.SetRenderer(nullptr);
+            bot.onMoment = [this, &render](const char* moment) {
+                pendingPicture_ = moment;
+                render.SetRenderer(pictureRenderer_);
+            };
+        }
+        bot_ = std::make_unique<Bot>(std::move(bot));
+    }
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
@@ -226,10 +244,11 @@ void GameRun::MakeWorld() {
 
 // A window when one is wanted and possible; a screenshot needs a frame even without one.
 std::optional<int> GameRun::OpenWindow() {
-    if (o_.headless && o_.screenshot.empty())
+    const bool pictures = !o_.screenshot.empty() || !o_.botScreenshots.empty();
+    if (o_.headless && !pictures)
         return std::nullopt;
     const bool offscreen = o_.headless || !HasDisplay();
-    if (!o_.headless && !HasDisplay() && o_.screenshot.empty()) {
+    if (!o_.headless && !HasDisplay() && !pictures) {
         Log("No display here: playing headless");
         return std::nullopt;
     }
@@ -350,6 +369,19 @@ std::optional<int> GameRun::Players(std::int64_t frameLimit) {
     return std::nullopt;
 }
 
+// The bot's picture of this frame, named on standard output; a headless run stops drawing again.
+void GameRun::TakeBotPicture() {
+    const std::string moment = std::exchange(pendingPicture_, std::string());
+    const fs::path file = fs::path(o_.botScreenshots) / (moment + ".png");
+    if (std::string e = window_->SaveScreenshot(file.string()); !e.empty())
+        LogError(e);
+    else
+        std::printf("screenshot of the %s: %s\n", moment == "main" ? "main screen" : moment.c_str(),
+                    file.c_str());
+    if (o_.headless && o_.screenshot.empty())
+        world_->GetModule<SceneRenderModule>()->SetRenderer(nullptr);
+}
+
 // An authored file that did not load is a broken install: the game refuses to go on (it would
 // run with a crowd that never moves or an arena with nobody in it), with code 4.
 std::optional<int> GameRun::RefuseBrokenInstall() const {
@@ -393,6 +425,8 @@ int GameRun::Loop() {
             return *broken;
         if (window_)
             window_->Present();
+        if (!pendingPicture_.empty())
+            TakeBotPicture();
         if (!o_.screenshot.empty() && world_->time().realtimeSinceStartup + 1e-6 >= *o_.at) {
             screenshotTaken_ = true;
             if (std::string e = window_->SaveScreenshot(o_.screenshot); !e.empty()) {

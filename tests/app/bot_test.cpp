@@ -2,6 +2,8 @@
 // with what the game stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <vector>
 
 #include "tests/app/run_legion.h"
@@ -48,6 +50,28 @@ TEST(Bot, PlaysTwoLevelsOnAFreshInstallAndReportsWhatWasStored) {
     EXPECT_EQ(record["allLevelWin"], 1 + wins);
     EXPECT_EQ(record["gold"], levels.back()["goldAfter"]);
     EXPECT_TRUE(OfType(events, "error").empty()) << OfType(events, "error")[0];
+}
+
+// The pictures of its first level: the main screen, the run and the arena, each a PNG in the
+// folder asked for and named on standard output.
+TEST(Bot, TakesThePicturesOfItsFirstLevelAndNamesThem) {
+    TempDir dir;
+
+    LegionRun run = RunLegion({"--headless", "--bot", "--levels", "1", "--data-dir",
+                               dir.path().string(), "--bot-screenshots", dir.path().string()},
+                              (dir.path() / "stderr.txt").string());
+
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    for (const char* moment : {"main screen", "run", "arena"}) {
+        const std::string name = std::string(moment) == "main screen" ? "main" : moment;
+        const std::filesystem::path file = dir.path() / (name + ".png");
+        std::ifstream png(file, std::ios::binary);
+        char signature[8] = {};
+        png.read(signature, sizeof signature);
+        EXPECT_EQ(std::string(signature + 1, 3), "PNG") << file;
+        const std::string line = "screenshot of the " + std::string(moment) + ": " + file.string();
+        EXPECT_NE(std::find(run.lines.begin(), run.lines.end(), line), run.lines.end()) << line;
+    }
 }
 
 TEST(Bot, WithAdsTriesTheMultiplierAndStillFinishesTheLevel) {
