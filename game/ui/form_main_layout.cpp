@@ -286,7 +286,7 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     shop->txt_countFreeRanger = ranger.freeCount;
     shop->txt_GoldRanger = ranger.price;
     Button* fight = ButtonWithLabel("Btn_Fight", b, Place::At({0.5f, 0}, {0, 420}, {460, 150}),
-                                    kRed, kTxtFight, 72);
+                                    kRed, kTxtFight, 64);
     fight->onClick.AddListener([form] { form->Btn_Fight(); });
     form->obj_FightButton = &fight->gameObject();
     shop->obj_FightButton = &fight->gameObject();
