@@ -165,9 +165,11 @@ int DataManager::GetSoldierPrice(SoldierType type) const {
 }
 
 void DataManager::Load_SaveMission(const MissionData& missionsData) {
-    if (gameSave)
-        RefreshDailyMissions(*gameSave, missionsData, Clock::DayNumber(),
-                             GameEnvironment::Current().rng());
+    if (!gameSave)
+        return;
+    const int today = Clock::DayNumber();
+    std::mt19937 rng(DailyMissionSeed(today));
+    RefreshDailyMissions(*gameSave, missionsData, today, rng);
 }
 
 }  // namespace legion

@@ -18,6 +18,7 @@
 #include "game/localization/language_data_config.h"
 #include "engine/ui/ui_event.h"
 #include "game/localization/text_source.h"
+#include "game/data/spin_data.h"
 #include "game/services/max_manager.h"
 #include "game/services/singleton.h"
 
@@ -52,8 +53,10 @@ class GameManager : public Singleton<GameManager>, public TextSource {
     SoldierData soldiersMeleeData{SoldierType::Melee, {}};
     SoldierData soldiersRangeData{SoldierType::Range, {}};
     MissionData missionsData;
-    std::vector<int> maxBlocks;  // brick thresholds of the statues
-    bool isCheat = false;        // developer mode: no ads, rewards at once
+    SpinData spinData;  // the lucky wheel (assets/data/spin.json)
+    std::vector<int>
+        maxBlocks;         // bricks each statue needs, in row order (assets/data/statues.json)
+    bool isCheat = false;  // developer mode: no ads, rewards at once
     bool isHideUI = false;
     Weak<GameObject> obj_SplashScreen;
     bool DoneFirsrLevelLoad = false;

@@ -139,4 +139,38 @@ void RefreshDailyMissions(GameSave& save, const MissionData& missions, int today
     });
 }
 
+std::uint32_t DailyMissionSeed(int day) {
+    // Any fixed mixing will do; this one keeps neighbouring days' draws unrelated.
+    return static_cast<std::uint32_t>(day) * 2654435761u ^ 0x5eed1e5u;
+}
+
+const Mission* FindTodaysMission(const GameSave& save, const MissionData& missions,
+                                 std::size_t row) {
+    if (row >= save.saveMission.size())
+        return nullptr;
+    const int kind = save.saveMission[row].idMission;
+    const auto& list = missions.missions;
+    auto firstOfKind = [&]() -> const Mission* {
+        for (const Mission& m : list)
+            if (m.id == kind)
+                return &m;
+        return nullptr;
+    };
+    std::int64_t sinceFirst = std::int64_t{save.daysMissionCurrent} - save.daysMissionFirst;
+    if (sinceFirst == 0 || sinceFirst == 1) {
+        std::size_t at = (sinceFirst == 1 ? kPerDay : 0) + row;
+        return at < list.size() && list[at].id == kind ? &list[at] : firstOfKind();
+    }
+    GameSave replay(save.daysMissionFirst, 0);
+    replay.daysMissionCurrent = save.daysMissionCurrent - 1;
+    std::mt19937 rng(DailyMissionSeed(save.daysMissionCurrent));
+    RefreshDailyMissions(replay, missions, save.daysMissionCurrent, rng);
+    if (row < replay.saveMission.size() && replay.saveMission[row].idMission == kind)
+        for (const Mission& m : list)
+            if (m.id == kind &&
+                static_cast<float>(m.progressMission) == replay.saveMission[row].progressMission)
+                return &m;
+    return firstOfKind();
+}
+
 }  // namespace legion

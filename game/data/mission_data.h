@@ -10,6 +10,7 @@
 // "progressMission": 5}, ...]}. Every field is required and no other field is allowed.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -68,5 +69,17 @@ void RefreshDailyMissions(GameSave& save, const MissionData& missions, int today
 // The same, drawing with a standard engine (uniform_int_distribution over it).
 void RefreshDailyMissions(GameSave& save, const MissionData& missions, int today,
                           std::mt19937& rng);
+
+// The seed of a day's draw. Start-up draws each day with its own seed, so the same day always
+// draws the same missions and the definition behind each of today's entries can be found again:
+// several definitions share a kind ("Win 2 levels", "Win 5 levels"), and the record keeps only
+// the kind and the amount left.
+std::uint32_t DailyMissionSeed(int day);
+
+// The definition behind `save.saveMission[row]`: on the first two days the fixed entries, on
+// later days the day's draw replayed; when that does not match the record (the table changed
+// since), the first definition of the entry's kind. nullptr when the table has none of its kind.
+const Mission* FindTodaysMission(const GameSave& save, const MissionData& missions,
+                                 std::size_t row);
 
 }  // namespace legion

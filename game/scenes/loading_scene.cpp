@@ -67,6 +67,11 @@ void LoadTables(GameManager& gm) {
         gm.missionsData = std::move(*missions);
     else
         env.ReportBrokenContent(missions.error);
+    auto spin = LoadSpinData(env.AssetPath("data/spin.json"));
+    if (spin)
+        gm.spinData = std::move(*spin);
+    else
+        env.ReportBrokenContent(spin.error);
 }
 
 // How many of a template the soldier pool makes up front: the run's level-1 melee soldiers come
@@ -110,9 +115,9 @@ void SetPopupTemplates(GameManager& gm) {
     gm.popupExample = PopupExample::Template();
     gm.popupAllCharacter = PopupAllCharacter::Template();
     gm.popupNewCharacter = PopupNewCharacter::Template();
-    gm.popupLuckySpin = PopupLuckySpin::Template();
+    gm.popupLuckySpin = PopupLuckySpin::Template(gm.spinData);
     gm.popupEndLevel = PopupEndLevel::Template();
-    gm.popupLuckyBox = PopupLuckyBox::Template();
+    gm.popupLuckyBox = PopupLuckyBox::Template(gm.spinData.rewardPercent);
     gm.popupSetting = PopupSetting::Template();
     gm.popupLose = PopupLose::Template();
     gm.popupExtraCoin = PopupExtraCoin::Template();

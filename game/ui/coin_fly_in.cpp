@@ -1,9 +1,10 @@
 #include "game/ui/coin_fly_in.h"
 
-#include "game/ui/scene_controller.h"
+#include "game/ui/brick.h"
 #include "game/ui/fly_reward.h"
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/gold.h"
+#include "game/ui/scene_controller.h"
 #include "game/ui/widgets.h"
 
 namespace legion {
@@ -51,6 +52,27 @@ void CoinFlyIn::Fly(FlyRewardSpawner* spawner, std::function<void()> done) {
     spawner->StartFlyReward(kCoins, to);
     counter->StartIncreaseGold(kCoins * spawner->spawnTime + spawner->flyTime,
                                kCoins * spawner->spawnTime, std::move(done));
+}
+
+void CoinFlyIn::FlyBricks(int count, int waitIcons, int countIcons, std::function<void()> done,
+                          FlyRewardSpawner* spawner, const FlyRewardSpawner* timing) {
+    SceneController* sc = SceneController::TryGet();
+    Brick* counter = sc ? sc->brick.Get() : nullptr;
+    if (!spawner && sc)
+        spawner = sc->brickSpawner.Get();
+    if (!counter || !spawner || !counter->gameObject().activeInHierarchy()) {
+        if (counter)
+            counter->SetGoldAmount(counter->Saved());
+        if (done)
+            done();
+        return;
+    }
+    if (!timing)
+        timing = spawner;
+    const Vector2 to = sc->bricksTransform ? sc->bricksTransform->position() : Vector2{};
+    spawner->StartFlyReward(count, to);
+    counter->StartIncreaseGold(static_cast<float>(waitIcons) * timing->spawnTime + timing->flyTime,
+                               static_cast<float>(countIcons) * timing->spawnTime, std::move(done));
 }
 
 }  // namespace legion

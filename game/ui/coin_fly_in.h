@@ -24,6 +24,14 @@ class CoinFlyIn {
     // Flies kCoins coins (from `spawner`, or the scene's shared spawner when it is null) and
     // counts the gold counter up; without a counter `done` runs at once.
     static void Fly(FlyRewardSpawner* spawner, std::function<void()> done);
+
+    // The same for bricks: `count` icons fly from `spawner` (the scene's brick spawner when
+    // null) to the brick counter, which waits `waitIcons` × spawn time + fly time and then counts
+    // up over `countIcons` × spawn time. `timing` gives the spawn and fly times (the spawner's
+    // own when null). Without a counter the balance shows at once and `done` runs.
+    static void FlyBricks(int count, int waitIcons, int countIcons, std::function<void()> done,
+                          FlyRewardSpawner* spawner = nullptr,
+                          const FlyRewardSpawner* timing = nullptr);
 };
 
 }  // namespace legion

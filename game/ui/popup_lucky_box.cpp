@@ -47,11 +47,13 @@ void Box::Btn_OpenBox() {
         action();
 }
 
-Prefab PopupLuckyBox::Template() {
+Prefab PopupLuckyBox::Template(std::vector<float> rewardPercent) {
     return PopupTemplate<PopupLuckyBox>(
         "PopupLuckyBox", {kTxtTitle, Color::Hex(0xb5651d), {900, 1300}},
-        [](PopupLuckyBox& popup, PopupPanel& panel) {
+        [rewardPercent](PopupLuckyBox& popup, PopupPanel& panel) {
             using namespace widgets;
+            if (!rewardPercent.empty())
+                popup.rewardPercent = rewardPercent;
             panel.close->gameObject().SetActive(false);  // the way out is Continue
             Transform* table = &panel.table->transform();
             popup.bestPriceTMP =

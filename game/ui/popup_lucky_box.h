@@ -45,7 +45,8 @@ class PopupLuckyBox : public PopupBase {
     int boxOpened = 0;
     int countKey = 0;
 
-    static Prefab Template();
+    // `rewardPercent`: the authored factors (assets/data/spin.json); empty keeps the defaults.
+    static Prefab Template(std::vector<float> rewardPercent = {});
     void Show() override;
     void ABoxOpened();
     void Btn_GetMore();
