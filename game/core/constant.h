@@ -12,6 +12,10 @@ struct Constant {
     static constexpr int PRICE_BASE = 100;
     // Price increase per soldier of that type bought with gold (100, 405, 710, ...).
     static constexpr int PRICE_STEP = 305;
+    // The two current soldier prices added up: the scale of the spin's and the statues' gold.
+    static constexpr int PriceSum(int soldiersBoughtWithGold) {
+        return PRICE_BASE * 2 + PRICE_STEP * soldiersBoughtWithGold;
+    }
     // Gold for winning level 1, and the extra gold per further level won.
     static constexpr int REWARD_BASE = 200;
     static constexpr int REWARD_STEP = 300;

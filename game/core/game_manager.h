@@ -15,6 +15,8 @@
 #include "game/core/soldier_data.h"
 #include "game/data/level_data.h"
 #include "game/data/mission_data.h"
+#include "game/data/statue_data.h"
+#include "game/data/video_data.h"
 #include "game/localization/language_data_config.h"
 #include "engine/ui/ui_event.h"
 #include "game/localization/text_source.h"
@@ -53,7 +55,10 @@ class GameManager : public Singleton<GameManager>, public TextSource {
     SoldierData soldiersMeleeData{SoldierType::Melee, {}};
     SoldierData soldiersRangeData{SoldierType::Range, {}};
     MissionData missionsData;
-    SpinData spinData;  // the lucky wheel (assets/data/spin.json)
+    SpinData spinData;     // the lucky wheel (assets/data/spin.json)
+    VideoData videosData;  // the promotional clips (assets/data/videos.json)
+    // The statues of the collection scene (assets/data/statues.json); none when it is broken.
+    std::shared_ptr<const StatueData> statuesData;
     std::vector<int>
         maxBlocks;         // bricks each statue needs, in row order (assets/data/statues.json)
     bool isCheat = false;  // developer mode: no ads, rewards at once

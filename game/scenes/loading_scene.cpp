@@ -72,6 +72,21 @@ void LoadTables(GameManager& gm) {
         gm.spinData = std::move(*spin);
     else
         env.ReportBrokenContent(spin.error);
+    auto videos = LoadVideoData(env.AssetPath("data/videos.json"));
+    if (videos)
+        gm.videosData = std::move(*videos);
+    else
+        env.ReportBrokenContent(videos.error);
+    auto statues = LoadStatueData(env.AssetPath("data/statues.json"));
+    if (statues) {
+        for (const StatueDefinition& s : statues->statues)
+            gm.maxBlocks.push_back(s.maxProgress);
+        gm.statuesData = std::make_shared<const StatueData>(std::move(*statues));
+    } else {
+        env.ReportBrokenContent(statues.error);
+    }
+    // The developer menu and its shortcuts (no ads, rewards at once) are a build setting.
+    gm.isCheat = env.Setting("isCheat") == "true";
 }
 
 // How many of a template the soldier pool makes up front: the run's level-1 melee soldiers come
@@ -130,7 +145,7 @@ void SetPopupTemplates(GameManager& gm) {
     gm.popupDailyMission = PopupDailyMission::Template();
     gm.popupRewardCollection = PopupRewardCollection::Template();
     gm.popupClaimBrick = PopupClaimBrick::Template();
-    gm.popupPlayVideo = PopupPlayVideo::Template();
+    gm.popupPlayVideo = PopupPlayVideo::Template(gm.videosData);
     gm.popupBossMode = PopupBossMode::Template();
     gm.popupLanguage = PopupLanguage::Template();
 }

@@ -31,8 +31,9 @@ void RegisterScenes(World& world) {
     world.RegisterScene(SceneName(Scene::Loading), BuildLoadingScene);
     world.RegisterScene(SceneName(Scene::Main), BuildMainScene);
     world.RegisterScene(SceneName(Scene::NewChallenge), BuildDefenseScene);
+    world.RegisterScene(SceneName(Scene::Collection), BuildCollectionScene);
     // Scenes whose content comes later still exist, so that changing to them works.
-    for (Scene s : {Scene::Home, Scene::LevelChallenge, Scene::Collection, Scene::BossMode})
+    for (Scene s : {Scene::Home, Scene::LevelChallenge, Scene::BossMode})
         world.RegisterScene(SceneName(s),
                             [](SceneGraph&) { BuildSceneController("SceneController"); });
 }

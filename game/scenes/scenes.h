@@ -15,6 +15,7 @@ void RegisterScenes(World& world);
 
 void BuildLoadingScene(SceneGraph& scene);
 void BuildMainScene(SceneGraph& scene);
+void BuildCollectionScene(SceneGraph& scene);
 
 // The pieces every scene shares: the controller with its canvases and black cover.
 class SceneController;

@@ -21,6 +21,7 @@ class MaxManager : public Singleton<MaxManager> {
     BANNER currentBanner = BANNER::BANNER_NONE;
     bool bannerShown = false;
     bool mrecShown = false;
+    bool isMoreFun = false;  // the interstitial asked for follows a promotional video
 
     void Awake() override { RegisterOrDestroy(); }
 

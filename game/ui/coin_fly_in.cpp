@@ -36,7 +36,7 @@ FlyRewardSpawner* CoinFlyIn::AddSpawner(Transform* parent, const std::string& na
     return spawner;
 }
 
-void CoinFlyIn::Fly(FlyRewardSpawner* spawner, std::function<void()> done) {
+void CoinFlyIn::Fly(FlyRewardSpawner* spawner, std::function<void()> done, int icons) {
     SceneController* sc = SceneController::TryGet();
     Gold* counter = sc ? sc->gold.Get() : nullptr;
     if (!spawner && sc)
@@ -49,7 +49,7 @@ void CoinFlyIn::Fly(FlyRewardSpawner* spawner, std::function<void()> done) {
         return;
     }
     const Vector2 to = sc->goldTransform ? sc->goldTransform->position() : Vector2{};
-    spawner->StartFlyReward(kCoins, to);
+    spawner->StartFlyReward(icons, to);
     counter->StartIncreaseGold(kCoins * spawner->spawnTime + spawner->flyTime,
                                kCoins * spawner->spawnTime, std::move(done));
 }

@@ -22,8 +22,9 @@ class CoinFlyIn {
     // A spawner of coin icons under `parent`, its burst centred on the parent's rectangle.
     static FlyRewardSpawner* AddSpawner(Transform* parent, const std::string& name);
     // Flies kCoins coins (from `spawner`, or the scene's shared spawner when it is null) and
-    // counts the gold counter up; without a counter `done` runs at once.
-    static void Fly(FlyRewardSpawner* spawner, std::function<void()> done);
+    // counts the gold counter up; without a counter `done` runs at once. `icons` coins fly
+    // (fewer for a small reward); the counter keeps the eight-coin timing.
+    static void Fly(FlyRewardSpawner* spawner, std::function<void()> done, int icons = kCoins);
 
     // The same for bricks: `count` icons fly from `spawner` (the scene's brick spawner when
     // null) to the brick counter, which waits `waitIcons` × spawn time + fly time and then counts

@@ -1,4 +1,5 @@
-// PopupExample: a test popup that nothing opens.
+// PopupExample: the test popup of the popup machinery — a panel whose button shows and hides a
+// line of text. Only the developer menu opens it.
 #pragma once
 
 #include "game/ui/popup_base.h"
@@ -7,7 +8,11 @@ namespace legion {
 
 class PopupExample : public PopupBase {
   public:
+    Weak<GameObject> obj_txtcontent;
+
     static Prefab Template();
+
+    void PressMe();
 };
 
 }  // namespace legion

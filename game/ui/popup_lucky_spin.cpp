@@ -250,8 +250,7 @@ Prefab PopupLuckySpin::Template(const SpinData& data) {
 }
 
 int PopupLuckySpin::RewardScale(const GameSave& save) {
-    return Constant::PRICE_STEP * (save.countBuyMeleeGold + save.countBuyRangerGold) +
-           Constant::PRICE_BASE * 2;
+    return Constant::PriceSum(save.countBuyMeleeGold + save.countBuyRangerGold);
 }
 
 void PopupLuckySpin::Show() {
