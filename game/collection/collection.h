@@ -28,10 +28,10 @@ class Collection : public Singleton<Collection> {
     Weak<ParticleEffect> confetti;
 
     std::function<void(bool block)> onBlockInput;
-    std::function<void()> onRefreshScreen;         // the buttons of the current statue
-    std::function<void()> onShowGetMoreBricks;     // the statue still needs bricks
-    std::function<void(Statue&)> onShowInfo;       // its progress text and remaining parts
-    std::function<void(Statue&)> onStatueFinished; // the reward popup
+    std::function<void()> onRefreshScreen;          // the buttons of the current statue
+    std::function<void()> onShowGetMoreBricks;      // the statue still needs bricks
+    std::function<void(Statue&)> onShowInfo;        // its progress text and remaining parts
+    std::function<void(Statue&)> onStatueFinished;  // the reward popup
 
     void Awake() override { Register(); }
     void Start() override;

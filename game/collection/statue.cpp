@@ -27,7 +27,8 @@ void Statue::GetAllParts() {
             blocks.emplace_back(c);
     }
     parts.clear();
-    for (const auto& [first, count] : SplitIntoParts(static_cast<int>(blocks.size()), maxProgress)) {
+    for (const auto& [first, count] :
+         SplitIntoParts(static_cast<int>(blocks.size()), maxProgress)) {
         Part part;
         part.blocks.assign(blocks.begin() + first, blocks.begin() + first + count);
         parts.push_back(std::move(part));

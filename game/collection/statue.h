@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "engine/math/vector.h"
-#include "engine/core/game_object.h"
 #include "game/data/game_save.h"
 
 namespace legion {
@@ -29,10 +29,10 @@ class Statue : public Component {
   public:
     using ProgressBar = std::function<void(bool isDotween, int start, int goal, float seconds)>;
 
-    static constexpr float kBlockSeconds = 0.05f;     // game time: a block's fall, and the gap
+    static constexpr float kBlockSeconds = 0.05f;  // game time: a block's fall, and the gap
     static constexpr float kSpinDegreesPerSecond = 30;
 
-    int idStatue = 1;  // 1-based place in the row
+    int idStatue = 1;         // 1-based place in the row
     std::string titleTextId;  // its name, a text id
     bool isDone = false;
     bool isBuildDone = false;  // its build animation has finished
