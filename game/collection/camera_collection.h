@@ -10,7 +10,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/collection/statue.h"
-#include "game/core/singleton.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 

@@ -5,7 +5,8 @@
 #include "game/collection/camera_collection.h"
 #include "game/core/data_manager.h"
 #include "game/core/particle_effect.h"
-#include "game/core/timer.h"
+#include "game/core/scene_shell.h"
+#include "game/services/timer.h"
 
 namespace legion {
 
@@ -63,8 +64,8 @@ void Collection::Build() {
     const GameSave* save = DataManager::Record();
     if (!statue || !save)
         return;
-    if (onBlockInput)
-        onBlockInput(true);
+    if (SceneShell* shell = SceneShell::TryGet())
+        shell->BlockInput(true);
     const int add = std::min(statue->maxProgress - statue->progress, std::max(save->bricks, 0));
     Weak<Statue> weak = statue;
     statue->StartCoroutine(statue->Build(add, [this, weak] { OnBuilt(weak); }));
@@ -90,8 +91,8 @@ void Collection::OnBuilt(Weak<Statue> built) {
     }
     if (onRefreshScreen)
         onRefreshScreen();
-    if (onBlockInput)
-        onBlockInput(false);
+    if (SceneShell* shell = SceneShell::TryGet())
+        shell->BlockInput(false);
 }
 
 void Collection::AutoBuild() {

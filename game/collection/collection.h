@@ -3,15 +3,15 @@
 //
 //     Collection::ins()->Build();   // the build button: as many parts as bricks allow
 //
-// The screen above this layer (the collection form, the reward popup, the input block) hears
-// of what happens through the `on…` hooks, which the scene wires when it is built.
+// The screen above this layer (the collection form, the reward popup) hears of what happens
+// through the `on…` hooks, which it sets when it wakes; the input block goes through the shell.
 #pragma once
 
 #include <functional>
 #include <vector>
 
 #include "game/collection/statue.h"
-#include "game/core/singleton.h"
+#include "game/services/singleton.h"
 
 namespace legion {
 
@@ -27,7 +27,6 @@ class Collection : public Singleton<Collection> {
     Weak<CameraCollection> cameraCollection;
     Weak<ParticleEffect> confetti;
 
-    std::function<void(bool block)> onBlockInput;
     std::function<void()> onRefreshScreen;          // the buttons of the current statue
     std::function<void()> onShowGetMoreBricks;      // the statue still needs bricks
     std::function<void(Statue&)> onShowInfo;        // its progress text and remaining parts

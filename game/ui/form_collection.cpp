@@ -11,7 +11,7 @@
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/scene_controller.h"
 #include "game/ui/ui_text.h"
-#include "game/ui/weak_object.h"
+#include "game/core/weak_object.h"
 
 namespace legion {
 
@@ -20,10 +20,6 @@ void FormCollection::Awake() {
     if (!collection)
         return;
     Weak<FormCollection> self = this;
-    collection->onBlockInput = [](bool block) {
-        if (SceneController* sc = SceneController::TryGet())
-            sc->BlockInput(block);
-    };
     collection->onRefreshScreen = [self] {
         if (FormCollection* f = self.Get()) {
             f->RefreshUICurrentStatue();

@@ -3,7 +3,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/mission_events.h"
-#include "game/core/timer.h"
+#include "game/services/timer.h"
 #include "game/core/util.h"
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/fly_reward_spawner.h"

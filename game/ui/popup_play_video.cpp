@@ -19,7 +19,7 @@
 #include "game/ui/popup_panel.h"
 #include "game/ui/scene_controller.h"
 #include "game/ui/ui_text.h"
-#include "game/ui/weak_object.h"
+#include "game/core/weak_object.h"
 #include "game/ui/widgets.h"
 
 namespace legion {

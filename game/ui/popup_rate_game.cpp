@@ -6,7 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
 #include "game/core/data_manager.h"
-#include "game/core/game_environment.h"
+#include "game/services/game_environment.h"
 #include "game/core/game_manager.h"
 #include "game/ui/form_main.h"
 #include "game/ui/meta_widgets.h"

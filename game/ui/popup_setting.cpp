@@ -6,7 +6,7 @@
 #include "game/core/sound_manager.h"
 #include "game/ui/popup_panel.h"
 #include "game/ui/ui_text.h"
-#include "game/ui/weak_object.h"
+#include "game/core/weak_object.h"
 #include "game/ui/widgets.h"
 
 namespace legion {
