@@ -56,14 +56,21 @@ constexpr double kArenaSettleSeconds = 1.0;
 constexpr float kRunPictureSeconds = 2.0f;
 
 GameSave* Save() {
-    DataManager* data = DataManager::TryGet();
-    return data ? data->gameSave.get() : nullptr;
+    return DataManager::Record();
+}
+
+bool InScene(const char* name) {
+    World* world = World::TryCurrent();
+    SceneGraph* scene = world ? world->activeScene() : nullptr;
+    return scene && scene->name() == name;
 }
 
 bool InMainScene() {
-    World* world = World::TryCurrent();
-    SceneGraph* scene = world ? world->activeScene() : nullptr;
-    return scene && scene->name() == "Main";
+    return InScene("Main");
+}
+
+bool InCollectionScene() {
+    return InScene("Collection");
 }
 
 int GridCount(const Arena& arena) {
@@ -129,13 +136,24 @@ Bot::Status Bot::Update() {
     }
     if (InDefenseScene())
         return PlayDefense();
+    if (InCollectionScene()) {
+        if (Now() - lastLook_ >= kLookInterval) {
+            lastLook_ = Now();
+            if (!HandlePopups())
+                PlayCollection();
+        }
+        return Status::Running;
+    }
     if (!InMainScene() || !FormMain::TryGet()) {
         if (fingerDown_)
             Release();
         return Status::Running;
     }
-    // A finished level is reported once the next screen is up, its reward counted in.
-    if (current_ && !current_->result.empty() && levelForm_.Get() != FormMain::TryGet()) {
+    // A finished level is reported once the next screen is up and the errands are run, its
+    // reward and theirs counted in.
+    const bool levelOver =
+        current_ && !current_->result.empty() && levelForm_.Get() != FormMain::TryGet();
+    if (levelOver && errandsDone_) {
         EmitLevel();
         if (options_.levels && levelsDone_ >= *options_.levels)
             return Status::Finished;
@@ -152,6 +170,11 @@ Bot::Status Bot::Update() {
     lastLook_ = Now();
     if (HandlePopups())
         return Status::Running;
+    if (levelOver) {
+        if (!NextErrand())
+            errandsDone_ = true;
+        return Status::Running;
+    }
 
     switch (phase_) {
         case Phase::Menu:
@@ -218,6 +241,8 @@ bool Bot::HandlePopups() {
         }
         return true;
     }
+    if (HandleMetaPopups())
+        return true;
     // Anything else that came up (language, offline gift, rate request, boss or challenge
     // notices): close it.
     if (CanTap("Btn_Close")) {
@@ -252,6 +277,9 @@ void Bot::EmitLevel() {
         env->Emit("level", fields);
     Log("bot: level " + std::to_string(current_->number) + " " + current_->result);
     current_.reset();
+    errandsDone_ = false;
+    collectionVisited_ = false;
+    collectionLooks_ = 0;
     ++levelsDone_;
     phase_ = Phase::Menu;
     lastProgress_ = Now();

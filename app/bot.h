@@ -25,6 +25,9 @@
 // spot (swapping with whoever stands there), the way a player would. When the wall falls and
 // the loss popup is up it sends one "level" event — mode "defense", result "lose", stages
 // (cleared), kills (in the stage it fell in), seconds (of game time) — and its run is over.
+// Between a level's end and its report the bot runs its errands, so that their gold counts in
+// the level's goldAfter: it claims finished daily missions (and the bonus for all three), takes
+// the free spin of the lucky wheel when one is due, and builds statues while it has bricks.
 #pragma once
 
 #include <functional>
@@ -81,6 +84,11 @@ class Bot {
     bool HandlePopups();
     Status PlayDefense();
     bool MoveDefender();
+    // Between two levels (bot_errands.cpp): claims finished missions, takes a free spin when it
+    // is due, and lays the bricks it has on the collection's statues. True while one is under way.
+    bool NextErrand();
+    bool HandleMetaPopups();
+    void PlayCollection();
     void StartLevel();
     void Steer();
     void PlayArena();
@@ -108,6 +116,15 @@ class Bot {
     double lastLook_ = -1;     // real time the screen was last looked over
     double lastProgress_ = 0;  // real time something last moved on
     bool adTried_ = false;
+    // Errands between levels: done for this level; the collection visited; a free spin taken in
+    // the open wheel; when the collection scene came up and its build button was last tapped.
+    bool errandsDone_ = false;
+    bool collectionVisited_ = false;
+    bool collectionPending_ = false;  // the collection was asked for and has not come up yet
+    int collectionLooks_ = 0;         // looks spent trying to open the collection
+    bool spun_ = false;
+    double collectionSince_ = -1;
+    double buildTapped_ = -1;
     int failedMerges_ = 0;
 
     // The finger: a sideways stroke of the run, or a merge drag.

@@ -8,10 +8,10 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/core/weak_object.h"
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/scene_controller.h"
 #include "game/ui/ui_text.h"
-#include "game/core/weak_object.h"
 
 namespace legion {
 

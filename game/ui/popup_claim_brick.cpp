@@ -3,13 +3,13 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/core/weak_object.h"
 #include "game/services/timer.h"
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/meta_widgets.h"
 #include "game/ui/popup_panel.h"
 #include "game/ui/scene_controller.h"
 #include "game/ui/ui_text.h"
-#include "game/core/weak_object.h"
 #include "game/ui/widgets.h"
 
 namespace legion {

@@ -7,6 +7,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/core/weak_object.h"
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/form_main.h"
 #include "game/ui/meta_widgets.h"
@@ -14,7 +15,6 @@
 #include "game/ui/popup_panel.h"
 #include "game/ui/scene_controller.h"
 #include "game/ui/ui_text.h"
-#include "game/core/weak_object.h"
 #include "game/ui/widgets.h"
 
 namespace legion {
@@ -167,6 +167,9 @@ void PopupDailyMission::LoadRows() {
             return;
         }
         row->popup = this;
+        // One name per row, so that a scenario (or the bot) can claim a given mission.
+        if (Image* claim = row->img_BtnCollect.Get())
+            claim->gameObject().set_name("Btn_Claim_" + std::to_string(i));
         if (auto* rect = go->GetComponent<RectTransform>())
             rect->SetAnchoredPosition({0, kFirstRowY - kRowStep * static_cast<float>(i)});
         missionTasks.emplace_back(row);

@@ -11,6 +11,7 @@
 #include "game/core/mission_events.h"
 #include "game/core/sound_manager.h"
 #include "game/core/util.h"
+#include "game/core/weak_object.h"
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/form_main.h"
@@ -18,7 +19,6 @@
 #include "game/ui/popup_panel.h"
 #include "game/ui/scene_controller.h"
 #include "game/ui/ui_text.h"
-#include "game/core/weak_object.h"
 #include "game/ui/widgets.h"
 
 namespace legion {
@@ -297,9 +297,8 @@ void PopupLuckySpin::UpdateUI() {
         return;
     const DateTime now = Clock::Now();
     isSpinEnable = data->spinResetTimestamp < now;
-    if (spinning_)
-        return;  // the buttons come back when the turn has paid
-    SetActive(spinButtonEnableObj, isSpinEnable);
+    // While the wheel turns the free button stays away; it comes back when the turn has paid.
+    SetActive(spinButtonEnableObj, isSpinEnable && !spinning_);
     SetActive(spinButtonDisableObj, !isSpinEnable);
     if (!isSpinEnable)
         if (Text* t = spinCooldownTMP.Get())

@@ -11,6 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/sound_object.h"
+#include "game/core/weak_object.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/max_manager.h"
 #include "game/ui/coin_fly_in.h"
@@ -19,7 +20,6 @@
 #include "game/ui/popup_panel.h"
 #include "game/ui/scene_controller.h"
 #include "game/ui/ui_text.h"
-#include "game/core/weak_object.h"
 #include "game/ui/widgets.h"
 
 namespace legion {

@@ -6,6 +6,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/util.h"
+#include "game/core/weak_object.h"
 #include "game/data/statue_data.h"
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/fly_reward_spawner.h"
@@ -13,7 +14,6 @@
 #include "game/ui/popup_panel.h"
 #include "game/ui/scene_controller.h"
 #include "game/ui/ui_text.h"
-#include "game/core/weak_object.h"
 #include "game/ui/widgets.h"
 
 namespace legion {

@@ -4,9 +4,9 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/core/weak_object.h"
 #include "game/ui/popup_panel.h"
 #include "game/ui/ui_text.h"
-#include "game/core/weak_object.h"
 #include "game/ui/widgets.h"
 
 namespace legion {

@@ -222,3 +222,42 @@ TEST(DailyMissions, ShortTableAddsWhatItHas) {
 
 }  // namespace
 }  // namespace legion::test
+
+namespace legion::test {
+namespace {
+
+// Several definitions share a kind; the record keeps only the kind and the amount left, so the
+// row's text and target come from the day's draw found again.
+TEST(TodaysMission, IsTheDefinitionTheDayDrew) {
+    const MissionData table = Table();
+    for (int day : {kFirstDay, kFirstDay + 1, kFirstDay + 2, kFirstDay + 9, kFirstDay + 40}) {
+        GameSave save(kFirstDay, 0);
+        std::mt19937 rng(DailyMissionSeed(day));
+        RefreshDailyMissions(save, table, day, rng);
+        save.saveMission[0].progressMission = 0.5f;  // progress does not change which one it is
+
+        for (std::size_t row = 0; row < save.saveMission.size(); ++row) {
+            const Mission* m = FindTodaysMission(save, table, row);
+
+            ASSERT_NE(m, nullptr) << "day " << day << " row " << row;
+            EXPECT_EQ(m->id, save.saveMission[row].idMission);
+            if (row > 0)
+                EXPECT_EQ(static_cast<float>(m->progressMission),
+                          save.saveMission[row].progressMission)
+                    << "day " << day << " row " << row;
+        }
+    }
+}
+
+TEST(TodaysMission, SecondDayRowsAreEntriesThreeToFive) {
+    GameSave save(kFirstDay, 0);
+    std::mt19937 rng(1);
+    RefreshDailyMissions(save, Table(), kFirstDay + 1, rng);
+
+    EXPECT_EQ(FindTodaysMission(save, Table(), 1)->missionDes, "Win 3 levels");
+    EXPECT_EQ(FindTodaysMission(save, Table(), 2)->missionDes, "Earn 10K gold");
+    EXPECT_EQ(FindTodaysMission(save, Table(), 3), nullptr);
+}
+
+}  // namespace
+}  // namespace legion::test
