@@ -2,11 +2,11 @@
 
 #include "engine/core/world.h"
 #include "engine/tween/tween_manager.h"
+#include "game/ui/scene_controller.h"
 #include "game/core/scene_kind.h"
 #include "game/core/sound_manager.h"
 #include "game/run/controller.h"
 #include "game/services/max_manager.h"
-#include "game/ui/scene_controller.h"
 
 namespace legion {
 

@@ -3,11 +3,11 @@
 #include "engine/ui/graphic.h"
 #include "game/arena/army_shop.h"
 #include "game/core/data_manager.h"
+#include "game/ui/scene_controller.h"
 #include "game/core/sound_manager.h"
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/gold.h"
 #include "game/ui/popup_panel.h"
-#include "game/ui/scene_controller.h"
 #include "game/ui/widgets.h"
 
 namespace legion {

@@ -241,10 +241,11 @@ TEST(TodaysMission, IsTheDefinitionTheDayDrew) {
 
             ASSERT_NE(m, nullptr) << "day " << day << " row " << row;
             EXPECT_EQ(m->id, save.saveMission[row].idMission);
-            if (row > 0)
+            if (row > 0) {
                 EXPECT_EQ(static_cast<float>(m->progressMission),
                           save.saveMission[row].progressMission)
                     << "day " << day << " row " << row;
+            }
         }
     }
 }
