@@ -71,7 +71,8 @@ Image* CheckMark(Transform* parent, const Place& place) {
 }
 
 Text* StarIcon(Transform* parent, const Place& place, Color color) {
-    Text* star = Label("Star", parent, place, "\u2605", place.size.y * 0.95f, color, false);
+    // A glyph's line is about 1.17 of its size: this fills the box without spilling over.
+    Text* star = Label("Star", parent, place, "\u2605", place.size.y * 0.84f, color, false);
     star->outlineWidth = place.size.y * 0.04f;
     star->outlineColor = kInk;
     return star;

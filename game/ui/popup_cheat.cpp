@@ -122,8 +122,10 @@ Prefab PopupCheat::Template() {
                                     {Scene::Collection, {0, -1490}}};
             for (const Entry& e : scenes) {
                 const std::string name = SceneName(e.scene);
-                Action("Btn_Scene_" + name, t, e.at, small, name, Color::Hex(0x16a085))
-                    ->onClick.AddListener([&popup, s = e.scene] { popup.Btn_OpenScene(s); });
+                Button* b = Action("Btn_Scene_" + name, t, e.at, small, name, Color::Hex(0x16a085));
+                if (Text* caption = b->gameObject().GetComponentInChildren<Text>())
+                    caption->SetFontSize(28);  // the scenes' own names, some of them long
+                b->onClick.AddListener([&popup, s = e.scene] { popup.Btn_OpenScene(s); });
             }
             Action("Btn_TestPopup", t, {300, -1490}, small, UiText("example_title"),
                    Color::Hex(0x7f8c8d))

@@ -26,7 +26,7 @@ Prefab PopupClaimBrick::Template() {
         "PopupClaimBrick", {kTxtTitle, Color::Hex(0xb5651d), {860, 1000}},
         [](PopupClaimBrick& popup, PopupPanel& panel) {
             Transform* table = &panel.table->transform();
-            Label("txt_Body", table, Place::At({0.5f, 1}, {0, -260}, {760, 80}),
+            Label("txt_Body", table, Place::At({0.5f, 1}, {0, -270}, {760, 120}),
                   UiText("claim_bricks_body"), 44, kInk, true);
             // The two offers side by side: the plain five, the doubled ten.
             for (int k = 0; k < 2; ++k) {

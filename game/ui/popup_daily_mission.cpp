@@ -143,7 +143,7 @@ Prefab PopupDailyMission::Template() {
             popup.obj_BtnClaimTarget = &claimAll->gameObject();
             claimAll->gameObject().SetActive(false);
 
-            Text* allDone = Label("obj_AllDone", table, Place::At({0.5f, 1}, {0, -330}, {800, 80}),
+            Text* allDone = Label("obj_AllDone", table, Place::At({0.5f, 1}, {0, -330}, {800, 110}),
                                   UiText("missions_all_done"), 44, kDone, true);
             popup.obj_AllDone = &allDone->gameObject();
             allDone->gameObject().SetActive(false);

@@ -143,7 +143,7 @@ void BuildWheel(PopupLuckySpin& popup, Transform* table, const SpinData& data) {
     // The pointer over the top of the wheel: the slice under it wins.
     Text* pointer =
         Label("Pointer", table, Place::At({0.5f, 0.5f}, {0, kWheelY + kRadius + 10}, {120, 120}),
-              "\u25bc", 110, Color::Hex(0xe74c3c), false);
+              "\u25bc", 100, Color::Hex(0xe74c3c), false);
     pointer->outlineWidth = 5;
     pointer->outlineColor = kInk;
 }

@@ -38,7 +38,7 @@ Prefab PopupRateGame::Template() {
                                  Color::Clear());
                 auto* button = hit->gameObject().AddComponent<Button>();
                 button->targetGraphic = hit;
-                StarIcon(&hit->transform(), Place::Fill(), kStar)->fontSize = 130;
+                StarIcon(&hit->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {130, 130}), kStar);
                 if (k == 4)
                     button->onClick.AddListener([&popup] { popup.Btn_5Stars(); });
                 else
@@ -55,7 +55,7 @@ Prefab PopupRateGame::Template() {
 }
 
 std::string PopupRateGame::StorePage(bool isIOS) {
-    GameEnvironment* env = GameEnvironment::Current();
+    GameEnvironment* env = GameEnvironment::TryCurrent();
     if (!env)
         return {};
     std::string address = isIOS ? env->Setting("storePageIos") : env->Setting("storePageAndroid");

@@ -33,7 +33,7 @@ Prefab PopupRewardCollection::Template() {
         [](PopupRewardCollection& popup, PopupPanel& panel) {
             Transform* table = &panel.table->transform();
             panel.close->gameObject().SetActive(false);  // the reward is always taken
-            Label("txt_Body", table, Place::At({0.5f, 1}, {0, -260}, {760, 80}),
+            Label("txt_Body", table, Place::At({0.5f, 1}, {0, -270}, {760, 120}),
                   UiText("reward_collection_body"), 44, kInk, true);
             Image* plate = Box("Plate", table, Place::At({0.5f, 0.5f}, {0, 60}, {600, 200}),
                                Color::Hex(0xf3e2c3), 40);

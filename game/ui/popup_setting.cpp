@@ -58,7 +58,6 @@ Prefab PopupSetting::Template() {
         "PopupSetting", {kTxtTitle, Color::Hex(0x34495e), kPanelSize},
         [](PopupSetting& popup, PopupPanel& panel) {
             Transform* table = &panel.table->transform();
-            popup.textInPopup.emplace_back(panel.title, "setting_title");
             Transform* music = Row(popup, table, "Music", "\u266b", "setting_music", -300);
             auto [musicOn, musicOff] = Switch(popup, music, "Btn_Music", &PopupSetting::Btn_Music);
             popup.obj_MusicOn = musicOn;
