@@ -10,6 +10,7 @@
 #include "engine/platform/log.h"
 #include "engine/ui/event_system.h"
 #include "game/arena/arena.h"
+#include "game/arena/data_matrix.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/main_camera.h"
@@ -75,8 +76,8 @@ bool InCollectionScene() {
 
 int GridCount(const Arena& arena) {
     int n = 0;
-    for (int x = 0; x < 5; ++x)
-        for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < kArenaColumns; ++x)
+        for (int y = 0; y < kArenaRows; ++y)
             if (arena.ReturnSoldierByCoordinate(x, y))
                 ++n;
     return n;
@@ -432,12 +433,12 @@ bool Bot::StartMerge() {
     Arena* arena = Arena::TryGet();
     if (!arena)
         return false;
-    for (int i = 0; i < 15; ++i) {
-        SoldierBase* a = arena->ReturnSoldierByCoordinate(i % 5, i / 5);
+    for (int i = 0; i < kArenaCells; ++i) {
+        SoldierBase* a = arena->ReturnSoldierByCoordinate(i % kArenaColumns, i / kArenaColumns);
         if (!a || a->isEnemy || a->level >= Arena::TopLevel(a->type) || arena->IsMerging(*a))
             continue;
-        for (int j = i + 1; j < 15; ++j) {
-            SoldierBase* b = arena->ReturnSoldierByCoordinate(j % 5, j / 5);
+        for (int j = i + 1; j < kArenaCells; ++j) {
+            SoldierBase* b = arena->ReturnSoldierByCoordinate(j % kArenaColumns, j / kArenaColumns);
             if (!b || b->isEnemy || b->type != a->type || b->level != a->level ||
                 arena->IsMerging(*b))
                 continue;
@@ -445,7 +446,7 @@ bool Bot::StartMerge() {
             // Picked by its body, dropped on the floor of the partner's cell: the dragged
             // soldier follows the floor under the finger and lands in the nearest cell, and a
             // point above a back-row soldier lies over the floor of the row behind it.
-            auto to = ScreenOf(arena->CellMarkerPosition(j % 5, j / 5));
+            auto to = ScreenOf(arena->CellMarkerPosition(j % kArenaColumns, j / kArenaColumns));
             if (!from || !to)
                 continue;
             drag_ = {*from, *to, 0, true, GridCount(*arena), -1};

@@ -8,7 +8,7 @@
 namespace legion {
 
 GameObject::GameObject(std::string name, SceneGraph& scene) : scene_(&scene) {
-    set_name(std::move(name));
+    SetName(std::move(name));
 }
 
 GameObject::~GameObject() {

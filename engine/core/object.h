@@ -26,7 +26,7 @@ class Object {
     virtual ~Object() = default;
 
     const std::string& name() const { return name_; }
-    void set_name(std::string n) { name_ = std::move(n); }
+    void SetName(std::string n) { name_ = std::move(n); }
 
     // The token that every Weak<T> of this object watches; it expires when the object dies.
     const std::shared_ptr<const bool>& liveness() const { return alive_; }

@@ -127,11 +127,11 @@ void Arena::EnsurePickCollider(SoldierBase& soldier) const {
     if (pick)
         return;
     GameObject* go = GameObject::Create("RaycastArena", &soldier.transform());
-    go->set_layer(RunLayer::SoldierRaycastArena);
+    go->SetLayer(RunLayer::SoldierRaycastArena);
     auto* capsule = go->AddComponent<CapsuleCollider>();
-    capsule->radius = 0.45f;
-    capsule->height = 1.8f;
-    capsule->center = {0, 0.9f, 0};
+    capsule->radius = kPickCapsuleRadius;
+    capsule->height = kPickCapsuleHeight;
+    capsule->center = {0, kPickCapsuleHeight * 0.5f, 0};
     capsule->SetTrigger(true);
     go->AddComponent<ColliderRaycastArena>()->soldierScript = &soldier;
 }
@@ -178,7 +178,8 @@ void Arena::PlaySpawnSound(SoldierType type, int level) const {
         return;
     // Levels beyond the sound tables play nothing.
     if (type == SoldierType::Range) {
-        std::size_t i = static_cast<std::size_t>(level + 12);
+        std::size_t i =
+            static_cast<std::size_t>(SoundEffect::SpawnLv1) + static_cast<std::size_t>(level - 1);
         if (level >= 1 && i < sm->soundEffects.size())
             if (SoundObject* s = sm->soundEffects[i].Get())
                 s->PlaySound();

@@ -118,7 +118,7 @@ class Arena : public Singleton<Arena, LevelArena> {
 
     std::vector<PendingMerge> merges_;  // at most a few at once
     BattleResult battleResult_ = BattleResult::None;
-    bool battleStarted_ = false;
+    bool battleStarted_ = false;  // StartBattle was called: the result may be decided
     // The grid holds the army of the save record (restored by PrepareBattle); the merge
     // challenge's grid is its own and never written into the record.
     bool armyFromRecord_ = false;

@@ -80,8 +80,9 @@ void Arena::StartBattle() {
 }
 
 void Arena::CheckBattleResult() {
-    // A projectile still in the air after the result may kill again: the battle is decided once.
-    if (battleResult_ != BattleResult::None)
+    // Only a started battle is decided (a unit that dies before it decides nothing), and only
+    // once: a projectile still in the air after the result may kill again.
+    if (!battleStarted_ || battleResult_ != BattleResult::None)
         return;
     SceneShell* sc = SceneShell::TryGet();
     const bool challenge = sc && sc->isLevelBonus;

@@ -56,7 +56,7 @@ void BuildFloor(Arena& arena) {
     const ArenaTemplate& data = arena.data;
     GameObject* floor = GameObject::Create("ArenaFloor", &arena.transform());
     floor->transform().SetPositionAndRotation(data.position, Quaternion::Euler(0, data.yaw, 0));
-    floor->set_layer(RunLayer::Ground);
+    floor->SetLayer(RunLayer::Ground);
     auto* box = floor->AddComponent<BoxCollider>();
     box->size = {data.size.x, 0.2f, data.size.y};
     box->center = {0, -0.1f, 0};

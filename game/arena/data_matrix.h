@@ -52,6 +52,11 @@ struct DataMatrix {
     bool empty() const { return level == 0; }
 };
 
+// A soldier's pick collider: a trigger capsule standing on the soldier's pivot, in world units
+// (before the soldier's scale). Its radius is how far arms and weapon reach from the centre.
+inline constexpr float kPickCapsuleRadius = 0.45f;
+inline constexpr float kPickCapsuleHeight = 1.8f;
+
 // On a soldier's pick collider (layer "SoldierRaycastArena"): names the soldier it belongs to.
 class ColliderRaycastArena : public Component {
   public:

@@ -91,7 +91,7 @@ Prefab MakeEnemyPrefab(const EnemyKind& kind, int tag, BossId boss,
     std::string name = (boss == BossId::none ? "Enemy_" : "Boss_") + kind.name;
     return {name, [kind, tag, boss, controller, name](Transform* parent) {
                 GameObject* root = GameObject::Create(name, parent);
-                root->set_tag("Finish");
+                root->SetTag("Finish");
                 auto* enemy = root->AddComponent<Enemy>();
                 enemy->id = tag;
                 enemy->bossId = static_cast<int>(boss);

@@ -45,7 +45,6 @@ NavMeshAgentComponent* EnsureAgent(SoldierBase& s) {
         agent->updateRotation = false;
     }
     agent->SetSystem(nav);
-    s.agent = &agent->agent();
     return agent;
 }
 

@@ -63,8 +63,8 @@ MeshRenderer* Part(const std::string& name, Transform* parent, MeshKind mesh, Ve
 
 // A trigger box standing on its object's floor: `size` full extents, bottom at the object.
 BoxCollider* TriggerBox(GameObject* go, Vector3 size, const char* tag) {
-    go->set_tag(tag);
-    go->set_layer(RunLayer::Obstacle);
+    go->SetTag(tag);
+    go->SetLayer(RunLayer::Obstacle);
     auto* box = go->AddComponent<BoxCollider>();
     box->size = size;
     box->center = {0, size.y * 0.5f, 0};
@@ -199,8 +199,8 @@ void BuildSwitch(const Obstacle& o, Transform* parent, LevelBuildContext& contex
 
 void BuildKamikaze(const Obstacle& o, Transform* parent, const LevelTemplate& level) {
     GameObject* go = Placed("Kamikaze_" + o.id, parent, OnSurface(level, o.position), o.yaw);
-    go->set_tag(RunTag::Linh_Cam_Tu);
-    go->set_layer(RunLayer::Obstacle);
+    go->SetTag(RunTag::Linh_Cam_Tu);
+    go->SetLayer(RunLayer::Obstacle);
     go->AddComponent<Linh_Cam_tu>();
     auto* capsule = go->AddComponent<CapsuleCollider>();
     capsule->radius = run_rules::kKamikazeRadius;
@@ -265,7 +265,7 @@ float SurfaceHeight(const LevelTemplate& level, Vector3 p) {
 Road* BuildRoadPiece(const RoadPiece& piece, Transform* parent, LevelBuildContext& context) {
     GameObject* go = Placed("Road", parent, piece.position, piece.yaw);
     if (!piece.id.empty())
-        go->set_name("Road_" + piece.id);
+        go->SetName("Road_" + piece.id);
     auto* road = go->AddComponent<Road>();
     for (const Vector3& p : piece.wayPoints)
         road->pathPoints.push_back(go->transform().InverseTransformPoint(p));
@@ -373,8 +373,8 @@ void BuildWaitingSoldier(const WaitingSoldier& s, Transform* parent) {
     GameObject* go = Instantiate(*prefab, parent);
     if (!go)
         return;
-    go->set_name("Soldier_" + s.id);
-    go->set_layer(RunLayer::SoldierRoad);
+    go->SetName("Soldier_" + s.id);
+    go->SetLayer(RunLayer::SoldierRoad);
     go->transform().SetPosition(s.position + Vector3(0, Player::kStandHeight, 0));
     go->transform().SetEulerAngles({0, s.yaw, 0});
     if (auto* soldier = go->GetComponent<Soldier>()) {

@@ -3,8 +3,8 @@
 // that a crowd of hundreds does not pay for pairs that can never matter.
 //
 //     RegisterRunLayers(PhysicsModule::Current()->layers());   // once per world; repeatable
-//     go->set_layer(RunLayer::Obstacle);
-//     go->set_tag(RunTag::Gate);
+//     go->SetLayer(RunLayer::Obstacle);
+//     go->SetTag(RunTag::Gate);
 #pragma once
 
 #include "engine/physics/collision_layers.h"

@@ -123,7 +123,7 @@ void SoldierBase::ResetRunBody() {
         c->SetTrigger(false);
         c->SetEnabled(true);
     }
-    gameObject().set_layer(RunLayer::Soldier);
+    gameObject().SetLayer(RunLayer::Soldier);
 }
 
 void SoldierBase::SetWeaponVisible(bool visible) {

@@ -27,7 +27,6 @@ class Animator;
 class CapsuleCollider;
 class Collider;
 class HealthBar;
-class NavAgent;
 class Rigidbody;
 class SoldierAnimEvent;
 struct Collision;
@@ -79,8 +78,7 @@ class SoldierBase : public Component {
     Weak<CapsuleCollider> col;
     Weak<Rigidbody> rb;
     Weak<Animator> anim;
-    NavAgent* agent = nullptr;  // battle navigation; owned by the battle's agent system
-    Weak<GameObject> fTrans;    // the follow target of the battle navigation
+    Weak<GameObject> fTrans;  // the follow target of the battle navigation
     Weak<GameObject> hitPos, spawnPos, spawnPos1;
     Weak<GameObject> obj_weapon;
     Weak<SoldierBase> targetAttack;

@@ -51,8 +51,8 @@ GameObject* BuildSoldier(const SoldierLevel& stats,
                          Transform* parent) {
     std::string name = "Soldier_" + Pool_Soldier::Tag(stats.type, stats.level);
     GameObject* root = GameObject::Create(name, parent);
-    root->set_tag(RunTag::Soldier);
-    root->set_layer(RunLayer::Soldier);
+    root->SetTag(RunTag::Soldier);
+    root->SetLayer(RunLayer::Soldier);
 
     auto* unit = root->AddComponent<Soldier>();
     unit->Icon = stats.icon;

@@ -92,7 +92,7 @@ void BuildPools(GameObject* root, const DefenseAssets& assets) {
 Spot* BuildSpot(int i, Transform* parent) {
     GameObject* go = GameObject::Create("Spot" + std::to_string(i), parent);
     go->transform().SetPosition(SpotPosition(i));
-    go->set_layer(kSpotLayer);
+    go->SetLayer(kSpotLayer);
     auto* spot = go->AddComponent<Spot>();
     spot->id = i % kLanes;
     // The pick box covers the defender standing on it, so a press on the figure picks it up.
@@ -151,7 +151,7 @@ void BuildDefenseScene(SceneGraph& scene) {
     auto* wall = wallObject->AddComponent<Wall>();
     BuildDefenseField(&field->transform(), &wallObject->transform());
     GameObject* plane = GameObject::Create("GroundPlane", &field->transform());
-    plane->set_layer(kPlaneLayer);
+    plane->SetLayer(kPlaneLayer);
     auto* ground = plane->AddComponent<BoxCollider>();
     ground->size = {200, 0.2f, 200};
     ground->center = {0, -0.1f, 40};

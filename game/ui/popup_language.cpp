@@ -85,7 +85,7 @@ void PopupLanguage::Start() {
             const float column = (i % 2 == 0) ? -kColumnX : kColumnX;
             rect->anchoredPosition = {column, kFirstRowY - kRowStep * static_cast<float>(i / 2)};
         }
-        go->set_name("Btn_" + std::string(SystemLanguageName(offered[i])));
+        go->SetName("Btn_" + std::string(SystemLanguageName(offered[i])));
         auto* selector = go->GetComponent<LanguageSelectorBtn>();
         if (!selector)
             continue;

@@ -333,7 +333,7 @@ Button* StartButton(GameObject* parent) {
 
 const TapCase kTaps[] = {
     {"VisibleInteractableButtonIsTapped", [] { StartButton(MakeCanvas("Canvas", 0)); }, nullptr},
-    {"MissingName", [] { StartButton(MakeCanvas("Canvas", 0))->gameObject().set_name("Other"); },
+    {"MissingName", [] { StartButton(MakeCanvas("Canvas", 0))->gameObject().SetName("Other"); },
      "no object is named 'Btn_Start'"},
     {"InactiveButton", [] { StartButton(MakeCanvas("Canvas", 0))->gameObject().SetActive(false); },
      "is inactive"},
