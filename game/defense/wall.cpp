@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/time.h"
 #include "engine/tween/tween_manager.h"
@@ -18,6 +19,15 @@ constexpr float kBarSeconds = 0.2f;
 
 std::string Plain(float v) {
     return std::to_string(static_cast<long long>(std::llround(v)));
+}
+
+// "health/max" into `out` (at least 48 bytes), returning its length: hits come every frame in a
+// busy wave, so the text is written in place instead of built.
+int WriteHealth(char* out, std::size_t size, float h, float top) {
+    const long long left = static_cast<long long>(std::ceil(std::max(h, 0.0f)));
+    const long long whole = std::llround(top);
+    int n = std::snprintf(out, size, "%lld/%lld", left, whole);
+    return n < 0 ? 0 : std::min(n, static_cast<int>(size) - 1);
 }
 }  // namespace
 
@@ -64,8 +74,11 @@ void Wall::GetHit(float damage, float xSpawnFx) {
         healthBarTween = TweenManager::Current().ToProperty(
             *bar, &Image::GetFillAmount, &Image::SetFillAmount,
             maxHealth > 0 ? std::clamp(health / maxHealth, 0.0f, 1.0f) : 0.0f, kBarSeconds);
-    if (Text* t = txt_wallHealth.Get())
-        t->SetText(HealthText(health, maxHealth));
+    if (Text* t = txt_wallHealth.Get()) {
+        char buf[48];
+        t->text.assign(buf,
+                       static_cast<std::size_t>(WriteHealth(buf, sizeof buf, health, maxHealth)));
+    }
     if (health <= 0) {
         isDie = true;
         if (m)
