@@ -63,15 +63,17 @@ ParticleEffect* Burst(GameObject* parent, const char* name, const ParticleBurstS
 void HealthBar(Enemy& enemy, GameObject* root, float height, float width, Color fill) {
     GameObject* bar = GameObject::Create("HealthBar", &root->transform());
     bar->transform().SetLocalPosition({0, height, 0});
-    // The bar leans back towards the camera above the field.
-    bar->transform().SetLocalEulerAngles({-35, 0, 0});
-    Mesh(bar, "Back", MeshKind::Cube, {0, 0, 0.02f}, {width + 0.08f, 0.26f, 0.04f},
-         Color::Hex(0x1b1b1b));
+    // Square bars rather than flat plates: they read the same from the steep camera over the
+    // wall and from anywhere else. The fill is a little thicker than the back, so its part of
+    // the length shows over it and the back shows where it has gone.
+    const float thick = width * 0.14f;
+    Mesh(bar, "Back", MeshKind::Cube, {}, {width + 0.12f, thick, thick}, Color::Hex(0x1b1b1b));
     GameObject* pivot = GameObject::Create("FillPivot", &bar->transform());
     pivot->transform().SetLocalPosition({width * 0.5f, 0, 0});
     // The enemy faces the wall (turned 180°): its local +x is the screen's left, so the fill
     // runs from the pivot towards local −x and empties towards the screen's left.
-    Mesh(pivot, "Fill", MeshKind::Cube, {-width * 0.5f, 0, 0}, {width, 0.18f, 0.05f}, fill);
+    Mesh(pivot, "Fill", MeshKind::Cube, {-width * 0.5f, 0, 0},
+         {width, thick + 0.06f, thick + 0.06f}, fill);
     enemy._healthBar = pivot;
     enemy.obj_healthBar = bar;
     bar->SetActive(false);
@@ -132,7 +134,7 @@ Prefab MakeEnemyPrefab(const EnemyKind& kind, int tag, BossId boss,
                 }
                 const bool isBoss = boss != BossId::none;
                 HealthBar(*enemy, root, kFigureHeight * scale + (isBoss ? 1.0f : 0.6f),
-                          isBoss ? 3.2f : 1.5f,
+                          isBoss ? 4.0f : 2.2f,
                           isBoss ? Color::Hex(0xff9f1a) : Color::Hex(0xe74c3c));
                 if (boss == BossId::hoiMau) {
                     ParticleBurstSettings glow;
@@ -191,7 +193,7 @@ Prefab MakeBulletPrefab(int id) {
     return {name, [id, name](Transform* parent) {
                 GameObject* root = GameObject::Create(name, parent);
                 root->AddComponent<Bullet>();
-                const float size = 0.32f + 0.03f * static_cast<float>(std::clamp(id, 0, 11));
+                const float size = 0.45f + 0.03f * static_cast<float>(std::clamp(id, 0, 11));
                 Color c = BulletColor(id);
                 Mesh(root, "Core", MeshKind::Sphere, {}, {size, size, size * 2.2f}, c);
                 Mesh(root, "Glow", MeshKind::Sphere, {0, 0, -size * 0.8f},

@@ -1,10 +1,12 @@
 #include "game/scenes/defense_scene.h"
 
+#include "engine/core/time.h"
 #include "engine/physics_scene/collider.h"
 #include "engine/physics_scene/physics_module.h"
 #include "engine/render/environment.h"
 #include "engine/render_scene/mesh_renderer.h"
 #include "engine/render_scene/scene_render_module.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/graphic.h"
 #include "game/core/main_camera.h"
 #include "game/defense/booster_manager.h"
@@ -23,6 +25,7 @@
 #include "game/scenes/scenes.h"
 #include "game/services/game_environment.h"
 #include "game/ui/gold.h"
+#include "game/ui/popup_end_level.h"
 #include "game/ui/scene_controller.h"
 
 namespace legion {
@@ -207,9 +210,23 @@ void BuildDefenseScene(SceneGraph& scene) {
             c->BlockInput(false);
         }
     };
+    // The match opens its loss popup on a stopped game (time scale 0), where the panel's own
+    // opening, on game time, would never grow: here it grows the same way on real time.
     manager->shell.showLoss = [sc] {
-        if (SceneController* c = sc.Get())
-            c->ShowPopupEndLevel(false);
+        SceneController* c = sc.Get();
+        if (!c)
+            return;
+        c->ShowPopupEndLevel(false);
+        PopupEndLevel* popup = c->current_popupEndLevel.Get();
+        GameObject* panel = popup ? popup->tableTransform.Get() : nullptr;
+        if (!panel || Time::timeScale() > 0)
+            return;
+        TweenManager::Current().Kill(panel->transform());
+        panel->transform().SetLocalScale(Vector3::Zero());
+        TweenManager::Current()
+            .Scale(panel->transform(), 1.0f, PopupBase::kShowSeconds)
+            .SetEase(Ease::OutBack)
+            .SetUpdate(true);
     };
     manager->shell.creditKillGold = [sc](int gold) {
         if (SceneController* c = sc.Get())
