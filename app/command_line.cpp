@@ -123,8 +123,7 @@ const Option kOptions[] = {
          o.levels = n;
          return std::string();
      }},
-    {"--scene", "NAME",
-     "start in that scene once loading is done (NewChallenge, LevelChallenge, BossMode, ...)",
+    {"--scene", "NAME", "start in that scene once loading is done (NewChallenge, ...)",
      [](CommandLine& o, const std::string& v) {
          Scene scene = Scene::Main;
          if (!SceneFromName(v, scene) || scene == Scene::Loading)
