@@ -77,6 +77,12 @@ std::string TidyParseError(const std::string& what) {
 
 JsonResult ParseJson(std::string_view text, int maxDepth) {
     JsonResult result;
+    // The parser stops at a NUL byte as at the end of the text, so "{}\0garbage" would pass as
+    // "{}". JSON has no place for one outside a string, and inside a string it must be escaped.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+        result.error = "a NUL byte at offset " + std::to_string(nul) + " (not JSON text)";
+        return result;
+    }
     result.error = CheckDepth(text, maxDepth < 0 ? 0 : maxDepth);
     if (!result.error.empty())
         return result;

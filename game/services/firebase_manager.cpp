@@ -73,7 +73,11 @@ void FirebaseManager::Fetch() {
 void FirebaseManager::OnFetched(bool ok) {
     is_remote_config_done = true;
     if (!ok) {
-        LogError("fetchTask Firebase Fail");
+        // The reason (the file and what is wrong with it) goes with the line: the defaults play
+        // on, and whoever reads the log should not have to guess why.
+        const std::string& why = Sdk().remoteConfig().lastFetchError();
+        LogError(why.empty() ? std::string("fetchTask Firebase Fail")
+                             : "fetchTask Firebase Fail: " + why);
         is_remote_config_success = false;
         return;
     }

@@ -46,6 +46,30 @@ TEST(ParseJson, ReportsMalformedTextInsteadOfThrowing) {
     }
 }
 
+TEST(ParseJson, RefusesANulByteWhereverItStands) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        std::size_t offset;
+    };
+    const Case cases[] = {
+        {"{}\0garbage"s, 2},
+        {"\0"s, 0},
+        {"[1,\0 2]"s, 3},
+        {"{\"a\":\"x\0y\"}"s, 7},  // raw inside a string too: it must be written \u0000
+    };
+    for (const Case& c : cases) {
+        JsonResult parsed = ParseJson(c.text);
+
+        EXPECT_FALSE(parsed);
+        EXPECT_EQ(parsed.error,
+                  "a NUL byte at offset " + std::to_string(c.offset) + " (not JSON text)");
+    }
+    JsonResult escaped = ParseJson(R"({"a":"x\u0000y"})");
+    ASSERT_TRUE(escaped) << escaped.error;
+    EXPECT_EQ(escaped.value["a"].get<std::string>(), std::string("x\0y", 3));
+}
+
 TEST(ParseJson, RefusesNestingBeyondTheBound) {
     EXPECT_TRUE(ParseJson(Nested(64)));
     EXPECT_TRUE(ParseJson(R"({"a":[{"b":[1]}]})", 4));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "tests/support/game_harness.h"
@@ -130,6 +132,13 @@ TEST(StartUp, UnreadableStoredTextIsLoggedAndNeverOverwritten) {
     ASSERT_FALSE(game.errors.empty());
     EXPECT_EQ(game.errors.front().rfind("Lỗi LoadData:", 0), 0u) << game.errors.front();
     EXPECT_EQ(DataManager::ins()->gameSave->level, 1);  // plays on a fresh record
+    // Said once, although the quit and the pause each would have saved.
+    EXPECT_EQ(std::count_if(game.errors.begin(), game.errors.end(),
+                            [](const std::string& e) {
+                                return e.find("progress will not be saved over it") !=
+                                       std::string::npos;
+                            }),
+              1);
 }
 
 TEST(StartUp, ChangedLanguageSurvivesARestartAndWinsOverTheDevice) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "game/core/data_manager.h"
 #include "game/services/firebase_manager.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/temp_dir.h"
 
 namespace legion::test {
 namespace {
@@ -120,6 +123,24 @@ TEST_F(Services, UserPropertiesDescribeThePlayer) {
 
     EXPECT_EQ(Names("analytics"), (std::vector<std::string>{"days_played", "paying_type",
                                                             "level_played", "session_start"}));
+}
+
+// A remote-configuration file that does not load says why: the file and what is wrong, after
+// the fixed line, so the defaults that play on are not a mystery.
+TEST(RemoteConfigFailure, SaysWhyTheFileWasNotRead) {
+    TempDir dir;
+    { std::ofstream(dir / "remote_config.json") << "{ \"OpenAppAdsType\": "; }
+    GameHarness game(HarnessOptions().In(dir.path()));
+
+    game.Start();
+    game.RunSeconds(2);
+
+    std::string line;
+    for (const std::string& e : game.errors)
+        if (e.rfind("fetchTask Firebase Fail", 0) == 0)
+            line = e;
+    EXPECT_NE(line.find("remote_config.json"), std::string::npos) << line;
+    EXPECT_NE(line.find("line 1"), std::string::npos) << line;
 }
 
 }  // namespace
