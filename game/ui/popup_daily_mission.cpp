@@ -169,7 +169,7 @@ void PopupDailyMission::LoadRows() {
         row->popup = this;
         // One name per row, so that a scenario (or the bot) can claim a given mission.
         if (Image* claim = row->img_BtnCollect.Get())
-            claim->gameObject().set_name("Btn_Claim_" + std::to_string(i));
+            claim->gameObject().SetName("Btn_Claim_" + std::to_string(i));
         if (auto* rect = go->GetComponent<RectTransform>())
             rect->SetAnchoredPosition({0, kFirstRowY - kRowStep * static_cast<float>(i)});
         missionTasks.emplace_back(row);
