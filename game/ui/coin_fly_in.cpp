@@ -36,30 +36,13 @@ FlyRewardSpawner* CoinFlyIn::AddSpawner(Transform* parent, const std::string& na
     return spawner;
 }
 
-void CoinFlyIn::Fly(FlyRewardSpawner* spawner, std::function<void()> done, int icons) {
-    SceneController* sc = SceneController::TryGet();
-    Gold* counter = sc ? sc->gold.Get() : nullptr;
-    if (!spawner && sc)
-        spawner = sc->rewardSpawner.Get();
-    if (!counter || !spawner || !counter->gameObject().activeInHierarchy()) {
-        if (counter)
-            counter->SetGoldAmount(counter->Saved());
-        if (done)
-            done();
-        return;
-    }
-    const Vector2 to = sc->goldTransform ? sc->goldTransform->position() : Vector2{};
-    spawner->StartFlyReward(icons, to);
-    counter->StartIncreaseGold(kCoins * spawner->spawnTime + spawner->flyTime,
-                               kCoins * spawner->spawnTime, std::move(done));
-}
+namespace {
 
-void CoinFlyIn::FlyBricks(int count, int waitIcons, int countIcons, std::function<void()> done,
-                          FlyRewardSpawner* spawner, const FlyRewardSpawner* timing) {
-    SceneController* sc = SceneController::TryGet();
-    Brick* counter = sc ? sc->brick.Get() : nullptr;
-    if (!spawner && sc)
-        spawner = sc->brickSpawner.Get();
+// The flight shared by gold and bricks: `icons` icons from `spawner` to `target`; the counter
+// waits `waitIcons` spawn times plus a flight and counts up over `countIcons` spawn times.
+void FlyTo(CurrencyCounter* counter, RectTransform* target, FlyRewardSpawner* spawner,
+           const FlyRewardSpawner* timing, int icons, int waitIcons, int countIcons,
+           std::function<void()> done) {
     if (!counter || !spawner || !counter->gameObject().activeInHierarchy()) {
         if (counter)
             counter->SetGoldAmount(counter->Saved());
@@ -69,10 +52,28 @@ void CoinFlyIn::FlyBricks(int count, int waitIcons, int countIcons, std::functio
     }
     if (!timing)
         timing = spawner;
-    const Vector2 to = sc->bricksTransform ? sc->bricksTransform->position() : Vector2{};
-    spawner->StartFlyReward(count, to);
+    spawner->StartFlyReward(icons, target ? target->position() : Vector2{});
     counter->StartIncreaseGold(static_cast<float>(waitIcons) * timing->spawnTime + timing->flyTime,
                                static_cast<float>(countIcons) * timing->spawnTime, std::move(done));
+}
+
+}  // namespace
+
+void CoinFlyIn::Fly(FlyRewardSpawner* spawner, std::function<void()> done, int icons) {
+    SceneController* sc = SceneController::TryGet();
+    if (!spawner && sc)
+        spawner = sc->rewardSpawner.Get();
+    FlyTo(sc ? sc->gold.Get() : nullptr, sc ? sc->goldTransform.Get() : nullptr, spawner, nullptr,
+          icons, kCoins, kCoins, std::move(done));
+}
+
+void CoinFlyIn::FlyBricks(int count, int waitIcons, int countIcons, std::function<void()> done,
+                          FlyRewardSpawner* spawner, const FlyRewardSpawner* timing) {
+    SceneController* sc = SceneController::TryGet();
+    if (!spawner && sc)
+        spawner = sc->brickSpawner.Get();
+    FlyTo(sc ? sc->brick.Get() : nullptr, sc ? sc->bricksTransform.Get() : nullptr, spawner, timing,
+          count, waitIcons, countIcons, std::move(done));
 }
 
 }  // namespace legion
