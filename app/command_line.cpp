@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/core/scene_kind.h"
+#include "game/data/game_save.h"
 
 namespace legion {
 
@@ -132,6 +133,14 @@ const Option kOptions[] = {
          o.scene = v;
          return std::string();
      }},
+    {"--boss", "N", "with --scene BossMode: the boss level to fight, 1..8 (default 1)",
+     [](CommandLine& o, const std::string& v) {
+         int n = 0;
+         if (!ParseWhole(v, n) || n < 1 || n > GameSave::kBossLevelCount)
+             return "--boss must be a boss level 1.." + std::to_string(GameSave::kBossLevelCount);
+         o.boss = n;
+         return std::string();
+     }},
     {"--bot-watch-ads", "", "with --bot: claim rewards through rewarded ads",
      [](CommandLine& o, const std::string&) {
          o.botWatchAds = true;
@@ -197,6 +206,8 @@ std::string CheckCombinations(const CommandLine& o) {
         return "--at goes with --screenshot";
     if (!o.screenshot.empty() && !o.at)
         return "--screenshot needs --at SECONDS";
+    if (o.boss && o.scene != SceneName(Scene::BossMode))
+        return "--boss goes with --scene BossMode";
     if (o.levels && !o.bot)
         return "--levels goes with --bot (the bot stops after that many levels)";
     if (!o.botScreenshots.empty() && !o.bot)

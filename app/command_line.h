@@ -26,6 +26,7 @@ struct CommandLine {
     std::string events;          // event stream file, "-" for standard output
     std::string screenshot;      // PNG written at `at` seconds
     std::optional<double> at;
+    std::optional<int> boss;    // with --scene BossMode: the boss level to fight, 1..8
     bool help = false;
     bool version = false;
 };

@@ -27,6 +27,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_draw_collector.h"
 #include "game/core/audio_output.h"
+#include "game/core/data_manager.h"
 #include "game/core/main_camera.h"
 #include "game/scenes/scenes.h"
 #include "game/services/game_environment.h"
@@ -187,6 +188,10 @@ std::optional<int> GameRun::SetUp() {
 
     RegisterScenes(*world_);
     world_->LoadSceneImmediately("Loading");
+    // The boss level a direct start of the boss scene fights (--boss, from 1).
+    if (o_.boss)
+        if (DataManager* dm = DataManager::TryGet())
+            dm->BossModeLevel = *o_.boss - 1;
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@ void DrawList::Clear() {
     lines_.clear();
     points_.clear();
     rects_.clear();
+    pictures_.clear();
     texts_.clear();
     textBytes_.clear();
     ui_.clear();
@@ -49,6 +50,17 @@ void DrawList::AddLine(std::span<const Vector3> points, float width, Color color
 void DrawList::AddRect(const UiRect& rect) {
     ui_.push_back({UiKind::Rect, static_cast<std::uint32_t>(rects_.size()), rect.sortingOrder});
     rects_.push_back(rect);
+}
+
+void DrawList::AddPicture(const UiRect& rect, std::shared_ptr<const ModelPicture> picture) {
+    if (!picture) {
+        AddRect(rect);
+        return;
+    }
+    UiRect r = rect;
+    r.picture = static_cast<int>(pictures_.size());
+    pictures_.push_back(std::move(picture));
+    AddRect(r);
 }
 
 void DrawList::AddText(std::string_view utf8, const UiText& text) {

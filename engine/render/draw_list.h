@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,6 +31,8 @@
 #include "engine/render/text_layout.h"
 
 namespace legion {
+
+struct ModelPicture;
 
 // A primitive mesh with a plain coloured material. Alpha below 1 draws it see-through, after
 // every opaque mesh.
@@ -88,6 +91,9 @@ struct UiRect {
     Vector2 pivot{0.5f, 0.5f};  // within the rect, 0..1
     int sortingOrder = 0;       // higher draws later (on top); ties keep insertion order
     std::optional<Rect> clip;   // screen pixels; nothing outside it is drawn
+    // Set by DrawList::AddPicture: the index of a ModelPicture drawn into the rect (tinted by
+    // `color`, no corners, outline or fill); -1 for a plain rectangle.
+    int picture = -1;
 };
 
 // A UI text laid out in `rect` (see TextLayout for alignment, wrapping and tags).
@@ -120,6 +126,9 @@ class DrawList {
     void AddLine(std::span<const Vector3> points, LineItem style);
     void AddLine(std::span<const Vector3> points, float width, Color color);
     void AddRect(const UiRect& rect);
+    // A rectangle that shows `picture` (see model_picture.h); the list holds a reference to it
+    // until Clear.
+    void AddPicture(const UiRect& rect, std::shared_ptr<const ModelPicture> picture);
     void AddText(std::string_view utf8, const UiText& text);
 
     std::span<const MeshInstance> Meshes() const { return meshes_; }
@@ -128,6 +137,8 @@ class DrawList {
     std::span<const LineItem> Lines() const { return lines_; }
     std::span<const Vector3> PointsOf(const LineItem& line) const;
     std::span<const UiRect> Rects() const { return rects_; }
+    // The pictures of this frame's picture rectangles, by UiRect::picture.
+    std::span<const std::shared_ptr<const ModelPicture>> Pictures() const { return pictures_; }
     std::span<const UiText> Texts() const { return texts_; }
     std::string_view TextOf(const UiText& text) const;
 
@@ -147,6 +158,7 @@ class DrawList {
     std::vector<LineItem> lines_;
     std::vector<Vector3> points_;
     std::vector<UiRect> rects_;
+    std::vector<std::shared_ptr<const ModelPicture>> pictures_;
     std::vector<UiText> texts_;
     std::string textBytes_;
     std::vector<UiEntry> ui_;

@@ -15,6 +15,9 @@ struct Environment {
     // Bends the gradient: < 1 keeps the pale band near the horizon narrow.
     float skyExponent = 0.55f;
 
+    // Whether the sky is drawn behind the world (off for a picture on a transparent ground).
+    bool drawSky = true;
+
     // A flat ground at y = groundHeight, drawn like any other opaque mesh (it hides what falls
     // below it).
     bool drawGround = true;

@@ -71,7 +71,7 @@ float OriginCode(FillMethod method, FillOrigin origin) {
 
 }  // namespace
 
-void UiBatch::Build(const DrawList& list, FontAtlas* fonts) {
+void UiBatch::Build(const DrawList& list, FontAtlas* fonts, std::span<const Rect> picturePlaces) {
     vertices_.clear();
     indices_.clear();
     order_.clear();
@@ -85,7 +85,13 @@ void UiBatch::Build(const DrawList& list, FontAtlas* fonts) {
     for (const Order& o : order_) {
         const DrawList::UiEntry& e = entries[o.sequence];
         if (e.kind == DrawList::UiKind::Rect) {
-            AddRect(list.Rects()[e.index]);
+            const UiRect& r = list.Rects()[e.index];
+            const auto picture = static_cast<std::size_t>(r.picture);
+            if (r.picture >= 0 && picture < picturePlaces.size() &&
+                picturePlaces[picture].width > 0)
+                AddPicture(r, picturePlaces[picture]);
+            else
+                AddRect(r);
         } else if (fonts) {
             AddText(list, list.Texts()[e.index], *fonts);
         }
@@ -136,6 +142,22 @@ void UiBatch::AddRect(const UiRect& r) {
     // Vertical gradient: bottom corners take the bottom colour.
     for (std::uint32_t i = 0; i < 4; ++i)
         PackColor(i < 2 ? bottom : r.color, vertices_[base + i].color);
+}
+
+void UiBatch::AddPicture(const UiRect& r, const Rect& place) {
+    if (r.rect.width <= 0 || r.rect.height <= 0 || r.color.a <= 0)
+        return;
+    UiVertex common{};
+    common.shape[0] = -2;
+    PackColor(r.color, common.color);
+    SetClip(r.clip, common.clip);
+    Vector2 corners[4];
+    Corners(r.rect, r.rotation, r.pivot, corners);
+    const Vector2 local[4] = {{place.x, place.y},
+                              {place.x + place.width, place.y},
+                              {place.x + place.width, place.y + place.height},
+                              {place.x, place.y + place.height}};
+    AddQuad(corners, common, local);
 }
 
 void UiBatch::AddText(const DrawList& list, const UiText& t, FontAtlas& fonts) {

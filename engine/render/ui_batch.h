@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -15,10 +16,11 @@
 namespace legion {
 
 // One vertex of the UI stream; the meaning of `local`, `shape` and `fill` depends on whether the
-// quad is a rectangle (shape[0] >= 0) or a glyph (shape[0] < 0).
+// quad is a rectangle (shape[0] >= 0), a glyph (shape[0] == -1) or a picture (shape[0] == -2).
 struct UiVertex {
     float x, y;               // screen pixels, bottom-left origin
-    float localX, localY;     // rect: pixels from the rect's centre; glyph: atlas pixels
+    float localX, localY;     // rect: pixels from the rect's centre; glyph: atlas pixels;
+                              // picture: normalised coordinates in the picture texture
     std::uint8_t color[4];    // RGBA, display space
     float shape[4];           // rect: half width, half height, corner radius, outline width
                               // glyph: -1, screen pixels per atlas pixel, outline width, spread
@@ -31,8 +33,11 @@ struct UiVertex {
 class UiBatch {
   public:
     // Rebuilds the stream from `list`'s UI items. `fonts` may be null, which skips texts (their
-    // glyphs are baked into it on first use otherwise).
-    void Build(const DrawList& list, FontAtlas* fonts);
+    // glyphs are baked into it on first use otherwise). `picturePlaces[i]` is where picture i of
+    // the list (DrawList::Pictures) sits in the renderer's picture texture, in normalised
+    // texture coordinates (x, y of the lower-left corner, width, height); a picture rectangle
+    // without a place (beyond the span, or of zero width) is drawn as its plain rectangle.
+    void Build(const DrawList& list, FontAtlas* fonts, std::span<const Rect> picturePlaces = {});
 
     const std::vector<UiVertex>& Vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& Indices() const { return indices_; }
@@ -41,6 +46,7 @@ class UiBatch {
 
   private:
     void AddRect(const UiRect& r);
+    void AddPicture(const UiRect& r, const Rect& place);
     void AddText(const DrawList& list, const UiText& t, FontAtlas& fonts);
     void AddQuad(const Vector2 corners[4], const UiVertex& common, const Vector2 local[4]);
 

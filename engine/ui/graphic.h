@@ -6,11 +6,13 @@
 // to the valid range, so an overshooting ease cannot leave a fill at 1.07).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/math/color.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/model_picture.h"
 
 namespace legion {
 
@@ -38,6 +40,9 @@ class Image : public Graphic {
     float cornerRadius = 0;     // reference-screen units
     float outlineWidth = 0;     // reference-screen units, drawn inside the edge
     Color outlineColor = Color::Black();
+    // A 3D model drawn as this image's picture (model_picture.h), tinted by `color`; corners,
+    // outline and fill do not apply to it. Shared: many images may show one picture.
+    std::shared_ptr<const ModelPicture> picture;
 
     // Clamps to 0..1 (NaN reads as 0).
     void SetFillAmount(float amount);

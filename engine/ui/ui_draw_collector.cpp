@@ -82,7 +82,10 @@ int UiDrawCollector::Collect(const EventSystem& ui, const ScreenFit& screen, Dra
             r.pivot = e.pivot;
             r.sortingOrder = e.sortingOrder;
             r.clip = clip;
-            out.AddRect(r);
+            if (image->picture)
+                out.AddPicture(r, image->picture);
+            else
+                out.AddRect(r);
             ++added;
         } else if (const auto* text = dynamic_cast<const Text*>(&g)) {
             if (text->text.empty() || color.a <= 0)

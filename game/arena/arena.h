@@ -91,7 +91,12 @@ class Arena : public Singleton<Arena, LevelArena> {
     // ---- battle (arena_battle.cpp) -----------------------------------------------------------
     void SetupEarlyBattle_NormalMode() override;
     void SetUpBattle_ChallengeMode();
+    // Saves the grid, then StartFight.
     void StartBattle();
+    // Everyone on both sides fights: grid input ends, the merge indicators go. The merge
+    // challenge starts its fight here, without saving its puzzle's grid; the caller switches the
+    // agent system on when it is not the level manager's.
+    void StartFight();
     int GetCurrentTotalEnemyHP() const;
     // Called on every death in battle: the player's side is checked first, so when the last
     // units of both sides are gone the battle is lost. Decides at most once, and only once the

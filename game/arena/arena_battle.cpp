@@ -50,6 +50,10 @@ int Arena::GetCurrentTotalEnemyHP() const {
 
 void Arena::StartBattle() {
     SaveSoldierInMatrix();
+    StartFight();
+}
+
+void Arena::StartFight() {
     // The merges still on their way are dropped: the grid just saved is what fights.
     for (PendingMerge& m : merges_)
         m.move.Kill();
@@ -77,6 +81,8 @@ void Arena::StartBattle() {
             if (TransPos* marker = cell.transPos.Get())
                 if (GameObject* fx = marker->fx_CanMerge.Get())
                     fx->SetActive(false);
+    // A side with nobody on it loses at once: no death would ever come to decide the battle.
+    CheckBattleResult();
 }
 
 void Arena::CheckBattleResult() {

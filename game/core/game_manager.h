@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator_controller.h"
 #include "engine/core/prefab.h"
 #include "engine/platform/application.h"
 #include "game/core/scene_kind.h"
 #include "game/core/soldier_data.h"
+#include "game/data/boss_data.h"
+#include "game/data/challenge_levels.h"
 #include "game/data/level_data.h"
 #include "game/data/mission_data.h"
 #include "game/data/statue_data.h"
@@ -51,9 +54,15 @@ class GameManager : public Singleton<GameManager>, public TextSource {
 
     LanguageDataConfig languageDataConfig;
     std::shared_ptr<const LevelData> levelsData;
+    // The merge challenge's puzzles (assets/data/challenge_levels.json) and the bosses of boss
+    // mode (assets/data/boss.json); empty tables when a file is broken (logged).
+    std::shared_ptr<const LevelChallengeData> levelsChallengeData;
+    std::shared_ptr<const BossTable> bossData;
     // The soldier templates by merge level (from assets/data/soldiers.json).
     SoldierData soldiersMeleeData{SoldierType::Melee, {}};
     SoldierData soldiersRangeData{SoldierType::Range, {}};
+    // The soldiers' animation controller, for units made outside the catalogue (the bosses).
+    std::shared_ptr<const AnimatorController> soldierAnimator;
     MissionData missionsData;
     SpinData spinData;     // the lucky wheel (assets/data/spin.json)
     VideoData videosData;  // the promotional clips (assets/data/videos.json)

@@ -65,10 +65,11 @@ void MainCamera::SyncPose() {
 }
 
 const CameraFraming* MainCamera::Framing() {
-    // Looked up again only when the camera changes parents (the run hands it to the arena).
+    // Looked up again when the camera changes parents (the run hands it to the arena), and
+    // while its parent has none yet: a scene may place the camera before its arena wakes.
     Transform* parentTransform = transform().parent();
     GameObject* parent = parentTransform ? &parentTransform->gameObject() : nullptr;
-    if (parent != framingParent_.Get()) {
+    if (parent != framingParent_.Get() || (parent && !framing_)) {
         framingParent_ = parent;
         framing_ = parent ? parent->GetComponent<CameraFraming>() : nullptr;
     }

@@ -19,6 +19,11 @@ class MainScreen : public Singleton<MainScreen> {
     virtual void Win() = 0;          // music, fireworks, then the end-level popup
     virtual void UpdatePriceBuyArmyObject() = 0;
     virtual void CheckSignDailyMissionAndCollection() = 0;
+    // Where the native ad and the medium rectangle sit on this screen (the merge challenge and
+    // boss mode move them when their scene starts).
+    virtual void ShowBattleNativeAds() = 0;
+    virtual void HideNativeAds() = 0;
+    virtual void HideMrec() = 0;
 };
 
 }  // namespace legion

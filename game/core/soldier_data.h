@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/core/prefab.h"
+#include "game/data/challenge_levels.h"  // dataSoldier
 #include "game/data/game_save.h"
 
 namespace legion {
@@ -20,12 +21,6 @@ struct SoldierData {
         auto it = lvPrefabs.find(level);
         return it == lvPrefabs.end() ? nullptr : &it->second;
     }
-};
-
-// A plain (type, level) pair of the merge challenge's level data; level -1 means none.
-struct dataSoldier {
-    SoldierType type = SoldierType::Melee;
-    int level = -1;
 };
 
 }  // namespace legion

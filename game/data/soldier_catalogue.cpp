@@ -50,6 +50,24 @@ std::string WeaponList(bool ranged) {
     return list;
 }
 
+std::string Num(float v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+void Range(const JsonReader& r, std::string_view key, float& out, float lo, float hi,
+           bool required) {
+    if (ReadField(r, key, out, required) && !(out >= lo && out <= hi))
+        r.FailField(key, "must be within " + Num(lo) + ".." + Num(hi));
+}
+
+void ColorField(const JsonReader& r, std::string_view key, Color& out) {
+    std::string text;
+    if (ReadField(r, key, text, kRequired) && !ParseColor(text, out))
+        r.FailField(key, "\"" + text + "\" is not a colour of the form #rrggbb");
+}
+
 class CatalogueParser {
   public:
     explicit CatalogueParser(const JsonReader& root) : root_(root) {}
@@ -99,57 +117,13 @@ class CatalogueParser {
             Range(r, "v_ProjectTile", s.v_ProjectTile, 0, 1000, kOptional);
         s.icon = (type == SoldierType::Melee ? "melee" : "range") + std::to_string(expected);
         ReadField(r, "icon", s.icon);
-        ParseLook(r.Object("look"), type, s.look);
+        ReadSoldierLook(r.Object("look"), type, s.look);
         return s;
     }
 
     void Stat(const JsonReader& r, std::string_view key, int& out) {
         if (ReadField(r, key, out, kRequired) && (out < 1 || out > kMaxStat))
             r.FailField(key, "must be 1.." + std::to_string(kMaxStat));
-    }
-
-    void Range(const JsonReader& r, std::string_view key, float& out, float lo, float hi,
-               bool required) {
-        if (ReadField(r, key, out, required) && !(out >= lo && out <= hi))
-            r.FailField(key, "must be within " + Num(lo) + ".." + Num(hi));
-    }
-
-    static std::string Num(float v) {
-        std::ostringstream s;
-        s << v;
-        return s.str();
-    }
-
-    void ParseLook(const JsonReader& r, SoldierType type, SoldierLook& out) {
-        if (!ExpectObject(r))
-            return;
-        OnlyKeys(r, {"scale", "body", "trim", "weapon", "helmet", "shield", "cape"});
-        Range(r, "scale", out.scale, 0.5f, 3, kRequired);
-        ColorField(r, "body", out.body);
-        ColorField(r, "trim", out.trim);
-        std::string weapon;
-        if (ReadField(r, "weapon", weapon, kRequired)) {
-            bool ranged = type == SoldierType::Range;
-            bool found = false;
-            for (const auto& [name, w] : kWeapons)
-                if (weapon == name && IsRangedWeapon(w) == ranged) {
-                    out.weapon = w;
-                    found = true;
-                }
-            if (!found)
-                r.FailField("weapon", "\"" + weapon + "\" is not a " +
-                                          (ranged ? "ranged" : "melee") + " weapon; one of " +
-                                          WeaponList(ranged));
-        }
-        ReadField(r, "helmet", out.helmet);
-        ReadField(r, "shield", out.shield);
-        ReadField(r, "cape", out.cape);
-    }
-
-    void ColorField(const JsonReader& r, std::string_view key, Color& out) {
-        std::string text;
-        if (ReadField(r, key, text, kRequired) && !ParseColor(text, out))
-            r.FailField(key, "\"" + text + "\" is not a colour of the form #rrggbb");
     }
 
     // A merged soldier takes two of the level below: it must clearly beat them, so health and
@@ -170,6 +144,31 @@ class CatalogueParser {
 };
 
 }  // namespace
+
+void ReadSoldierLook(const JsonReader& r, SoldierType type, SoldierLook& out, float maxScale) {
+    if (!ExpectObject(r))
+        return;
+    OnlyKeys(r, {"scale", "body", "trim", "weapon", "helmet", "shield", "cape"});
+    Range(r, "scale", out.scale, 0.5f, maxScale, kRequired);
+    ColorField(r, "body", out.body);
+    ColorField(r, "trim", out.trim);
+    std::string weapon;
+    if (ReadField(r, "weapon", weapon, kRequired)) {
+        bool ranged = type == SoldierType::Range;
+        bool found = false;
+        for (const auto& [name, w] : kWeapons)
+            if (weapon == name && IsRangedWeapon(w) == ranged) {
+                out.weapon = w;
+                found = true;
+            }
+        if (!found)
+            r.FailField("weapon", "\"" + weapon + "\" is not a " + (ranged ? "ranged" : "melee") +
+                                      " weapon; one of " + WeaponList(ranged));
+    }
+    ReadField(r, "helmet", out.helmet);
+    ReadField(r, "shield", out.shield);
+    ReadField(r, "cape", out.cape);
+}
 
 const char* SoldierWeaponName(SoldierWeapon weapon) {
     for (const auto& [name, w] : kWeapons)

@@ -101,6 +101,14 @@ struct SoldierCatalogue {
     int TopLevel(SoldierType type) const { return static_cast<int>(Of(type).size()); }
 };
 
+class JsonReader;
+inline constexpr float kMaxSoldierScale = 3;
+// Reads a "look" object (the format above) into `out`, recording every mistake on `r`; shared by
+// the other tables that dress a figure (the bosses).
+// `maxScale` is the largest "scale" accepted (a boss stands larger than any soldier).
+void ReadSoldierLook(const JsonReader& r, SoldierType type, SoldierLook& out,
+                     float maxScale = kMaxSoldierScale);
+
 // Parses the catalogue's text; `fileName` names it in every message.
 LoadResult<SoldierCatalogue> ParseSoldierCatalogue(std::string_view text,
                                                    std::string_view fileName);

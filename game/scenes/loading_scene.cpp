@@ -49,7 +49,7 @@ namespace {
 
 // The authored tables the game manager holds. The game cannot be played without them: a broken
 // file is reported as broken content, and the program refuses to go on.
-void LoadTables(GameManager& gm) {
+void LoadTables(GameManager& gm, DataManager& dm) {
     GameEnvironment& env = GameEnvironment::Current();
     auto levels = LevelData::LoadFolder(env.AssetPath("data/levels"));
     if (levels)
@@ -62,6 +62,24 @@ void LoadTables(GameManager& gm) {
     if (!languageError.empty())
         LogError(languageError);
     gm.languageDataConfig.linkSheetId = env.Setting("languageSheetId");
+    auto challenges = LoadLevelChallengeData(env.AssetPath("data/challenge_levels.json"));
+    if (challenges)
+        gm.levelsChallengeData = std::make_shared<const LevelChallengeData>(std::move(*challenges));
+    else
+        env.ReportBrokenContent(challenges.error);
+    auto bosses = LoadBossTable(env.AssetPath("data/boss.json"));
+    if (bosses) {
+        gm.bossData = std::make_shared<const BossTable>(std::move(*bosses));
+        // The boss popup's rewards and portraits, by boss level.
+        dm.Rewards.clear();
+        dm.spritesBoss.clear();
+        for (std::size_t i = 0; i < gm.bossData->bosses.size(); ++i) {
+            dm.Rewards.push_back(gm.bossData->bosses[i].reward);
+            dm.spritesBoss.push_back("boss" + std::to_string(i));
+        }
+    } else {
+        env.ReportBrokenContent(bosses.error);
+    }
     auto missions = LoadMissionData(env.AssetPath("data/missions.json"));
     if (missions)
         gm.missionsData = std::move(*missions);
@@ -117,6 +135,7 @@ void LoadSoldiers(GameManager& gm, Pool_Soldier& pool) {
             for (const std::string& problem : CheckEnemiesInCatalogue(
                      level, "level_" + std::to_string(number) + ".json", *catalogue))
                 env.ReportBrokenContent(problem);
+    gm.soldierAnimator = controller;
     gm.soldiersMeleeData = MakeSoldierData(*catalogue, SoldierType::Melee, controller);
     gm.soldiersRangeData = MakeSoldierData(*catalogue, SoldierType::Range, controller);
     for (const SoldierData* data : {&gm.soldiersMeleeData, &gm.soldiersRangeData})
@@ -158,7 +177,7 @@ void BuildLoadingScene(SceneGraph&) {
     GameObject* managers = GameObject::Create("GameManager");
     managers->AddComponent<DontDestroyObject>();
     auto* gm = managers->AddComponent<GameManager>();
-    managers->AddComponent<DataManager>();
+    auto* dm = managers->AddComponent<DataManager>();
     BuildSoundTable(*managers->AddComponent<SoundManager>());
     managers->AddComponent<FirebaseManager>();
     managers->AddComponent<PluginManager>();
@@ -166,7 +185,7 @@ void BuildLoadingScene(SceneGraph&) {
     managers->AddComponent<MaxManager>();
     managers->AddComponent<AdMobManager>();
     auto* pool = GameObject::Create("Pool_Soldier")->AddComponent<Pool_Soldier>();
-    LoadTables(*gm);
+    LoadTables(*gm, *dm);
     LoadSoldiers(*gm, *pool);
     SetPopupTemplates(*gm);
     // After a language change the main screen re-fills its texts and re-lays its level label.

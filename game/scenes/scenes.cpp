@@ -32,8 +32,10 @@ void RegisterScenes(World& world) {
     world.RegisterScene(SceneName(Scene::Main), BuildMainScene);
     world.RegisterScene(SceneName(Scene::NewChallenge), BuildDefenseScene);
     world.RegisterScene(SceneName(Scene::Collection), BuildCollectionScene);
+    world.RegisterScene(SceneName(Scene::LevelChallenge), BuildLevelChallengeScene);
+    world.RegisterScene(SceneName(Scene::BossMode), BuildBossModeScene);
     // Scenes whose content comes later still exist, so that changing to them works.
-    for (Scene s : {Scene::Home, Scene::LevelChallenge, Scene::BossMode})
+    for (Scene s : {Scene::Home})
         world.RegisterScene(SceneName(s),
                             [](SceneGraph&) { BuildSceneController("SceneController"); });
 }

@@ -16,6 +16,8 @@ void RegisterScenes(World& world);
 void BuildLoadingScene(SceneGraph& scene);
 void BuildMainScene(SceneGraph& scene);
 void BuildCollectionScene(SceneGraph& scene);
+void BuildLevelChallengeScene(SceneGraph& scene);
+void BuildBossModeScene(SceneGraph& scene);
 
 // The pieces every scene shares: the controller with its canvases and black cover.
 class SceneController;

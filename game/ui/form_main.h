@@ -119,10 +119,10 @@ class FormMain : public Singleton<FormMain, MainScreen> {
     // The merge hint from the world point `from` to `to` (cell markers, say).
     void ShowTutorial(Vector3 from, Vector3 to);
     void ShowStartNativeAds();
-    void ShowBattleNativeAds();
-    void HideNativeAds();
+    void ShowBattleNativeAds() override;
+    void HideNativeAds() override;
     void ShowMrec();
-    void HideMrec();
+    void HideMrec() override;
 
     // ---- buttons -----------------------------------------------------------------------------
     void Btn_Start();

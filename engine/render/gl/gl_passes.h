@@ -17,6 +17,8 @@
 
 namespace legion {
 
+class GlPictureCache;
+
 // A buffer re-filled every frame. It only grows, so once the largest frame has been seen no
 // further GPU allocation happens.
 class GlStreamBuffer {
@@ -101,7 +103,9 @@ class GlUiPass {
     GlUiPass& operator=(const GlUiPass&) = delete;
 
     std::string Init();
-    void Draw(const DrawList& list, FontAtlas* fonts, int width, int height, RenderStats& stats);
+    // `pictures` (may be null) holds this frame's model pictures, prepared already.
+    void Draw(const DrawList& list, FontAtlas* fonts, const GlPictureCache* pictures, int width,
+              int height, RenderStats& stats);
 
   private:
     void SyncAtlas(FontAtlas& fonts);

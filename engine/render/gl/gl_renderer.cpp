@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/render/gl/gl_passes.h"
+#include "engine/render/gl/gl_picture_cache.h"
 #include "engine/render/png_writer.h"
 
 namespace legion {
@@ -15,6 +16,7 @@ struct GlRenderer::Impl {
     GlRendererSettings settings;
     GlScenePass scene;
     GlUiPass ui;
+    GlPictureCache pictures;  // the interface's model pictures, each rendered once
     RenderStats stats;
 
     // The frame: drawn into `msaaFbo` when multisampling, resolved into `frameFbo`,
@@ -137,6 +139,8 @@ void GlRenderer::Render(const DrawList& list, const Camera& camera) {
         if (!d.targetsComplete)
             return;
     }
+    // New model pictures are rendered into their own texture before the frame is bound.
+    d.pictures.Prepare(list, d.scene, d.stats);
     const GLuint frame = intoWindow ? 0 : d.frameFbo;
     const bool msaa = d.samples > 0 && d.msaaFbo != 0;
 
@@ -161,7 +165,7 @@ void GlRenderer::Render(const DrawList& list, const Camera& camera) {
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, frame);
     }
-    d.ui.Draw(list, d.fonts, w, h, d.stats);
+    d.ui.Draw(list, d.fonts, &d.pictures, w, h, d.stats);
     d.hasFrame = true;
     d.frameInWindow = intoWindow;
 }

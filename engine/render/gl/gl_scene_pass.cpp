@@ -403,7 +403,8 @@ void GlScenePass::DrawMeshes(const DrawList& list, const Camera& camera, RenderS
     }
 
     // The sky fills what the opaque world left; ground shadows go before anything see-through.
-    DrawSky(env, camera, stats);
+    if (env.drawSky)
+        DrawSky(env, camera, stats);
     DrawShadows(list, camera, stats);
 
     useMeshProgram(mesh_);

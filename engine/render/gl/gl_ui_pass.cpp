@@ -1,6 +1,7 @@
 #include <cstddef>
 
 #include "engine/render/gl/gl_passes.h"
+#include "engine/render/gl/gl_picture_cache.h"
 
 namespace legion {
 
@@ -43,6 +44,7 @@ flat in vec4 v_fill;
 flat in vec4 v_clip;
 flat in vec4 v_outline;
 uniform sampler2D u_atlas;
+uniform sampler2D u_pictures;
 out vec4 o_color;
 
 const float TAU = 6.28318530718;
@@ -89,6 +91,15 @@ void main() {
     vec2 frag = gl_FragCoord.xy;
     if (frag.x < v_clip.x || frag.y < v_clip.y || frag.x > v_clip.z || frag.y > v_clip.w) discard;
 
+    if (v_shape.x < -1.5) {
+        // Picture: its pixels hold colour over a cleared (premultiplied) ground, so filtered
+        // edges are divided back instead of darkening.
+        vec4 t = texture(u_pictures, v_local);
+        float a = t.a * v_color.a;
+        if (a <= 0.0) discard;
+        o_color = vec4(t.rgb / max(t.a, 1e-4) * v_color.rgb, a);
+        return;
+    }
     if (v_shape.x < 0.0) {
         // Glyph: distance in atlas pixels -> screen pixels.
         float sdf = texture(u_atlas, v_local / vec2(textureSize(u_atlas, 0))).r;
@@ -157,9 +168,9 @@ void GlUiPass::SyncAtlas(FontAtlas& fonts) {
     fonts.MarkUploaded();
 }
 
-void GlUiPass::Draw(const DrawList& list, FontAtlas* fonts, int width, int height,
-                    RenderStats& stats) {
-    batch_.Build(list, fonts);
+void GlUiPass::Draw(const DrawList& list, FontAtlas* fonts, const GlPictureCache* pictures,
+                    int width, int height, RenderStats& stats) {
+    batch_.Build(list, fonts, pictures ? pictures->Places() : std::span<const Rect>{});
     if (batch_.Indices().empty())
         return;
     if (fonts)
@@ -189,6 +200,10 @@ void GlUiPass::Draw(const DrawList& list, FontAtlas* fonts, int width, int heigh
     glUniform2f(program_.Uniform("u_screen"), static_cast<float>(width),
                 static_cast<float>(height));
     glUniform1i(program_.Uniform("u_atlas"), 0);
+    glUniform1i(program_.Uniform("u_pictures"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D,
+                  pictures && pictures->Texture() ? pictures->Texture() : atlasTexture_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
     glDisable(GL_DEPTH_TEST);
