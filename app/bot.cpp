@@ -20,6 +20,7 @@
 #include "game/run/player.h"
 #include "game/run/soldier_base.h"
 #include "game/services/game_environment.h"
+#include "game/ui/end_level_reward.h"
 #include "game/ui/form_main.h"
 #include "game/ui/popup_end_level.h"
 #include "game/ui/popup_lose.h"
@@ -29,6 +30,7 @@
 namespace legion {
 
 namespace {
+
 
 // Real-time pacing of taps, so that a tap lands after the last one's effects (popup animations,
 // timed input blocks) have shown.
@@ -55,6 +57,8 @@ constexpr double kMergeJudgeSeconds = 0.5;
 constexpr double kArenaSettleSeconds = 1.0;
 // Game seconds into the first run for its picture: the crowd is under way, the first gates near.
 constexpr float kRunPictureSeconds = 2.0f;
+// Real seconds an entry to another mode may take to change the scene before the bot plays on.
+constexpr double kEnterSeconds = 5.0;
 
 GameSave* Save() {
     return DataManager::Record();
@@ -66,12 +70,14 @@ bool InScene(const char* name) {
     return scene && scene->name() == name;
 }
 
-bool InMainScene() {
-    return InScene("Main");
-}
-
 bool InCollectionScene() {
     return InScene("Collection");
+}
+
+std::string CurrentScene() {
+    World* world = World::TryCurrent();
+    SceneGraph* scene = world ? world->activeScene() : nullptr;
+    return scene ? scene->name() : std::string();
 }
 
 int GridCount(const Arena& arena) {
@@ -145,7 +151,15 @@ Bot::Status Bot::Update() {
         }
         return Status::Running;
     }
-    if (!InMainScene() || !FormMain::TryGet()) {
+    if (chain_.active) {
+        StepChain();
+        return Status::Running;
+    }
+    const std::string scene = CurrentScene();
+    const bool mainScene = scene == SceneName(Scene::Main);
+    const bool challengeScene = scene == SceneName(Scene::LevelChallenge);
+    const bool bossScene = scene == SceneName(Scene::BossMode);
+    if (!(mainScene || challengeScene || bossScene) || !FormMain::TryGet()) {
         if (fingerDown_)
             Release();
         return Status::Running;
@@ -159,6 +173,8 @@ Bot::Status Bot::Update() {
         if (options_.levels && levelsDone_ >= *options_.levels)
             return Status::Finished;
     }
+    if ((challengeScene || bossScene) && !current_)
+        BeginModeAttempt(challengeScene ? Mode::Challenge : Mode::Boss);
     // Steering needs every frame; looking for buttons and popups (a walk over the interface)
     // only a few times a second, as often as a tap can come anyway.
     if (phase_ == Phase::Run) {
@@ -179,12 +195,20 @@ Bot::Status Bot::Update() {
 
     switch (phase_) {
         case Phase::Menu:
-            StartLevel();
+            // An entry was tapped: the scene is changing.
+            if (enteringSince_ >= 0 && Now() - enteringSince_ < kEnterSeconds)
+                break;
+            enteringSince_ = -1;
+            if (mainScene && !EnterMode())
+                StartLevel();
             break;
         case Phase::Run:
             break;
         case Phase::Arena:
             PlayArena();
+            break;
+        case Phase::Chain:
+            PlayChain();
             break;
         case Phase::Battle:
         case Phase::Result:
@@ -209,10 +233,14 @@ bool Bot::HandlePopups() {
             // With ads, the multiplier first; when its ad fails the needle runs on and the plain
             // claim is still there.
             if (options_.watchAds && !adTried_) {
-                if (Tap("Btn_Claim"))
+                if (Tap("Btn_Claim")) {
                     adTried_ = true;
+                    current_->reward = EndLevelReward::MultipliedGold(static_cast<int>(end->bonus),
+                                                                      end->goldEarned);
+                }
             } else if (Tap("Btn_NoThanks")) {
                 current_->paid = true;
+                current_->reward = end->goldEarned;
             }
         }
         return true;
@@ -242,10 +270,9 @@ bool Bot::HandlePopups() {
         }
         return true;
     }
-    if (HandleMetaPopups())
+    if (HandleMetaPopups() || HandleModePopups())
         return true;
-    // Anything else that came up (language, offline gift, rate request, boss or challenge
-    // notices): close it.
+    // Anything else that came up (language, offline gift, rate request, notices): close it.
     if (CanTap("Btn_Close")) {
         Tap("Btn_Close");
         return true;
@@ -266,22 +293,30 @@ void Bot::EmitLevel() {
     if (!current_)
         return;
     const GameSave* save = Save();
+    const char* mode = current_->mode == Mode::Challenge ? "challenge"
+                       : current_->mode == Mode::Boss    ? "boss"
+                                                         : "normal";
     OrderedJson fields{
+        {"mode", mode},
         {"number", current_->number},
         {"level", current_->level},
         {"result", current_->result},
         {"goldBefore", current_->goldBefore},
         {"goldAfter", save ? save->gold : 0},
+        {"reward", current_->reward},
         {"soldiers", current_->soldiers},
         {"seconds", std::round((current_->endTime - current_->startTime) * 1000.0) / 1000.0}};
     if (GameEnvironment* env = GameEnvironment::TryCurrent())
         env->Emit("level", fields);
-    Log("bot: level " + std::to_string(current_->number) + " " + current_->result);
+    Log(std::string("bot: ") + mode + " level " + std::to_string(current_->level) + " " +
+        current_->result);
+    // Only normal levels count towards --levels: the other modes come on top.
+    if (current_->mode == Mode::Normal)
+        ++levelsDone_;
     current_.reset();
     errandsDone_ = false;
     collectionVisited_ = false;
     collectionLooks_ = 0;
-    ++levelsDone_;
     phase_ = Phase::Menu;
     lastProgress_ = Now();
 }

@@ -9,16 +9,25 @@
 //         world.Step(dt);
 //     }
 //
+// Beside the normal levels it plays the other modes when it can: from the main screen it enters
+// the merge challenge while a free try is left (the challenge button, then
+// "Btn_GoToOldChallenge") and each unlocked boss level it has not beaten yet, once per run (the
+// boss button, then "Btn_LevelBoss_<i>"). In the merge challenge it draws the chain of the
+// highest summed level; in boss mode it merges, buys and fights as on a normal arena.
+//
 // A level: tap "Btn_Start"; steer with sideways strokes by the level checker's own policy
 // (RunPlanner, level_simulation.h), so that a level the checker passes is one the bot can play;
 // on the arena merge equal pairs by dragging one onto the other, buy the soldiers it can
 // afford (a free credit or gold, never an ad), tap "Btn_Fight"; at the end claim the reward —
 // "Btn_NoThanks", or first "Btn_Claim" (the ad multiplier) with `watchAds` — and go on. Other
 // popups are closed with their "Btn_Close". Each finished level sends one "level" event through
-// GameEnvironment::Current().Emit once its reward has been paid: number (levels won plus one
-// when it started), level (the level file played), result ("win", "lose" for a lost battle,
-// "lose_run" for a crowd lost on the road), goldBefore, goldAfter, soldiers (on the grid when
-// the fight started), seconds (game time from the start tap to the result).
+// GameEnvironment::Current().Emit once its reward has been paid: mode ("normal", "challenge",
+// "boss"), number (levels won plus one when it started), level (the level file played; the
+// puzzle's number in the merge challenge, the boss level from 1 in boss mode), result ("win",
+// "lose" for a lost battle, "lose_run" for a crowd lost on the road), goldBefore, goldAfter,
+// reward (the gold the end-level popup paid), soldiers (on the grid when the fight started),
+// seconds (game time from the start to the result). `levels` counts normal levels only: the
+// attempts of the other modes come on top.
 //
 // In the defense challenge (bot_defense.cpp) it moves defenders: every few seconds it drags the
 // strongest defender that stands where it reaches fewer enemies than another spot onto that
@@ -34,6 +43,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/math/vector.h"
@@ -72,10 +82,12 @@ class Bot {
     const std::string& failure() const { return failure_; }
 
   private:
-    enum class Phase { Menu, Run, Arena, Battle, Result };
+    enum class Phase { Menu, Run, Arena, Chain, Battle, Result };
+    enum class Mode { Normal, Challenge, Boss };
     void Moment(const char* name, bool& done);
     struct LevelRun {
-        int number = 0, level = 0, goldBefore = 0, soldiers = 0;
+        Mode mode = Mode::Normal;
+        int number = 0, level = 0, goldBefore = 0, soldiers = 0, reward = 0;
         float startTime = 0, endTime = 0;
         std::string result;
         bool paid = false;  // the plain claim (or the retry) was tapped
@@ -89,7 +101,18 @@ class Bot {
     bool NextErrand();
     bool HandleMetaPopups();
     void PlayCollection();
+    bool HandleModePopups();
     void StartLevel();
+    // From the main screen: opens the merge challenge's or a boss level's popup when one may be
+    // played now. True when it tapped.
+    bool EnterMode();
+    bool ChallengeOpen() const;  // a free try of the merge challenge is left
+    int NextBoss() const;        // the boss level (from 0) to try now, or -1
+    // A mode scene came up: its attempt starts.
+    void BeginModeAttempt(Mode mode);
+    // The merge challenge: the chain of the highest summed level, drawn by the finger.
+    void PlayChain();
+    void StepChain();
     void Steer();
     void PlayArena();
     bool StartMerge();
@@ -143,6 +166,16 @@ class Bot {
     double arenaSince_ = 0;       // real time the run handed over to the arena
     double lastDefenseMove_ = 0;  // real time of the last defender drag
     double defenseSince_ = -1;    // game time the defense match was first seen
+    double arenaSince_ = 0;  // real time the run handed over to the arena
+
+    // The other modes.
+    double enteringSince_ = -1;     // real time an entry was tapped; the scene changes after it
+    std::vector<int> bossesTried_;  // boss levels attempted in this run
+    struct ChainDrag {
+        std::vector<Vector2> points;  // the soldiers of the chain, in drawing order
+        int frame = 0;
+        bool active = false;
+    } chain_;
 };
 
 }  // namespace legion

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
-#include <set>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -116,7 +116,7 @@ std::vector<std::vector<ChallengeCell>> ChallengeChains(const DataSoldierChallen
     auto at = [&g](ChallengeCell c) -> const dataSoldier& {
         return g[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)];
     };
-    std::set<std::vector<ChallengeCell>> found;
+    std::map<std::vector<ChallengeCell>, std::vector<ChallengeCell>> found;  // set -> a stroke
     std::vector<ChallengeCell> path;
     // Depth first along every simple path; each path of two or more is a chain.
     std::function<void(ChallengeCell)> extend = [&](ChallengeCell c) {
@@ -124,7 +124,7 @@ std::vector<std::vector<ChallengeCell>> ChallengeChains(const DataSoldierChallen
         if (path.size() >= 2) {
             std::vector<ChallengeCell> set = path;
             std::sort(set.begin(), set.end());
-            found.insert(std::move(set));
+            found.emplace(std::move(set), path);
         }
         const ChallengeCell next[4] = {
             {c.x + 1, c.y}, {c.x - 1, c.y}, {c.x, c.y + 1}, {c.x, c.y - 1}};
@@ -143,7 +143,11 @@ std::vector<std::vector<ChallengeCell>> ChallengeChains(const DataSoldierChallen
         for (int y = 0; y < kChallengeRows; ++y)
             if (at({x, y}).level > 0)
                 extend({x, y});
-    return {found.begin(), found.end()};
+    std::vector<std::vector<ChallengeCell>> strokes;
+    strokes.reserve(found.size());
+    for (auto& [set, stroke] : found)
+        strokes.push_back(std::move(stroke));
+    return strokes;
 }
 
 std::string ChallengeRowText(const ChallengeGrid& grid, int y) {

@@ -62,9 +62,10 @@ struct ChallengeCell {
     auto operator<=>(const ChallengeCell&) const = default;
 };
 
-// Every different chain the player can draw on the puzzle's own grid: the sets of two or more
+// Every different chain the player can draw on the puzzle's own grid: for each set of two or more
 // soldiers that one stroke through orthogonally adjacent soldiers of equal type and level can
-// visit (a chain's order does not change its merge). Each set sorted by (x, y); the list sorted.
+// visit, one such stroke, in drawing order (a chain's order does not change its merge). Sorted
+// by the strokes' cell sets, so the list is the same on every run.
 std::vector<std::vector<ChallengeCell>> ChallengeChains(const DataSoldierChallengeLevel& puzzle);
 
 // "M2 M2 . R1 ." for one row y of a grid (the file's form).
