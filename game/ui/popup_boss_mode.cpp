@@ -134,16 +134,7 @@ void PopupBossMode::Show() {
             icon->picture = Portrait(i);
         }
     }
-    StartCoroutine(BringToFrontLater());
-}
-
-Routine PopupBossMode::BringToFrontLater() {
-    for (int k = 0; k < 2; ++k) {
-        co_await WaitForSeconds(kFrontDelay);
-        transform().SetAsLastSibling();
-        if (FormMain* form = FormMain::TryGet())
-            form->HideNativeAds();
-    }
+    StartCoroutine(BringToFrontOverNativeAds(*this));
 }
 
 void PopupBossMode::Close() {

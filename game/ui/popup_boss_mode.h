@@ -19,7 +19,6 @@ class Btn_LevelBoss;
 class PopupBossMode : public PopupBase {
   public:
     static constexpr int kLevelsPerBoss = 5;
-    static constexpr float kFrontDelay = 0.25f;
 
     std::vector<Weak<Btn_LevelBoss>> buttons_lvBoss;  // one per boss level, in order
 
@@ -34,7 +33,6 @@ class PopupBossMode : public PopupBase {
     static std::string RewardText(float thousands);
 
   private:
-    Routine BringToFrontLater();
     std::shared_ptr<const ModelPicture> Portrait(std::size_t bossLevel);
 
     std::vector<std::shared_ptr<const ModelPicture>> portraits_;  // by boss level, made once

@@ -157,16 +157,7 @@ void PopupDailyChallenge::Show() {
         SetActive(obj_iconAds_Merge, true);
         SetActive(obj_txtFreeChanceLeft_Merge, false);
     }
-    StartCoroutine(BringToFrontLater());
-}
-
-Routine PopupDailyChallenge::BringToFrontLater() {
-    for (int i = 0; i < 2; ++i) {
-        co_await WaitForSeconds(kFrontDelay);
-        transform().SetAsLastSibling();
-        if (FormMain* form = FormMain::TryGet())
-            form->HideNativeAds();
-    }
+    StartCoroutine(BringToFrontOverNativeAds(*this));
 }
 
 void PopupDailyChallenge::Close() {

@@ -15,7 +15,6 @@ namespace legion {
 class PopupDailyChallenge : public PopupBase {
   public:
     static constexpr int kMergeUnlockLevel = 7;  // GameSave::level
-    static constexpr float kFrontDelay = 0.25f;  // each of the two waits before coming to front
 
     // One set per challenge.
     Weak<GameObject> obj_BtnGoToChallenge_Merge, obj_BtnGoToChallenge_Defense;
@@ -31,9 +30,6 @@ class PopupDailyChallenge : public PopupBase {
     void Close() override;
     void Btn_GoToOldChallenge();
     void Btn_GoToChallengeLevel();
-
-  private:
-    Routine BringToFrontLater();
 };
 
 }  // namespace legion

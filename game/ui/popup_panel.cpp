@@ -1,5 +1,6 @@
 #include "game/ui/popup_panel.h"
 
+#include "game/ui/form_main.h"
 #include "game/localization/localize_object.h"
 #include "game/ui/widgets.h"
 
@@ -10,6 +11,16 @@ constexpr float kBand = 170;       // height of the title band
 constexpr float kCloseSize = 120;  // the close button's diameter
 constexpr float kCorner = 48;
 }  // namespace
+
+Routine BringToFrontOverNativeAds(PopupBase& popup) {
+    constexpr float kFrontDelay = 0.25f;
+    for (int k = 0; k < 2; ++k) {
+        co_await WaitForSeconds(kFrontDelay);
+        popup.transform().SetAsLastSibling();
+        if (FormMain* form = FormMain::TryGet())
+            form->HideNativeAds();
+    }
+}
 
 PopupPanel BuildPopupPanel(PopupBase& popup, const PopupLook& look) {
     using namespace widgets;

@@ -30,6 +30,11 @@ struct PopupPanel {
     Button* close = nullptr;
 };
 
+// The opening routine of the popups that come up over the main screen's native ad (the daily
+// challenge, the boss levels): twice, 0.25 s of game time apart, the popup is brought to the
+// front and the native ad moved out of the way. Start it on the popup itself.
+Routine BringToFrontOverNativeAds(PopupBase& popup);
+
 // Builds the shared look under the popup's own object and wires the popup's rectTransform,
 // tableTransform and tableRectTransform.
 PopupPanel BuildPopupPanel(PopupBase& popup, const PopupLook& look);
