@@ -166,7 +166,6 @@ class Bot {
     double arenaSince_ = 0;       // real time the run handed over to the arena
     double lastDefenseMove_ = 0;  // real time of the last defender drag
     double defenseSince_ = -1;    // game time the defense match was first seen
-    double arenaSince_ = 0;  // real time the run handed over to the arena
 
     // The other modes.
     double enteringSince_ = -1;     // real time an entry was tapped; the scene changes after it
