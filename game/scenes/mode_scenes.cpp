@@ -108,17 +108,17 @@ ModeScene BuildModeScene(SceneGraph& scene, bool SceneController::*flag, bool wi
 ModeHeader* BuildHeader(FormMain& form, Color accent) {
     using namespace widgets;
     Transform* t = &form.transform();
-    Image* band = Box("ModeHeader", t, Place::At({0.5f, 1}, {0, -250}, {760, 150}),
+    Image* band = Box("ModeHeader", t, Place::At({0.5f, 1}, {0, -250}, {900, 150}),
                       accent.WithAlpha(0.85f), 36);
     band->raycastTarget = false;
     auto* header = band->gameObject().AddComponent<ModeHeader>();
     header->txt_Title =
-        Label("txt_Title", &band->transform(), Place::At({0.5f, 1}, {0, -48}, {740, 70}), "", 56,
+        Label("txt_Title", &band->transform(), Place::At({0.5f, 1}, {0, -48}, {880, 70}), "", 46,
               Color::White(), true);
     header->txt_Title->outlineWidth = 3;
     header->txt_Title->raycastTarget = false;
     header->txt_Hint = Label("txt_Hint", &band->transform(),
-                             Place::At({0.5f, 0}, {0, 36}, {740, 46}), "", 32, Color::White());
+                             Place::At({0.5f, 0}, {0, 36}, {880, 46}), "", 32, Color::White());
     header->txt_Hint->raycastTarget = false;
     return header;
 }

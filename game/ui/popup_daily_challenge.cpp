@@ -17,16 +17,16 @@ namespace legion {
 namespace {
 
 // This screen's texts (assets/lang/language.csv).
-constexpr int kTxtTitle = 1101;         // DAILY CHALLENGE
-constexpr int kTxtMergeName = 1103;     // MERGE PUZZLE
-constexpr int kTxtMergeHint = 1104;     // Draw ONE chain of equal soldiers
-constexpr int kTxtDefenseName = 1105;   // DEFENSE
-constexpr int kTxtDefenseHint = 1106;   // Hold the wall against the waves
-constexpr int kTxtPlay = 201;           // PLAY
-constexpr int kTxtUnlockAt = 1107;      // Unlocks at level {0}
-constexpr int kTxtDefenseLocked = 1108; // Opens soon
-constexpr int kTxtFreeTries = 1109;     // Free tries: {0}
-constexpr int kTxtAd = 1;               // AD
+constexpr int kTxtTitle = 1101;          // DAILY CHALLENGE
+constexpr int kTxtMergeName = 1103;      // MERGE PUZZLE
+constexpr int kTxtMergeHint = 1104;      // Draw ONE chain of equal soldiers
+constexpr int kTxtDefenseName = 1105;    // DEFENSE
+constexpr int kTxtDefenseHint = 1106;    // Hold the wall against the waves
+constexpr int kTxtPlay = 201;            // PLAY
+constexpr int kTxtUnlockAt = 1107;       // Unlocks at level {0}
+constexpr int kTxtDefenseLocked = 1108;  // Opens soon
+constexpr int kTxtFreeTries = 1109;      // Free tries: {0}
+constexpr int kTxtAd = 1;                // AD
 
 const Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
@@ -44,8 +44,8 @@ struct EntryWidgets {
 EntryWidgets Entry(Transform* table, float y, const char* cardName, int name, int hint,
                    const char* buttonName, Color accent, bool merge) {
     using namespace widgets;
-    Image* card = Box(std::string("Card_") + cardName, table, Place::At({0.5f, 1}, {0, y}, {760, 330}),
-                      Color::Hex(0xf4ecdc), 28);
+    Image* card = Box(std::string("Card_") + cardName, table,
+                      Place::At({0.5f, 1}, {0, y}, {760, 360}), Color::Hex(0xf4ecdc), 28);
     card->raycastTarget = false;
     Transform* c = &card->transform();
     Image* icon =
@@ -72,22 +72,22 @@ EntryWidgets Entry(Transform* table, float y, const char* cardName, int name, in
         Box("Tower", i, Place::At({0.5f, 0}, {0, 100}, {56, 110}), Color::Hex(0xbfc9ca), 6)
             ->raycastTarget = false;
     }
-    Label("Name", c, Place::At({0, 1}, {470, -60}, {480, 64}), name, 50, Color::Hex(0x3d2b1f), true)
+    Label("Name", c, Place::At({0, 1}, {470, -55}, {500, 64}), name, 44, Color::Hex(0x3d2b1f), true)
         ->raycastTarget = false;
-    Label("Hint", c, Place::At({0, 1}, {470, -118}, {480, 50}), hint, 30, Color::Hex(0x6e5a48))
+    Label("Hint", c, Place::At({0, 1}, {470, -132}, {500, 84}), hint, 30, Color::Hex(0x6e5a48))
         ->raycastTarget = false;
-    Button* play = ButtonWithLabel(buttonName, c, Place::At({0, 0}, {470, 90}, {300, 110}),
+    Button* play = ButtonWithLabel(buttonName, c, Place::At({0, 0}, {470, 80}, {300, 110}),
                                    Color::Hex(0x3cb44b), kTxtPlay, 50);
-    Image* ads = Box("obj_iconAds", &play->transform(), Place::At({1, 1}, {-12, -12}, {64, 48}),
+    Image* ads = Box("obj_iconAds", &play->transform(), Place::At({1, 1}, {-20, 10}, {140, 50}),
                      Color::Hex(0xe74c3c), 10);
     ads->raycastTarget = false;
-    Label("AD", &ads->transform(), Place::Fill(), kTxtAd, 28, Color::White(), true)
-        ->raycastTarget = false;
-    Text* free = Label("obj_txtFreeChanceLeft", c, Place::At({0, 0}, {470, 175}, {480, 44}), "", 32,
+    Label("AD", &ads->transform(), Place::Fill(), kTxtAd, 26, Color::White(), true)->raycastTarget =
+        false;
+    Text* free = Label("obj_txtFreeChanceLeft", c, Place::At({0, 0}, {470, 165}, {500, 44}), "", 32,
                        Color::Hex(0x1e8449), true);
     free->raycastTarget = false;
-    Text* locked = Label("obj_txt_UnlockInLevel", c, Place::At({0, 0}, {470, 110}, {480, 70}),
-                         "", 38, Color::Hex(0x7f8c8d), true);
+    Text* locked = Label("obj_txt_UnlockInLevel", c, Place::At({0, 0}, {470, 100}, {500, 84}), "",
+                         32, Color::Hex(0x7f8c8d), true);
     locked->raycastTarget = false;
     return {&play->gameObject(), &locked->gameObject(),
             &free->gameObject(), free,
@@ -98,10 +98,10 @@ EntryWidgets Entry(Transform* table, float y, const char* cardName, int name, in
 
 Prefab PopupDailyChallenge::Template() {
     return PopupTemplate<PopupDailyChallenge>(
-        "PopupDailyChallenge", {kTxtTitle, Color::Hex(0xc0392b), {880, 1040}},
+        "PopupDailyChallenge", {kTxtTitle, Color::Hex(0xc0392b), {880, 1110}},
         [](PopupDailyChallenge& popup, PopupPanel& panel) {
             Transform* table = &panel.table->transform();
-            EntryWidgets merge = Entry(table, -330, "Merge", kTxtMergeName, kTxtMergeHint,
+            EntryWidgets merge = Entry(table, -345, "Merge", kTxtMergeName, kTxtMergeHint,
                                        "Btn_GoToOldChallenge", Color::Hex(0xe67e22), true);
             LocalizeObject::Localize(merge.unlockText->GetComponent<Text>(), kTxtUnlockAt,
                                      {std::to_string(kMergeUnlockLevel)});
@@ -114,7 +114,7 @@ Prefab PopupDailyChallenge::Template() {
             popup.obj_iconAds_Merge = merge.adsIcon;
             popup.img_Icon_Merge = merge.icon;
 
-            EntryWidgets defense = Entry(table, -690, "Defense", kTxtDefenseName, kTxtDefenseHint,
+            EntryWidgets defense = Entry(table, -725, "Defense", kTxtDefenseName, kTxtDefenseHint,
                                          "Btn_GoToChallengeLevel", Color::Hex(0x2e86c1), false);
             LocalizeObject::Localize(defense.unlockText->GetComponent<Text>(), kTxtDefenseLocked);
             defense.button->GetComponent<Button>()->onClick.AddListener(
