@@ -150,7 +150,7 @@ std::vector<Weak<SoldierBase>> BuildBosses(Arena& arena) {
         auto* boss = go ? go->GetComponent<SoldierBase>() : nullptr;
         if (!boss)
             continue;
-        go->set_name("Boss_" + std::to_string(i));
+        go->SetName("Boss_" + std::to_string(i));
         boss->isEnemy = true;
         go->transform().SetPositionAndRotation(at, Quaternion::Euler(0, 180, 0));
         if (auto* col = boss->col.Get())
