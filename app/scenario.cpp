@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/platform/json.h"
+#include "engine/platform/log.h"
 
 namespace legion {
 
@@ -95,7 +96,7 @@ ScenarioLoad ParseScenario(const std::string& text, const std::string& fileName)
         JsonResult j = ParseJson(line);
         std::string error = j ? ReadStep(j.value, step) : j.error;
         if (!error.empty()) {
-            out.error = fileName + ":" + std::to_string(number) + ": " + error;
+            out.error = fileName + ":" + std::to_string(number) + ": " + Excerpt(error, 400);
             out.steps.clear();
             return out;
         }
@@ -139,7 +140,9 @@ bool ScenarioRunner::Seen(const std::string& type, const std::string& name) cons
 
 void ScenarioRunner::Fail(const ScenarioStep& step, const std::string& why) {
     status_ = Status::Failed;
-    failure_ = "scenario line " + std::to_string(step.line) + " (" + step.text + "): " + why;
+    // The step and the reason quote the scenario's own text: short excerpts, however long it is.
+    failure_ = "scenario line " + std::to_string(step.line) + " (" + Excerpt(step.text) +
+               "): " + Excerpt(why, 400);
 }
 
 ScenarioRunner::Status ScenarioRunner::Update(double now) {

@@ -140,9 +140,20 @@ std::string Logging::Mask(std::string text) {
     return text;
 }
 
+std::string Excerpt(std::string_view text, std::size_t most) {
+    if (text.size() <= most)
+        return std::string(text);
+    std::size_t cut = most;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;  // not inside a UTF-8 character
+    return std::string(text.substr(0, cut)) + "… (" + std::to_string(text.size()) + " bytes)";
+}
+
 void Logging::Write(LogLevel level, const std::string& message) {
     LogState& state = State();
-    const std::string masked = Mask(message);
+    const std::string masked = message.size() > kMaxLogLineBytes
+                                   ? Mask(Excerpt(message, kMaxLogLineBytes))
+                                   : Mask(message);
     state.logger->log(ToSpdlog(level), spdlog::string_view_t(masked));
     if (state.dispatching)
         return;

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace legion {
@@ -28,6 +29,12 @@ const char* LogLevelName(LogLevel level);
 void Log(const std::string& message);
 void LogWarning(const std::string& message);
 void LogError(const std::string& message);
+
+// Outside text as a message may quote it: whole when it has at most `most` bytes, else its
+// first `most` bytes (cut between UTF-8 characters) and "… (N bytes)". A log line itself is held
+// to kMaxLogLineBytes the same way, so no input can flood the log or the event stream.
+inline constexpr std::size_t kMaxLogLineBytes = 4096;
+std::string Excerpt(std::string_view text, std::size_t most = 160);
 
 // fmt-style formatting; the format string is checked at compile time.
 template <class A, class... Args>

@@ -14,6 +14,11 @@ namespace {
 
 // A stored record nests three deep (record, list, entry); anything far deeper is not ours.
 constexpr int kMaxDepth = 16;
+// A record this game writes is a few kilobytes; a stored text far larger is not one of ours, and
+// taking it would log and rewrite it at every save.
+constexpr std::size_t kMaxRecordBytes = 256 * 1024;
+// A language name ("Vietnamese", "ChineseSimplified") is short.
+constexpr std::size_t kMaxLanguageBytes = 64;
 
 // The valid values of the record's whole-number fields. A stored value outside them is refused
 // with the field's name, like a value of the wrong type: a negative balance or level is not a
@@ -221,7 +226,16 @@ struct Reader {
             return in.FailField(name, "expected more than 0, found " + std::to_string(read));
         v = read;
     }
-    void Read(std::string_view name, std::string& v) { ReadField(in, name, v); }
+    void Read(std::string_view name, std::string& v) {
+        std::string read;
+        if (!ReadField(in, name, read))
+            return;
+        if (name == "language" && read.size() > kMaxLanguageBytes)
+            return in.FailField(name, "expected a language name of at most " +
+                                          std::to_string(kMaxLanguageBytes) + " bytes, found " +
+                                          std::to_string(read.size()) + " bytes");
+        v = std::move(read);
+    }
     void Read(std::string_view name, SoldierType& v) {
         int raw = static_cast<int>(v);
         if (!ReadField(in, name, raw))
@@ -278,6 +292,11 @@ std::string ToJson(const GameSave& save) {
 }
 
 LoadResult<GameSave> FromJson(std::string_view text, int dayNumber, int hourNumber) {
+    if (text.size() > kMaxRecordBytes)
+        return LoadResult<GameSave>::Failure(
+            "GameSave: the stored text is " + std::to_string(text.size()) +
+            " bytes, more than the " + std::to_string(kMaxRecordBytes / 1024) +
+            " KiB a record can be");
     JsonResult parsed = ParseJson(text, kMaxDepth);
     if (!parsed)
         return LoadResult<GameSave>::Failure("GameSave: " + parsed.error);

@@ -81,6 +81,21 @@ TEST(ScenarioRunning, StepsRunInOrderAtTheirTimes) {
     EXPECT_EQ(rec.calls.back(), "pause");
 }
 
+// A huge step is quoted in short: the message names the line and the step's start and length.
+TEST(ScenarioRunning, AHugeStepIsQuotedShortInItsErrors) {
+    Recorder rec;
+    const std::string padding(10 * 1024 * 1024, ' ');
+    ScenarioRunner hidden(ParseScenario("{\"tap\": \"Hidden\"" + padding + "}", "s").steps,
+                          rec.Hooks());
+    ScenarioLoad broken = ParseScenario("{\"tap\": " + std::string(1 << 20, 'H') + "}", "s");
+
+    EXPECT_EQ(hidden.Update(0.1), ScenarioRunner::Status::Failed);
+    EXPECT_LT(hidden.failure().size(), 1200u);
+    EXPECT_NE(hidden.failure().find("bytes)): not visible"), std::string::npos) << hidden.failure();
+    EXPECT_NE(broken.error, "");
+    EXPECT_LT(broken.error.size(), 1200u);
+}
+
 TEST(ScenarioRunning, AStepThatCannotBeDoneFailsNamingIt) {
     Recorder rec;
     ScenarioRunner tap(ParseScenario("{\"tap\": \"Hidden\"}", "s").steps, rec.Hooks());

@@ -63,6 +63,37 @@ TEST_F(LogTest, ListenersHearEveryLevelWhileTheirHandleLives) {
     EXPECT_EQ(movedHeard.back(), (Line{LogLevel::Info, "after the move"}));
 }
 
+TEST(Excerpt, QuotesShortTextWholeAndLongTextCutWithItsLength) {
+    struct Case {
+        std::string text;
+        std::size_t most;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"short", 10, "short"},
+        {"exactly10!", 10, "exactly10!"},
+        {"abcdefghijkl", 4, "abcd… (12 bytes)"},
+        {"aé"
+         "b",
+         2, "a… (4 bytes)"},  // never half of é
+        {"", 0, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Excerpt(c.text, c.most), c.expected) << c.text;
+}
+
+TEST_F(LogTest, AHugeLineReachesListenersCutToTheBoundWithItsLength) {
+    std::vector<Line> heard;
+    LogListener listener = Logging::AddListener(
+        [&](LogLevel level, const std::string& line) { heard.emplace_back(level, line); });
+
+    LogError("language: " + std::string(50 * 1024 * 1024, 'x'));
+
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_LE(heard[0].second.size(), kMaxLogLineBytes + 32);
+    EXPECT_NE(heard[0].second.find("(52428810 bytes)"), std::string::npos);
+}
+
 TEST_F(LogTest, InitWritesLegionLogInTheDataFolder) {
     legion::test::TempDir dir;
     ASSERT_EQ(Logging::Init(dir.path(), /*console=*/false), "");

@@ -342,6 +342,22 @@ TEST(GameSave, ValuesOutOfTheirRangeAreRefusedNamingTheField) {
     }
 }
 
+TEST(GameSave, AHugeTextOrLanguageIsRefusedWithItsSize) {
+    const std::string huge = R"({"gold":5,"language":")" + std::string(300 * 1024, 'a') + R"("})";
+    const std::string longName = R"({"language":")" + std::string(65, 'a') + R"("})";
+
+    auto tooBig = FromJson(huge, kDay, kHour);
+    auto tooLong = FromJson(longName, kDay, kHour);
+
+    EXPECT_FALSE(tooBig);
+    EXPECT_NE(tooBig.error.find("bytes, more than the 256 KiB a record can be"), std::string::npos)
+        << tooBig.error.substr(0, 200);
+    EXPECT_FALSE(tooLong);
+    EXPECT_NE(tooLong.error.find("language: expected a language name of at most 64 bytes"),
+              std::string::npos)
+        << tooLong.error;
+}
+
 TEST(GameSave, TheEndsOfEachRangeAndUnboundedClockFieldsLoad) {
     auto loaded = FromJson(
         R"({"gold":2147483647,"bricks":0,"level":1,"allLevelWin":2147483647,"starRate":-1,)"
