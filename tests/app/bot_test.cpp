@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "game/data/boss_data.h"
 #include "tests/app/run_legion.h"
 #include "tests/support/temp_dir.h"
 
@@ -95,6 +97,64 @@ TEST(Bot, WithAdsTriesTheMultiplierAndStillFinishesTheLevel) {
     const std::vector<Json> saves = OfType(run.Events(), "save");
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(saves[0]["record"]["gold"], levels[0]["goldAfter"]);
+}
+
+// Thirty normal levels on a fresh install reach the merge challenge (level 7, its free tries)
+// and the first boss levels (every fifth level): each attempt is one level event with its mode,
+// on top of the thirty, and the record's counters agree with what the events say was won.
+TEST(Bot, PlaysTheMergeChallengeAndBossLevelsOnTopOfItsLevels) {
+    TempDir dir;
+
+    LegionRun run = RunLegion({"--headless", "--bot", "--levels", "30", "--data-dir",
+                               dir.path().string(), "--events", "-"},
+                              (dir.path() / "stderr.txt").string());
+
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::vector<Json> events = run.Events();
+    const std::vector<Json> levels = OfType(events, "level");
+    auto table = LoadBossTable(std::filesystem::path(LEGION_SOURCE_DIR) / "assets/data/boss.json");
+    ASSERT_TRUE(table) << table.error;
+    int normal = 0, challenges = 0, challengeWins = 0, bosses = 0;
+    std::vector<bool> bossWon(8, false);
+    for (const Json& l : levels) {
+        const std::string mode = l.value("mode", "");
+        if (mode == "normal") {
+            ++normal;
+        } else if (mode == "challenge") {
+            ++challenges;
+            if (l["result"] == "win") {
+                ++challengeWins;
+                // Three times the level's gold, and nothing bought in a puzzle.
+                const int gold = 3 * (200 + (l["number"].get<int>() - 1) * 300);
+                EXPECT_EQ(l["reward"], gold) << l;
+                EXPECT_EQ(l["goldAfter"].get<int>() - l["goldBefore"].get<int>(), gold) << l;
+            }
+        } else {
+            ASSERT_EQ(mode, "boss") << l;
+            ++bosses;
+            const int boss = l["level"].get<int>() - 1;
+            ASSERT_TRUE(boss >= 0 && boss < 8) << l;
+            if (l["result"] == "win") {
+                // Each boss is tried until it is beaten once: this is its first win.
+                EXPECT_FALSE(bossWon[static_cast<std::size_t>(boss)]) << l;
+                bossWon[static_cast<std::size_t>(boss)] = true;
+                const int first =
+                    static_cast<int>(table->bosses[static_cast<std::size_t>(boss)].reward) * 1000;
+                EXPECT_EQ(l["reward"], first) << l;
+            }
+        }
+    }
+    EXPECT_EQ(normal, 30);
+    EXPECT_GE(challenges, 1);
+    EXPECT_GE(bosses, 1);
+    const std::vector<Json> saves = OfType(events, "save");
+    ASSERT_EQ(saves.size(), 1u);
+    const Json& record = saves[0]["record"];
+    EXPECT_EQ(record["allLevelChallengeWin"], 1 + challengeWins);
+    EXPECT_EQ(record["levelChallenge"], 1 + challengeWins);  // fewer wins than puzzles: no wrap
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(record["bossModeFirstComplete"][i].get<bool>(), bossWon[i]) << "boss " << i;
+    EXPECT_EQ(record["gold"], levels.back()["goldAfter"]);
 }
 
 }  // namespace
