@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <limits>
 #include <string_view>
+#include <vector>
+
+#include "sdk/sdk_config.h"
 
 #include "game/core/scene_kind.h"
 #include "game/data/game_save.h"
@@ -150,6 +153,34 @@ const Option kOptions[] = {
      "with --bot: PNGs of the first level's main screen, run and arena into DIR",
      [](CommandLine& o, const std::string& v) {
          o.botScreenshots = v;
+         return std::string();
+     }},
+    {"--ads", "KEY=VALUE,...",
+     "how the ad SDKs behave this run: fill, latency, display_fail (every format,\n"
+     "or one: rewarded.fill=0), close_early (a chance, or true: the player closes\n"
+     "ads before their end), no_network (every ad load fails), ad_seconds,\n"
+     "consent (accept, decline, none: the form waits for the player), consent_fails",
+     [](CommandLine& o, const std::string& v) {
+         SdkConfig scratch;
+         std::vector<std::string> errors = ApplySdkOptions(v, scratch);
+         if (!errors.empty())
+             return "--ads " + errors.front();
+         o.ads = o.ads.empty() ? v : o.ads + "," + v;
+         return std::string();
+     }},
+    {"--region", "R", "where the device is, for consent: EEA, US-CA or OTHER",
+     [](CommandLine& o, const std::string& v) {
+         if (!ParseConsentRegion(v))
+             return std::string("--region must be EEA, US-CA or OTHER");
+         o.region = v;
+         return std::string();
+     }},
+    {"--setting", "KEY=VALUE", "replace a build setting (assets/config/settings.json) this run",
+     [](CommandLine& o, const std::string& v) {
+         const std::size_t eq = v.find('=');
+         if (eq == std::string::npos || eq == 0)
+             return std::string("--setting needs KEY=VALUE");
+         o.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
          return std::string();
      }},
     {"--events", "FILE|-", "write the event stream (JSON lines) to FILE or standard output",

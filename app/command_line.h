@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace legion {
@@ -27,6 +28,9 @@ struct CommandLine {
     std::string screenshot;      // PNG written at `at` seconds
     std::optional<double> at;
     std::optional<int> boss;    // with --scene BossMode: the boss level to fight, 1..8
+    std::string ads;                    // --ads KEY=VALUE,... (checked when parsed)
+    std::optional<std::string> region;  // --region EEA|US-CA|OTHER
+    std::vector<std::pair<std::string, std::string>> settings;  // --setting KEY=VALUE
     bool help = false;
     bool version = false;
 };

@@ -32,7 +32,9 @@
 #include "game/scenes/scenes.h"
 #include "game/services/game_environment.h"
 #include "sdk/analytics_sdk.h"
+#include "sdk/app_state_notifier.h"
 #include "sdk/attribution_sdk.h"
+#include "sdk/sdk_config.h"
 
 namespace legion {
 
@@ -64,6 +66,13 @@ fs::path AssetsDir() {
 int Fail(const std::string& message) {
     std::fprintf(stderr, "legion: %s\n", message.c_str());
     return 2;
+}
+
+// The application goes to the background (paused) or comes back: the pause notices to every
+// component, then the app-state notice the ad rules listen to.
+void SendPause(World& world, GameEnvironment& env, bool paused) {
+    world.SendApplicationPause(paused);
+    env.appState().Notify(paused ? AppState::Background : AppState::Foreground);
 }
 
 }  // namespace
@@ -152,8 +161,11 @@ std::optional<int> GameRun::SetUp() {
     if (locked_ == FolderLock::Result::Unavailable)
         Log(folderLock_.message());
 
+    RunOverrides overrides{o_.ads, std::nullopt, o_.settings};
+    if (o_.region)
+        overrides.region = ParseConsentRegion(*o_.region);
     env_ = std::make_unique<GameEnvironment>(
-        GameOptions{dataDir_, AssetsDir(), o_.seed, std::nullopt});
+        GameOptions{dataDir_, AssetsDir(), o_.seed, std::nullopt}, std::move(overrides));
     env_->SetFirstScene(o_.scene);
     if (!env_->openError().empty())
         LogError(env_->openError());
@@ -269,6 +281,17 @@ std::optional<int> GameRun::OpenWindow() {
         std::fprintf(stderr, "legion: %s\n", line.c_str());
         Log(line);
     }
+    if (!window_)
+        return std::nullopt;
+    // Losing the window's focus is going to the background; regaining it, coming back.
+    window_->SetFocusHandler([this](bool focused) { SendPause(*world_, *env_, !focused); });
+    // In a window a person plays: the consent form waits for their answer and a full-screen ad
+    // stays until its close button is pressed, unless --ads says otherwise.
+    if (!o_.headless && !window_->offscreen()) {
+        if (o_.ads.find("consent=") == std::string::npos)
+            env_->sdkConfig().consentAutoChoice = ConsentChoice::None;
+        env_->sdkConfig().autoClose = false;
+    }
     return std::nullopt;
 }
 
@@ -319,7 +342,7 @@ void GameRun::MakeScenarioRunner() {
             Clock::Set(now.value);
         return now.error;
     };
-    hooks.pause = [this](bool paused) { world_->SendApplicationPause(paused); };
+    hooks.pause = [this](bool paused) { SendPause(*world_, *env_, paused); };
     runner_ = std::make_unique<ScenarioRunner>(std::move(scenario_.steps), std::move(hooks));
 }
 

@@ -108,6 +108,11 @@ bool WindowFrontend::PumpEvents() {
                 module_->SetFrameSize(e.width, e.height);
                 renderer_->SetWindowTarget(e.width, e.height);
                 break;
+            case WindowEventType::FocusLost:
+            case WindowEventType::FocusGained:
+                if (onFocus_)
+                    onFocus_(e.type == WindowEventType::FocusGained);
+                break;
             default:
                 break;
         }

@@ -3,6 +3,7 @@
 // and the window's events handed to the engine's input as injected pointer and key events.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +26,11 @@ class WindowFrontend {
     ~WindowFrontend();
 
     // Feeds the window's events to the input module; false once the user closed the window.
+    // Focus changes go to `onFocus(focused)`, when set.
     bool PumpEvents();
+    void SetFocusHandler(std::function<void(bool focused)> onFocus) {
+        onFocus_ = std::move(onFocus);
+    }
     // Shows the frame the module just rendered.
     void Present();
     std::string SaveScreenshot(const std::string& path);
@@ -39,6 +44,7 @@ class WindowFrontend {
     std::unique_ptr<GlRenderer> renderer_;
     SceneRenderModule* module_ = nullptr;
     std::vector<WindowEvent> events_;
+    std::function<void(bool)> onFocus_;
 };
 
 }  // namespace legion

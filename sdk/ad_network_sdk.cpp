@@ -9,8 +9,15 @@ namespace legion {
 
 namespace {
 
-constexpr int kNoFillCode = 3;       // the network's own code for "no ad to show"
-constexpr double kTimeSlack = 1e-9;  // see SdkScheduler
+constexpr int kNoFillCode = 3;        // the network's own code for "no ad to show"
+constexpr int kNetworkErrorCode = 2;  // and for "no connection"
+constexpr double kTimeSlack = 1e-9;   // see SdkScheduler
+
+// Why a load came back empty: no connection, else no fill.
+AdError NoFill(const SdkConfig& config) {
+    return config.noNetwork ? AdError{kNetworkErrorCode, "Network error."}
+                            : AdError{kNoFillCode, "No fill."};
+}
 
 bool IsFullScreen(AdFormat format) {
     return format == AdFormat::Interstitial || format == AdFormat::Rewarded ||
@@ -72,7 +79,7 @@ void AdNetworkSdk::LoadAppOpen(const std::string& adUnit, NetworkLoadCallback do
 void AdNetworkSdk::LoadFullScreen(AdFormat format, const std::string& adUnit,
                                   NetworkLoadCallback done) {
     const AdFormatSettings& settings = config_.Format(format);
-    const bool filled = rng_.Chance(settings.fillRate);
+    const bool filled = rng_.Chance(settings.fillRate) && !config_.noNetwork;
     scheduler_.After(settings.loadLatencySeconds, [this, format, adUnit, filled, done] {
         NetworkLoadResult result;
         if (filled) {
@@ -83,7 +90,7 @@ void AdNetworkSdk::LoadFullScreen(AdFormat format, const std::string& adUnit,
             ad.loadedAt = scheduler_.now();
             result.responseInfo = Response(adUnit);
         } else {
-            result.error = {kNoFillCode, "No fill."};
+            result.error = NoFill(config_);
         }
         CallHandler(done, result);
     });
@@ -232,15 +239,14 @@ void AdNetworkSdk::LoadBanner(NetworkAdId id, const std::map<std::string, std::s
     const unsigned token = it->second.loadToken = nextLoadToken_++;
     auto collapsibleExtra = extras.find("collapsible");
     const bool collapsible = collapsibleExtra != extras.end() && !collapsibleExtra->second.empty();
-    const bool filled = rng_.Chance(config_.banner.fillRate);
+    const bool filled = rng_.Chance(config_.banner.fillRate) && !config_.noNetwork;
     scheduler_.After(config_.banner.loadLatencySeconds, [this, id, token, collapsible, filled] {
         auto found = ads_.find(id);
         SmallAdView* view = FindBanner(id);
         if (found == ads_.end() || !view || found->second.loadToken != token)
             return;
         if (!filled) {
-            CallHandler(events_[AdFormat::Banner].onBannerLoadFailed, id,
-                        AdError{kNoFillCode, "No fill."});
+            CallHandler(events_[AdFormat::Banner].onBannerLoadFailed, id, NoFill(config_));
             return;
         }
         view->loaded = true;
@@ -285,7 +291,7 @@ void AdNetworkSdk::ClickBannerView(NetworkAdId id) {
 // ----- native ads -----
 
 void AdNetworkSdk::LoadNativeAd(const std::string& adUnit, NetworkLoadCallback done) {
-    const bool filled = rng_.Chance(config_.native.fillRate);
+    const bool filled = rng_.Chance(config_.native.fillRate) && !config_.noNetwork;
     scheduler_.After(config_.native.loadLatencySeconds, [this, adUnit, filled, done] {
         NetworkLoadResult result;
         if (filled) {
@@ -299,7 +305,7 @@ void AdNetworkSdk::LoadNativeAd(const std::string& adUnit, NetworkLoadCallback d
             ad.native = creatives[nextNative_++ % creatives.size()];
             result.responseInfo = Response(adUnit);
         } else {
-            result.error = {kNoFillCode, "No fill."};
+            result.error = NoFill(config_);
         }
         CallHandler(done, result);
     });

@@ -45,6 +45,7 @@ inline constexpr int kDisplayFailed = -23;
 inline constexpr int kNotReady = -24;
 inline constexpr int kAnotherAdShowing = -25;
 inline constexpr int kExpired = -26;
+inline constexpr int kNoNetwork = -1009;
 }  // namespace ad_error
 
 // What every mediation ad event carries; for "revenue paid" it is the paid impression.

@@ -62,6 +62,11 @@ void ConsentSdk::RequestConsentInfoUpdate(const ConsentRequestParameters& parame
                                           ConsentCallback done) {
     const ConsentRegion region = parameters.debugGeography.value_or(config_.consentRegion);
     scheduler_.After(config_.consentUpdateSeconds, [this, region, done] {
+        if (config_.noNetwork) {
+            CallHandler(done,
+                        std::optional<SdkError>(SdkError{kUpdateFailed, "No network connection"}));
+            return;
+        }
         if (config_.consentUpdateFails) {
             CallHandler(done, std::optional<SdkError>(
                                   SdkError{kUpdateFailed, "Consent information update failed"}));

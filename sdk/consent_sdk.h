@@ -65,6 +65,8 @@ class ConsentSdk {
     ConsentStatus consentStatus() const { return status_; }
     bool CanRequestAds() const;
     PrivacyOptionsRequirement privacyOptionsRequirement() const { return privacy_; }
+    // The region the last successful update found (kept across restarts), none before any.
+    std::optional<ConsentRegion> region() const { return region_; }
     // The last answer on a form, None before any.
     ConsentChoice choice() const { return choice_; }
 

@@ -77,8 +77,9 @@ void MediationSdk::Load(AdFormat format, const std::string& adUnit) {
     slot = SlotState::Loading;
 
     const AdFormatSettings& settings = config_.Format(format);
-    const bool filled = rng_.Chance(settings.fillRate);
-    scheduler_.After(settings.loadLatencySeconds, [this, key, filled] {
+    const bool offline = config_.noNetwork;
+    const bool filled = rng_.Chance(settings.fillRate) && !offline;
+    scheduler_.After(settings.loadLatencySeconds, [this, key, filled, offline] {
         SlotState& state = slots_[key];
         if (state != SlotState::Loading)
             return;
@@ -88,7 +89,8 @@ void MediationSdk::Load(AdFormat format, const std::string& adUnit) {
         } else {
             state = SlotState::Empty;
             CallHandler(events_[key.first].onLoadFailed, key.second,
-                        AdError{ad_error::kNoFill, "No fill"});
+                        offline ? AdError{ad_error::kNoNetwork, "No network connection"}
+                                : AdError{ad_error::kNoFill, "No fill"});
         }
     });
 }
@@ -236,7 +238,7 @@ void MediationSdk::LoadSmallAd(const std::string& adUnit) {
     const AdFormat format = view->format;
     const bool ready = configuration_.initialized;
     const AdFormatSettings& settings = config_.Format(format);
-    const bool filled = ready && rng_.Chance(settings.fillRate);
+    const bool filled = ready && rng_.Chance(settings.fillRate) && !config_.noNetwork;
     scheduler_.After(ready ? settings.loadLatencySeconds : 0, [this, adUnit, format, ready, filled,
                                                                token = state.loadToken] {
         auto found = smallAdStates_.find(adUnit);
@@ -246,8 +248,9 @@ void MediationSdk::LoadSmallAd(const std::string& adUnit) {
         found->second.loading = false;
         if (!filled) {
             CallHandler(events_[format].onLoadFailed, adUnit,
-                        ready ? AdError{ad_error::kNoFill, "No fill"}
-                              : AdError{ad_error::kNotInitialized, "SDK not initialised"});
+                        !ready ? AdError{ad_error::kNotInitialized, "SDK not initialised"}
+                        : config_.noNetwork ? AdError{ad_error::kNoNetwork, "No network connection"}
+                                            : AdError{ad_error::kNoFill, "No fill"});
             return;
         }
         target->loaded = true;

@@ -1,6 +1,11 @@
 #include "sdk/sdk_config.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <functional>
 #include <initializer_list>
+#include <map>
 #include <system_error>
 
 #include "engine/platform/json.h"
@@ -15,14 +20,21 @@ const char* ConsentRegionName(ConsentRegion region) {
         case ConsentRegion::USCalifornia:
             return "US-CA";
         case ConsentRegion::Other:
-            return "other";
+            return "OTHER";
     }
-    return "other";
+    return "OTHER";
 }
 
 std::optional<ConsentRegion> ParseConsentRegion(std::string_view text) {
+    auto same = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::toupper(static_cast<unsigned char>(x)) ==
+                          std::toupper(static_cast<unsigned char>(y));
+               });
+    };
     for (ConsentRegion r : {ConsentRegion::EEA, ConsentRegion::USCalifornia, ConsentRegion::Other})
-        if (text == ConsentRegionName(r))
+        if (same(text, ConsentRegionName(r)))
             return r;
     return std::nullopt;
 }
@@ -148,10 +160,15 @@ std::vector<std::string> LoadSdkConfigFile(const std::filesystem::path& file, Sd
     JsonResult parsed = ReadJsonFile(file);
     if (!parsed)
         return {parsed.error};
-    if (!parsed->is_object())
-        return {file.string() + ": expected an object of settings"};
+    return ReadSdkConfig(file.string(), *parsed, config);
+}
 
-    JsonReader root(file.string(), *parsed);
+std::vector<std::string> ReadSdkConfig(const std::string& source, const Json& settings,
+                                       SdkConfig& config) {
+    if (!settings.is_object())
+        return {source + ": expected an object of settings"};
+
+    JsonReader root(source, settings);
     ConfigReader top(root);
     top.RejectUnknown({"seed",
                        "interstitial",
@@ -180,7 +197,8 @@ std::vector<std::string> LoadSdkConfigFile(const std::filesystem::path& file, Sd
                        "consent_update_delay",
                        "consent_update_fails",
                        "consent_choice",
-                       "consent_choice_after"});
+                       "consent_choice_after",
+                       "no_network"});
 
     config.seed = root.Optional<std::uint64_t>("seed", config.seed);
     ReadFormat(root, "interstitial", config.interstitial);
@@ -227,8 +245,139 @@ std::vector<std::string> LoadSdkConfigFile(const std::filesystem::path& file, Sd
     else
         root.FailField("consent_choice", "expected \"accept\", \"decline\" or \"none\"");
     top.Seconds("consent_choice_after", config.consentChoiceAfterSeconds);
+    top.Flag("no_network", config.noNetwork);
 
     return root.Errors();
+}
+
+namespace {
+
+bool ReadRate(std::string_view text, double& out, double max = 1) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !(v >= 0 && v <= max))
+        return false;
+    out = v;
+    return true;
+}
+
+bool ReadFlag(std::string_view text, bool& out) {
+    if (text == "1" || text == "true" || text == "yes" || text == "on")
+        return out = true, true;
+    if (text == "0" || text == "false" || text == "no" || text == "off")
+        return out = false, true;
+    return false;
+}
+
+using FormatField = double AdFormatSettings::*;
+
+// The per-format knobs of --ads: "fill=0" sets every format, "rewarded.fill=0" one of them.
+const std::map<std::string_view, std::pair<FormatField, double>>& FormatOptions() {
+    static const std::map<std::string_view, std::pair<FormatField, double>> table{
+        {"fill", {&AdFormatSettings::fillRate, 1}},
+        {"latency", {&AdFormatSettings::loadLatencySeconds, 1e6}},
+        {"display_fail", {&AdFormatSettings::displayFailureRate, 1}},
+    };
+    return table;
+}
+
+const std::map<std::string_view, AdFormat>& FormatNames() {
+    static const std::map<std::string_view, AdFormat> table{
+        {"interstitial", AdFormat::Interstitial},
+        {"rewarded", AdFormat::Rewarded},
+        {"banner", AdFormat::Banner},
+        {"mrec", AdFormat::Mrec},
+        {"app_open", AdFormat::AppOpen},
+        {"native", AdFormat::Native},
+    };
+    return table;
+}
+
+AdFormatSettings& FormatOf(SdkConfig& config, AdFormat format) {
+    return const_cast<AdFormatSettings&>(std::as_const(config).Format(format));
+}
+
+// The run-wide knobs: each reads its value into `config` and says whether it was understood.
+using RunOption = std::function<bool(std::string_view value, SdkConfig& config)>;
+const std::map<std::string_view, std::pair<RunOption, const char*>>& RunOptions() {
+    static const std::map<std::string_view, std::pair<RunOption, const char*>> table{
+        {"close_early",
+         {[](std::string_view v, SdkConfig& c) {
+              bool always = false;
+              if (ReadFlag(v, always))
+                  return c.userClosesEarlyRate = always ? 1 : 0, true;
+              return ReadRate(v, c.userClosesEarlyRate);
+          },
+          "a chance from 0 to 1, or true/false"}},
+        {"no_network",
+         {[](std::string_view v, SdkConfig& c) { return ReadFlag(v, c.noNetwork); },
+          "true or false"}},
+        {"ad_seconds",
+         {[](std::string_view v, SdkConfig& c) {
+              return ReadRate(v, c.fullScreenAdSeconds, 3600) && c.fullScreenAdSeconds > 0;
+          },
+          "seconds from 0 to 3600"}},
+        {"consent",
+         {[](std::string_view v, SdkConfig& c) {
+              auto choice = ParseConsentChoice(v);
+              return choice ? (c.consentAutoChoice = *choice, true) : false;
+          },
+          "accept, decline or none"}},
+        {"consent_fails",
+         {[](std::string_view v, SdkConfig& c) { return ReadFlag(v, c.consentUpdateFails); },
+          "true or false"}},
+    };
+    return table;
+}
+
+std::string ApplyOne(std::string_view key, std::string_view value, SdkConfig& config) {
+    if (auto run = RunOptions().find(key); run != RunOptions().end())
+        return run->second.first(value, config)
+                   ? std::string()
+                   : std::string(key) + ": expected " + run->second.second;
+    std::string_view formatName, field = key;
+    if (auto dot = key.find('.'); dot != std::string_view::npos) {
+        formatName = key.substr(0, dot);
+        field = key.substr(dot + 1);
+    }
+    auto option = FormatOptions().find(field);
+    if (option == FormatOptions().end())
+        return std::string(key) + ": unknown option";
+    const auto [member, max] = option->second;
+    double v = 0;
+    if (!ReadRate(value, v, max))
+        return std::string(key) + ": expected a number from 0 to " + (max == 1 ? "1" : "1000000");
+    if (formatName.empty()) {
+        for (const auto& [name, format] : FormatNames())
+            FormatOf(config, format).*member = v;
+        return {};
+    }
+    auto format = FormatNames().find(formatName);
+    if (format == FormatNames().end())
+        return std::string(key) + ": unknown ad format '" + std::string(formatName) + "'";
+    FormatOf(config, format->second).*member = v;
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> ApplySdkOptions(std::string_view options, SdkConfig& config) {
+    std::vector<std::string> errors;
+    while (!options.empty()) {
+        const std::size_t comma = options.find(',');
+        std::string_view item = options.substr(0, comma);
+        options = comma == std::string_view::npos ? std::string_view() : options.substr(comma + 1);
+        if (item.empty())
+            continue;
+        const std::size_t eq = item.find('=');
+        if (eq == std::string_view::npos) {
+            errors.push_back(std::string(item) + ": expected KEY=VALUE");
+            continue;
+        }
+        if (std::string e = ApplyOne(item.substr(0, eq), item.substr(eq + 1), config); !e.empty())
+            errors.push_back(std::move(e));
+    }
+    return errors;
 }
 
 }  // namespace legion

@@ -18,13 +18,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/json.h"
 #include "sdk/ad_types.h"
 
 namespace legion {
 
 // Where the device is, as the consent stand-in decides what the law requires.
 enum class ConsentRegion { EEA, USCalifornia, Other };
-// "EEA", "US-CA", "other".
+// "EEA", "US-CA", "OTHER"; parsing ignores letter case.
 const char* ConsentRegionName(ConsentRegion region);
 std::optional<ConsentRegion> ParseConsentRegion(std::string_view text);
 
@@ -77,6 +78,9 @@ struct SdkConfig {
     ConsentChoice consentAutoChoice = ConsentChoice::Accept;  // None: wait for the player
     double consentChoiceAfterSeconds = 1;
 
+    // ----- the device's network as the SDKs see it -----
+    bool noNetwork = false;  // every ad load and consent update fails with a network error
+
     const AdFormatSettings& Format(AdFormat format) const;
 };
 
@@ -85,5 +89,15 @@ struct SdkConfig {
 // naming the file and the field; a field in error keeps its current value, the rest still
 // apply. Never throws.
 std::vector<std::string> LoadSdkConfigFile(const std::filesystem::path& file, SdkConfig& config);
+// The same for settings already read (the "sdk" object of assets/config/settings.json);
+// `source` names them in the messages.
+std::vector<std::string> ReadSdkConfig(const std::string& source, const Json& settings,
+                                       SdkConfig& config);
+
+// Applies the command line's `--ads KEY=VALUE,...` over `config`. Keys: fill, latency and
+// display_fail (every format, or one with a prefix: "rewarded.fill=0"), close_early (a chance or
+// true/false), no_network, ad_seconds, consent (accept, decline, none), consent_fails. Returns
+// one message per item it did not understand; the others still apply.
+std::vector<std::string> ApplySdkOptions(std::string_view options, SdkConfig& config);
 
 }  // namespace legion

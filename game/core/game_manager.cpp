@@ -8,6 +8,7 @@
 #include "game/core/scene_shell.h"
 #include "game/core/sound_manager.h"
 #include "game/localization/localize_object.h"
+#include "game/services/ad_mob_manager.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/game_environment.h"
 #include "game/services/plugin_manager.h"
@@ -18,6 +19,7 @@ void GameManager::Awake() {
     if (!RegisterOrDestroy())
         return;
     TextSource::SetCurrent(this);
+    RegisterServicesHost();
     Log("Awake_GameManager");
     RuntimePlatform p = Application::Platform();
     isIOS = p == RuntimePlatform::IOS || p == RuntimePlatform::MacOS;
@@ -161,6 +163,12 @@ const LanguageFont& GameManager::GetTextFont(bool isTitle) {
 }
 
 // ---- ad facade ------------------------------------------------------------------------------
+
+AdSuppression GameManager::AdFlags() const {
+    DataManager* data = DataManager::TryGet();
+    return {isCheat,           data && data->isCheatOn, isRemoveInterAds,
+            isRemoveBannerAds, isRemoveRewardAds,       isRemoveAllAds};
+}
 
 void GameManager::ShowInterstitial(const std::string& placement, Callback OnFinish, bool isSkip) {
     if (isCheat) {

@@ -25,11 +25,12 @@
 #include "game/localization/text_source.h"
 #include "game/data/spin_data.h"
 #include "game/services/max_manager.h"
+#include "game/services/services_host.h"
 #include "game/services/singleton.h"
 
 namespace legion {
 
-class GameManager : public Singleton<GameManager>, public TextSource {
+class GameManager : public Singleton<GameManager>, public TextSource, public ServicesHost {
   public:
     using Callback = std::function<void()>;
 
@@ -83,6 +84,9 @@ class GameManager : public Singleton<GameManager>, public TextSource {
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+    // What the ad services read: the suppression switches.
+    AdSuppression AdFlags() const override;
 
     void ChangeScene(Scene scene);
     void SetFirstLanguage();

@@ -12,11 +12,17 @@
 #include "game/scenes/loading_screens.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/sound_table.h"
+#include "game/services/ad_mob_manager.h"
 #include "game/services/ads_manager.h"
+#include "game/services/app_open_ads_manager.h"
+#include "game/services/cdpr_ccpa.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/game_environment.h"
+#include "game/services/ggmba_ump.h"
 #include "game/services/max_manager.h"
+#include "game/services/native_ads_manager.h"
 #include "game/services/plugin_manager.h"
+#include "game/ui/consent_screens.h"
 #include "game/ui/form_loading.h"
 #include "game/ui/form_main.h"
 #include "game/ui/popup_all_character.h"
@@ -41,6 +47,7 @@
 #include "game/ui/popup_reward_collection.h"
 #include "game/ui/popup_setting.h"
 #include "game/ui/scene_controller.h"
+#include "game/ui/sdk_ad_screen.h"
 #include "game/ui/widgets.h"
 
 namespace legion {
@@ -184,6 +191,12 @@ void BuildLoadingScene(SceneGraph&) {
     managers->AddComponent<AdsManager>();
     managers->AddComponent<MaxManager>();
     managers->AddComponent<AdMobManager>();
+    managers->AddComponent<AppOpenAdsManager>();
+    managers->AddComponent<NativeAdsManager>();
+    managers->AddComponent<ggmba_UMP>();
+    BuildPrivacyNotice(*managers->AddComponent<CDPR_CCPA>());
+    BuildConsentFormScreen();
+    BuildSdkAdScreen();
     auto* pool = GameObject::Create("Pool_Soldier")->AddComponent<Pool_Soldier>();
     LoadTables(*gm, *dm);
     LoadSoldiers(*gm, *pool);

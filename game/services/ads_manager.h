@@ -1,25 +1,56 @@
-// AdsManager: the ad services' shared settings, filled from the remote configuration.
+// AdsManager: reads the three ad rules of the remote configuration, starts both ad services
+// once consent allows ads, and routes the application's background/foreground notices to the
+// rule that decides the return-to-app ad.
+//
+//     ads->openAppAdsTypeStr = "Inter";   // the remote configuration's text
+//     ads->Init();                        // once, from the consent step; LoadConfig first
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/services/singleton.h"
+#include "sdk/app_state_notifier.h"
 
 namespace legion {
 
+// The ad shown when the game opens.
+enum class OpenAppAdsType { None = 0, Inter = 1, Rewarded = 2, AOA = 3 };
+// The ad shown when the game comes back from the background.
+enum class SwitchAppAdsType { None = 0, Inter = 1, Banner = 2, Rewarded = 3, AOA = 4 };
+
+const char* OpenAppAdsTypeName(OpenAppAdsType type);
+const char* SwitchAppAdsTypeName(SwitchAppAdsType type);
+// An enumerator's name (case-sensitive) or its decimal value; none for anything else.
+std::optional<OpenAppAdsType> ParseOpenAppAdsType(std::string_view text);
+std::optional<SwitchAppAdsType> ParseSwitchAppAdsType(std::string_view text);
+
 class AdsManager : public Singleton<AdsManager> {
   public:
-    std::string openAppAdsTypeStr = "AOA";
-    std::string switchAppAdsTypeStr = "AOA";
-    std::string nativeAdsReloadTimeStr = "20";
+    std::string openAppAdsTypeStr;
+    OpenAppAdsType openAppAdsType = OpenAppAdsType::None;
+    std::string switchAppAdsTypeStr;
+    SwitchAppAdsType switchAppAdsType = SwitchAppAdsType::None;
+    std::string nativeAdsReloadTimeStr;
+    float nativeAdsReloadTime = 20;  // seconds between native-ad requests
 
     void Awake() override { RegisterOrDestroy(); }
-    // Starts the ad services once consent allows ads.
+    void OnDestroy() override;
+
+    // Empty, unparsable or None types give AOA; an unparsable reload time gives 20 s, an empty
+    // one keeps the current value.
+    void LoadConfig();
+    // Starts the ad services: the rules, the mediation and the ad network, the app-state
+    // subscription. At most once per run.
     void Init();
     bool initialized() const { return initialized_; }
+    void RegisterAppStateChange();
+    void OnAppStateChanged(AppState state);
 
   private:
     bool initialized_ = false;
+    int appStateSubscription_ = 0;
 };
 
 }  // namespace legion

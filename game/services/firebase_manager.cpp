@@ -7,6 +7,7 @@
 #include "game/services/ads_manager.h"
 #include "game/services/game_environment.h"
 #include "game/services/plugin_manager.h"
+#include "game/services/services_host.h"
 #include "game/services/timer.h"
 #include "sdk/attribution_sdk.h"
 

@@ -3,8 +3,12 @@
 #include "engine/core/assert.h"
 #include "engine/platform/json.h"
 #include "engine/platform/log.h"
+#include "sdk/ad_network_sdk.h"
 #include "sdk/analytics_sdk.h"
+#include "sdk/app_state_notifier.h"
 #include "sdk/attribution_sdk.h"
+#include "sdk/consent_sdk.h"
+#include "sdk/mediation_sdk.h"
 #include "sdk/sdk_config.h"
 
 namespace legion {
@@ -34,8 +38,9 @@ bool ParseBuildKind(std::string_view text, BuildKind& out) {
     return false;
 }
 
-GameEnvironment::GameEnvironment(GameOptions options)
+GameEnvironment::GameEnvironment(GameOptions options, RunOverrides overrides)
     : options_(std::move(options)),
+      overrides_(std::move(overrides)),
       rng_(static_cast<std::mt19937::result_type>(options_.seed)),
       sdkConfig_(std::make_unique<SdkConfig>()) {
     LEGION_ASSERT(!gCurrent, "only one GameEnvironment may exist at a time");
@@ -44,9 +49,25 @@ GameEnvironment::GameEnvironment(GameOptions options)
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
     openError_ = prefs_.Open(options_.dataDir / "prefs.sqlite3");
-    sdkConfig_->seed = options_.seed;
+    ConfigureSdks();
     analytics_ = std::make_unique<AnalyticsSdk>(options_.dataDir, options_.assetsDir, *sdkConfig_);
     attribution_ = std::make_unique<AttributionSdk>(options_.dataDir, prefs_, *sdkConfig_);
+    mediation_ = std::make_unique<MediationSdk>(*sdkConfig_);
+    adNetwork_ = std::make_unique<AdNetworkSdk>(*sdkConfig_);
+    consent_ = std::make_unique<ConsentSdk>(prefs_, *sdkConfig_);
+    appState_ = std::make_unique<AppStateNotifier>();
+}
+
+void GameEnvironment::ConfigureSdks() {
+    const std::string source = (options_.assetsDir / "config/settings.json").string() + ": sdk";
+    if (auto it = settings_.find("sdk"); it != settings_.end())
+        for (const std::string& e : ReadSdkConfig(source, *it, *sdkConfig_))
+            LogError(e);
+    sdkConfig_->seed = options_.seed;
+    for (const std::string& e : ApplySdkOptions(overrides_.adsOptions, *sdkConfig_))
+        LogError("--ads " + e);
+    if (overrides_.region)
+        sdkConfig_->consentRegion = *overrides_.region;
 }
 
 GameEnvironment::~GameEnvironment() {
@@ -62,6 +83,12 @@ void GameEnvironment::LoadSettings() {
         else
             LogError(read ? file.string() + ": expected one JSON object of settings" : read.error);
     }
+    for (const auto& [key, value] : overrides_.settings)
+        settings_[key] = value;
+    // Before anything can print them.
+    for (const char* key : kSecretSettings)
+        if (auto it = settings_.find(key); it != settings_.end() && it->is_string())
+            Logging::RegisterSecret(it->get<std::string>());
     if (options_.buildKind) {
         buildKind_ = *options_.buildKind;
         return;
@@ -84,6 +111,23 @@ void GameEnvironment::ReportBrokenContent(const std::string& message) {
     brokenContent_.push_back(message);
 }
 
+bool GameEnvironment::FlagSetting(std::string_view key, bool fallback) const {
+    auto it = settings_.find(std::string(key));
+    if (it == settings_.end())
+        return fallback;
+    if (it->is_boolean())
+        return it->get<bool>();
+    // Overrides from the command line arrive as text.
+    if (it->is_string()) {
+        const std::string text = it->get<std::string>();
+        if (text == "true" || text == "1")
+            return true;
+        if (text == "false" || text == "0")
+            return false;
+    }
+    return fallback;
+}
+
 GameEnvironment& GameEnvironment::Current() {
     LEGION_ASSERT(gCurrent,
                   "GameEnvironment::Current() with none made: construct the "
@@ -99,6 +143,9 @@ GameEnvironment* GameEnvironment::TryCurrent() {
 void GameEnvironment::Update(double realDelta) {
     analytics_->Update(realDelta);
     attribution_->Update(realDelta);
+    mediation_->Update(realDelta);
+    adNetwork_->Update(realDelta);
+    consent_->Update(realDelta);
 }
 
 }  // namespace legion

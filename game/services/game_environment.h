@@ -17,17 +17,22 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/prefs_store.h"
 
 namespace legion {
 
+class AdNetworkSdk;
 class AnalyticsSdk;
+class AppStateNotifier;
 struct GameSave;
 class AttributionSdk;
+class ConsentSdk;
 class MediationSdk;
 struct SdkConfig;
+enum class ConsentRegion;
 
 using OrderedJson = nlohmann::ordered_json;
 
@@ -44,11 +49,21 @@ struct GameOptions {
     std::optional<BuildKind> buildKind;
 };
 
+// What the command line changes for one run.
+struct RunOverrides {
+    // How the SDK stand-ins behave, over the "sdk" object of the settings: `--ads
+    // KEY=VALUE,...` (checked by the caller, see ApplySdkOptions) and `--region`.
+    std::string adsOptions;
+    std::optional<ConsentRegion> region;
+    // Build settings replaced for this run (`--setting KEY=VALUE`).
+    std::vector<std::pair<std::string, std::string>> settings;
+};
+
 class GameEnvironment {
   public:
     using EventSink = std::function<void(std::string_view type, const OrderedJson& fields)>;
 
-    explicit GameEnvironment(GameOptions options);
+    explicit GameEnvironment(GameOptions options, RunOverrides overrides = {});
     ~GameEnvironment();
     GameEnvironment(const GameEnvironment&) = delete;
     GameEnvironment& operator=(const GameEnvironment&) = delete;
@@ -67,8 +82,12 @@ class GameEnvironment {
     }
     BuildKind buildKind() const { return buildKind_; }
     // The build's settings (assets/config/settings.json): a text setting, or `fallback` when
-    // it is absent. Secrets among them are registered with the log's masking when read.
+    // it is absent. The secrets among them (kSecretSettings) are registered with the log's
+    // masking as soon as the settings are read, before anything can print them.
     std::string Setting(std::string_view key, std::string_view fallback = "") const;
+    // A true/false setting, or `fallback` when it is absent or not one.
+    bool FlagSetting(std::string_view key, bool fallback) const;
+    static constexpr const char* kSecretSettings[] = {"sdkKey", "attributionDevKey"};
 
     // The preferences store in the data folder; openError() says why it is memory-only.
     PrefsStore& prefs() { return prefs_; }
@@ -80,6 +99,11 @@ class GameEnvironment {
     SdkConfig& sdkConfig() { return *sdkConfig_; }
     AnalyticsSdk& analytics() { return *analytics_; }
     AttributionSdk& attribution() { return *attribution_; }
+    MediationSdk& mediation() { return *mediation_; }
+    AdNetworkSdk& adNetwork() { return *adNetwork_; }
+    ConsentSdk& consent() { return *consent_; }
+    // Background and foreground notices; the program sends them on focus changes.
+    AppStateNotifier& appState() { return *appState_; }
 
     // The live save record, for the services that report from it (sessions, check points). The
     // data manager above them hands its reader in when it wakes; until then, and whenever the
@@ -111,8 +135,10 @@ class GameEnvironment {
 
   private:
     void LoadSettings();
+    void ConfigureSdks();
 
     GameOptions options_;
+    RunOverrides overrides_;
     BuildKind buildKind_ = BuildKind::Release;
     OrderedJson settings_ = OrderedJson::object();
     PrefsStore prefs_;
@@ -121,6 +147,10 @@ class GameEnvironment {
     std::unique_ptr<SdkConfig> sdkConfig_;
     std::unique_ptr<AnalyticsSdk> analytics_;
     std::unique_ptr<AttributionSdk> attribution_;
+    std::unique_ptr<MediationSdk> mediation_;
+    std::unique_ptr<AdNetworkSdk> adNetwork_;
+    std::unique_ptr<ConsentSdk> consent_;
+    std::unique_ptr<AppStateNotifier> appState_;
     EventSink sink_;
     RecordSource recordSource_ = nullptr;
     std::string firstScene_;

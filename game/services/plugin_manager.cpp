@@ -2,13 +2,30 @@
 
 #include "engine/platform/log.h"
 #include "game/data/game_save.h"
+#include "game/services/ad_mob_manager.h"
 #include "game/services/ads_manager.h"
+#include "game/services/app_open_ads_manager.h"
+#include "game/services/cdpr_ccpa.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/game_environment.h"
+#include "game/services/ggmba_ump.h"
+#include "game/services/services_host.h"
 #include "game/services/timer.h"
 #include "sdk/attribution_sdk.h"
 
 namespace legion {
+
+namespace {
+constexpr float kWaitSeconds = 3.0f;  // game time: the remote values, the first-open ad
+const char* TrueFalse(bool b) {
+    return b ? "True" : "False";
+}
+}  // namespace
+
+void PluginManager::Awake() {
+    if (RegisterOrDestroy())
+        isCDPR_CCPA = GameEnvironment::Current().FlagSetting("regionalPrivacyNotice", false);
+}
 
 bool PluginManager::RemoteConfigSettled() const {
     FirebaseManager* fm = FirebaseManager::TryGet();
@@ -25,10 +42,14 @@ Routine PluginManager::InitAllRoutine() {
         fm->StartCoroutine(fm->InitFirebase());
     co_await WaitForEndOfFrame();
     co_await WaitUntil([this] { return RemoteConfigSettled(); });
-    // Consent comes with its own issue; until then ads may be requested at once.
-    if (AdsManager* ads = AdsManager::TryGet())
+    if (ggmba_UMP* ump = ggmba_UMP::TryGet())
+        ump->CheckUMP();
+    else if (AdsManager* ads = AdsManager::TryGet())
         ads->Init();
     co_await WaitForEndOfFrame();
+    if (isCDPR_CCPA)
+        if (CDPR_CCPA* notice = CDPR_CCPA::TryGet())
+            notice->Init();
     co_await WaitForEndOfFrame();
     GameEnvironment::Current().attribution().StartAdRevenue();
 }
@@ -39,20 +60,49 @@ void PluginManager::FirstOpen() {
 }
 
 Routine PluginManager::FirstOpenRoutine() {
-    Timer::Schedule(this, 3.0f, [this] { isNoWait_RemoteConfig = true; });
+    Timer::Schedule(this, kWaitSeconds, [this] { isNoWait_RemoteConfig = true; });
     co_await WaitUntil([this] { return RemoteConfigSettled(); });
+    if (isCDPR_CCPA)
+        if (CDPR_CCPA* notice = CDPR_CCPA::TryGet()) {
+            notice->ShowPopup();
+            Weak<CDPR_CCPA> watched = notice;
+            co_await WaitUntil([watched] {
+                CDPR_CCPA* n = watched.Get();
+                return !n || n->isComplete;
+            });
+        }
     co_await WaitUntil([this] { return RemoteConfigSettled(); });
-    Log(fmt::format("AOA_FirstOpen: {} - AOA_SessionStart: {}", AOA_FirstOpen ? "True" : "False",
-                    AOA_SessionStart ? "True" : "False"));
-    const GameSave* save =
-        GameEnvironment::TryCurrent() ? GameEnvironment::Current().record() : nullptr;
-    Log("totalSession: " + std::to_string(save ? save->totalSession : 0));
-    // The open-app ad itself arrives with the ad services; its 3 s load allowance is kept so
-    // that start-up paces the same way.
+    Log(fmt::format("AOA_FirstOpen: {} - AOA_SessionStart: {}", TrueFalse(AOA_FirstOpen),
+                    TrueFalse(AOA_SessionStart)));
+    const GameSave* record = GameEnvironment::Current().record();
+    Log(fmt::format("totalSession: {}", record ? record->totalSession : 0));
     if (AOA_FirstOpen || AOA_SessionStart) {
-        Timer::Schedule(this, 3.0f, [this] { isSkipAOA = true; });
-        co_await WaitUntil([this] { return isSkipAOA; });
-        Log("OPEN GAME");
+        AdsManager* ads = AdsManager::TryGet();
+        const OpenAppAdsType type = ads ? ads->openAppAdsType : OpenAppAdsType::AOA;
+        if (type == OpenAppAdsType::Inter) {
+            Timer::Schedule(this, kWaitSeconds, [this] { isSkipAOA = true; });
+            co_await WaitUntil([this] {
+                AdMobManager* admob = AdMobManager::TryGet();
+                return isSkipAOA || (admob && admob->interstitialAd != 0);
+            });
+            Log("OPEN GAME");
+            if (AdMobManager* admob = AdMobManager::TryGet())
+                admob->ShowFirstInterOnOpenApp();
+        } else if (type == OpenAppAdsType::AOA) {
+            Log("AOA_RemoteConfig TurnOn");
+            Timer::Schedule(this, kWaitSeconds, [this] { isSkipAOA = true; });
+            co_await WaitUntil([this] {
+                AppOpenAdsManager* aoa = AppOpenAdsManager::TryGet();
+                return isSkipAOA || (aoa && aoa->appOpenAd != 0);
+            });
+            Log("AOA_Goi ham show AOA");
+            Log("OPEN GAME");
+            if (AppOpenAdsManager* aoa = AppOpenAdsManager::TryGet()) {
+                aoa->isSkipAOA = false;
+                aoa->ShowAppOpenAd();
+            }
+            Log("SHOW AOA");
+        }
     }
     if (FirebaseManager* fm = FirebaseManager::TryGet())
         fm->StartGame_UserProperty();

@@ -1,5 +1,7 @@
-// PluginManager: starts the services in order at start-up (analytics and remote configuration,
-// consent, attribution) and runs the first-open step that start-up waits for.
+// PluginManager: starts the services in order at start-up — analytics and remote configuration,
+// then consent (which starts the ads), then the regional privacy check and the attribution
+// revenue module — and runs the first-open step (the privacy notice, the open-app ad) that
+// start-up waits for.
 #pragma once
 
 #include "game/services/singleton.h"
@@ -8,16 +10,16 @@ namespace legion {
 
 class PluginManager : public Singleton<PluginManager> {
   public:
-    bool isCDPR_CCPA = false;  // run the regional privacy popup
+    bool isCDPR_CCPA = false;  // run the regional privacy notice (setting "regionalPrivacyNotice")
     bool AOA_FirstOpen = false;
     bool AOA_SessionStart = true;
     bool AOA_SwitchApps = true;
-    long long AOA_SwitchApps_Seconds = 15;
-    bool isNoWait_RemoteConfig = false;  // stop waiting for the remote configuration
-    bool isSkipAOA = false;              // stop waiting for the first-open ad to load
-    bool isFirstOpen_Done = false;       // start-up waits for this
+    long long AOA_SwitchApps_Seconds = 15;  // kept; no rule reads it
+    bool isNoWait_RemoteConfig = false;     // stop waiting for the remote configuration
+    bool isSkipAOA = false;                 // stop waiting for the first-open ad to load
+    bool isFirstOpen_Done = false;          // start-up waits for this
 
-    void Awake() override { RegisterOrDestroy(); }
+    void Awake() override;
 
     void InitAll();
     void FirstOpen();

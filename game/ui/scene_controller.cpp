@@ -9,6 +9,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/util.h"
+#include "game/services/ad_mob_manager.h"
 #include "game/services/game_environment.h"
 #include "game/services/max_manager.h"
 #include "game/services/timer.h"
@@ -76,6 +77,7 @@ void SetAbove(Canvas* canvas, bool above) {
 void SceneController::Awake() {
     Register();
     SceneShell::Register();
+    RegisterAdsCover();
     if (CanvasGroup* cover = img_Black.Get()) {
         cover->gameObject().SetActive(true);
         cover->alpha = 1;
@@ -447,6 +449,11 @@ Routine SceneController::SmoothAds(Callback OnComplete) {
     co_await WaitForSecondsRealtime(kSmoothHold);
     if (OnComplete)
         OnComplete();
+}
+
+void SceneController::ShowRewardAdsNotAvailable() {
+    if (GameObject* notice = obj_RewardAdsNotAvailable.Get(); notice && !notice->activeSelf())
+        notice->SetActive(true);
 }
 
 void SceneController::HideSmoothAds() {

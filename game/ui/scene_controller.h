@@ -19,6 +19,7 @@
 #include "engine/ui/graphic.h"
 #include "game/core/scene_shell.h"
 #include "game/data/game_save.h"
+#include "game/services/services_host.h"
 #include "game/services/singleton.h"
 
 namespace legion {
@@ -52,7 +53,7 @@ class PopupClaimBrick;
 class PopupPlayVideo;
 class PopupBossMode;
 
-class SceneController : public Singleton<SceneController, SceneShell> {
+class SceneController : public Singleton<SceneController, SceneShell>, public AdsCover {
   public:
     // Seconds per round of a timed input block (game time).
     static constexpr float kBlockRound = 0.5f;
@@ -126,6 +127,8 @@ class SceneController : public Singleton<SceneController, SceneShell> {
     Weak<Button> btn_ToggleUI;
     bool isHideUI = false;
 
+    using Callback = SceneShell::Callback;
+
     void Awake() override;
     void Start() override;
 
@@ -166,9 +169,10 @@ class SceneController : public Singleton<SceneController, SceneShell> {
 
     // Around every full-screen ad: pause, hide the small ads, fade the cover in, and call
     // `OnComplete` 1.8 s of real time later. HideSmoothAds drops the cover and restores.
-    void ShowSmoothAds(Callback OnComplete, bool needShowMrecAfterComplete = false);
-    void HideSmoothAds();
-    void ShowBackAds();
+    void ShowSmoothAds(Callback OnComplete, bool needShowMrecAfterComplete = false) override;
+    void HideSmoothAds() override;
+    void ShowBackAds() override;
+    void ShowRewardAdsNotAvailable() override;
 
     // The counters' side of the SceneShell.
     void ShowGoldBalance(int gold) override;

@@ -25,6 +25,7 @@
 #include "game/services/game_environment.h"
 #include "sdk/analytics_sdk.h"
 #include "sdk/attribution_sdk.h"
+#include "sdk/sdk_config.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/world_fixture.h"
 
@@ -35,7 +36,13 @@ struct HarnessOptions {
     std::optional<std::filesystem::path> dataDir;  // default: a fresh temporary folder
     BuildKind buildKind = BuildKind::Release;
     std::uint64_t seed = 1;
+    // How the SDK stand-ins behave (`--ads`). The open-app ad would cover the first seconds of
+    // every game; the tests of the ad rules ask for it.
+    std::string ads = "app_open.fill=0";
+    std::optional<ConsentRegion> region;
 
+    HarnessOptions& Ads(std::string a) { return ads = std::move(a), *this; }
+    HarnessOptions& Region(ConsentRegion r) { return region = r, *this; }
     HarnessOptions& At(std::string n) { return now = std::move(n), *this; }
     HarnessOptions& In(std::filesystem::path d) { return dataDir = std::move(d), *this; }
     HarnessOptions& Kind(BuildKind k) { return buildKind = k, *this; }
@@ -46,6 +53,16 @@ struct RecordedEvent {
     OrderedJson fields;
 };
 
+// Lines the ad and consent services log at error level as a matter of course (the consent
+// step's "Load 1"/"Load 2", an open-app ad that did not fill): not faults of the game.
+inline bool IsRoutineServiceLine(const std::string& message) {
+    for (const char* line :
+         {"Load 1", "Load 2", "Failed to load AOA with error", "App open ad is not ready yet."})
+        if (message.rfind(line, 0) == 0)
+            return true;
+    return false;
+}
+
 class GameHarness : public FixedFrames<GameHarness> {
   public:
     explicit GameHarness(HarnessOptions options = {}) {
@@ -55,7 +72,8 @@ class GameHarness : public FixedFrames<GameHarness> {
         std::filesystem::path dir = options.dataDir ? *options.dataDir : temp_.path();
         env_ = std::make_unique<GameEnvironment>(
             GameOptions{dir, std::filesystem::path(LEGION_SOURCE_DIR) / "assets", options.seed,
-                        options.buildKind});
+                        options.buildKind},
+            RunOverrides{options.ads, options.region, {}});
         env_->SetEventSink([this](std::string_view type, const OrderedJson& fields) {
             events.push_back({std::string(type), fields});
         });
@@ -69,7 +87,7 @@ class GameHarness : public FixedFrames<GameHarness> {
         env_->analytics().AddObserver(forward("analytics"));
         env_->attribution().AddObserver(forward("attribution"));
         logListener_ = Logging::AddListener([this](LogLevel level, const std::string& message) {
-            if (level == LogLevel::Error)
+            if (level == LogLevel::Error && !IsRoutineServiceLine(message))
                 errors.push_back(message);
         });
         world_ = std::make_unique<World>();

@@ -81,7 +81,8 @@ class Screenshots : public ::testing::Test {
         const char* asan = std::getenv("ASAN_OPTIONS");
         std::string run = "ASAN_OPTIONS='" + std::string(asan ? asan : "") + ":detect_leaks=0' '" +
                           LEGION_BINARY + "' --screenshot '" + d + "/shot" + n + ".png' --at " + n +
-                          " --data-dir '" + d + "/data" + n + "' --now 2026-12-29T10:00:00";
+                          " --data-dir '" + d + "/data" + n + "' --now 2026-12-29T10:00:00" +
+                          " --ads app_open.fill=0";  // the open-app ad would cover the start
         if (seconds >= 9) {
             // By then the first level's language question is up: close it, as a player would.
             std::ofstream(d + "/close.jsonl") << "{\"until\": {\"popup\": \"PopupLanguage\"}, "

@@ -54,14 +54,14 @@ TEST_P(Openers, ShowThePopupWithItsCountersAndAds) {
 
     for (bool before : {false, true}) {
         gold->overrideSorting = brick->overrideSorting = before;
-        max->bannerShown = false;
+        max->isBannerShowing = false;
         max->mrecShown = true;
 
         c.open(*controller);
 
         EXPECT_EQ(gold->overrideSorting, Expected(c.gold, before)) << "gold, before " << before;
         EXPECT_EQ(brick->overrideSorting, Expected(c.brick, before)) << "bricks, before " << before;
-        EXPECT_EQ(max->bannerShown, c.ads != Ads::None);
+        EXPECT_EQ(max->isBannerShowing, c.ads != Ads::None);
         EXPECT_EQ(max->mrecShown, c.ads != Ads::HideMrecThenBanner);
     }
 
@@ -73,10 +73,10 @@ TEST_P(Openers, ShowThePopupWithItsCountersAndAds) {
     EXPECT_TRUE(front.activeSelf());
     EXPECT_TRUE(front.GetComponent<PopupBase>()->isShowing);
 
-    max->bannerShown = max->mrecShown = false;
+    max->isBannerShowing = max->mrecShown = false;
     game.RunSeconds(2.1);
     const bool again = c.ads == Ads::BannerAndMrecTwice;
-    EXPECT_EQ(max->bannerShown, again);
+    EXPECT_EQ(max->isBannerShowing, again);
     EXPECT_EQ(max->mrecShown, again);
 }
 

@@ -135,7 +135,7 @@ TEST_P(SmoothAds, PausesBehindTheCoverAndRestoresTheSmallAd) {
     const RestoreCase& c = GetParam();
     MaxManager* max = MaxManager::ins();
     max->currentBanner = c.current;
-    max->bannerShown = c.current == BANNER::BANNER_MAX;
+    max->isBannerShowing = c.current == BANNER::BANNER_MAX;
     max->mrecShown = c.current == BANNER::MREC;
     max->showingAds = true;
     double calledAt = -1;
@@ -148,22 +148,22 @@ TEST_P(SmoothAds, PausesBehindTheCoverAndRestoresTheSmallAd) {
     CanvasGroup* cover = controller->cg_SmoothAds.Get();
     ASSERT_TRUE(cover && cover->gameObject().activeSelf());
     EXPECT_EQ(cover->alpha, 0);
-    EXPECT_FALSE(max->bannerShown);
+    EXPECT_FALSE(max->isBannerShowing);
     ASSERT_TRUE(game.RunUntil([&] { return calledAt >= 0; }, 3));
     EXPECT_NEAR(calledAt - start, 1.8, 0.05);
     EXPECT_FLOAT_EQ(cover->alpha, 1);
     EXPECT_EQ(Time::timeScale(), 0);
 
-    max->bannerShown = max->mrecShown = false;
+    max->isBannerShowing = max->mrecShown = false;
     controller->HideSmoothAds();
 
     EXPECT_FALSE(cover->gameObject().activeSelf());
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_FALSE(max->showingAds);
-    EXPECT_EQ(max->bannerShown, c.bannerAtOnce);
+    EXPECT_EQ(max->isBannerShowing, c.bannerAtOnce);
     EXPECT_EQ(max->mrecShown, c.mrecAtOnce);
     game.RunSeconds(0.55);
-    EXPECT_TRUE(max->bannerShown);
+    EXPECT_TRUE(max->isBannerShowing);
     EXPECT_EQ(max->mrecShown, c.mrecLater);
 }
 
@@ -193,7 +193,7 @@ TEST_F(MainSceneTest, FakeLoadingCoverShowsOnEveryOpeningButTheFirst) {
     ASSERT_TRUE(cover && cover->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(cover->alpha, 1);
     EXPECT_FALSE(again->gold->gameObject().activeSelf());
-    EXPECT_TRUE(MaxManager::ins()->bannerShown);
+    EXPECT_TRUE(MaxManager::ins()->isBannerShowing);
     game.RunSeconds(0.6);
     EXPECT_TRUE(MaxManager::ins()->mrecShown);  // at the top, while the bar fills
     game.RunSeconds(2.0);
