@@ -4,6 +4,7 @@
 #include "engine/ui/toggle.h"
 #include "game/core/dont_destroy_object.h"
 #include "game/core/palette.h"
+#include "game/localization/localize_object.h"
 #include "game/services/cdpr_ccpa.h"
 #include "game/services/ggmba_ump.h"
 #include "game/ui/widgets.h"
@@ -14,29 +15,21 @@ namespace {
 
 using namespace widgets;
 
-// The texts of these screens, in one place.
-constexpr const char* kConsentTitle = "Your privacy matters";
-constexpr const char* kConsentBody =
-    "Legion is free because of ads. With your consent, we and our partners use data from your "
-    "device to show ads that suit you and to measure them.\n\nYou can change your choice at any "
-    "time in Settings.";
-constexpr const char* kOptionsTitle = "Privacy options";
-constexpr const char* kOptionsBody =
-    "Choose whether we and our partners may use data from your device for personalised ads.";
-constexpr const char* kAccept = "Consent";
-constexpr const char* kDecline = "Do not consent";
-constexpr const char* kGdprTitle = "Data protection";
-constexpr const char* kGdprBody =
-    "We process some data, such as your device's identifier, to run the game, show ads and "
-    "understand how the game is played. Read how we do it in our privacy policy.";
-constexpr const char* kCcpaTitle = "Your California privacy rights";
-constexpr const char* kCcpaBody =
-    "As a California resident you may opt out of the sale of your personal information. Agree to "
-    "let us share data with our ad partners, or choose No thanks.";
-constexpr const char* kAge = "I am 16 years or older";
-constexpr const char* kAgree = "Agree";
-constexpr const char* kNoThanks = "No thanks";
-constexpr const char* kPolicy = "Privacy policy";
+// The texts of these screens (assets/lang/language.csv).
+constexpr int kTxtNoThanks = 6;
+constexpr int kTxtConsentTitle = 1301;
+constexpr int kTxtConsentBody = 1302;
+constexpr int kTxtOptionsTitle = 1303;
+constexpr int kTxtOptionsBody = 1304;
+constexpr int kTxtAccept = 1305;
+constexpr int kTxtDecline = 1306;
+constexpr int kTxtGdprTitle = 1307;
+constexpr int kTxtGdprBody = 1308;
+constexpr int kTxtCcpaTitle = 1309;
+constexpr int kTxtCcpaBody = 1310;
+constexpr int kTxtAge = 1311;
+constexpr int kTxtAgree = 1312;
+constexpr int kTxtPolicy = 1313;
 
 constexpr Color kDim = Color{0, 0, 0, 0.6f};
 constexpr Color kSheet = Color::Hex(0xfdfbf6);
@@ -49,8 +42,8 @@ Image* Sheet(const std::string& name, Transform* parent, Text*& title, Text*& bo
     sheet->outlineWidth = 6;
     sheet->outlineColor = palette::Shade(kSheet, 0.7f);
     Transform* t = &sheet->transform();
-    title = Label("Txt_Title", t, Place::At({0.5f, 1}, {0, -100}, {840, 110}), "", 66, kInk, true);
-    body = Label("Txt_Body", t, Place::At({0.5f, 1}, {0, -360}, {820, 380}), "", 42, kInkSoft);
+    title = Label("Txt_Title", t, Place::At({0.5f, 1}, {0, -120}, {860, 150}), "", 52, kInk, true);
+    body = Label("Txt_Body", t, Place::At({0.5f, 1}, {0, -420}, {820, 440}), "", 42, kInkSoft);
     body->alignment = TextAnchor::UpperLeft;
     return sheet;
 }
@@ -73,10 +66,9 @@ void ConsentFormScreen::LateUpdate() {
     if (!form)
         return;
     const bool consent = form->kind == ConsentFormKind::Consent;
-    if (Text* t = txt_Title.Get())
-        t->SetText(consent ? kConsentTitle : kOptionsTitle);
-    if (Text* t = txt_Body.Get())
-        t->SetText(consent ? kConsentBody : kOptionsBody);
+    LocalizeObject::Localize(txt_Title.Get(), consent ? kTxtConsentTitle : kTxtOptionsTitle, {},
+                             true);
+    LocalizeObject::Localize(txt_Body.Get(), consent ? kTxtConsentBody : kTxtOptionsBody);
 }
 
 ConsentFormScreen* BuildConsentFormScreen() {
@@ -92,10 +84,10 @@ ConsentFormScreen* BuildConsentFormScreen() {
     Transform* t = &sheet->transform();
     Button* accept =
         ButtonWithLabel("Btn_ConsentAccept", t, Place::At({0.5f, 0}, {0, 290}, {700, 150}),
-                        palette::Shade(Color::Hex(0x2f7dd1), 1.0f), kAccept, 56);
+                        Color::Hex(0x2f7dd1), "", 56);
     Button* decline =
         ButtonWithLabel("Btn_ConsentDecline", t, Place::At({0.5f, 0}, {0, 110}, {700, 130}),
-                        Color::Hex(0xdfe4ea), kDecline, 48);
+                        Color::Hex(0xdfe4ea), "", 48);
     OnClick(accept, [] {
         if (ggmba_UMP* ump = ggmba_UMP::TryGet())
             ump->Answer(ConsentChoice::Accept);
@@ -104,8 +96,11 @@ ConsentFormScreen* BuildConsentFormScreen() {
         if (ggmba_UMP* ump = ggmba_UMP::TryGet())
             ump->Answer(ConsentChoice::Decline);
     });
-    if (Text* label = decline->gameObject().GetComponentInChildren<Text>())
+    LocalizeObject::Localize(accept->gameObject().GetComponentInChildren<Text>(), kTxtAccept);
+    if (Text* label = decline->gameObject().GetComponentInChildren<Text>()) {
         label->color = kInk;
+        LocalizeObject::Localize(label, kTxtDecline);
+    }
     dim->gameObject().SetActive(false);
     return screen;
 }
@@ -116,15 +111,14 @@ void BuildPrivacyNotice(CDPR_CCPA& notice) {
     Image* dim = Box("PrivacyNotice", &layer->transform(), Place::Fill(), kDim);
     notice.popupRoot = &dim->gameObject();
     Weak<CDPR_CCPA> weak = &notice;
-    auto panel = [&](const char* name, const char* titleText, const char* bodyText,
-                     Weak<GameObject>& slot, Weak<Toggle>& toggleSlot,
-                     Weak<RectTransform>& contentSlot) {
+    auto panel = [&](const char* name, int titleText, int bodyText, Weak<GameObject>& slot,
+                     Weak<Toggle>& toggleSlot, Weak<RectTransform>& contentSlot) {
         GameObject* root = Panel(name, &dim->transform(), Place::Fill());
         slot = root;
         Text *title = nullptr, *body = nullptr;
         Image* sheet = Sheet("Content", &root->transform(), title, body, 1180);
-        title->SetText(titleText);
-        body->SetText(bodyText);
+        LocalizeObject::Localize(title, titleText, {}, true);
+        LocalizeObject::Localize(body, bodyText);
         contentSlot = sheet->gameObject().GetComponent<RectTransform>();
         Transform* t = &sheet->transform();
 
@@ -139,21 +133,24 @@ void BuildPrivacyNotice(CDPR_CCPA& notice) {
         toggle->graphic = check;
         toggle->SetIsOnWithoutNotify(true);
         toggleSlot = toggle;
-        Text* age =
-            Label("Txt_Age", t, Place::At({0, 0}, {520, 480}, {660, 80}), kAge, 40, kInkSoft);
+        Text* age = Label("Txt_Age", t, Place::At({0, 0}, {520, 480}, {660, 80}), "", 40, kInkSoft);
         age->alignment = TextAnchor::MiddleLeft;
+        LocalizeObject::Localize(age, kTxtAge);
 
         Button* agree = ButtonWithLabel("Btn_Agree", t, Place::At({0.5f, 0}, {0, 320}, {700, 150}),
-                                        palette::kButtonGreen, kAgree, 58);
+                                        palette::kButtonGreen, "", 58);
         Button* noThanks =
             ButtonWithLabel("BtnNoThanks", t, Place::At({0.5f, 0}, {-180, 140}, {380, 120}),
-                            Color::Hex(0xdfe4ea), kNoThanks, 44);
+                            Color::Hex(0xdfe4ea), "", 44);
         Button* policy =
             ButtonWithLabel("Btn_Ruler2", t, Place::At({0.5f, 0}, {220, 140}, {380, 120}),
-                            Color::Hex(0xdfe4ea), kPolicy, 40);
-        for (Button* b : {noThanks, policy})
-            if (Text* label = b->gameObject().GetComponentInChildren<Text>())
+                            Color::Hex(0xdfe4ea), "", 40);
+        LocalizeObject::Localize(agree->gameObject().GetComponentInChildren<Text>(), kTxtAgree);
+        for (auto [b, id] : {std::pair{noThanks, kTxtNoThanks}, std::pair{policy, kTxtPolicy}})
+            if (Text* label = b->gameObject().GetComponentInChildren<Text>()) {
                 label->color = kInk;
+                LocalizeObject::Localize(label, id);
+            }
         OnClick(agree, [weak] {
             if (CDPR_CCPA* n = weak.Get())
                 n->Btn_Agree();
@@ -168,9 +165,9 @@ void BuildPrivacyNotice(CDPR_CCPA& notice) {
         });
         root->SetActive(false);
     };
-    panel("GDPR", kGdprTitle, kGdprBody, notice.GDPR, notice.toggleAgeGDPR,
+    panel("GDPR", kTxtGdprTitle, kTxtGdprBody, notice.GDPR, notice.toggleAgeGDPR,
           notice.transContentGDPR);
-    panel("CCPA", kCcpaTitle, kCcpaBody, notice.CCPA, notice.toggleAgeCCPA,
+    panel("CCPA", kTxtCcpaTitle, kTxtCcpaBody, notice.CCPA, notice.toggleAgeCCPA,
           notice.transContentCCPA);
     dim->gameObject().SetActive(false);
 }

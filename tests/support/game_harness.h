@@ -18,6 +18,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/json.h"
 #include "engine/platform/log.h"
+#include "engine/platform/web_request.h"
 #include "engine/tween/tween_manager.h"
 #include "game/core/game_manager.h"
 #include "game/run/level_manager.h"
@@ -41,6 +42,12 @@ struct HarnessOptions {
     std::string ads = "app_open.fill=0";
     std::optional<ConsentRegion> region;
 
+    std::vector<std::pair<std::string, std::string>> settings;  // `--setting`
+
+    HarnessOptions& Setting(std::string key, std::string value) {
+        settings.emplace_back(std::move(key), std::move(value));
+        return *this;
+    }
     HarnessOptions& Ads(std::string a) { return ads = std::move(a), *this; }
     HarnessOptions& Region(ConsentRegion r) { return region = r, *this; }
     HarnessOptions& At(std::string n) { return now = std::move(n), *this; }
@@ -73,7 +80,7 @@ class GameHarness : public FixedFrames<GameHarness> {
         env_ = std::make_unique<GameEnvironment>(
             GameOptions{dir, std::filesystem::path(LEGION_SOURCE_DIR) / "assets", options.seed,
                         options.buildKind},
-            RunOverrides{options.ads, options.region, {}});
+            RunOverrides{options.ads, options.region, options.settings});
         env_->SetEventSink([this](std::string_view type, const OrderedJson& fields) {
             events.push_back({std::string(type), fields});
         });
@@ -129,6 +136,7 @@ class GameHarness : public FixedFrames<GameHarness> {
     void StepFrame(float step) {
         env_->Update(step);
         Clock::Advance(step);
+        WebRequests::Pump();
         world_->Step(step);
     }
     // What a real quit does: every component hears of it, the record is saved.
