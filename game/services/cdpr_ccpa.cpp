@@ -1,7 +1,5 @@
 #include "game/services/cdpr_ccpa.h"
 
-#include <memory>
-
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
@@ -71,34 +69,41 @@ void CDPR_CCPA::Init() {
 }
 
 Routine CDPR_CCPA::DetectCountry() {
-    const std::string url = GameEnvironment::Current().Setting("geoIpUrl");
+    answer_.reset();
     std::string invalid;
-    WebRequest request = CountryRequest(url, invalid);
-    auto answer = std::make_shared<std::optional<WebResponse>>();
-    if (invalid.empty()) {
-        request_ =
-            WebRequests::Send(std::move(request), [answer](const WebResponse& r) { *answer = r; });
-        co_await WaitUntil([answer] { return answer->has_value(); });
-        request_ = 0;
-    } else {
+    WebRequest request = CountryRequest(GameEnvironment::Current().Setting("geoIpUrl"), invalid);
+    if (!invalid.empty()) {
         WebResponse refused;
-        refused.error = url.empty() ? "geo-IP address: none set" : invalid;
-        *answer = refused;
+        refused.error = request.url.empty() ? "geo-IP address: none set" : invalid;
+        OnCountryAnswer(refused);
+        co_return;
     }
-    const WebResponse& response = **answer;
+    // The answer is kept on this component (not in the routine) and the wait reads it there.
+    Weak<CDPR_CCPA> self = this;
+    request_ = WebRequests::Send(std::move(request), [self](const WebResponse& r) {
+        if (CDPR_CCPA* notice = self.Get())
+            notice->answer_ = r;
+    });
+    co_await WaitUntil([this] { return answer_.has_value(); });
+    request_ = 0;
+    OnCountryAnswer(*answer_);
+}
+
+void CDPR_CCPA::OnCountryAnswer(const WebResponse& response) {
     if (!response.Ok()) {
         LogError(response.error.empty() ? "HTTP/1.1 " + std::to_string(response.statusCode)
                                         : response.error);
         isCalifornia = false;
-    } else {
-        CountryParse parsed = ParseCountry(response.body);
-        if (!parsed) {
-            // A garbled answer ends the lookup here; the notice decides after its wait.
-            LogError(parsed.error);
-            co_return;
-        }
-        isCalifornia = parsed.country.regionName.find("California") != std::string::npos;
+        isDetectCountryDone = true;
+        return;
     }
+    CountryParse parsed = ParseCountry(response.body);
+    if (!parsed) {
+        // A garbled answer ends the lookup here; the notice decides after its wait.
+        LogError(parsed.error);
+        return;
+    }
+    isCalifornia = parsed.country.regionName.find("California") != std::string::npos;
     isDetectCountryDone = true;
 }
 

@@ -11,6 +11,7 @@
 // tests): its answer decides which notice the player sees, so the peer must be the one named.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -58,10 +59,12 @@ class CDPR_CCPA : public Singleton<CDPR_CCPA> {
     static WebRequest CountryRequest(const std::string& url, std::string& error);
 
   private:
+    void OnCountryAnswer(const WebResponse& response);
     void Answer(bool agree);
     void ShowPanel(bool california);
 
     WebRequestId request_ = 0;
+    std::optional<WebResponse> answer_;
 };
 
 }  // namespace legion

@@ -65,9 +65,9 @@ Routine PluginManager::FirstOpenRoutine() {
     if (isCDPR_CCPA)
         if (CDPR_CCPA* notice = CDPR_CCPA::TryGet()) {
             notice->ShowPopup();
-            Weak<CDPR_CCPA> watched = notice;
-            co_await WaitUntil([watched] {
-                CDPR_CCPA* n = watched.Get();
+            // Only trivially copied captures in a wait: the routine frame keeps the lambda.
+            co_await WaitUntil([] {
+                CDPR_CCPA* n = CDPR_CCPA::TryGet();
                 return !n || n->isComplete;
             });
         }

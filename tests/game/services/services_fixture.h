@@ -44,7 +44,7 @@ class ServicesGame {
             [this](LogLevel, const std::string& message) { lines.push_back(message); });
     }
     ~ServicesGame() {
-        Logging::RemoveListener(listener_);
+        listener_.Reset();
         game.reset();  // before its folder goes
     }
 
@@ -75,7 +75,7 @@ class ServicesGame {
   private:
     TempDir dir_;
     std::vector<AdEvent> ads_;
-    Logging::ListenerId listener_ = 0;
+    LogListener listener_;
 };
 
 }  // namespace legion::test
