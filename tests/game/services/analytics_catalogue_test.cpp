@@ -88,8 +88,9 @@ TEST(AnalyticsCatalogue, EveryEventKeepsTheServicesNamingRules) {
         EXPECT_LE(params.size(), 25u) << name;
         for (const auto& [key, value] : params.items()) {
             EXPECT_EQ(NameProblem(key), "") << name << "." << key;
-            if (value.is_string())
+            if (value.is_string()) {
                 EXPECT_LE(value.get<std::string>().size(), 100u) << name << "." << key;
+            }
         }
     }
     // Every operation sent what it sends (two impression events, first open and session).
