@@ -14,6 +14,8 @@ namespace legion {
 namespace {
 
 constexpr int kTxtTitle = 904;  // the title (assets/lang/language.csv)
+constexpr int kTxtOn = 943;     // ON
+constexpr int kTxtOff = 944;    // OFF
 
 using namespace widgets;
 
@@ -44,8 +46,8 @@ Transform* Row(PopupSetting& popup, Transform* table, const char* name, const ch
 std::pair<GameObject*, GameObject*> Switch(PopupSetting& popup, Transform* row, const char* name,
                                            void (PopupSetting::*press)()) {
     const Place at = Place::At({1, 0.5f}, {-120, 0}, {200, 100});
-    Button* on = ButtonWithLabel(std::string(name) + "On", row, at, kOn, "ON", 48);
-    Button* off = ButtonWithLabel(std::string(name) + "Off", row, at, kOff, "OFF", 48);
+    Button* on = ButtonWithLabel(std::string(name) + "On", row, at, kOn, kTxtOn, 48);
+    Button* off = ButtonWithLabel(std::string(name) + "Off", row, at, kOff, kTxtOff, 48);
     for (Button* b : {on, off})
         b->onClick.AddListener([&popup, press] { (popup.*press)(); });
     return {&on->gameObject(), &off->gameObject()};
