@@ -100,6 +100,7 @@ class Bot {
     // is due, and lays the bricks it has on the collection's statues. True while one is under way.
     bool NextErrand();
     bool HandleMetaPopups();
+    bool TapAdClaimOnce(const char* adButton);
     void PlayCollection();
     bool HandleModePopups();
     void StartLevel();
@@ -146,6 +147,7 @@ class Bot {
     bool collectionPending_ = false;  // the collection was asked for and has not come up yet
     int collectionLooks_ = 0;         // looks spent trying to open the collection
     bool spun_ = false;
+    bool claimAdTried_ = false;  // the open claim popup's ad button was tried
     double collectionSince_ = -1;
     double buildTapped_ = -1;
     int failedMerges_ = 0;

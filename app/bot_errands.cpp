@@ -105,13 +105,25 @@ bool Bot::NextErrand() {
     return false;
 }
 
+// With ads, a claim popup's ad button is tried once per showing: an ad that does not fill leaves
+// the popup open, and the plain claim (shown after 2 s) ends it instead of a retry loop.
+bool Bot::TapAdClaimOnce(const char* adButton) {
+    if (!options_.watchAds || claimAdTried_ || !Tap(adButton))
+        return false;
+    claimAdTried_ = true;
+    return true;
+}
+
 bool Bot::HandleMetaPopups() {
     SceneController* sc = SceneController::TryGet();
     if (!sc)
         return false;
-    if (PopupClaimBrick* claim = sc->current_popupClaimBrick.Get(); OnTop(claim)) {
-        // The plain claim comes after 2 s; with ads the doubled one first.
-        if (!(options_.watchAds && Tap("Btn_ClaimX2")))
+    PopupClaimBrick* claim = sc->current_popupClaimBrick.Get();
+    PopupRewardCollection* reward = sc->current_popupRewardCollection.Get();
+    if (!OnTop(claim) && !OnTop(reward))
+        claimAdTried_ = false;
+    if (OnTop(claim)) {
+        if (!TapAdClaimOnce("Btn_ClaimX2"))
             Tap("Btn_NoThanks");
         return true;
     }
@@ -132,8 +144,8 @@ bool Bot::HandleMetaPopups() {
             Tap("Btn_Close");
         return true;
     }
-    if (PopupRewardCollection* reward = sc->current_popupRewardCollection.Get(); OnTop(reward)) {
-        if (!(options_.watchAds && Tap("Btn_ClaimX3")))
+    if (OnTop(reward)) {
+        if (!TapAdClaimOnce("Btn_ClaimX3"))
             Tap("Btn_NoThanks");
         return true;
     }
