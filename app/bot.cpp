@@ -31,7 +31,6 @@ namespace legion {
 
 namespace {
 
-
 // Real-time pacing of taps, so that a tap lands after the last one's effects (popup animations,
 // timed input blocks) have shown.
 constexpr double kTapInterval = 0.25;
@@ -80,6 +79,28 @@ std::string CurrentScene() {
     return scene ? scene->name() : std::string();
 }
 
+// Seconds from `from` to `to` (game time), to the millisecond.
+double Seconds(float from, float to) {
+    return std::round(std::max(0.0f, to - from) * 1000.0) / 1000.0;
+}
+
+// Health × damage summed over the living units of a side.
+std::int64_t Power(const std::vector<Weak<SoldierBase>>& side) {
+    std::int64_t sum = 0;
+    for (const Weak<SoldierBase>& s : side)
+        if (const SoldierBase* unit = s.Get(); unit && unit->health > 0)
+            sum += std::int64_t{unit->health} * unit->damage;
+    return sum;
+}
+
+// The cheaper of the shop's two soldiers, as its buttons show it now.
+int SoldierPrice() {
+    const DataManager* data = DataManager::TryGet();
+    return data ? std::min(data->GetSoldierPrice(SoldierType::Melee),
+                           data->GetSoldierPrice(SoldierType::Range))
+                : 0;
+}
+
 int GridCount(const Arena& arena) {
     int n = 0;
     for (int x = 0; x < kArenaColumns; ++x)
@@ -121,7 +142,7 @@ std::optional<Vector2> ScreenOf(Vector3 world) {
 
 using namespace bot_support;
 
-Bot::Bot(BotOptions options) : options_(options) {
+Bot::Bot(BotOptions options) : options_(options), skill_(options.skill, options.seed) {
     gain_ = kFirstGain;
 }
 Bot::~Bot() = default;
@@ -296,16 +317,25 @@ void Bot::EmitLevel() {
     const char* mode = current_->mode == Mode::Challenge ? "challenge"
                        : current_->mode == Mode::Boss    ? "boss"
                                                          : "normal";
-    OrderedJson fields{
-        {"mode", mode},
-        {"number", current_->number},
-        {"level", current_->level},
-        {"result", current_->result},
-        {"goldBefore", current_->goldBefore},
-        {"goldAfter", save ? save->gold : 0},
-        {"reward", current_->reward},
-        {"soldiers", current_->soldiers},
-        {"seconds", std::round((current_->endTime - current_->startTime) * 1000.0) / 1000.0}};
+    // A level lost on the road ran until its end; one that never fought fought for no time.
+    const float arrive = current_->arriveTime >= 0 ? current_->arriveTime : current_->endTime;
+    const float fight = current_->fightTime >= 0 ? current_->fightTime : current_->endTime;
+    OrderedJson fields{{"mode", mode},
+                       {"number", current_->number},
+                       {"level", current_->level},
+                       {"result", current_->result},
+                       {"goldBefore", current_->goldBefore},
+                       {"goldAfter", save ? save->gold : 0},
+                       {"reward", current_->reward},
+                       {"soldiers", current_->soldiers},
+                       {"seconds", Seconds(current_->startTime, current_->endTime)},
+                       {"runSeconds", Seconds(current_->startTime, arrive)},
+                       {"arenaSeconds", Seconds(arrive, fight)},
+                       {"battleSeconds", Seconds(fight, current_->endTime)},
+                       {"soldiersAtArena", current_->soldiersAtArena},
+                       {"enemyPower", current_->enemyPower},
+                       {"armyPower", current_->armyPower},
+                       {"soldierPrice", SoldierPrice()}};
     if (GameEnvironment* env = GameEnvironment::TryCurrent())
         env->Emit("level", fields);
     Log(std::string("bot: ") + mode + " level " + std::to_string(current_->level) + " " +
@@ -349,10 +379,16 @@ void Bot::StartLevel() {
     adTried_ = false;
     failedMerges_ = 0;
     planner_.reset();
+    RunPolicy policy;
+    policy.lookAhead = skill_.lookAhead();
     if (GameManager* gm = GameManager::TryGet())
         if (gm->levelsData)
             if (const LevelTemplate* t = gm->levelsData->Find(level.level))
-                planner_ = std::make_unique<RunPlanner>(*t);
+                planner_ = std::make_unique<RunPlanner>(*t, policy);
+    choiceCount_ = choiceHead_ = 0;
+    lastChoice_ = aimError_ = 0;
+    gateRolled_.clear();
+    wrongGate_.reset();
     phase_ = Phase::Run;
     lastProgress_ = Now();
 }
@@ -363,9 +399,7 @@ void Bot::Steer() {
     if (lm && lm->levelState == LevelState::ArenaMode) {
         if (fingerDown_)
             Release();
-        phase_ = Phase::Arena;
-        arenaSince_ = Now();
-        lastProgress_ = Now();
+        Arrive();
         return;
     }
     GameObject* container = player ? player->containerArmy.Get() : nullptr;
@@ -389,7 +423,7 @@ void Bot::Steer() {
         return;
     // The same policy the level checker plays by: a step towards its lane for the next obstacle,
     // never a drag through a trap the crowd is passing.
-    const float wanted = planner_->NextShift(view, Time::deltaTime());
+    const float wanted = planner_->Toward(view, SkilledTarget(view), Time::deltaTime());
     const float shift = view.shift;
     const float error = wanted - shift;
 
@@ -425,6 +459,56 @@ void Bot::Steer() {
     MoveTo({next, kStrokeY});
 }
 
+void Bot::Arrive() {
+    phase_ = Phase::Arena;
+    arenaSince_ = Now();
+    lastProgress_ = Now();
+    pairsLetGo_.clear();
+    if (!current_)
+        return;
+    current_->arriveTime = Time::time();
+    if (Player* player = Player::TryGet())
+        current_->soldiersAtArena = player->CrowdCount();
+}
+
+float Bot::SkilledTarget(const CrowdView& view) {
+    const float choice = planner_->Choose(view);
+    if (skill_.expert())
+        return choice;
+    // A new choice comes with its own slip of the finger, and at a pair of gates perhaps with
+    // the wrong pick, held until the planner looks past that gate.
+    if (choice != lastChoice_) {
+        lastChoice_ = choice;
+        aimError_ = skill_.AimError();
+    }
+    const auto other = planner_->OtherSideOfGate();
+    if (!other) {
+        wrongGate_.reset();
+    } else if (other->gateId != gateRolled_) {
+        gateRolled_ = other->gateId;
+        wrongGate_.reset();
+        if (skill_.TakesWorseGate())
+            wrongGate_ = other->shift;
+    }
+    const float now = Time::time();
+    const float target = (wrongGate_ ? *wrongGate_ : choice) + aimError_;
+    // The delay line: the newest choice at least one reaction delay old is the one acted on.
+    choices_[(choiceHead_ + choiceCount_) % choices_.size()] = {now, target};
+    if (choiceCount_ < choices_.size())
+        ++choiceCount_;
+    else
+        choiceHead_ = (choiceHead_ + 1) % choices_.size();
+    const float delay = static_cast<float>(skill_.reactionSeconds());
+    while (choiceCount_ > 1 && now - choices_[(choiceHead_ + 1) % choices_.size()].time >= delay) {
+        choiceHead_ = (choiceHead_ + 1) % choices_.size();
+        --choiceCount_;
+    }
+    const Choice& acted = choices_[choiceHead_];
+    if (now - acted.time < delay)
+        return view.shift;  // the start of the run: nothing seen long enough ago yet
+    return acted.target;
+}
+
 // ---- the arena -------------------------------------------------------------------------------
 
 void Bot::PlayArena() {
@@ -456,8 +540,12 @@ void Bot::PlayArena() {
     if (CanTap("Btn_Fight")) {
         const int soldiers = GridCount(*arena);
         if (Tap("Btn_Fight")) {
-            if (current_)
+            if (current_) {
                 current_->soldiers = soldiers;
+                current_->fightTime = Time::time();
+                current_->armyPower = Power(arena->soldiersInArena);
+                current_->enemyPower = Power(arena->enemyInArena);
+            }
             phase_ = Phase::Battle;
             lastProgress_ = Now();
         }
@@ -484,6 +572,14 @@ bool Bot::StartMerge() {
             auto to = ScreenOf(arena->CellMarkerPosition(j % kArenaColumns, j / kArenaColumns));
             if (!from || !to)
                 continue;
+            // A casual player lets some pairs go: a pair let go stays as it is on this arena.
+            const int pair = i * kArenaCells + j;
+            if (std::find(pairsLetGo_.begin(), pairsLetGo_.end(), pair) != pairsLetGo_.end())
+                continue;
+            if (!skill_.MergesPair()) {
+                pairsLetGo_.push_back(pair);
+                continue;
+            }
             drag_ = {*from, *to, 0, true, GridCount(*arena), -1};
             StepDrag();
             return true;
@@ -518,8 +614,8 @@ bool Bot::Buy() {
         return false;
     const int melee = data->GetSoldierPrice(SoldierType::Melee);
     const int ranger = data->GetSoldierPrice(SoldierType::Range);
-    const bool meleeOk = save->countFreeMelee > 0 || save->gold >= melee;
-    const bool rangerOk = save->countFreeRanger > 0 || save->gold >= ranger;
+    const bool meleeOk = save->countFreeMelee > 0 || skill_.Buys(melee, save->gold);
+    const bool rangerOk = save->countFreeRanger > 0 || skill_.Buys(ranger, save->gold);
     // The cheaper type first; on a tie, the melee front line.
     const bool meleeFirst = meleeOk && (!rangerOk || melee <= ranger);
     if (meleeFirst && CanTap("Btn_BuyMelee"))

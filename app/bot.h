@@ -39,23 +39,29 @@
 // the free spin of the lucky wheel when one is due, and builds statues while it has bricks.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/bot_skill.h"
 #include "engine/core/object.h"
 #include "engine/math/vector.h"
 
 namespace legion {
 
 class RunPlanner;
+struct CrowdView;
 class FormMain;
 
 struct BotOptions {
     std::optional<int> levels;  // stop after this many levels; none: play on
     bool watchAds = false;      // try the ad multiplier before the plain claim
+    double skill = 1;           // the player model, 0..1 (bot_skill.h); 1 is the expert
+    std::uint64_t seed = 1;     // the player model's random stream
     // Called once each, in the first level, with "main" (the main screen before the start tap),
     // "run" (two seconds into the run) and "arena" (the grid once the camera has settled): the
     // moments a picture of the game shows best.
@@ -88,7 +94,11 @@ class Bot {
     struct LevelRun {
         Mode mode = Mode::Normal;
         int number = 0, level = 0, goldBefore = 0, soldiers = 0, reward = 0;
-        float startTime = 0, endTime = 0;
+        int soldiersAtArena = 0;                     // the crowd that arrived
+        std::int64_t enemyPower = 0, armyPower = 0;  // health × damage summed at the fight
+        // Game time of the start tap, the crowd's arrival, the fight button and the result; a
+        // level lost on the road has no arrival or fight (-1).
+        float startTime = 0, arriveTime = -1, fightTime = -1, endTime = 0;
         std::string result;
         bool paid = false;  // the plain claim (or the retry) was tapped
     };
@@ -115,6 +125,10 @@ class Bot {
     void PlayChain();
     void StepChain();
     void Steer();
+    // The shift the model steers for now: the planner's choice as it was one reaction delay ago,
+    // off by the aim error of that choice, or the other side of a gate it picked wrongly.
+    float SkilledTarget(const CrowdView& view);
+    void Arrive();
     void PlayArena();
     bool StartMerge();
     bool Buy();
@@ -132,6 +146,21 @@ class Bot {
     std::optional<LevelRun> current_;
     Weak<FormMain> levelForm_;             // the screen the current level was played on
     std::unique_ptr<RunPlanner> planner_;  // the level checker's steering policy
+    BotSkill skill_;
+    // The planner's choices of the last frames with their game time, oldest first: the reaction
+    // delay reads the one it acts on from here. 128 frames hold the longest delay (0.6 s) at up
+    // to 200 frames a second; at more the oldest are dropped and the delay is that much shorter.
+    struct Choice {
+        float time = 0, target = 0;
+    };
+    std::array<Choice, 128> choices_{};
+    std::size_t choiceCount_ = 0, choiceHead_ = 0;
+    float lastChoice_ = 0;            // the planner's last choice, to see a new one
+    float aimError_ = 0;              // world units, drawn with each new choice
+    std::string gateRolled_;          // the gate whose pick was last drawn
+    std::optional<float> wrongGate_;  // the shift onto the worse side, while it is the focus
+    // Pairs of cells (first × cells + second) the model let go on this arena: not merged there.
+    std::vector<int> pairsLetGo_;
     int levelsDone_ = 0;
     std::string failure_;
     bool shotMain_ = false, shotRun_ = false, shotArena_ = false;

@@ -73,10 +73,13 @@ bool Bot::HandleModePopups() {
     if (!sc)
         return false;
     const bool entering = enteringSince_ >= 0;
+    // A popup that opened by itself before the last level was reported is closed: the level's
+    // report and errands come first, and the menu opens the mode again afterwards.
+    const bool reportDue = current_ && !current_->result.empty();
     if (PopupDailyChallenge* popup = sc->current_popupDailyChallenge.Get(); Showing(popup)) {
         if (entering)
             return true;  // the scene is changing
-        if (ChallengeOpen() && CanTap("Btn_GoToOldChallenge")) {
+        if (!reportDue && ChallengeOpen() && CanTap("Btn_GoToOldChallenge")) {
             if (Tap("Btn_GoToOldChallenge"))
                 enteringSince_ = Now();
         } else {
@@ -88,7 +91,7 @@ bool Bot::HandleModePopups() {
         if (entering)
             return true;
         const int boss = NextBoss();
-        if (boss >= 0 && CanTap(BossButton(boss).c_str())) {
+        if (!reportDue && boss >= 0 && CanTap(BossButton(boss).c_str())) {
             if (Tap(BossButton(boss).c_str())) {
                 bossesTried_.push_back(boss);
                 enteringSince_ = Now();
@@ -125,9 +128,12 @@ void Bot::BeginModeAttempt(Mode mode) {
         run.level = data->BossModeLevel + 1;
         phase_ = Phase::Arena;
     }
+    // No road comes first: the attempt starts at its arena.
+    run.arriveTime = run.startTime;
     current_ = run;
     levelForm_ = FormMain::TryGet();
     enteringSince_ = -1;
+    pairsLetGo_.clear();
     adTried_ = false;
     failedMerges_ = 0;
     drag_.judgeAt = -1;
@@ -201,6 +207,8 @@ void Bot::StepChain() {
     Release();
     chain_.active = false;
     phase_ = Phase::Battle;
+    if (current_)
+        current_->fightTime = Time::time();
     lastAction_ = Now();
     lastProgress_ = Now();
 }

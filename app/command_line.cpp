@@ -7,10 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "sdk/sdk_config.h"
-
 #include "game/core/scene_kind.h"
 #include "game/data/game_save.h"
+#include "sdk/sdk_config.h"
 
 namespace legion {
 
@@ -20,7 +19,7 @@ namespace {
 // real use, and small enough that seconds × 60 frames is exact in a 64-bit frame count.
 constexpr double kMaxSeconds = 1e9;
 
-bool ParseSeconds(const std::string& text, double& out) {
+bool ParseNumber(const std::string& text, double& out) {
     double v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
@@ -49,7 +48,7 @@ struct Option {
 std::string Seconds(const char* name, double lowest, bool lowestAllowed, double& out,
                     const std::string& v) {
     double s = 0;
-    if (!ParseSeconds(v, s) || (lowestAllowed ? s < lowest : s <= lowest) || s > kMaxSeconds)
+    if (!ParseNumber(v, s) || (lowestAllowed ? s < lowest : s <= lowest) || s > kMaxSeconds)
         return std::string(name) +
                (lowestAllowed ? " must be a number of seconds from 0"
                               : " must be a positive number of seconds") +
@@ -149,6 +148,15 @@ const Option kOptions[] = {
          o.botWatchAds = true;
          return std::string();
      }},
+    {"--bot-skill", "S",
+     "with --bot: how well it plays, 0 (a casual player) to 1 (the expert, default)",
+     [](CommandLine& o, const std::string& v) {
+         double s = 0;
+         if (!ParseNumber(v, s) || !(s >= 0 && s <= 1))
+             return std::string("--bot-skill must be a number from 0 to 1");
+         o.botSkill = s;
+         return std::string();
+     }},
     {"--bot-screenshots", "DIR",
      "with --bot: PNGs of the first level's main screen, run and arena into DIR",
      [](CommandLine& o, const std::string& v) {
@@ -243,6 +251,8 @@ std::string CheckCombinations(const CommandLine& o) {
         return "--levels goes with --bot (the bot stops after that many levels)";
     if (!o.botScreenshots.empty() && !o.bot)
         return "--bot-screenshots goes with --bot";
+    if (o.botSkill != 1 && !o.bot)
+        return "--bot-skill goes with --bot";
     if (o.botWatchAds && !o.bot)
         return "--bot-watch-ads goes with --bot";
     if (o.at) {

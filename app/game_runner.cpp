@@ -179,7 +179,7 @@ std::optional<int> GameRun::SetUp() {
 
     // The bot plays through the same pointer as a player; it stops the run after --levels.
     if (o_.bot) {
-        BotOptions bot{o_.levels, o_.botWatchAds, {}};
+        BotOptions bot{o_.levels, o_.botWatchAds, o_.botSkill, o_.seed, {}};
         if (!o_.botScreenshots.empty() && window_) {
             // A headless run draws only the frames it takes pictures of: drawing every one on
             // the software rasteriser would make the run many times slower.

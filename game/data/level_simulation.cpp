@@ -168,7 +168,7 @@ class Road {
             if (e.kind == Kind::Switch || e.kind == Kind::Neutral || s.events[i].spent)
                 continue;
             if (e.Start() > front)
-                return static_cast<int>(i);
+                return e.Start() <= front + policy_.lookAhead ? static_cast<int>(i) : -1;
         }
         return -1;
     }
@@ -243,6 +243,25 @@ class Road {
             }
         }
         return s.shift + delta;
+    }
+
+    // For a gate of two sides at `focus`: the middle of the side shift `chosen` does not put the
+    // crowd's middle on, and that shift.
+    std::optional<RunPlanner::OtherSide> OtherSide(const RunState& s, int focus,
+                                                   float chosen) const {
+        if (focus < 0 || s.crowd.empty())
+            return std::nullopt;
+        const Event& e = events_[static_cast<std::size_t>(focus)];
+        if (e.kind != Kind::Gate || !e.obstacle->left || !e.obstacle->right)
+            return std::nullopt;
+        float middle = 0;
+        for (const Unit& u : s.crowd)
+            middle += u.x;
+        middle /= static_cast<float>(s.crowd.size());
+        const float quarter = e.obstacle->width * 0.25f;
+        const bool onLeft = chosen + middle < e.lateral;
+        const float other = e.lateral + (onLeft ? quarter : -quarter);
+        return RunPlanner::OtherSide{e.Id(), other - middle};
     }
 
   private:
@@ -553,6 +572,7 @@ struct RunPlanner::Impl {
     Impl(const LevelTemplate& level, const RunPolicy& policy) : road(level, policy) {}
     Road road;
     Choice choice;
+    std::optional<RunPlanner::OtherSide> otherSide;  // of the last choice's gate, if it is one
 };
 
 RunPlanner::RunPlanner(const LevelTemplate& level, const RunPolicy& policy)
@@ -568,11 +588,30 @@ float RunPlanner::target() const {
 }
 
 float RunPlanner::NextShift(const CrowdView& crowd, float seconds) {
+    return Toward(crowd, Choose(crowd), seconds);
+}
+
+float RunPlanner::Choose(const CrowdView& crowd) {
     if (crowd.units.empty())
         return crowd.shift;
     const RunState s = impl_->road.FromView(crowd);
+    const int focus = impl_->choice.focus;
+    const std::size_t count = impl_->choice.count;
     const float target = impl_->choice.For(impl_->road, s);
+    if (impl_->choice.focus != focus || impl_->choice.count != count)
+        impl_->otherSide = impl_->road.OtherSide(s, impl_->choice.focus, target);
+    return target;
+}
+
+float RunPlanner::Toward(const CrowdView& crowd, float target, float seconds) const {
+    if (crowd.units.empty())
+        return crowd.shift;
+    const RunState s = impl_->road.FromView(crowd);
     return impl_->road.Steered(s, target, impl_->road.maxMove(std::max(0.0f, seconds)));
+}
+
+std::optional<RunPlanner::OtherSide> RunPlanner::OtherSideOfGate() const {
+    return impl_->otherSide;
 }
 
 }  // namespace legion

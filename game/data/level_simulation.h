@@ -19,7 +19,9 @@
 // step (soldiers of one row touching both gates of a pair), the simulation takes the worse one.
 #pragma once
 
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,10 @@ namespace legion {
 struct RunPolicy {
     float lateralSpeed = 4;  // world units per second the crowd can be shifted sideways
     float step = 0.1f;       // the steering positions tried, world units apart
+    // How far past the crowd's front the policy sees, world units: the next obstacle is steered
+    // for only once its trigger starts within this distance; until then the shift stays. A
+    // player who reads the road late has a short one; the level checker sees the whole road.
+    float lookAhead = std::numeric_limits<float>::infinity();
 };
 
 struct RunSimulation {
@@ -69,6 +75,19 @@ class RunPlanner {
     // short of dragging a soldier into a trap beside it. The choice is kept until the next
     // obstacle comes up or the crowd's size changes.
     float NextShift(const CrowdView& crowd, float seconds);
+    // The two halves of NextShift, for a player who acts on a choice made a moment ago: the
+    // policy's choice for the crowd as it stands now (kept as NextShift keeps it), and a step
+    // towards any `target` shift under the same speed and trap rules.
+    float Choose(const CrowdView& crowd);
+    float Toward(const CrowdView& crowd, float target, float seconds) const;
+    // When the obstacle the last choice steered for is a gate of two sides: the shift that puts
+    // the middle of the crowd on the side the choice does not take — a player's wrong pick —
+    // with the gate's id. Nothing when it is not such a gate.
+    struct OtherSide {
+        std::string gateId;
+        float shift = 0;
+    };
+    std::optional<OtherSide> OtherSideOfGate() const;
     // Where a world point lies on the level's road: distance along the run path and signed
     // offset to the right of it (RoadFrame), world units.
     void Locate(Vector3 world, float& along, float& lateral) const;

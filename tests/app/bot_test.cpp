@@ -58,6 +58,58 @@ TEST(Bot, PlaysTwoLevelsOnAFreshInstallAndReportsWhatWasStored) {
     EXPECT_TRUE(errors.empty()) << errors[0];
 }
 
+// A casual player (skill 0.3) still plays only through the screen: it starts runs, reaches
+// arenas, buys with the shop's buttons and fights; each level event's phases add up to its
+// length, and its numbers agree with the record and with what the game reported on its own.
+TEST(Bot, CasualPlayerPlaysThroughTheScreenAndReportsEachPhase) {
+    TempDir dir;
+
+    LegionRun run = RunLegion({"--headless", "--bot", "--levels", "3", "--bot-skill", "0.3",
+                               "--seed", "3", "--data-dir", dir.path().string(), "--events", "-"},
+                              (dir.path() / "stderr.txt").string());
+
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::vector<Json> events = run.Events();
+    std::vector<Json> levels = OfType(events, "level");
+    std::erase_if(levels, [](const Json& l) { return l["mode"] != "normal"; });
+    ASSERT_EQ(levels.size(), 3u);
+    int wins = 0, fought = 0;
+    for (const Json& l : levels) {
+        const std::string result = l["result"];
+        const double run = l["runSeconds"], arena = l["arenaSeconds"], battle = l["battleSeconds"];
+        EXPECT_NEAR(run + arena + battle, l["seconds"].get<double>(), 0.01) << l;
+        EXPECT_GT(run, 0) << l;
+        if (result == "lose_run") {
+            EXPECT_EQ(arena + battle, 0) << l;
+            EXPECT_EQ(l["soldiersAtArena"], 0) << l;
+            continue;
+        }
+        ++fought;
+        wins += result == "win";
+        EXPECT_GT(battle, 0) << l;
+        EXPECT_GT(l["soldiersAtArena"].get<int>(), 0) << l;
+        EXPECT_GT(l["armyPower"].get<std::int64_t>(), 0) << l;
+        EXPECT_GT(l["enemyPower"].get<std::int64_t>(), 0) << l;
+        EXPECT_GT(l["soldierPrice"].get<int>(), 0) << l;
+    }
+    EXPECT_GT(fought, 0);
+    // The game's own word for what the finger did: the phase changes the start button and the
+    // crowd's arrival make, and the purchases the shop's buttons report.
+    int arenas = 0, buys = 0;
+    for (const Json& e : events) {
+        arenas += e["type"] == "state" && e.value("state", "") == "ArenaMode";
+        buys += e["type"] == "analytics" && e.value("name", "") == "spend_virtual_currency";
+    }
+    EXPECT_EQ(arenas, fought);
+    EXPECT_GT(buys, 0);
+    const std::vector<Json> saves = OfType(events, "save");
+    ASSERT_EQ(saves.size(), 1u);
+    const Json& record = saves[0]["record"];
+    EXPECT_EQ(record["allLevelWin"], 1 + wins);
+    EXPECT_EQ(record["level"], 1 + wins);
+    EXPECT_EQ(record["gold"], levels.back()["goldAfter"]);
+}
+
 // The pictures of its first level: the main screen, the run and the arena, each a PNG in the
 // folder asked for and named on standard output.
 TEST(Bot, TakesThePicturesOfItsFirstLevelAndNamesThem) {

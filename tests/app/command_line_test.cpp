@@ -30,5 +30,13 @@ TEST(CommandLine, ScreenshotAndItsMomentGoTogether) {
     EXPECT_NE(ParseCommandLine({"--headless=yes"}).error, "");
 }
 
+TEST(CommandLine, BotSkillIsANumberFromZeroToOneThatGoesWithTheBot) {
+    EXPECT_EQ(ParseCommandLine({"--bot", "--bot-skill", "0.6"}).options.botSkill, 0.6);
+    EXPECT_EQ(ParseCommandLine({"--bot"}).options.botSkill, 1.0);
+    for (const char* bad : {"-0.1", "1.5", "nan", "inf", "half", ""})
+        EXPECT_NE(ParseCommandLine({"--bot", "--bot-skill", bad}).error, "") << bad;
+    EXPECT_NE(ParseCommandLine({"--bot-skill", "0.5"}).error, "");
+}
+
 }  // namespace
 }  // namespace legion::test

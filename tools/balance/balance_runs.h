@@ -1,0 +1,41 @@
+// The bot's runs of the balance report: one `legion --headless --bot` per skill and seed, each
+// on a fresh data folder, several at once, each stopped once it has won the last level asked
+// for (or after a cap of attempts, so that a level it cannot win does not hold the report up).
+//
+//     RunPlan plan{.legion = "build/release/app/legion", .work = "/tmp/balance"};
+//     std::vector<RunResult> runs = PlayAll(plan, {{0.6, 1}, {0.6, 2}});
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/platform/json.h"
+
+namespace legion::balance {
+
+struct RunPlan {
+    std::filesystem::path legion;             // the program
+    std::filesystem::path work;               // one data folder and event file per run below it
+    int lastLevel = 30;                       // a run ends once it has won this level
+    int maxAttempts = 80;                     // ... or after this many normal-level attempts
+    int jobs = 8;                             // runs at once
+    std::string now = "2026-12-29T10:00:00";  // the clock every run sees, for repeatable runs
+};
+
+struct RunKey {
+    double skill = 1;
+    int seed = 1;
+};
+
+struct RunResult {
+    RunKey key;
+    std::vector<Json> levels;  // the run's "level" events, in order
+    std::string error;         // why the run gave no usable result; empty when it did
+};
+
+// Plays every key and returns one result per key, in the order given. Progress goes to standard
+// error, one line per finished run.
+std::vector<RunResult> PlayAll(const RunPlan& plan, const std::vector<RunKey>& keys);
+
+}  // namespace legion::balance
