@@ -123,6 +123,8 @@ class GameRun {
     // One frame's player (scenario, then bot): an exit code when it ends the run.
     std::optional<int> Players(std::int64_t frameLimit);
     std::optional<int> RefuseBrokenInstall() const;
+    void DrawOnlyPictures();
+    void DrawThisFrame();
     void TakeBotPicture();
 
     const CommandLine& o_;
@@ -139,7 +141,7 @@ class GameRun {
     std::unique_ptr<ScenarioRunner> runner_;
     std::unique_ptr<Bot> bot_;
     bool screenshotTaken_ = false;
-    Renderer* pictureRenderer_ = nullptr;  // the window's, while the bot takes its pictures
+    Renderer* pictureRenderer_ = nullptr;  // offscreen: the window's, attached only to draw a picture
     std::string pendingPicture_;           // the bot's picture to take after this frame
     LogListener errorsToStream_;
     LogListener logToScenario_;
@@ -172,6 +174,7 @@ std::optional<int> GameRun::SetUp() {
     MakeWorld();
     if (auto code = OpenWindow())
         return code;
+    DrawOnlyPictures();
     if (auto code = OpenEventStream())
         return code;
     MakeScenarioRunner();
@@ -181,12 +184,7 @@ std::optional<int> GameRun::SetUp() {
     if (o_.bot) {
         BotOptions bot{o_.levels, o_.botWatchAds, o_.botSkill, o_.seed, {}};
         if (!o_.botScreenshots.empty() && window_) {
-            // A headless run draws only the frames it takes pictures of: drawing every one on
-            // the software rasteriser would make the run many times slower.
             SceneRenderModule& render = *world_->GetModule<SceneRenderModule>();
-            pictureRenderer_ = render.renderer();
-            if (o_.headless && o_.screenshot.empty())
-                render.SetRenderer(nullptr);
             bot.onMoment = [this, &render](const char* moment) {
                 pendingPicture_ = moment;
                 render.SetRenderer(pictureRenderer_);
@@ -406,8 +404,28 @@ void GameRun::TakeBotPicture() {
     else
         std::printf("screenshot of the %s: %s\n", moment == "main" ? "main screen" : moment.c_str(),
                     file.c_str());
-    if (o_.headless && o_.screenshot.empty())
+    if (pictureRenderer_)
         world_->GetModule<SceneRenderModule>()->SetRenderer(nullptr);
+}
+
+// Nobody watches an offscreen frame, so it draws only the frames it keeps (the screenshot, the
+// bot's pictures): drawing every one on the software rasteriser makes a run many times slower.
+void GameRun::DrawOnlyPictures() {
+    if (!window_ || !window_->offscreen())
+        return;
+    SceneRenderModule& render = *world_->GetModule<SceneRenderModule>();
+    pictureRenderer_ = render.renderer();
+    render.SetRenderer(nullptr);
+}
+
+// Draws the frame just stepped when it was not drawn (offscreen): the same list the step would
+// have built, since nothing has moved since.
+void GameRun::DrawThisFrame() {
+    SceneRenderModule& render = *world_->GetModule<SceneRenderModule>();
+    if (render.renderer() || !pictureRenderer_)
+        return;
+    render.SetRenderer(pictureRenderer_);
+    render.OnRender(*world_);
 }
 
 // An authored file that did not load is a broken install: the game refuses to go on (it would
@@ -451,12 +469,13 @@ int GameRun::Loop() {
         world_->Step(dt);
         if (std::optional<int> broken = RefuseBrokenInstall())
             return *broken;
-        if (window_)
+        if (window_ && !pictureRenderer_)
             window_->Present();
         if (!pendingPicture_.empty())
             TakeBotPicture();
         if (!o_.screenshot.empty() && world_->time().realtimeSinceStartup + 1e-6 >= *o_.at) {
             screenshotTaken_ = true;
+            DrawThisFrame();
             if (std::string e = window_->SaveScreenshot(o_.screenshot); !e.empty()) {
                 LogError(e);
                 return 1;
