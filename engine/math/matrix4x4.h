@@ -86,6 +86,68 @@ struct Matrix4x4 {
         return r;
     }
 
+    // The same as TRS(t, Quaternion::Euler(eulerDegrees), s), straight from the angles: a sine
+    // and cosine per axis that is not zero, and no quaternion in between.
+    static Matrix4x4 TRSEuler(Vector3 t, Vector3 eulerDegrees, Vector3 s) {
+        // Rotation Ry · Rx · Rz (z first, then x, then y), as Quaternion::Euler.
+        auto sinCos = [](float degrees, float& sn, float& cs) {
+            if (degrees == 0) {
+                sn = 0;
+                cs = 1;
+                return;
+            }
+            const float r = degrees * Mathf::Deg2Rad;
+            sn = std::sin(r);
+            cs = std::cos(r);
+        };
+        float sx, cx, sy, cy, sz, cz;
+        sinCos(eulerDegrees.x, sx, cx);
+        sinCos(eulerDegrees.y, sy, cy);
+        sinCos(eulerDegrees.z, sz, cz);
+        Matrix4x4 r;
+        r(0, 0) = (cy * cz + sy * sx * sz) * s.x;
+        r(1, 0) = (cx * sz) * s.x;
+        r(2, 0) = (-sy * cz + cy * sx * sz) * s.x;
+        r(0, 1) = (-cy * sz + sy * sx * cz) * s.y;
+        r(1, 1) = (cx * cz) * s.y;
+        r(2, 1) = (sy * sz + cy * sx * cz) * s.y;
+        r(0, 2) = (sy * cx) * s.z;
+        r(1, 2) = -sx * s.z;
+        r(2, 2) = (cy * cx) * s.z;
+        r(0, 3) = t.x;
+        r(1, 3) = t.y;
+        r(2, 3) = t.z;
+        r(3, 3) = 1;
+        return r;
+    }
+
+    // this × o for two affine matrices (bottom row 0, 0, 0, 1, as every TRS is): a third of a
+    // general product's work, which is what a crowd's thousands of part matrices a frame need.
+    // Each result column is a sum of whole columns of this (rows in the inner loop, four wide,
+    // the bottom row included), which compilers turn into vector arithmetic.
+    Matrix4x4 MultiplyAffine(const Matrix4x4& o) const {
+        Matrix4x4 r;
+        for (int c = 0; c < 4; ++c) {
+            const float b0 = o.m[c][0], b1 = o.m[c][1], b2 = o.m[c][2];
+            for (int rr = 0; rr < 4; ++rr)
+                r.m[c][rr] = m[0][rr] * b0 + m[1][rr] * b1 + m[2][rr] * b2;
+        }
+        for (int rr = 0; rr < 4; ++rr)
+            r.m[3][rr] += m[3][rr];
+        return r;
+    }
+    // this × TRS(t, identity, s) for an affine matrix: a box of size s centred at t in this frame.
+    Matrix4x4 MultiplyTranslateScale(Vector3 t, Vector3 s) const {
+        Matrix4x4 r;
+        for (int rr = 0; rr < 4; ++rr) {
+            r.m[0][rr] = m[0][rr] * s.x;
+            r.m[1][rr] = m[1][rr] * s.y;
+            r.m[2][rr] = m[2][rr] * s.z;
+            r.m[3][rr] = m[0][rr] * t.x + m[1][rr] * t.y + m[2][rr] * t.z + m[3][rr];
+        }
+        return r;
+    }
+
     // Left-handed perspective projection to OpenGL clip space (z in [-1, 1]).
     static Matrix4x4 Perspective(float fovYDegrees, float aspect, float zNear, float zFar) {
         float f = 1.0f / std::tan(fovYDegrees * Mathf::Deg2Rad * 0.5f);

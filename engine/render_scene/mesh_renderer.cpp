@@ -6,7 +6,7 @@ namespace legion {
 
 void MeshRenderer::Draw(DrawList& list) const {
     Matrix4x4 world = transform().localToWorldMatrix();
-    list.AddMesh(mesh, world * local.Matrix(), color);
+    list.AddMesh(mesh, world.MultiplyAffine(local.Matrix()), color);
     if (shadowRadius > 0) {
         Vector3 p = transform().position();
         list.AddShadow({p.x, 0.02f, p.z}, shadowRadius);
@@ -29,7 +29,7 @@ void ModelRenderer::Draw(DrawList& list) const {
     Matrix4x4 world = transform().localToWorldMatrix();
     for (const ModelPart& p : parts)
         if (p.visible)
-            list.AddMesh(p.mesh, world * p.pose.Matrix(), p.color);
+            list.AddMesh(p.mesh, world.MultiplyAffine(p.pose.Matrix()), p.color);
     if (shadowRadius > 0) {
         Vector3 at = transform().position();
         list.AddShadow({at.x, groundHeight + 0.02f, at.z}, shadowRadius);

@@ -1,5 +1,7 @@
 #include "game/run/soldier_model.h"
 
+#include <array>
+
 #include "engine/animation/animator.h"
 #include "engine/render/draw_list.h"
 #include "game/run/soldier_poses.h"
@@ -135,16 +137,76 @@ int WeaponPieces(SoldierWeapon w, Piece (&out)[3], Color& main) {
     return 0;
 }
 
+constexpr int kWeaponCount = static_cast<int>(SoldierWeapon::Ballista) + 1;
+
+// A piece with its matrix in its part's frame, worked out once.
+struct PlacedPiece {
+    MeshKind mesh = MeshKind::Cube;
+    Matrix4x4 local;
+    bool trim = false;
+};
+
+PlacedPiece Place(const Piece& p) {
+    return {p.mesh, Matrix4x4::TRSEuler(p.center, p.euler, p.size), p.trim};
+}
+
+struct WeaponModel {
+    PlacedPiece pieces[3];
+    int count = 0;
+    Color main;
+};
+
+// Every weapon's pieces placed once for the whole program: a frame then costs one product per
+// piece instead of a rotation and two.
+const WeaponModel& WeaponModelOf(SoldierWeapon weapon) {
+    static const std::array<WeaponModel, kWeaponCount> models = [] {
+        std::array<WeaponModel, kWeaponCount> all;
+        for (int w = 0; w < kWeaponCount; ++w) {
+            Piece pieces[3];
+            WeaponModel& m = all[static_cast<std::size_t>(w)];
+            m.count = WeaponPieces(static_cast<SoldierWeapon>(w), pieces, m.main);
+            for (int i = 0; i < m.count; ++i)
+                m.pieces[i] = Place(pieces[i]);
+        }
+        return all;
+    }();
+    const auto w = static_cast<std::size_t>(weapon);
+    return models[w < models.size() ? w : 0];
+}
+
+// The worn gear, in the frame of the part that carries it.
+struct GearModel {
+    PlacedPiece shield, helmet, cape, horns[2];
+};
+
+const GearModel& Gear() {
+    // The shield is strapped over the left arm and hides it; the helmet's ridge sits on the
+    // head's top (the head's top face is inside its base); the cape hangs behind the back, seen
+    // from behind as the run's camera sees the crowd (from the front the body hides it, so one
+    // face is enough); the enemies' two horns stand on the head.
+    static const GearModel gear{
+        Place(P(MeshKind::Cube, {-0.03f, -0.19f, 0.04f}, {0.14f, 0.40f, 0.28f})),
+        Place(P(MeshKind::Wedge, {0, 0.42f, 0}, {0.40f, 0.16f, 0.40f})),
+        Place(P(MeshKind::Quad, {0, 0.2f, -0.16f}, {0.38f, 0.5f, 1})),
+        {Place(P(MeshKind::Spike, {-0.12f, 0.42f, 0}, {0.07f, 0.2f, 0.07f})),
+         Place(P(MeshKind::Spike, {0.12f, 0.42f, 0}, {0.07f, 0.2f, 0.07f}))},
+    };
+    return gear;
+}
+
 }  // namespace
 
 void AddSoldierBody(DrawList& list, const Matrix4x4& figure, const SoldierPose& pose,
                     const SoldierLook& look, SoldierBodyGear gear) {
     const SoldierRig& rig = SoldierRig::Default();
-    auto pieceAt = [&](SoldierPart part, const Piece& p, Color c) {
-        list.AddMesh(p.mesh,
-                     figure * SoldierPartFrame(pose, part, rig) *
-                         Matrix4x4::TRS(p.center, Quaternion::Euler(p.euler), p.size),
-                     c);
+    const GearModel& worn = Gear();
+    SoldierPartFrameSet frames;
+    SoldierPartFrames(pose, figure, frames, rig);
+    auto frameOf = [&](SoldierPart part) -> const Matrix4x4& {
+        return frames[static_cast<std::size_t>(part)];
+    };
+    auto pieceAt = [&](SoldierPart part, const PlacedPiece& p, Color c) {
+        list.AddMesh(p.mesh, frameOf(part).MultiplyAffine(p.local), c);
     };
     const Color skin = Color::Hex(0xf1c27d);
     // The figure: cubes, the head too (12 triangles instead of a sphere's 48), which matches the
@@ -154,38 +216,27 @@ void AddSoldierBody(DrawList& list, const Matrix4x4& figure, const SoldierPose& 
     for (SoldierPart part : kSoldierMeshParts) {
         if (part == SoldierPart::Weapon)
             continue;
-        // The shield is strapped over the left arm and hides it: it takes the arm's place.
         if (part == SoldierPart::LeftArm && look.shield) {
-            pieceAt(part, P(MeshKind::Cube, {-0.03f, -0.19f, 0.04f}, {0.14f, 0.40f, 0.28f}),
-                    look.trim);
+            pieceAt(part, worn.shield, look.trim);
             continue;
         }
         bool leg = part == SoldierPart::LeftLeg || part == SoldierPart::RightLeg;
         Color c = part == SoldierPart::Head ? skin : leg ? look.trim : look.body;
+        const SoldierRigPart& r = rig[part];
         list.AddMesh(leg ? MeshKind::Tube : MeshKind::Cube,
-                     figure * SoldierPartMatrix(pose, part, rig), c);
+                     frameOf(part).MultiplyTranslateScale(r.meshCenter, r.size), c);
     }
-    // A ridged helmet sitting on the head's top (the head's top face is inside its base).
     if (look.helmet)
-        pieceAt(SoldierPart::Head, P(MeshKind::Wedge, {0, 0.42f, 0}, {0.40f, 0.16f, 0.40f}),
-                look.trim);
-    // The cape hangs behind the back, seen from behind as the run's camera sees the crowd; from
-    // the front the body hides it, so one face is enough.
+        pieceAt(SoldierPart::Head, worn.helmet, look.trim);
     if (look.cape)
-        pieceAt(SoldierPart::Body, P(MeshKind::Quad, {0, 0.2f, -0.16f}, {0.38f, 0.5f, 1}),
-                look.trim);
-    if (gear.horn) {
-        for (float side : {-1.0f, 1.0f})
-            pieceAt(SoldierPart::Head,
-                    P(MeshKind::Spike, {0.12f * side, 0.42f, 0}, {0.07f, 0.2f, 0.07f}),
-                    Color::Hex(0xeeeeee));
-    }
+        pieceAt(SoldierPart::Body, worn.cape, look.trim);
+    if (gear.horn)
+        for (const PlacedPiece& horn : worn.horns)
+            pieceAt(SoldierPart::Head, horn, Color::Hex(0xeeeeee));
     if (gear.weapon) {
-        Piece pieces[3];
-        Color main;
-        int n = WeaponPieces(look.weapon, pieces, main);
-        for (int i = 0; i < n; ++i)
-            pieceAt(SoldierPart::Weapon, pieces[i], pieces[i].trim ? look.trim : main);
+        const WeaponModel& w = WeaponModelOf(look.weapon);
+        for (int i = 0; i < w.count; ++i)
+            pieceAt(SoldierPart::Weapon, w.pieces[i], w.pieces[i].trim ? look.trim : w.main);
     }
 }
 

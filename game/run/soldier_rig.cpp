@@ -59,6 +59,27 @@ Matrix4x4 SoldierPartFrame(const SoldierPose& pose, SoldierPart part, const Sold
     return frame;
 }
 
+void SoldierPartFrames(const SoldierPose& pose, const Matrix4x4& figure,
+                       SoldierPartFrameSet& frames, const SoldierRig& rig) {
+    // Parents before children (as in the default rig): each frame is its parent's times one
+    // local step. A rig laid out otherwise takes the chain walk per part.
+    for (int i = 0; i < kSoldierPartCount; ++i) {
+        const auto part = static_cast<SoldierPart>(i);
+        const SoldierRigPart& r = rig[part];
+        const SoldierPartPose& p = pose[part];
+        const int parent = static_cast<int>(r.parent);
+        const Matrix4x4 local = Matrix4x4::TRSEuler(r.pivot + p.offset, p.euler, Vector3::One());
+        if (part == SoldierPart::Root)
+            frames[0] = figure.MultiplyAffine(local);
+        else if (parent < i)
+            frames[static_cast<size_t>(i)] =
+                frames[static_cast<size_t>(parent)].MultiplyAffine(local);
+        else
+            frames[static_cast<size_t>(i)] =
+                figure.MultiplyAffine(SoldierPartFrame(pose, part, rig));
+    }
+}
+
 Matrix4x4 SoldierPartMatrix(const SoldierPose& pose, SoldierPart part, const SoldierRig& rig) {
     const SoldierRigPart& r = rig[part];
     return SoldierPartFrame(pose, part, rig) *

@@ -78,6 +78,12 @@ struct SoldierRig {
 // The part's frame in figure space (its pivot, rotated), with the pose applied down the chain.
 Matrix4x4 SoldierPartFrame(const SoldierPose& pose, SoldierPart part,
                            const SoldierRig& rig = SoldierRig::Default());
+// Every part's frame at once, placed by `figure` (figure space to the world): frames[p] is
+// figure × SoldierPartFrame(pose, p). Each part's rotation is built once and its parent's frame
+// reused, so a crowd pays one rotation per part rather than one per part and ancestor.
+using SoldierPartFrameSet = std::array<Matrix4x4, kSoldierPartCount>;
+void SoldierPartFrames(const SoldierPose& pose, const Matrix4x4& figure,
+                       SoldierPartFrameSet& frames, const SoldierRig& rig = SoldierRig::Default());
 // Maps the unit primitive (centred at the origin, extent 1 on each axis) onto the part's mesh
 // in figure space. Root gives a zero-size matrix (it has no mesh).
 Matrix4x4 SoldierPartMatrix(const SoldierPose& pose, SoldierPart part,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "engine/render/draw_list.h"
 #include "game/run/soldier_model.h"
@@ -139,6 +140,29 @@ TEST(SoldierBody, PointedHeadsPointAlongTheWeapon) {
             EXPECT_GT(apex.z - base.z, 0.05f) << static_cast<int>(weapon);
         }
         EXPECT_EQ(tips, 1) << static_cast<int>(weapon);
+    }
+}
+
+TEST(SoldierBody, LimbsSitOnTheRigsMeshesWhereverTheFigureStands) {
+    const Matrix4x4 figure =
+        Matrix4x4::TRS({-2, 0, 5}, Quaternion::Euler(0, 200, 0), Vector3::One() * 0.8f);
+    const SoldierPose pose = EvaluateSoldierPose(SoldierPoseKind::Strike, 0.35f);
+    DrawList list;
+
+    AddSoldierBody(list, figure, pose, SoldierLook{}, {.weapon = false});
+
+    // Without gear the body is exactly its six limbs, in the rig's drawing order.
+    const SoldierPart limbs[] = {SoldierPart::Body,    SoldierPart::Head,
+                                 SoldierPart::LeftArm, SoldierPart::RightArm,
+                                 SoldierPart::LeftLeg, SoldierPart::RightLeg};
+    ASSERT_EQ(list.Meshes().size(), std::size(limbs));
+    for (std::size_t i = 0; i < std::size(limbs); ++i) {
+        const Matrix4x4 expected = figure * SoldierPartMatrix(pose, limbs[i]);
+        for (float x : {-0.5f, 0.5f})
+            for (float y : {-0.5f, 0.5f})
+                EXPECT_TRUE(Approximately(list.Meshes()[i].model.MultiplyPoint({x, y, 0.5f}),
+                                          expected.MultiplyPoint({x, y, 0.5f})))
+                    << SoldierPartName(limbs[i]);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace legion::test {
 namespace {
 
@@ -40,6 +42,30 @@ TEST(SoldierRigTest, RestPoseStandsOnTheGroundFacingForward) {
     const Matrix4x4 body = SoldierPartMatrix(rest, P::Body);
     EXPECT_TRUE(Approximately(body.MultiplyPoint({0, 0, 0}), {0, 0.58f, 0}));
     EXPECT_TRUE(Approximately(body.MultiplyPoint({0, 0.5f, 0}), {0, 0.80f, 0}));
+}
+
+// The crowd's drawing builds every frame at once from angles and affine products; it must place
+// each part where the chain walk does, under a figure matrix that turns, scales and moves.
+TEST(SoldierRigTest, FramesAtOnceMatchTheChainWalkInEveryPose) {
+    const Matrix4x4 figure =
+        Matrix4x4::TRS({3, 0.5f, -7}, Quaternion::Euler(10, 135, -5), Vector3::One() * 1.3f);
+    for (K kind : {K::Idle, K::Run, K::Jump, K::Strike, K::Shoot, K::Die, K::Victory})
+        for (float t : {0.0f, 0.3f, 0.55f, 0.9f}) {
+            SCOPED_TRACE(std::string(SoldierPoseKindName(kind)) + " at " + std::to_string(t));
+            const SoldierPose pose = EvaluateSoldierPose(kind, t);
+            SoldierPartFrameSet frames;
+
+            SoldierPartFrames(pose, figure, frames);
+
+            for (int i = 0; i < kSoldierPartCount; ++i) {
+                const Matrix4x4 chain = figure * SoldierPartFrame(pose, static_cast<P>(i));
+                for (int c = 0; c < 4; ++c)
+                    for (int r = 0; r < 4; ++r)
+                        EXPECT_NEAR(frames[size_t(i)].m[size_t(c)][size_t(r)],
+                                    chain.m[size_t(c)][size_t(r)], 1e-4f)
+                            << SoldierPartName(static_cast<P>(i)) << " [" << c << "][" << r << "]";
+            }
+        }
 }
 
 TEST(SoldierPosesTest, RunLegsAlternateAndTheBodyBobsTwicePerCycle) {
