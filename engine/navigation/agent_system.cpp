@@ -31,6 +31,9 @@ constexpr float kMinTurnVelocity = 0.05f;
 constexpr float kContactMargin = 1.25f;
 // How far ahead (in largest radii) an agent looks to straighten its path.
 constexpr float kPathOptimizationRadii = 30.0f;
+// Rounds of pushing overlapping pairs apart after the crowd's move: a body squeezed between
+// several settles within a few, and a round that finds no overlap ends the work early.
+constexpr int kSeparationPasses = 4;
 constexpr int kMaxAgentsLimit = 4096;
 constexpr float kMinCrowdRadius = 1e-3f;  // world units
 
@@ -70,8 +73,10 @@ float CollisionQueryRange(float radius, const AgentSystemSettings& settings) {
                     kContactMargin * (radius + settings.maxAgentRadius));
 }
 
+// `steer` off: the agent stands, and the crowd neither samples velocities for it nor keeps it
+// from others (SeparateBodies still does), nor straightens a path it does not walk.
 dtCrowdAgentParams CrowdParams(const NavAgentParams& params, const AgentSystemSettings& settings,
-                               bool separate) {
+                               bool separate, bool steer) {
     // The crowd divides by the radius when it brakes at the end of a path: a radius-0 agent
     // walks as a point of a tiny radius.
     const float r = std::max(params.radius, kMinCrowdRadius);
@@ -89,6 +94,8 @@ dtCrowdAgentParams CrowdParams(const NavAgentParams& params, const AgentSystemSe
                     DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     if (separate && settings.separationWeight > 0)
         p.updateFlags |= DT_CROWD_SEPARATION;
+    if (!steer)
+        p.updateFlags = 0;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     return p;
@@ -149,6 +156,8 @@ NavResult<AgentSystem> AgentSystem::Create(std::unique_ptr<NavMesh> mesh,
 
     system->slots_.resize(static_cast<size_t>(settings.maxAgents));
     system->live_.reserve(static_cast<size_t>(settings.maxAgents));
+    system->crowdSlot_.assign(static_cast<size_t>(settings.maxAgents), -1);
+    system->pushed_.resize(static_cast<size_t>(settings.maxAgents));
     return {std::move(system), {}};
 }
 
@@ -204,20 +213,23 @@ bool AgentSystem::Join(Slot& s, Vector3 position) {
     s.position = *onMesh;
     s.velocity = {};
     s.moveRequested = false;
-    const dtCrowdAgentParams p = CrowdParams(s.params, settings_, s.separating);
+    const dtCrowdAgentParams p = CrowdParams(s.params, settings_, s.separating, s.steering);
     const float pos[3] = {onMesh->x, onMesh->y, onMesh->z};
     const int index = crowd_->addAgent(pos, &p);
     if (index < 0)
         return false;
     s.crowdIndex = index;
+    crowdSlot_[static_cast<size_t>(index)] = static_cast<int>(&s - slots_.data());
     const dtCrowdAgent* agent = crowd_->getAgent(index);
     s.position = {agent->npos[0], agent->npos[1], agent->npos[2]};
     return true;
 }
 
 void AgentSystem::Leave(Slot& s) {
-    if (s.crowdIndex >= 0)
+    if (s.crowdIndex >= 0) {
         crowd_->removeAgent(s.crowdIndex);
+        crowdSlot_[static_cast<size_t>(s.crowdIndex)] = -1;
+    }
     s.crowdIndex = -1;
     s.velocity = {};
     s.moveRequested = false;
@@ -226,7 +238,7 @@ void AgentSystem::Leave(Slot& s) {
 void AgentSystem::ApplyParams(const Slot& s) {
     if (s.crowdIndex < 0)
         return;
-    const dtCrowdAgentParams p = CrowdParams(s.params, settings_, s.separating);
+    const dtCrowdAgentParams p = CrowdParams(s.params, settings_, s.separating, s.steering);
     crowd_->updateAgentParameters(s.crowdIndex, &p);
 }
 
@@ -298,6 +310,9 @@ void AgentSystem::Update(float deltaTime) {
         PrepareMove(slot(index));
     crowd_->update(deltaTime, nullptr);
     for (int index : live_)
+        HoldRooted(slot(index));
+    SeparateBodies();
+    for (int index : live_)
         FinishMove(slot(index), deltaTime);
 }
 
@@ -343,6 +358,10 @@ void AgentSystem::PrepareMove(Slot& s) {
         crowd_->resetMoveTarget(s.crowdIndex);
         s.moveRequested = false;
     }
+    if (walk != s.steering) {
+        s.steering = walk;
+        ApplyParams(s);
+    }
 }
 
 bool AgentSystem::RequestMove(Slot& s, Vector3 goal) {
@@ -363,23 +382,106 @@ bool AgentSystem::RequestMove(Slot& s, Vector3 goal) {
     return true;
 }
 
+void AgentSystem::HoldRooted(Slot& s) {
+    if (s.crowdIndex < 0 || s.params.speed > 0)
+        return;
+    // The crowd pushes apart every pair that overlaps, standing agents included. An agent at
+    // speed 0 is rooted (a unit striking, or fallen): put it back where it stood, along its
+    // corridor so that its path stays consistent. SeparateBodies moves its neighbours instead.
+    dtCrowdAgent* agent = crowd_->getEditableAgent(s.crowdIndex);
+    const float held[3] = {s.position.x, s.position.y, s.position.z};
+    if (dtVdist2DSqr(agent->npos, held) > 0) {
+        agent->corridor.movePosition(held, mesh_->detourQuery(), &mesh_->detourFilter());
+        dtVcopy(agent->npos, agent->corridor.getPos());
+    }
+    dtVset(agent->vel, 0, 0, 0);
+    dtVset(agent->nvel, 0, 0, 0);
+    dtVset(agent->dvel, 0, 0, 0);
+}
+
+void AgentSystem::SeparateBodies() {
+    // The crowd resolves overlaps by moving both agents half way, a few rounds over each agent's
+    // nearest neighbours; HoldRooted then takes a rooted agent's half back, and a packed front
+    // keeps what the rounds did not finish. Here the pairs the crowd found as neighbours (every
+    // body in contact is among them) are pushed apart in full, the rooted side not at all.
+    for (int index : live_) {
+        const Slot& s = slot(index);
+        if (s.crowdIndex >= 0) {
+            const float* p = crowd_->getAgent(s.crowdIndex)->npos;
+            pushed_[static_cast<size_t>(s.crowdIndex)] = {p[0], p[1], p[2]};
+        }
+    }
+    bool moved = false;
+    for (int pass = 0; pass < kSeparationPasses; ++pass) {
+        bool any = false;
+        for (int index : live_) {
+            const Slot& a = slot(index);
+            if (a.crowdIndex < 0 || a.params.radius <= 0)
+                continue;
+            const dtCrowdAgent* agent = crowd_->getAgent(a.crowdIndex);
+            for (int k = 0; k < agent->nneis; ++k) {
+                const int other = agent->neis[k].idx;
+                const int otherSlot = crowdSlot_[static_cast<size_t>(other)];
+                if (otherSlot < 0)
+                    continue;
+                const Slot& b = slot(otherSlot);
+                if (b.params.radius <= 0)
+                    continue;
+                Vector3& pa = pushed_[static_cast<size_t>(a.crowdIndex)];
+                Vector3& pb = pushed_[static_cast<size_t>(other)];
+                float dx = pb.x - pa.x, dz = pb.z - pa.z;
+                const float reach = a.params.radius + b.params.radius;
+                const float d2 = dx * dx + dz * dz;
+                if (d2 >= reach * reach)
+                    continue;
+                const float d = std::sqrt(d2);
+                if (d > 1e-5f) {
+                    dx /= d;
+                    dz /= d;
+                } else {
+                    // On top of each other: apart along a direction fixed by the crowd index,
+                    // so that a run stays the same for the same input.
+                    const float angle = static_cast<float>(a.crowdIndex) * 2.39996323f;
+                    dx = std::cos(angle);
+                    dz = std::sin(angle);
+                }
+                float wa = a.params.speed > 0 ? 1.0f : 0.0f, wb = b.params.speed > 0 ? 1.0f : 0.0f;
+                if (wa + wb == 0)
+                    wa = wb = 1;  // two rooted bodies still may not overlap: half each
+                const float overlap = reach - d;
+                const float ka = overlap * wa / (wa + wb), kb = overlap * wb / (wa + wb);
+                pa.x -= dx * ka;
+                pa.z -= dz * ka;
+                pb.x += dx * kb;
+                pb.z += dz * kb;
+                any = true;
+            }
+        }
+        moved = moved || any;
+        if (!any)
+            break;
+    }
+    if (!moved)
+        return;
+    for (int index : live_) {
+        const Slot& s = slot(index);
+        if (s.crowdIndex < 0)
+            continue;
+        dtCrowdAgent* agent = crowd_->getEditableAgent(s.crowdIndex);
+        const Vector3& p = pushed_[static_cast<size_t>(s.crowdIndex)];
+        if (p.x == agent->npos[0] && p.z == agent->npos[2])
+            continue;
+        // Along the corridor, so that the push never takes a body off the mesh.
+        const float to[3] = {p.x, p.y, p.z};
+        agent->corridor.movePosition(to, mesh_->detourQuery(), &mesh_->detourFilter());
+        dtVcopy(agent->npos, agent->corridor.getPos());
+    }
+}
+
 void AgentSystem::FinishMove(Slot& s, float deltaTime) {
     if (s.crowdIndex < 0)
         return;
     dtCrowdAgent* agent = crowd_->getEditableAgent(s.crowdIndex);
-    if (s.params.speed <= 0) {
-        // The crowd pushes apart every pair that overlaps, standing agents included. An agent
-        // at speed 0 is rooted (a unit striking, or fallen): put it back where it stood, along
-        // its corridor so that its path stays consistent. Its neighbours still step aside.
-        const float held[3] = {s.position.x, s.position.y, s.position.z};
-        if (dtVdist2DSqr(agent->npos, held) > 0) {
-            agent->corridor.movePosition(held, mesh_->detourQuery(), &mesh_->detourFilter());
-            dtVcopy(agent->npos, agent->corridor.getPos());
-        }
-        dtVset(agent->vel, 0, 0, 0);
-        dtVset(agent->nvel, 0, 0, 0);
-        dtVset(agent->dvel, 0, 0, 0);
-    }
     const Vector3 moved{agent->npos[0], agent->npos[1], agent->npos[2]};
     if (!Finite(moved)) {
         // Never hand a broken position to the game: put the agent back where it last was.

@@ -14,12 +14,17 @@
 //     agents.Update(Time::deltaTime);      // seconds of game time
 //     transform.SetPositionAndRotation(knight.position(), knight.rotation());
 //
-// Each agent is a crowd member: it plans along the mesh to its target, samples velocities that
-// avoid its neighbours, and overlapping bodies are pushed apart. Positions never leave the mesh,
-// and the mesh keeps the build's agentRadius from its edges, so bodies stay on the floor.
+// Each agent is a crowd member: while it walks it plans along the mesh to its target and samples
+// velocities that avoid its neighbours; an agent that stands (no target, arrived, stopped or at
+// speed 0) skips that sampling, which is most of a crowd's cost once a fight has closed. Bodies
+// never stay overlapped: after the crowd has moved everyone, each overlapping pair is pushed
+// apart, an agent at speed 0 (rooted) not at all and its neighbour the whole way, two rooted
+// agents half each. Positions never leave the mesh, and the mesh keeps the build's agentRadius
+// from its edges, so bodies stay on the floor.
 //
 // Update allocates nothing: every buffer is sized by `maxAgents` at creation. Cost grows with
-// the number of agents, a few microseconds each (bench/navigation).
+// the number of agents, about a microsecond each in a 30-unit fight, under two thirds of
+// DetourCrowd's own at its High quality (bench/navigation).
 #pragma once
 
 #include <cstdint>
@@ -98,6 +103,7 @@ class AgentSystem {
         bool stopped = false;
         bool moveRequested = false;  // the crowd has a move target for this agent
         bool separating = true;      // keeps its distance from others (off near its goal)
+        bool steering = true;        // samples avoiding velocities (off while it stands)
     };
 
     AgentSystem() = default;
@@ -116,6 +122,8 @@ class AgentSystem {
     // Update steps.
     void PrepareMove(Slot& s);
     bool RequestMove(Slot& s, Vector3 goal);
+    void HoldRooted(Slot& s);
+    void SeparateBodies();
     void FinishMove(Slot& s, float deltaTime);
     bool Join(Slot& s, Vector3 position);
     void Leave(Slot& s);
@@ -128,8 +136,10 @@ class AgentSystem {
     std::unique_ptr<NavMesh> mesh_;
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
     AgentSystemSettings settings_;
-    std::vector<Slot> slots_;  // maxAgents entries, fixed at creation
-    std::vector<int> live_;    // indices of the used slots, capacity maxAgents
+    std::vector<Slot> slots_;      // maxAgents entries, fixed at creation
+    std::vector<int> live_;        // indices of the used slots, capacity maxAgents
+    std::vector<int> crowdSlot_;   // the slot of each crowd index, -1 when none (maxAgents)
+    std::vector<Vector3> pushed_;  // SeparateBodies' positions by crowd index (maxAgents)
     bool active_ = true;
 };
 

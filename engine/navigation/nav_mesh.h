@@ -80,15 +80,18 @@ class NavMesh {
     int polygonCount() const { return polygonCount_; }
     const NavMeshSettings& settings() const { return settings_; }
 
+    // The underlying Detour mesh and the filter every agent walks with, both owned by this
+    // NavMesh: for AgentSystem, and for code that drives Detour beside it on the same mesh (the
+    // navigation bench's raw crowd).
+    dtNavMesh* detourMesh() const { return mesh_.get(); }
+    const dtQueryFilter& detourFilter() const { return *filter_; }
+
   private:
     friend class AgentSystem;
     NavMesh();
 
-    // For AgentSystem: the underlying mesh, a query object of our own and the filter every
-    // agent walks with. All owned by this NavMesh.
-    dtNavMesh* detourMesh() const { return mesh_.get(); }
+    // For AgentSystem: a query object of our own (owned by this NavMesh).
     dtNavMeshQuery* detourQuery() const { return query_.get(); }
-    const dtQueryFilter& detourFilter() const { return *filter_; }
     // The mesh point nearest to `point` among the polygons that overlap the box
     // [boxMin, boxMax] (clipped to the mesh bounds first, so a far box costs no more than the
     // mesh); `polyRef`, when given, receives that point's polygon. Inputs must be finite.

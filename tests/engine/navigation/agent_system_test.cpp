@@ -89,7 +89,7 @@ TEST(AgentSystemTest, AgentWithZeroSpeedDoesNotMove) {
         EXPECT_EQ(rooted.facing(), startFacing);
         EXPECT_EQ(rooted.velocity(), Vector3{});
         for (const NavAgent& other : others) {
-            EXPECT_GE(Flat(other.position(), start), 0.5f + 0.5f - 0.1f) << "pushers stay out";
+            EXPECT_GE(Flat(other.position(), start), 0.5f + 0.5f - 0.01f) << "pushers stay out";
         }
 
         // The battle gives a unit its speed back when its target walks out of reach.

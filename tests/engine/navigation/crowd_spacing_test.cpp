@@ -48,6 +48,36 @@ TEST(CrowdSpacingTest, TwoAgentsSentToOnePointStayApart) {
 // Two groups of 30 charge head-on, each agent at its opposite number, and keep pushing for
 // 20 s. This is the battle's worst case: the crowd's neighbour limits are what let bodies
 // overlap in a packed melee (see AgentSystemSettings::collisionQueryRadii).
+// Bodies that find themselves overlapping (placed so, or shoved into a unit that strikes) are
+// parted within a frame: a rooted agent (speed 0) holds its place and the other gives way the
+// whole distance; two rooted or two standing agents give way half each.
+TEST(CrowdSpacingTest, OverlappingBodiesArePartedAndRootedOnesHold) {
+    struct Case {
+        const char* name;
+        float speedA, speedB;
+        float shareA;  // of the parting that A makes
+    } cases[] = {
+        {"both rooted", 0, 0, 0.5f},
+        {"both standing, free to move", 1.5f, 1.5f, 0.5f},
+        {"A rooted, B free", 0, 1.5f, 0},
+        {"A free, B rooted", 1.5f, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto arena = test::MakeArena();
+        ASSERT_TRUE(arena);
+        NavAgent a = arena->AddAgent({0, 0, 0}, Body(c.speedA, 0.4f));
+        NavAgent b = arena->AddAgent({0.5f, 0, 0}, Body(c.speedB, 0.4f));  // 30 cm into A
+        const Vector3 startA = a.position(), startB = b.position();
+
+        arena->Update(kStep);
+
+        EXPECT_GE(Flat(a.position(), b.position()), 0.8f - 0.01f);
+        EXPECT_NEAR(Flat(a.position(), startA), 0.3f * c.shareA, 0.02f);
+        EXPECT_NEAR(Flat(b.position(), startB), 0.3f * (1 - c.shareA), 0.02f);
+    }
+}
+
 TEST(CrowdSpacingTest, ChargingGroupsNeverOverlapOrLeaveTheArena) {
     const float radius = 0.5f;
     for (float speed : {1.5f, 3.5f}) {  // the battle's walking speed, and a harder charge
