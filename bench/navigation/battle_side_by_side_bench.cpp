@@ -319,17 +319,13 @@ void BM_BattleSideBySide(benchmark::State& state) {
             mine.Add(p);
             raw.Add(p);
         }
-        const Outcome a = Fight(mine, units);
-        const Outcome b = Fight(raw, units);
-        ours.seconds += a.seconds;
-        detour.seconds += b.seconds;
-        // The battle is deterministic: every iteration sees the same overlaps.
-        ours.overlaps = a.overlaps;
-        ours.deepest = a.deepest;
-        ours.fallen = a.fallen;
-        detour.overlaps = b.overlaps;
-        detour.deepest = b.deepest;
-        detour.fallen = b.fallen;
+        // The battle is deterministic: every iteration sees the same overlaps and falls, and
+        // only the times add up.
+        const double oursSoFar = ours.seconds, detourSoFar = detour.seconds;
+        ours = Fight(mine, units);
+        detour = Fight(raw, units);
+        ours.seconds += oursSoFar;
+        detour.seconds += detourSoFar;
         ++battles;
     }
     const double agentFrames = static_cast<double>(battles) * kFrames * kUnits;
