@@ -31,7 +31,11 @@
 //
 // In the defense challenge (bot_defense.cpp) it moves defenders: every few seconds it drags the
 // strongest defender that stands where it reaches fewer enemies than another spot onto that
-// spot (swapping with whoever stands there), the way a player would. When the wall falls and
+// spot (swapping with whoever stands there), the way a player would. At each level-up it picks
+// an upgrade card (with `watchAds` the advertisement card first, otherwise the free card that
+// helps most: the wall when it is low, then damage, attack speed, double shot, crit, gold); it
+// uses its snow and space stones when many enemies are on the lanes, and with `watchAds` takes
+// the timed boosters and the gift chests' offers. When the wall falls and
 // the loss popup is up it sends one "level" event — mode "defense", result "lose", stages
 // (cleared), kills (in the stage it fell in), seconds (of game time) — and its run is over.
 // Between a level's end and its report the bot runs its errands, so that their gold counts in
@@ -106,6 +110,10 @@ class Bot {
     bool HandlePopups();
     Status PlayDefense();
     bool MoveDefender();
+    // The defense match's popups and help (bot_defense.cpp): an upgrade card when the cards are
+    // up, the pause closed, a stocked booster when the lanes are busy, offers with `watchAds`.
+    bool PickUpgradeCard();
+    bool UseDefenseHelp();
     // Between two levels (bot_errands.cpp): claims finished missions, takes a free spin when it
     // is due, and lays the bricks it has on the collection's statues. True while one is under way.
     bool NextErrand();
@@ -197,6 +205,9 @@ class Bot {
     double arenaSince_ = 0;       // real time the run handed over to the arena
     double lastDefenseMove_ = 0;  // real time of the last defender drag
     double defenseSince_ = -1;    // game time the defense match was first seen
+    int cardOffer_ = -1;          // the pick count of the card offer seen last
+    bool cardAdTried_ = false;    // that offer's advertisement card was tried
+    double lastHelp_ = 0;         // real time of the last booster or offer tap
 
     // The other modes.
     double enteringSince_ = -1;     // real time an entry was tapped; the scene changes after it

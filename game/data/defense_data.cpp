@@ -27,7 +27,7 @@ class DefenseParser {
         if (!ExpectObject(root_))
             return;
         OnlyKeys(root_, {"atkSpeedSoldiers", "defenders", "enemies", "bosses", "rewardPassStages",
-                         "levels"});
+                         "levels", "upgrades", "boosters"});
         ParseIntervals(root_.Array("atkSpeedSoldiers"), out.atkSpeedSoldiers);
         JsonReader defenders = root_.Object("defenders");
         if (ExpectObject(defenders)) {
@@ -38,6 +38,8 @@ class DefenseParser {
         ParseKinds(root_.Array("enemies"), kEnemyPoolTags, false, out.enemies);
         ParseKinds(root_.Array("bosses"), kBossCount, true, out.bosses);
         ParseRewards(root_.Array("rewardPassStages"), out.rewardPassStages);
+        ParseUpgrades(root_.OptionalObject("upgrades"), out.upgrades);
+        ParseBoosters(root_.OptionalObject("boosters"), out.boosters);
         JsonReader levels = root_.Array("levels");
         for (JsonReader level : levels)
             out.levels.push_back(ParseLevel(level));
@@ -164,6 +166,59 @@ class DefenseParser {
             }
             out.push_back(r);
         }
+    }
+
+    void Within(const JsonReader& r, std::string_view key, float& out, float lo, float hi) {
+        if (ReadField(r, key, out) && !(out >= lo && out <= hi))
+            r.FailField(key, "must be within " + Number(lo) + ".." + Number(hi));
+    }
+    void WithinInt(const JsonReader& r, std::string_view key, int& out, int lo, int hi) {
+        if (ReadField(r, key, out) && (out < lo || out > hi))
+            r.FailField(key, "must be " + std::to_string(lo) + ".." + std::to_string(hi));
+    }
+    static std::string Number(float v) {
+        std::string t = std::to_string(v);
+        t.erase(t.find_last_not_of('0') + 1);
+        if (!t.empty() && t.back() == '.')
+            t.pop_back();
+        return t;
+    }
+
+    void ParseUpgrades(const JsonReader& r, DefenseUpgrades& out) {
+        if (!r.IsPresent() || !ExpectObject(r))
+            return;
+        OnlyKeys(r, {"amoutNeedKillToLevelUp", "percentUpdateDame", "percentUpdateGold",
+                     "percentUpdateAtkSpeed", "rateCrit", "rateKillOneHit",
+                     "timeBetween2SpaceStone", "reduceLevelUp"});
+        JsonReader kills = r.OptionalArray("amoutNeedKillToLevelUp");
+        if (kills.IsPresent()) {
+            out.amoutNeedKillToLevelUp.clear();
+            if (kills.Size() == 0 || kills.Size() > 100)
+                kills.Fail("needs 1..100 entries");
+            for (JsonReader e : kills) {
+                int v = e.As<int>();
+                if (e.Ok() && (v < 1 || v > 100000))
+                    e.Fail("must be 1..100000 kills");
+                out.amoutNeedKillToLevelUp.push_back(v);
+            }
+        }
+        Within(r, "percentUpdateDame", out.percentUpdateDame, 0, 100);
+        Within(r, "percentUpdateGold", out.percentUpdateGold, 0, 100);
+        Within(r, "percentUpdateAtkSpeed", out.percentUpdateAtkSpeed, 0, 100);
+        Within(r, "rateCrit", out.rateCrit, 0, 100);
+        Within(r, "rateKillOneHit", out.rateKillOneHit, 0, 100);
+        Within(r, "timeBetween2SpaceStone", out.timeBetween2SpaceStone, 2, 600);
+        Within(r, "reduceLevelUp", out.reduceLevelUp, 0, 90);
+    }
+
+    void ParseBoosters(const JsonReader& r, DefenseBoosters& out) {
+        if (!r.IsPresent() || !ExpectObject(r))
+            return;
+        OnlyKeys(r, {"x2CoinSeconds", "x2AtkSeconds", "timeSlowDown", "offerSeconds"});
+        WithinInt(r, "x2CoinSeconds", out.x2CoinSeconds, 1, 3600);
+        WithinInt(r, "x2AtkSeconds", out.x2AtkSeconds, 1, 3600);
+        Within(r, "timeSlowDown", out.timeSlowDown, 0.5f, 120);
+        Within(r, "offerSeconds", out.offerSeconds, 0.5f, 600);
     }
 
     LevelData_challenge ParseLevel(const JsonReader& r) {

@@ -13,6 +13,8 @@
 //   "enemies": [ENEMY × 10]                 the ordinary enemies, pool tags 0..9 in order
 //   "bosses": [BOSS × 5]                    banXa1, banXa2, tank, hoiMau, trieuHoi in order
 //   "rewardPassStages": [{ "earnGoldSpawn": float >= 0, "earnCubeAmount": int >= 0 }, ...]
+//   "upgrades": UPGRADES (opt: the defaults below)
+//   "boosters": BOOSTERS (opt: the defaults below)
 //   "levels": [LEVEL, ...]                  at least 31 (the level index runs 1..30 and beyond)
 // ENEMY: { "name": text, "maxHealth": int > 0, "damage": number > 0,
 //          "attack": "strike" | "shoot" | "throw", "idBullet": int 0..9 (shoot; opt 0),
@@ -29,6 +31,15 @@
 //          "minibosses": [boss name, ...] (opt), "miniBossHealth", "miniBossDamage" (int),
 //          "miniBossSpeed", "timeBetweenTwoSpawn" (opt 0.5, seconds > 0),
 //          "enemies": [{ "nemyType": "enemy1".."enemy12", "count": int >= 0 }] }
+// UPGRADES: { "amoutNeedKillToLevelUp": [int 1..100000, ...] (1..100 entries: kills per
+//              experience level, the last serving every higher level),
+//              "percentUpdateDame", "percentUpdateGold", "percentUpdateAtkSpeed" (percent 0..100),
+//              "rateCrit", "rateKillOneHit" (percentage points 0..100),
+//              "timeBetween2SpaceStone" (seconds 2..600), "reduceLevelUp" (percent 0..90) }
+// BOOSTERS: { "x2CoinSeconds", "x2AtkSeconds" (int 1..3600: time one reward adds),
+//             "timeSlowDown" (seconds of snow 0.5..120), "offerSeconds" (a gift offer's life
+//             0.5..600) }
+// Every field of UPGRADES and BOOSTERS is optional.
 // A wave with a boss or minibosses needs their health, damage and speed above 0. No other field
 // is accepted. Every mistake is reported as "<file>: <entry>.<field>: <what>".
 #pragma once
@@ -138,6 +149,26 @@ struct RewardPassStage {
     int earnCubeAmount = 0;   // bricks
 };
 
+// The upgrade cards' values and the experience table.
+struct DefenseUpgrades {
+    std::vector<int> amoutNeedKillToLevelUp{20, 30, 45, 60, 80, 100};
+    float percentUpdateDame = 5;        // percent of damage per pick
+    float percentUpdateGold = 10;       // percent of kill gold per pick
+    float percentUpdateAtkSpeed = 5;    // percent of attack speed per pick
+    float rateCrit = 2;                 // crit chance per pick, percentage points
+    float rateKillOneHit = 0.5f;        // kill-one-hit chance per pick, percentage points
+    float timeBetween2SpaceStone = 10;  // seconds between two strikes after the first pick
+    float reduceLevelUp = 15;           // percent fewer kills per level-up-faster pick
+};
+
+// The boosters' and gift offers' times.
+struct DefenseBoosters {
+    int x2CoinSeconds = 300;  // added per coin-booster reward
+    int x2AtkSeconds = 90;    // added per attack-speed reward
+    float timeSlowDown = 10;  // seconds of game time one snow lasts
+    float offerSeconds = 20;  // seconds of game time a gift offer stays up
+};
+
 struct DefenseData {
     std::vector<float> atkSpeedSoldiers;        // seconds, by defender kind
     std::vector<int> meleeDamage, rangeDamage;  // by soldier level − 1
@@ -145,6 +176,8 @@ struct DefenseData {
     std::vector<EnemyKind> bosses;              // kBossCount, by BossId
     std::vector<RewardPassStage> rewardPassStages;
     std::vector<LevelData_challenge> levels;
+    DefenseUpgrades upgrades;
+    DefenseBoosters boosters;
 
     // The stage reward of a level index; an index past the table takes its last entry (a match
     // that outlasts the table goes on paying), a negative one the first.

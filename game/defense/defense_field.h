@@ -23,6 +23,9 @@ inline constexpr float kCameraPitch = 38;  // degrees down
 // Physics layers of the drag rays: the spots' pick boxes and the ground plane.
 inline constexpr int kSpotLayer = 13;
 inline constexpr int kPlaneLayer = 14;
+// The enemies' bodies and the space stones that strike them (they meet nothing else).
+inline constexpr int kEnemyLayer = 15;
+inline constexpr int kStoneLayer = 16;
 
 constexpr float LaneX(int lane) {
     return (static_cast<float>(lane) - 2) * kLaneSpacing;

@@ -6,10 +6,14 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/physics_scene/collider.h"
+#include "engine/physics_scene/rigidbody.h"
 #include "engine/render_scene/mesh_renderer.h"
 #include "game/core/auto_enqueue_vfx.h"
 #include "game/core/particle_effect.h"
 #include "game/defense/bullet.h"
+#include "game/defense/defense_field.h"
 #include "game/defense/enemy.h"
 #include "game/defense/enemy_model.h"
 #include "game/defense/enemy_shots.h"
@@ -35,6 +39,29 @@ class BurstOnEnable : public Component {
         for (ParticleEffect* p : fx)
             p->Play();
     }
+};
+
+// Re-plays its object's bursts every `interval` seconds of game time while active: a lasting
+// fall made of short bursts.
+class RepeatBursts : public Component {
+  public:
+    float interval = 0.5f;
+    void OnEnable() override { left_ = 0; }
+    void Update() override {
+        left_ -= Time::deltaTime();
+        if (left_ > 0)
+            return;
+        left_ = interval;
+        std::vector<ParticleEffect*>& fx = effects_;
+        if (fx.empty())
+            gameObject().GetComponentsInChildren(fx);
+        for (ParticleEffect* p : fx)
+            p->Play();
+    }
+
+  private:
+    float left_ = 0;
+    std::vector<ParticleEffect*> effects_;
 };
 
 MeshRenderer* Mesh(GameObject* parent, const char* name, MeshKind kind, Vector3 pos, Vector3 size,
@@ -94,12 +121,19 @@ Prefab MakeEnemyPrefab(const EnemyKind& kind, int tag, BossId boss,
     return {name, [kind, tag, boss, controller, name](Transform* parent) {
                 GameObject* root = GameObject::Create(name, parent);
                 root->SetTag("Finish");
+                root->SetLayer(DefenseField::kEnemyLayer);
                 auto* enemy = root->AddComponent<Enemy>();
                 enemy->id = tag;
                 enemy->bossId = static_cast<int>(boss);
                 enemy->maxHealth = kind.maxHealth;
                 enemy->damage = kind.damage;
                 const float scale = kind.look.body.scale * kDefenseFigureScale;
+                // What a space stone strikes: the figure's height, a little wider than its body.
+                auto* body = root->AddComponent<CapsuleCollider>();
+                body->height = kFigureHeight * scale;
+                body->radius = std::min(0.35f * scale, body->height * 0.5f);
+                body->center = {0, body->height * 0.5f, 0};
+                body->SetTrigger(true);
 
                 GameObject* model = GameObject::Create("Model", &root->transform());
                 model->transform().SetLocalScale(Vector3::One() * scale);
@@ -361,13 +395,48 @@ Prefab MakeGiftBoxPrefab() {
 Prefab MakeSpaceStonePrefab() {
     return {"SpaceStone", [](Transform* parent) {
                 GameObject* root = GameObject::Create("SpaceStone", parent);
+                root->SetLayer(DefenseField::kStoneLayer);
                 root->AddComponent<SpaceStone>();
+                root->AddComponent<Rigidbody>()->SetKinematic(true);
+                auto* strike = root->AddComponent<SphereCollider>();
+                strike->radius = SpaceStone::kRadius;
+                strike->SetTrigger(true);
                 Mesh(root, "Rock", MeshKind::Sphere, {}, Vector3::One() * 2.2f,
                      Color::Hex(0x6f1e51));
                 Mesh(root, "Fire", MeshKind::Sphere, {}, Vector3::One() * 3.0f,
                      Color::Hex(0xff793f).WithAlpha(0.4f));
                 return root;
             }};
+}
+
+Prefab MakeSnowfallPrefab() {
+    return {
+        "Snowfall", [](Transform* parent) {
+            GameObject* root = GameObject::Create("Snowfall", parent);
+            root->AddComponent<RepeatBursts>()->interval = 0.45f;
+            ParticleBurstSettings s;
+            s.count = 14;
+            s.direction = Vector3::Down();
+            s.spreadDegrees = 70;
+            s.speedMin = 2;
+            s.speedMax = 5;
+            s.lifeMin = 2.5f;
+            s.lifeMax = 3.5f;
+            s.sizeStart = 0.35f;
+            s.sizeEnd = 0.2f;
+            s.colorStart = Color::Hex(0xffffff, 0.95f);
+            s.colorEnd = Color::Hex(0xd6eaf8, 0.0f);
+            s.gravity = {0, -2.5f, 0};
+            s.drag = 0.2f;
+            // Emitters over the lanes, from the wall to the spawn gates.
+            for (int i = 0; i < 12; ++i) {
+                ParticleEffect* fx =
+                    Burst(root, "Flakes", s, 300 + static_cast<std::uint32_t>(i), 64);
+                fx->transform().SetLocalPosition({-8.0f + 16.0f * static_cast<float>(i % 4) / 3.0f,
+                                                  14, -8.0f + 12.0f * static_cast<float>(i / 4)});
+            }
+            return root;
+        }};
 }
 
 }  // namespace legion

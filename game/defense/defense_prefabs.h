@@ -42,5 +42,7 @@ Prefab MakeEffectPrefab(int tag);
 Prefab MakeCoinEffectPrefab();
 Prefab MakeGiftBoxPrefab();
 Prefab MakeSpaceStonePrefab();
+// The snowfall over the lanes: while its object is active, flakes keep falling.
+Prefab MakeSnowfallPrefab();
 
 }  // namespace legion

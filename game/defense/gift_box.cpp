@@ -1,10 +1,9 @@
 #include "game/defense/gift_box.h"
 
-#include "engine/platform/log.h"
 #include "engine/tween/tween_manager.h"
 #include "game/defense/defense_pools.h"
+#include "game/defense/gift_box_manager.h"
 #include "game/defense/ingame_manager_challenge.h"
-#include "game/services/timer.h"
 
 namespace legion {
 
@@ -12,7 +11,7 @@ namespace {
 constexpr float kJumpSeconds = 0.5f;
 constexpr float kOpenAfter = 2;        // seconds on the ground before it opens by itself
 constexpr float kReturnAfterOpen = 1;  // seconds
-bool gOffersLogged = false;
+constexpr float kOffersAfter = 0.6f;   // seconds from the opening to the icons' flight
 }  // namespace
 
 void GiftBox::Awake() {
@@ -51,20 +50,27 @@ void GiftBox::OpenGift() {
         box->SetActive(false);
     if (GameObject* fx = obj_fx.Get())
         fx->SetActive(true);
-    if (!gOffersLogged) {
-        gOffersLogged = true;
-        Log("GiftBox: the chest's offers (snow, space stone, money) are not part of the mode yet");
-    }
-    // The chest is spent: the next one is due.
-    if (IngameManager_challenge* m = IngameManager_challenge::ins.Get(); m && m->level) {
-        int count = static_cast<int>(m->level->GiftConfig.size());
+    StartCoroutine(ie_waitOpenGift());
+}
+
+Routine GiftBox::ie_waitOpenGift() {
+    co_await WaitForSeconds(kOffersAfter);
+    IngameManager_challenge* m = IngameManager_challenge::ins.Get();
+    if (m && m->level) {
+        const auto& gifts = m->level->GiftConfig;
+        const int count = static_cast<int>(gifts.size());
+        if (m->giftIndex >= 0 && m->giftIndex < count) {
+            const GiftConfig& due = gifts[static_cast<std::size_t>(m->giftIndex)];
+            if (GiftBoxManager* manager = GiftBoxManager::ins.Get())
+                for (std::size_t i = 0; i < due.typeGift.size(); ++i)
+                    manager->GiftMove(_transform->position(), static_cast<int>(i), due.typeGift[i]);
+        }
+        // The chest is spent: the next one is due.
         m->giftIndex = count > 0 && m->giftIndex + 1 < count ? m->giftIndex + 1 : 0;
     }
-    GiftBox* self = this;
-    Timer::Schedule(this, kReturnAfterOpen, [self] {
-        if (Gift_ObjectPooling* pool = Gift_ObjectPooling::ins())
-            pool->EnQueueObj(0, self);
-    });
+    co_await WaitForSeconds(kReturnAfterOpen);
+    if (Gift_ObjectPooling* pool = Gift_ObjectPooling::ins())
+        pool->EnQueueObj(0, this);
 }
 
 namespace DefenseGifts {

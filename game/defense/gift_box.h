@@ -1,6 +1,6 @@
 // GiftBox: the chest a marked enemy drops where it dies. It pops out of the body, lands beside
-// it and opens by itself; what it holds flies to the booster buttons as offers. Until the gift
-// offers are part of the mode, an opened chest only plays its effect and says so in the log.
+// it and opens by itself 2 s later; 0.6 s after that what it holds flies to the booster buttons
+// as offers (GiftBoxManager::GiftMove), and a second later it goes back to its pool.
 //
 // DefenseGifts: who owns what, for the spawn rule that skips a chest the player has already.
 #pragma once
@@ -24,6 +24,7 @@ class GiftBox : public Component {
 
   private:
     Routine ie_setup();
+    Routine ie_waitOpenGift();
     Tween jump_, grow_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "game/core/cachee.h"
 #include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/defense/booster_manager.h"
 #include "game/defense/defense_pools.h"
@@ -90,9 +91,29 @@ float IngameManager_challenge::SpawnInterval() const {
 
 // ---- the match ------------------------------------------------------------------------------
 
+void IngameManager_challenge::ShowRewardedAd(const std::string& scene, const std::string& button,
+                                             std::function<void()> onFinish,
+                                             std::function<void()> onFail) {
+    if (shell.rewardedAd) {
+        shell.rewardedAd(scene, button, std::move(onFinish), std::move(onFail));
+        return;
+    }
+    if (GameManager* gm = GameManager::TryGet()) {
+        gm->ShowRewardedAd(scene, button, std::move(onFinish), std::move(onFail));
+        return;
+    }
+    if (onFail)
+        onFail();
+}
+
 void IngameManager_challenge::Start() {
-    if (ModeGameManager* mode = ModeGameManager::ins.Get())
+    if (ModeGameManager* mode = ModeGameManager::ins.Get()) {
+        if (data) {
+            mode->data = data;
+            mode->Configure(*data);
+        }
         mode->ActiveMode();
+    }
     // The pools the match draws from in its first frames; the ordinary enemies' pool is built
     // by SetupGame itself.
     if (auto* p = Boss_ObjectPooling::ins())

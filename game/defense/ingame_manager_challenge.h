@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -42,6 +43,11 @@ struct DefenseShell {
     std::function<void()> clearBlock;         // timeBlock = 0 and unblock
     std::function<void()> showLoss;           // the end-of-level popup as a loss
     std::function<void(int)> creditKillGold;  // the gold counter's delayed kill credit
+    // A rewarded advertisement (scene, button name, granted, not granted); the game's ad facade
+    // when empty.
+    std::function<void(const std::string&, const std::string&, std::function<void()>,
+                       std::function<void()>)>
+        rewardedAd;
 };
 
 class IngameManager_challenge : public Component {
@@ -125,6 +131,11 @@ class IngameManager_challenge : public Component {
     // a float in [lo, hi].
     int RandomRange(int lo, int hi);
     float RandomRange(float lo, float hi);
+
+    // A rewarded advertisement through the shell (or the game's ad facade); exactly one of the
+    // two callbacks runs, none when there is no way to show one (OnFail runs then).
+    void ShowRewardedAd(const std::string& scene, const std::string& button,
+                        std::function<void()> onFinish, std::function<void()> onFail);
 
     // The defender on each spot, in spot order (none for an empty spot).
     Soldier_challenge* DefenderAt(int spot) const;

@@ -101,8 +101,8 @@ DefenseHud BuildDefenseHud(SceneController& controller) {
     hud.obj_warning = Banner("obj_warning", form, 380, text::kWarning, Color::Hex(0xe67e22, 0.9f));
     hud.obj_danger = Banner("obj_danger", form, 380, text::kDanger, Color::Hex(0xc0392b, 0.92f));
 
-    // The wall's health across the bottom.
-    Image* wall = Box("WallPanel", form, Place::At({0.5f, 0}, {-70, 62}, {820, 92}), kPanel, 30);
+    // The wall's health on the wall's own face, clear of the banner along the bottom edge.
+    Image* wall = Box("WallPanel", form, Place::At({0.5f, 0}, {0, 690}, {820, 92}), kPanel, 30);
     wall->raycastTarget = false;
     Outlined(Label("WallTag", &wall->transform(), Place::At({0, 0.5f}, {87, 0}, {160, 70}),
                    text::kWall, 32, Color::Hex(0xdfe6e9), true));
@@ -116,7 +116,7 @@ DefenseHud BuildDefenseHud(SceneController& controller) {
     hud.txt_wallHealth = Outlined(Label("txt_wallHealth", &wallTrack->transform(), Place::Fill(),
                                         "0/0", 40, Color::White(), true));
 
-    hud.btn_speed = RoundButton("Btn_SpeedGame", form, {1, 0}, {-95, 62}, {130, 100},
+    hud.btn_speed = RoundButton("Btn_SpeedGame", form, {1, 1}, {-95, -360}, {130, 100},
                                 Color::Hex(0x2e86c1), text::kSpeed, 50);
     hud.img_btnSpeedGame = hud.btn_speed->GetComponent<Image>();
     hud.txt_speedGame = hud.btn_speed->gameObject().GetComponentInChildren<Text>();

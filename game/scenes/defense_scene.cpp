@@ -14,8 +14,12 @@
 #include "game/defense/defense_field.h"
 #include "game/defense/defense_pools.h"
 #include "game/defense/defense_prefabs.h"
+#include "game/defense/gift_box_manager.h"
 #include "game/defense/ingame_manager_challenge.h"
 #include "game/defense/mode_game_manager.h"
+#include "game/defense/popup_level_up_challenge.h"
+#include "game/defense/popup_setting_challenge.h"
+#include "game/defense/space_stone_manager.h"
 #include "game/defense/spot.h"
 #include "game/defense/wall.h"
 #include "game/defense/wave_banner.h"
@@ -24,6 +28,8 @@
 #include "game/scenes/level_look.h"
 #include "game/scenes/scenes.h"
 #include "game/services/game_environment.h"
+#include "game/ui/brick.h"
+#include "game/ui/fly_reward_spawner.h"
 #include "game/ui/gold.h"
 #include "game/ui/popup_end_level.h"
 #include "game/ui/scene_controller.h"
@@ -44,6 +50,7 @@ constexpr int kEffectsPerTag = 16;
 constexpr int kCoinEffects = 24;
 constexpr int kEnemyShotKinds = 4;
 constexpr int kEffectTags = 7;
+constexpr int kStones = 12;
 
 void PlaceCamera(SceneGraph& scene) {
     for (const auto& object : scene.objects())
@@ -88,7 +95,9 @@ void BuildPools(GameObject* root, const DefenseAssets& assets) {
         fx->pools.push_back({tag, MakeEffectPrefab(tag), kEffectsPerTag});
     root->AddComponent<VFXgold_ObjectPooling>()->pools.push_back(
         {0, MakeCoinEffectPrefab(), kCoinEffects});
-    root->AddComponent<SpaceStone_ObjectPooling>()->pools.push_back({0, MakeSpaceStonePrefab(), 0});
+    // One booster strike: 20 stones over 2 s, each out for 0.9 s, so about ten at once.
+    root->AddComponent<SpaceStone_ObjectPooling>()->pools.push_back(
+        {0, MakeSpaceStonePrefab(), kStones});
     root->AddComponent<Gift_ObjectPooling>()->pools.push_back({0, MakeGiftBoxPrefab(), 2});
 }
 
@@ -123,10 +132,14 @@ void ConfigureLayers() {
     CollisionLayers& layers = physics->layers();
     layers.SetName(kSpotLayer, "Spot");
     layers.SetName(kPlaneLayer, "Plane");
+    layers.SetName(kEnemyLayer, "Enemy");
+    layers.SetName(kStoneLayer, "SpaceStone");
     // Pick boxes and the ground only answer rays.
     for (int l = 0; l < CollisionLayers::Count; ++l) {
         layers.SetCollision(kSpotLayer, l, false);
         layers.SetCollision(kPlaneLayer, l, false);
+        layers.SetCollision(kEnemyLayer, l, l == kStoneLayer);
+        layers.SetCollision(kStoneLayer, l, l == kEnemyLayer);
     }
 }
 
@@ -161,8 +174,14 @@ void BuildDefenseScene(SceneGraph& scene) {
     ground->SetTrigger(true);
 
     auto* mode = GameObject::Create("ModeGameManager")->AddComponent<ModeGameManager>();
-    GameObject::Create("BoosterManager")->AddComponent<BoosterManager>();
-    GameObject::Create("SnowBoosterManager")->AddComponent<SnowBoosterManager>();
+    auto* boosters = GameObject::Create("BoosterManager")->AddComponent<BoosterManager>();
+    auto* snow = GameObject::Create("SnowBoosterManager")->AddComponent<SnowBoosterManager>();
+    GameObject* snowfall = Instantiate(MakeSnowfallPrefab());
+    snowfall->SetActive(false);
+    snow->fx_snow = snowfall;
+    auto* stones = GameObject::Create("SpaceStoneManager")->AddComponent<SpaceStoneManager>();
+    mode->spaceStoneManager = stones;
+    auto* gifts = GameObject::Create("GiftBoxManager")->AddComponent<GiftBoxManager>();
     GameObject::Create("CappingShowInter")->AddComponent<CappingShowInter>();
     GameObject* managerObject = GameObject::Create("IngameManager_challenge");
     auto* manager = managerObject->AddComponent<IngameManager_challenge>();
@@ -179,7 +198,16 @@ void BuildDefenseScene(SceneGraph& scene) {
     hud.btn_speed->onClick.AddListener([mode] { mode->btn_x2Speedgame(); });
     hud.btn_quit->onClick.AddListener([mode] { mode->btn_quitChallengeMode(); });
     hud.btn_setting->onClick.AddListener([mode] { mode->btn_setting(); });
-    mode->openSettings = [controller] { controller->ShowPopupSetting(); };
+    DefenseBoosterHud help = BuildDefenseBoosters(form, *boosters, *gifts);
+    mode->txt_goldPass = help.txt_goldPass;
+    mode->txt_brickPass = help.txt_brickPass;
+    Transform* popups = &controller->canvasPopup->transform();
+    mode->popup_levelUpChallenge = BuildLevelUpPopup(popups);
+    Popup_SettingChallenge* pause = BuildSettingPopup(popups);
+    pause->mainPopup = help.group;
+    pause->obj_goldPass = &help.txt_goldPass->gameObject();
+    pause->obj_brickPass = &help.txt_brickPass->gameObject();
+    mode->popup_SettingChallenge = pause;
 
     manager->wall = wall;
     manager->txt_waveInfo = hud.txt_waveInfo;
@@ -190,7 +218,10 @@ void BuildDefenseScene(SceneGraph& scene) {
     if (MainCamera* cam = FindCamera(scene)) {
         manager->mainCamera = cam;
         manager->cameraTran = &cam->gameObject();
+        stones->_cameraTrans = &cam->gameObject();
     }
+    if (SceneRenderModule* render = SceneRenderModule::Current())
+        stones->mainLight = render->drawList().environment.lightDirection;
     manager->layerSpot = LayerBit(kSpotLayer);
     manager->layerPlane = LayerBit(kPlaneLayer);
     for (int lane = 0; lane < kLanes; ++lane)
@@ -228,6 +259,29 @@ void BuildDefenseScene(SceneGraph& scene) {
             .SetEase(Ease::OutBack)
             .SetUpdate(true);
     };
+    // A reward's icons fly to their counter, which counts up once the first have landed.
+    mode->flyGold = [sc](int) {
+        SceneController* c = sc.Get();
+        FlyRewardSpawner* spawner = c ? c->rewardSpawner.Get() : nullptr;
+        RectTransform* to = c ? c->goldTransform.Get() : nullptr;
+        if (!spawner || !to)
+            return;
+        const int n = ModeGameManager::kRewardIcons;
+        spawner->StartFlyReward(n, to->position());
+        if (Gold* g = c->gold.Get())
+            g->StartIncreaseGold(n * spawner->spawnTime + spawner->flyTime, n * spawner->spawnTime);
+    };
+    mode->flyBricks = [sc](int) {
+        SceneController* c = sc.Get();
+        FlyRewardSpawner* spawner = c ? c->brickSpawner.Get() : nullptr;
+        Brick* brick = c ? c->brick.Get() : nullptr;
+        RectTransform* to = brick ? brick->GetComponent<RectTransform>() : nullptr;
+        if (!spawner || !to)
+            return;
+        const int n = ModeGameManager::kRewardIcons;
+        spawner->StartFlyReward(n, to->position());
+        brick->StartIncreaseGold(n * spawner->spawnTime + spawner->flyTime, n * spawner->spawnTime);
+    };
     manager->shell.creditKillGold = [sc](int gold) {
         if (SceneController* c = sc.Get())
             if (Gold* g = c->gold.Get())
@@ -240,6 +294,10 @@ void BuildDefenseScene(SceneGraph& scene) {
         return;
     }
     manager->data = assets.data;
+    boosters->x2CoinSeconds = assets.data->boosters.x2CoinSeconds;
+    boosters->x2AtkSeconds = assets.data->boosters.x2AtkSeconds;
+    snow->timeSlowDown = assets.data->boosters.timeSlowDown;
+    gifts->offerSeconds = assets.data->boosters.offerSeconds;
     manager->levels = &assets.data->levels;
     manager->atkSpeedSoldiers = assets.data->atkSpeedSoldiers;
     if (assets.soldiers) {

@@ -3,6 +3,8 @@
 // danger banners, the wall's health, the speed, settings and quit buttons, the gold counter).
 #pragma once
 
+#include "game/ui/widgets.h"
+
 namespace legion {
 
 class SceneGraph;
@@ -32,5 +34,24 @@ struct DefenseHud {
     class Button* btn_quit = nullptr;
 };
 DefenseHud BuildDefenseHud(SceneController& controller);
+
+// The pictures of the ten upgrade cards (by card number) and of the boosters.
+enum class DefenseBoosterKind { coin, attack, snow, stone, chest };
+class Image* DefenseCardIcon(int card, Transform* parent, const widgets::Place& place);
+class Image* DefenseBoosterIcon(DefenseBoosterKind kind, Transform* parent,
+                                const widgets::Place& place);
+
+// The upgrade cards and the pause popup, over everything under `canvas`, both hidden.
+class Popup_levelUpChallenge* BuildLevelUpPopup(Transform* canvas);
+class Popup_SettingChallenge* BuildSettingPopup(Transform* canvas);
+// The timed boosters' buttons, the gift offers' buttons with their flying icons, and the
+// stage reward labels, on the form; wires BoosterManager and GiftBoxManager.
+struct DefenseBoosterHud {
+    class Text* txt_goldPass = nullptr;
+    class Text* txt_brickPass = nullptr;
+    class GameObject* group = nullptr;  // everything of the match's own interface
+};
+DefenseBoosterHud BuildDefenseBoosters(Transform* form, class BoosterManager& boosters,
+                                       class GiftBoxManager& gifts);
 
 }  // namespace legion

@@ -7,6 +7,7 @@
 #include "engine/platform/log.h"
 #include "game/defense/ingame_manager_challenge.h"
 #include "game/defense/mode_game_manager.h"
+#include "game/defense/popup_level_up_challenge.h"
 #include "game/defense/wall.h"
 #include "game/scenes/scenes.h"
 #include "game/services/game_environment.h"
@@ -71,6 +72,14 @@ DefenseTrialResult RunDefenseTrial(const DefenseTrial& trial) {
                 ModeGameManager* mode = ModeGameManager::ins.Get();
                 if (!match || !mode)
                     break;
+                // A level-up: the player takes the first free card on offer.
+                if (Popup_levelUpChallenge* cards = mode->popup_levelUpChallenge.Get();
+                    cards && cards->isOpen)
+                    for (int c : cards->choosedIndex)
+                        if (!Popup_levelUpChallenge::IsAdCard(c)) {
+                            cards->Pick(c);
+                            break;
+                        }
                 result.stagesCleared = mode->stageIndex_challenge;
                 result.kills = match->countDied;
                 result.lost = match->isLoseGame;

@@ -1,6 +1,7 @@
 // DefenseTrial: one defense match played headless from the start, as the program would play it
 // (loading scene, save record, the "NewChallenge" scene), for the data validator and the tests:
-// does this army hold the first stage of this level index?
+// does this army hold the first stage of this level index? At each level-up it takes the first
+// free upgrade card on offer.
 //
 //     DefenseTrial trial{.assetsDir = root / "assets", .dataDir = tmp, .levelIndex = 4};
 //     DefenseTrialResult r = RunDefenseTrial(trial);

@@ -4,6 +4,7 @@
 #include "game/core/cachee.h"
 #include "game/core/data_manager.h"
 #include "game/data/saturating.h"
+#include "game/services/game_environment.h"
 #include "game/ui/gold.h"
 
 namespace legion {
@@ -20,6 +21,10 @@ Routine Gold::CreditKill(int value) {
     if (!data || !data->gameSave)
         co_return;
     AddTo(data->gameSave->gold, value);
+    // A change of the record like any other: the event stream follows every credit.
+    if (GameEnvironment* env = GameEnvironment::TryCurrent())
+        env->Emit("currency",
+                  OrderedJson{{"gold", data->gameSave->gold}, {"bricks", data->gameSave->bricks}});
     if (Text* text = goldAmountTMP.Get())
         text->color = Color::Green();
     SetGoldAmount(data->gameSave->gold);
