@@ -12,13 +12,13 @@
 #include "game/defense/booster_manager.h"
 #include "game/defense/enemy.h"
 #include "game/defense/gift_box_manager.h"
-#include "game/defense/popup_level_up_challenge.h"
-#include "game/defense/popup_setting_challenge.h"
-#include "game/defense/wall.h"
 #include "game/defense/ingame_manager_challenge.h"
 #include "game/defense/mode_game_manager.h"
+#include "game/defense/popup_level_up_challenge.h"
+#include "game/defense/popup_setting_challenge.h"
 #include "game/defense/soldier_challenge.h"
 #include "game/defense/spot.h"
+#include "game/defense/wall.h"
 #include "game/services/game_environment.h"
 #include "game/ui/popup_end_level.h"
 #include "game/ui/scene_controller.h"
@@ -38,9 +38,10 @@ constexpr int kBusyLanes = 8;        // enemies on the lanes that call for snow 
 constexpr float kLowWall = 0.6f;     // the wall card first below this share of health
 
 // Free cards from the most to the least useful for holding the wall.
-constexpr int kFreeOrder[] = {Popup_levelUpChallenge::kDamage, Popup_levelUpChallenge::kAtkSpeed,
-                              Popup_levelUpChallenge::kDoubleShot, Popup_levelUpChallenge::kCrit,
-                              Popup_levelUpChallenge::kGold, Popup_levelUpChallenge::kWall};
+constexpr int kFreeOrder[] = {
+    Popup_levelUpChallenge::kDamage,     Popup_levelUpChallenge::kAtkSpeed,
+    Popup_levelUpChallenge::kDoubleShot, Popup_levelUpChallenge::kCrit,
+    Popup_levelUpChallenge::kGold,       Popup_levelUpChallenge::kWall};
 
 bool Shown(const GameObject* o) {
     return o && o->activeInHierarchy();
@@ -160,7 +161,8 @@ bool Bot::PickUpgradeCard() {
     ModeGameManager* mode = ModeGameManager::ins.Get();
     if (!mode)
         return false;
-    if (Popup_SettingChallenge* pause = mode->popup_SettingChallenge.Get(); pause && pause->isOpen) {
+    if (Popup_SettingChallenge* pause = mode->popup_SettingChallenge.Get();
+        pause && pause->isOpen) {
         Tap("Btn_ContinueChallenge");
         return true;
     }

@@ -107,6 +107,7 @@ void Popup_levelUpChallenge::Open() {
 void Popup_levelUpChallenge::Close() {
     Time::SetTimeScale(1);
     isOpen = false;
+    leaving_ = false;
     if (GameObject* p = panel.Get())
         p->SetActive(false);
 }

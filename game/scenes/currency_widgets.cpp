@@ -1,9 +1,9 @@
 #include "game/scenes/currency_widgets.h"
 
-#include "game/ui/scene_controller.h"
 #include "game/ui/brick.h"
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/gold.h"
+#include "game/ui/scene_controller.h"
 #include "game/ui/widgets.h"
 
 namespace legion {

@@ -96,12 +96,13 @@ Weak<Text> Card(Popup_levelUpChallenge& popup, int c, Transform* parent) {
     badge->outlineWidth = 4;
     badge->outlineColor = palette::Shade(badgeColor, 0.55f);
     badge->raycastTarget = false;
-    Outlined(Label("Text", &badge->transform(), Place::Fill(), ad ? text::kAd : text::kFree, 34,
-                   Color::White(), true),
+    Outlined(Label("Text", &badge->transform(),
+                   ad ? Place::At({0.5f, 0.5f}, {18, 0}, {160, 64}) : Place::Fill(),
+                   ad ? text::kAd : text::kFree, 32, Color::White(), true),
              palette::Shade(badgeColor, 0.4f), 3);
     if (ad)
-        Outlined(Label("Play", &badge->transform(), Place::At({0, 0.5f}, {-4, 0}, {50, 50}),
-                       "\u25b6", 40, Color::White(), true),
+        Outlined(Label("Play", &badge->transform(), Place::At({0, 0.5f}, {36, 0}, {40, 40}),
+                       "\u25b6", 30, Color::White(), true),
                  palette::Shade(badgeColor, 0.4f), 3);
     face->gameObject().SetActive(false);
     return stat;

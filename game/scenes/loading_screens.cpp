@@ -1,8 +1,8 @@
 #include "game/scenes/loading_screens.h"
 
-#include "game/ui/form_loading.h"
 #include "game/core/game_manager.h"
 #include "game/core/palette.h"
+#include "game/ui/form_loading.h"
 #include "game/ui/widgets.h"
 
 namespace legion {

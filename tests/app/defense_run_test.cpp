@@ -1,5 +1,6 @@
 // The defense challenge as the program plays it: `--scene NewChallenge --bot` on a saved army
-// of ten soldiers clears stages and ends with the wall's fall and the loss popup.
+// of ten soldiers clears stages, levels up and picks upgrade cards, uses the boosters it has,
+// takes the stage rewards into the record, and ends with the wall's fall and the loss popup.
 #include <gtest/gtest.h>
 
 #include "engine/platform/prefs_store.h"
@@ -12,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(DefenseRun, TheBotClearsStagesUntilTheWallFallsAndTheLossPopupComesASecondLater) {
+TEST(DefenseRun, TheBotClearsStagesAndUpgradesUntilTheWallFallsAndTheLossPopupComesASecondLater) {
     TempDir dir;
     const fs::path data = dir / "data";
     fs::create_directories(data);
@@ -24,6 +25,7 @@ TEST(DefenseRun, TheBotClearsStagesUntilTheWallFallsAndTheLossPopupComesASecondL
                                {3, 2, T::Range, 2}, {4, 2, T::Melee, 2}, {0, 1, T::Range, 2},
                                {1, 1, T::Melee, 2}, {2, 1, T::Range, 2}, {3, 1, T::Melee, 1},
                                {4, 1, T::Range, 1}};
+    save.snowBoosterAmount = save.spaceStoneAmount = 1;
     {
         PrefsStore prefs;
         ASSERT_EQ(prefs.Open(data / "prefs.sqlite3"), "");
@@ -38,7 +40,15 @@ TEST(DefenseRun, TheBotClearsStagesUntilTheWallFallsAndTheLossPopupComesASecondL
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     double clearedAt = -1, nextWaveAt = -1, lostAt = -1, popupAt = -1;
     bool reported = false;
+    int upgrades = 0;
+    Json lastCurrency, record;
     for (const Json& e : run.Events()) {
+        if (e["type"] == "upgrade")
+            ++upgrades;
+        if (e["type"] == "currency")
+            lastCurrency = e;
+        if (e["type"] == "save")
+            record = e["record"];
         if (e["type"] == "defense") {
             EXPECT_TRUE(e.contains("kills") && e.contains("wallHealth"));
             if (e["event"] == "stage_clear" && e["stage"] == 1)
@@ -65,6 +75,13 @@ TEST(DefenseRun, TheBotClearsStagesUntilTheWallFallsAndTheLossPopupComesASecondL
     ASSERT_GT(lostAt, clearedAt);
     EXPECT_NEAR(popupAt - lostAt, 1.0, 0.02) << "a second of real time in slow motion";
     EXPECT_TRUE(reported);
+    EXPECT_GE(upgrades, 3);
+    ASSERT_TRUE(record.is_object() && lastCurrency.is_object());
+    EXPECT_EQ(record["snowBoosterAmount"].get<int>() + record["spaceStoneAmount"].get<int>(), 0)
+        << "the bot used its boosters";
+    EXPECT_EQ(record["gold"], lastCurrency["gold"]);
+    EXPECT_EQ(record["bricks"], lastCurrency["bricks"]);
+    EXPECT_GT(record["bricks"].get<int>(), 0) << "stage rewards pay bricks";
 }
 
 }  // namespace
