@@ -32,22 +32,11 @@ void BoosterManager::AskForBooster(const char* buttonName, void (BoosterManager:
     IngameManager_challenge* m = IngameManager_challenge::ins.Get();
     if (!m)
         return;
-    if (m->shell.blockInput)
-        m->shell.blockInput(true);
-    Time::SetTimeScale(0);
     Weak<BoosterManager> self = this;
-    m->ShowRewardedAd(
-        "challenge", buttonName,
-        [self, done] {
-            if (BoosterManager* b = self.Get())
-                (b->*done)();
-        },
-        [] {
-            if (IngameManager_challenge* mm = IngameManager_challenge::ins.Get();
-                mm && mm->shell.blockInput)
-                mm->shell.blockInput(false);
-            Time::SetTimeScale(1);
-        });
+    m->ShowRewardedAdPaused("challenge", buttonName, true, [self, done] {
+        if (BoosterManager* b = self.Get())
+            (b->*done)();
+    });
 }
 
 void BoosterManager::btn_x2Coin() {
@@ -58,28 +47,24 @@ void BoosterManager::btn_x2AtkSpeed() {
     AskForBooster("x2_atk", &BoosterManager::Done_x2Atk);
 }
 
+// A granted reward (the game already runs again): its time on top of what is left, and the
+// countdown restarted from the sum.
 void BoosterManager::Done_x2Coin() {
     timeAmount_gold += x2CoinSeconds;
-    if (countCoin_)
-        StopCoroutine(countCoin_);
-    countCoin_ = StartCoroutine(CountTimeX2Coin());
-    IngameManager_challenge* m = IngameManager_challenge::ins.Get();
-    if (m && m->shell.blockInput)
-        m->shell.blockInput(false);
-    Time::SetTimeScale(1);
+    Restart(countCoin_, &BoosterManager::CountTimeX2Coin);
 }
 
 void BoosterManager::Done_x2Atk() {
     LogError("timeAmount_atk_before : " + std::to_string(timeAmount_atk));
     timeAmount_atk += x2AtkSeconds;
     LogError("timeAmount_after : " + std::to_string(timeAmount_atk));
-    if (countAtk_)
-        StopCoroutine(countAtk_);
-    countAtk_ = StartCoroutine(CountTimeX2atk());
-    IngameManager_challenge* m = IngameManager_challenge::ins.Get();
-    if (m && m->shell.blockInput)
-        m->shell.blockInput(false);
-    Time::SetTimeScale(1);
+    Restart(countAtk_, &BoosterManager::CountTimeX2atk);
+}
+
+void BoosterManager::Restart(Coroutine& running, Routine (BoosterManager::*countdown)()) {
+    if (running)
+        StopCoroutine(running);
+    running = StartCoroutine((this->*countdown)());
 }
 
 Routine BoosterManager::CountTimeX2Coin() {

@@ -52,6 +52,7 @@ class BoosterManager : public Component {
     Routine CountTimeX2Coin();
     Routine CountTimeX2atk();
     void AskForBooster(const char* buttonName, void (BoosterManager::*done)());
+    void Restart(Coroutine& running, Routine (BoosterManager::*countdown)());
     Coroutine countCoin_, countAtk_;
 };
 

@@ -229,26 +229,22 @@ void GiftBoxManager::btn_chest() {
     IngameManager_challenge* m = IngameManager_challenge::ins.Get();
     if (!m)
         return;
-    Time::SetTimeScale(0);
+    // The offer's countdown runs on: the money offer stays taken until its time is over.
     Weak<GiftBoxManager> self = this;
-    m->ShowRewardedAd(
-        "challenge", "get_offer_chest_money",
-        [self] {
-            Time::SetTimeScale(1);
-            GiftBoxManager* g = self.Get();
-            if (!g)
-                return;
-            Show(g->obj_chest, false);
-            ModeGameManager* mode = ModeGameManager::ins.Get();
-            const int unit = mode ? mode->goldSpawnOneSoldier : 100;
-            const int amount = static_cast<int>(
-                std::min(1000000000LL, static_cast<long long>(kChestUnits) * unit));
-            if (DataManager* dm = DataManager::TryGet())
-                dm->ChangeCurrency(Currency::Gold, amount, "", false, false);
-            if (mode && mode->flyGold)
-                mode->flyGold(amount);
-        },
-        [] { Time::SetTimeScale(1); });
+    m->ShowRewardedAdPaused("challenge", "get_offer_chest_money", false, [self] {
+        GiftBoxManager* g = self.Get();
+        if (!g)
+            return;
+        Show(g->obj_chest, false);
+        ModeGameManager* mode = ModeGameManager::ins.Get();
+        const int unit = mode ? mode->goldSpawnOneSoldier : 100;
+        const int amount =
+            static_cast<int>(std::min(1000000000LL, static_cast<long long>(kChestUnits) * unit));
+        if (DataManager* dm = DataManager::TryGet())
+            dm->ChangeCurrency(Currency::Gold, amount, "", false, false);
+        if (mode && mode->flyGold)
+            mode->flyGold(amount);
+    });
 }
 
 void GiftBoxManager::btn_Snow() {
@@ -280,23 +276,21 @@ void GiftBoxManager::UseOrBuy(bool snow) {
     IngameManager_challenge* m = IngameManager_challenge::ins.Get();
     if (!m)
         return;
-    Time::SetTimeScale(0);
     Weak<GiftBoxManager> self = this;
-    m->ShowRewardedAd(
-        "challenge", snow ? "get_snow" : "get_spacestone",
+    m->ShowRewardedAdPaused(
+        "challenge", snow ? "get_snow" : "get_spacestone", false,
         [self, snow] {
-            Time::SetTimeScale(1);
             GiftBoxManager* g = self.Get();
             GameSave* s = DataManager::Record();
             if (!g || !s)
                 return;
             g->StockOf(*s, snow) += 1;
+            // The offer is taken: its countdown and ring stop.
             Coroutine& cd = snow ? g->cd_snow : g->cd_spaceStone;
             if (cd)
                 g->StopCoroutine(cd);
             cd = {};
-            Tween& tw = snow ? g->tween_snow : g->tween_spaceStone;
-            tw.Kill();
+            (snow ? g->tween_snow : g->tween_spaceStone).Kill();
             if (Image* fill = (snow ? g->img_cooldownSnow : g->img_cooldownSpaceStone).Get())
                 fill->SetFillAmount(0);
             (snow ? s->snow_offering : s->spaceStone_offering) = false;
@@ -304,7 +298,6 @@ void GiftBoxManager::UseOrBuy(bool snow) {
             g->UpdateBoosterAmount();
         },
         [self] {
-            Time::SetTimeScale(1);
             if (GiftBoxManager* g = self.Get())
                 g->UpdateBoosterAmount();
         });

@@ -106,6 +106,27 @@ void IngameManager_challenge::ShowRewardedAd(const std::string& scene, const std
         onFail();
 }
 
+void IngameManager_challenge::ShowRewardedAdPaused(const std::string& scene,
+                                                   const std::string& button, bool block,
+                                                   std::function<void()> onFinish,
+                                                   std::function<void()> onFail) {
+    if (block && shell.blockInput)
+        shell.blockInput(true);
+    Time::SetTimeScale(0);
+    Weak<IngameManager_challenge> self = this;
+    auto resume = [self, block](const std::function<void()>& then) {
+        IngameManager_challenge* m = self.Get();
+        if (block && m && m->shell.blockInput)
+            m->shell.blockInput(false);
+        Time::SetTimeScale(1);
+        if (then)
+            then();
+    };
+    ShowRewardedAd(
+        scene, button, [resume, f = std::move(onFinish)] { resume(f); },
+        [resume, f = std::move(onFail)] { resume(f); });
+}
+
 void IngameManager_challenge::Start() {
     if (ModeGameManager* mode = ModeGameManager::ins.Get()) {
         if (data) {

@@ -136,6 +136,10 @@ class IngameManager_challenge : public Component {
     // two callbacks runs, none when there is no way to show one (OnFail runs then).
     void ShowRewardedAd(const std::string& scene, const std::string& button,
                         std::function<void()> onFinish, std::function<void()> onFail);
+    // The same over a stopped game: time scale 0 (and the input blocked with `block`) until the
+    // answer; then time scale 1, the input free again, and the answer's callback.
+    void ShowRewardedAdPaused(const std::string& scene, const std::string& button, bool block,
+                              std::function<void()> onFinish, std::function<void()> onFail = {});
 
     // The defender on each spot, in spot order (none for an empty spot).
     Soldier_challenge* DefenderAt(int spot) const;

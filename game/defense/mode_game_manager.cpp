@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/time.h"
 #include "engine/ui/graphic.h"
@@ -75,6 +76,16 @@ float ModeGameManager::WallHealthFor(const GameSave& save) {
 int ModeGameManager::StageGold(int goldUnit, const RewardPassStage& reward) {
     const double g = static_cast<double>(goldUnit) * static_cast<double>(reward.earnGoldSpawn);
     return static_cast<int>(std::clamp(std::trunc(g), 0.0, 1e9));
+}
+
+std::string ModeGameManager::FactorText(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
+    std::string t = buf;
+    t.erase(t.find_last_not_of('0') + 1);
+    if (!t.empty() && t.back() == '.')
+        t.pop_back();
+    return t;
 }
 
 void ModeGameManager::Configure(const DefenseData& d) {

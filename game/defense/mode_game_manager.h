@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -100,6 +101,9 @@ class ModeGameManager : public Component {
     // The wall's maximum for a record: 500 per level won beyond the third, and never below the
     // 500 of the fourth, so a new player's wall stands too.
     static float WallHealthFor(const GameSave& save);
+    // A factor as the cards and the pause print it: "5", "0.5", "11.5" (two decimals at most,
+    // no trailing zeros).
+    static std::string FactorText(float value);
     // The gold of a stage reward: the unit × earnGoldSpawn, truncated.
     static int StageGold(int goldUnit, const RewardPassStage& reward);
 

@@ -45,15 +45,6 @@ constexpr const char* kAds[Popup_levelUpChallenge::kCards] = {"",
                                                               "update_best_soldier"};
 
 // "5", "0.5", "11.5": a factor as the cards print it, without trailing zeros.
-std::string Short(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
-    std::string t = buf;
-    t.erase(t.find_last_not_of('0') + 1);
-    if (!t.empty() && t.back() == '.')
-        t.pop_back();
-    return t;
-}
 
 void Set(Weak<Text>& t, const std::string& s) {
     if (Text* text = t.Get())
@@ -116,16 +107,17 @@ void Popup_levelUpChallenge::WriteStats() {
     ModeGameManager* mode = ModeGameManager::ins.Get();
     if (!mode)
         return;
-    Set(txt_atkStat, "+" + Short(mode->percentUpdateDame) + "%");
-    Set(txt_goldStat, "+" + Short(mode->percentUpdateGold) + "%");
-    Set(txt_atkSpeedStat, "+" + Short(mode->percentUpdateAtkSpeed) + "%");
-    Set(txt_critStat, "+" + Short(mode->rateCrit) + "%");
-    Set(txt_onehitStat, "+" + Short(mode->rateKillOneHit) + "%");
-    Set(txt_spaceStoneStat,
-        Short(mode->timeBetween2SpaceStone_base - ModeGameManager::kSpaceStoneFirstPick) + "s");
-    Set(txt_levelUpFasterStat, "-" + Short(mode->reduceLevelUp) + "%");
+    Set(txt_atkStat, "+" + ModeGameManager::FactorText(mode->percentUpdateDame) + "%");
+    Set(txt_goldStat, "+" + ModeGameManager::FactorText(mode->percentUpdateGold) + "%");
+    Set(txt_atkSpeedStat, "+" + ModeGameManager::FactorText(mode->percentUpdateAtkSpeed) + "%");
+    Set(txt_critStat, "+" + ModeGameManager::FactorText(mode->rateCrit) + "%");
+    Set(txt_onehitStat, "+" + ModeGameManager::FactorText(mode->rateKillOneHit) + "%");
+    Set(txt_spaceStoneStat, ModeGameManager::FactorText(mode->timeBetween2SpaceStone_base -
+                                                        ModeGameManager::kSpaceStoneFirstPick) +
+                                "s");
+    Set(txt_levelUpFasterStat, "-" + ModeGameManager::FactorText(mode->reduceLevelUp) + "%");
     Set(txt_doubleShootStat, "x2");
-    Set(txt_wallStat, "+" + Short(kWallHeal * 100) + "%");
+    Set(txt_wallStat, "+" + ModeGameManager::FactorText(kWallHeal * 100) + "%");
     Set(txt_bestSoldierStat, "Lv +1");
 }
 

@@ -15,16 +15,6 @@ namespace legion {
 
 namespace {
 
-std::string Short(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
-    std::string t = buf;
-    t.erase(t.find_last_not_of('0') + 1);
-    if (!t.empty() && t.back() == '.')
-        t.pop_back();
-    return t;
-}
-
 void Show(Weak<GameObject>& o, bool on) {
     if (GameObject* g = o.Get())
         g->SetActive(on);
@@ -59,25 +49,38 @@ void Popup_SettingChallenge::Open() {
         std::string text;
         switch (c) {
             case 0:
-                text = "+" + Short(f(&ModeGameManager::percentUpdateDame, 5) * n) + "%";
+                text = "+" +
+                       ModeGameManager::FactorText(f(&ModeGameManager::percentUpdateDame, 5) * n) +
+                       "%";
                 break;
             case 1:
-                text = "+" + Short(f(&ModeGameManager::percentUpdateGold, 10) * n) + "%";
+                text = "+" +
+                       ModeGameManager::FactorText(f(&ModeGameManager::percentUpdateGold, 10) * n) +
+                       "%";
                 break;
             case 2:
-                text = "+" + Short(f(&ModeGameManager::percentUpdateAtkSpeed, 5) * n) + "%";
+                text =
+                    "+" +
+                    ModeGameManager::FactorText(f(&ModeGameManager::percentUpdateAtkSpeed, 5) * n) +
+                    "%";
                 break;
             case 3:
-                text = "+" + Short(f(&ModeGameManager::rateCrit, 2) * n) + "%";
+                text =
+                    "+" + ModeGameManager::FactorText(f(&ModeGameManager::rateCrit, 2) * n) + "%";
                 break;
             case 6:
-                text = Short(f(&ModeGameManager::rateKillOneHit, 0.5f) * n) + "%";
+                text = ModeGameManager::FactorText(f(&ModeGameManager::rateKillOneHit, 0.5f) * n) +
+                       "%";
                 break;
             case 7:
-                text = Short(f(&ModeGameManager::timeBetween2SpaceStone_base, 10)) + "s";
+                text = ModeGameManager::FactorText(
+                           f(&ModeGameManager::timeBetween2SpaceStone_base, 10)) +
+                       "s";
                 break;
             case 9:
-                text = "+" + Short(f(&ModeGameManager::reduceLevelUp, 15) * n) + "%";
+                text = "+" +
+                       ModeGameManager::FactorText(f(&ModeGameManager::reduceLevelUp, 15) * n) +
+                       "%";
                 break;
             default:  // double shot, wall, best soldier: how many times
                 text = "x" + std::to_string(n);

@@ -12,16 +12,6 @@
 namespace legion::test {
 namespace {
 
-void Ads(DefenseMatch& m, bool grant) {
-    m.match().shell.rewardedAd = [grant](const std::string&, const std::string&,
-                                         std::function<void()> ok, std::function<void()> no) {
-        if (grant)
-            ok();
-        else
-            no();
-    };
-}
-
 BoosterManager& Boosters() {
     return *BoosterManager::ins.Get();
 }
@@ -37,7 +27,7 @@ bool Shown(const Weak<GameObject>& o) {
 TEST(DefenseBoosters, ASecondCoinRewardAddsItsTimeToTheSecondsLeft) {
     DefenseMatch m({QuietLevel()});
     m.Start();
-    Ads(m, true);
+    m.GrantAds(true);
 
     Boosters().btn_x2Coin();
     m.RunSeconds(10.5);
@@ -56,7 +46,7 @@ TEST(DefenseBoosters, ASecondCoinRewardAddsItsTimeToTheSecondsLeft) {
 TEST(DefenseBoosters, ARefusedRewardChangesNothingAndLetsTheGameRunAgain) {
     DefenseMatch m({QuietLevel()});
     m.Start();
-    Ads(m, false);
+    m.GrantAds(false);
 
     Boosters().btn_x2AtkSpeed();
 
@@ -73,7 +63,7 @@ TEST(DefenseBoosters, AttackSpeedHoldsThroughAPauseAndEndsAfterNinetySecondsOfPl
     m.mode().amoutNeedKillToLevelUp = {100000};  // no level-up stops the game meanwhile
     Animator* a = m.match().DefenderAt(0)->_animator.Get();
     const float base = a->GetFloat("atkSpeed");
-    Ads(m, true);
+    m.GrantAds(true);
 
     Boosters().btn_x2AtkSpeed();
     m.RunSeconds(30.5);
@@ -133,7 +123,7 @@ TEST(DefenseBoosters, TheStockNeverGoesBelowZero) {
     DefenseMatch m({QuietLevel()});
     m.save().snowBoosterAmount = 1;
     m.Start();
-    Ads(m, false);
+    m.GrantAds(false);
 
     Gifts().btn_Snow();  // uses the one in stock
     Gifts().btn_Snow();  // asks for an advertisement, refused
@@ -142,7 +132,7 @@ TEST(DefenseBoosters, TheStockNeverGoesBelowZero) {
     EXPECT_TRUE(SnowBoosterManager::ins.Get()->isActive);
     EXPECT_FALSE(Shown(Gifts().obj_btnSnow));
 
-    Ads(m, true);
+    m.GrantAds(true);
     Gifts().btn_spaceSpaceStone();  // granted: one in stock, none used
 
     EXPECT_EQ(m.save().spaceStoneAmount, 1);
@@ -208,7 +198,7 @@ TEST(DefenseGifts, TheMoneyChestPaysFourGoldUnitsAndItsOfferRunsOn) {
     const int gold = m.save().gold;
     Gifts().GiftMove({0, 0, 10}, 0, TypeGift::gold);
     m.RunSeconds(1);
-    Ads(m, true);
+    m.GrantAds(true);
 
     Gifts().btn_chest();
 

@@ -100,6 +100,17 @@ class DefenseMatch : public FixedFrames<DefenseMatch> {
             e->transform().SetPosition({(lane - 2) * 3.2f, 0, z});
         return e;
     }
+    // Every rewarded advertisement the match asks for from now on is granted (or refused) at
+    // once.
+    void GrantAds(bool grant) {
+        match().shell.rewardedAd = [grant](const std::string&, const std::string&,
+                                           std::function<void()> ok, std::function<void()> no) {
+            if (grant)
+                ok();
+            else
+                no();
+        };
+    }
     // Every enemy standing in the lanes' lists.
     int InLanes() {
         int n = 0;

@@ -23,17 +23,6 @@ int AdCards(const std::array<int, 3>& shown) {
     return static_cast<int>(std::count_if(shown.begin(), shown.end(), IsAd));
 }
 
-// Every reward the match asks for is granted (or refused) at once.
-void Ads(DefenseMatch& m, bool grant) {
-    m.match().shell.rewardedAd = [grant](const std::string&, const std::string&,
-                                         std::function<void()> ok, std::function<void()> no) {
-        if (grant)
-            ok();
-        else
-            no();
-    };
-}
-
 // Puts `card` on show, as if the shuffle had drawn it.
 void Offer(DefenseMatch& m, int card) {
     Cards(m).isOpen = true;
@@ -119,7 +108,7 @@ TEST(DefenseUpgrades, LevelUpFasterRoundsEveryNeedAndTheKillsToTheNearestEvenTie
     m.Start();
     m.mode().amoutNeedKillToLevelUp = {10, 20, 30};
     m.mode().coutKilled = 5;
-    Ads(m, false);
+    m.GrantAds(false);
 
     Offer(m, Card::kFaster);
     Cards(m).Pick(Card::kFaster);
@@ -127,7 +116,7 @@ TEST(DefenseUpgrades, LevelUpFasterRoundsEveryNeedAndTheKillsToTheNearestEvenTie
     EXPECT_EQ(m.mode().amoutNeedKillToLevelUp, (std::vector<int>{10, 20, 30})) << "no reward";
     EXPECT_TRUE(m.mode().choosedSkills.empty());
 
-    Ads(m, true);
+    m.GrantAds(true);
     Cards(m).Pick(Card::kFaster);
 
     EXPECT_EQ(m.mode().amoutNeedKillToLevelUp, (std::vector<int>{8, 17, 26}));
@@ -142,7 +131,7 @@ TEST(DefenseUpgrades, KillsLevelWithARoundedNeedStillLevelUp) {
     m.Start();
     m.mode().amoutNeedKillToLevelUp = {10};
     m.mode().coutKilled = 9;
-    Ads(m, true);
+    m.GrantAds(true);
     Offer(m, Card::kFaster);
     Cards(m).Pick(Card::kFaster);
     m.RunSeconds(1.1);
@@ -159,7 +148,7 @@ TEST(DefenseUpgrades, TheBestSoldierCardGrowsTheHighestDefenderBelowTheTopAndLea
     using T = SoldierType;
     m.save().soldiersSaveMatrix = {{0, 2, T::Range, 2}, {1, 2, T::Melee, 4}, {2, 2, T::Range, 1}};
     m.Start();
-    Ads(m, true);
+    m.GrantAds(true);
 
     Offer(m, Card::kBestSoldier);
     Cards(m).Pick(Card::kBestSoldier);
