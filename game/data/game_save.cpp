@@ -209,12 +209,21 @@ struct Reader {
     std::span<const IntRange> ranges;  // the bounds of its whole-number fields
 
     void Read(std::string_view name, int& v) {
-        int read = v;
-        if (!ReadField(in, name, read))
-            return;
+        const IntRange* range = nullptr;
         for (const IntRange& r : ranges)
-            if (r.name == name && (read < r.lo || read > r.hi))
-                return in.FailField(name, RangeText(r) + ", found " + std::to_string(read));
+            if (r.name == name)
+                range = &r;
+        int read = v;
+        if (!ReadField(in, name, read)) {
+            // An absent field keeps its default, and the default must be a value this reader
+            // takes back: an entry without its identifier or level would otherwise load, be
+            // written as 0, and make the next start refuse the whole record.
+            if (range && !in.Has(name) && (v < range->lo || v > range->hi))
+                in.FailField(name, "missing (" + RangeText(*range) + ")");
+            return;
+        }
+        if (range && (read < range->lo || read > range->hi))
+            return in.FailField(name, RangeText(*range) + ", found " + std::to_string(read));
         v = read;
     }
     void Read(std::string_view name, bool& v) { ReadField(in, name, v); }

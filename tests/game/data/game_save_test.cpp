@@ -332,6 +332,11 @@ TEST(GameSave, ValuesOutOfTheirRangeAreRefusedNamingTheField) {
          "soldiersSaveMatrix[0].level"},
         {R"({"saveMission":[{"idMission":0}]})", "saveMission[0].idMission"},
         {R"({"SaveStatues":[{"idStatue":1,"progress":-1}]})", "SaveStatues[0].progress"},
+        // An entry without its identifier or level: its default of 0 would be written and then
+        // refused at the next start, so it is refused now, while the stored text is still whole.
+        {R"({"SaveStatues":[{}]})", "SaveStatues[0].idStatue: missing (expected at least 1)"},
+        {R"({"saveMission":[{"progressMission":2}]})", "saveMission[0].idMission: missing"},
+        {R"({"soldiersSaveMatrix":[{"x":0,"y":0,"type":0}]})", "soldiersSaveMatrix[0].level"},
     };
     for (const Case& c : cases) {
         auto loaded = FromJson(c.text, kDay, kHour);
