@@ -27,6 +27,26 @@ std::string Kind(const Json& value) {
     }
 }
 
+// Appends `text` with its control characters written out (\n, \t, \xNN): names and values
+// from a file end up in a message, and a message is one line of the log.
+void AppendOneLine(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+}
+
 }  // namespace
 
 JsonReader::JsonReader(std::string source, const Json& root)
@@ -52,10 +72,10 @@ std::string JsonReader::Message(std::string_view path, std::string_view message)
     std::string text = *source_;
     text += ": ";
     if (!path.empty()) {
-        text += path;
+        AppendOneLine(text, path);
         text += ": ";
     }
-    text += message;
+    AppendOneLine(text, message);
     return text;
 }
 

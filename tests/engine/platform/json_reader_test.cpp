@@ -53,6 +53,22 @@ TEST(JsonReader, ErrorsNameTheFileThePathAndWhatWasExpected) {
                             "assets/data/maps/map_3.json: roads[3]: missing field \"waypoints\""));
 }
 
+// A name or value from the file that holds a line break stays on the message's one line, so it
+// cannot pass for a log line of its own.
+TEST(JsonReader, ControlCharactersOfTheFileAreWrittenOutInTheMessage) {
+    const Json json = Parse("{\"clips\": [{\"l\\ngth\": 1, \"t\\u0001b\": 2}]}");
+    JsonReader file("soldier.json", json);
+
+    for (JsonReader clip : file.Array("clips"))
+        for (const auto& item : clip.Value()->items())
+            clip.FailField(item.key(), "unknown field\nsoldier.json: forged");
+
+    EXPECT_THAT(
+        file.Errors(),
+        ElementsAre("soldier.json: clips[0].l\\ngth: unknown field\\nsoldier.json: forged",
+                    "soldier.json: clips[0].t\\x01b: unknown field\\nsoldier.json: forged"));
+}
+
 TEST(JsonReader, ReportsEachWrongValueOnceAndGoesOn) {
     struct Case {
         const char* json;
