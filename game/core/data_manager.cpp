@@ -1,6 +1,7 @@
 #include "game/core/data_manager.h"
 
 #include "engine/platform/clock.h"
+#include "engine/platform/json.h"
 #include "engine/platform/log.h"
 #include "game/core/constant.h"
 #include "game/core/scene_shell.h"
@@ -113,13 +114,22 @@ void DataManager::SaveData() {
     // outside that span is held to its ends instead of wrapping round.
     gameSave->spinResetTime = ClampToInt(spinResetTimestamp.SecondsSince(OriginalTime()));
     gameSave_BackUp = gameSave;
-    PrefsStore& prefs = GameEnvironment::Current().prefs();
-    prefs.SetString(nameGameSave, ToJson(*gameSave));
+    GameEnvironment& env = GameEnvironment::Current();
+    PrefsStore& prefs = env.prefs();
+    std::string text = ToJson(*gameSave);
+    prefs.SetString(nameGameSave, text);
     // A store that cannot be written was reported once, at load; the record stays in memory.
     if (!prefs.IsWritable())
         return;
-    if (std::string error = prefs.Save(); !error.empty())
+    if (std::string error = prefs.Save(); !error.empty()) {
         LogError("Lỗi LoadData:" + error);
+        return;
+    }
+    // Every record that reached the store goes to the event stream once it is there, so that a
+    // crash at any moment can be checked against what was written last.
+    if (env.HasEventSink())
+        if (JsonResult stored = ParseJson(text))
+            env.Emit("save", OrderedJson{{"record", std::move(stored.value)}});
 }
 
 void DataManager::ChangeCurrency(Currency currency, int amount, const std::string& nameEvent,

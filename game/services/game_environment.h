@@ -121,6 +121,8 @@ class GameEnvironment {
 
     // The event stream. Events with no sink are dropped.
     void SetEventSink(EventSink sink) { sink_ = std::move(sink); }
+    // Whether anyone listens: an event that is costly to build need not be built otherwise.
+    bool HasEventSink() const { return static_cast<bool>(sink_); }
     void Emit(std::string_view type, const OrderedJson& fields) const {
         if (sink_)
             sink_(type, fields);

@@ -47,8 +47,8 @@ TEST(Bot, PlaysTwoLevelsOnAFreshInstallAndReportsWhatWasStored) {
     EXPECT_EQ(levels[0]["number"], 1);
     EXPECT_EQ(levels[0]["goldBefore"], 200);  // a fresh record's gold
     const std::vector<Json> saves = OfType(events, "save");
-    ASSERT_EQ(saves.size(), 1u);
-    const Json& record = saves[0]["record"];
+    ASSERT_FALSE(saves.empty());
+    const Json& record = saves.back()["record"];  // the one at exit
     EXPECT_EQ(record["allLevelWin"], 1 + wins);
     EXPECT_EQ(record["gold"], levels.back()["goldAfter"]);
     std::vector<Json> errors = OfType(events, "error");
@@ -151,8 +151,8 @@ TEST(Bot, WithAdsTriesTheMultiplierAndStillFinishesTheLevel) {
         }
     EXPECT_EQ(claims, 1);
     const std::vector<Json> saves = OfType(run.Events(), "save");
-    ASSERT_EQ(saves.size(), 1u);
-    EXPECT_EQ(saves[0]["record"]["gold"], levels[0]["goldAfter"]);
+    ASSERT_FALSE(saves.empty());
+    EXPECT_EQ(saves.back()["record"]["gold"], levels[0]["goldAfter"]);
 }
 
 // Thirty normal levels on a fresh install reach the merge challenge (level 7, its free tries)
@@ -204,8 +204,8 @@ TEST(Bot, PlaysTheMergeChallengeAndBossLevelsOnTopOfItsLevels) {
     EXPECT_GE(challenges, 1);
     EXPECT_GE(bosses, 1);
     const std::vector<Json> saves = OfType(events, "save");
-    ASSERT_EQ(saves.size(), 1u);
-    const Json& record = saves[0]["record"];
+    ASSERT_FALSE(saves.empty());
+    const Json& record = saves.back()["record"];  // the one at exit
     EXPECT_EQ(record["allLevelChallengeWin"], 1 + challengeWins);
     EXPECT_EQ(record["levelChallenge"], 1 + challengeWins);  // fewer wins than puzzles: no wrap
     for (std::size_t i = 0; i < 8; ++i)

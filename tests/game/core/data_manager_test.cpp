@@ -105,6 +105,27 @@ TEST_F(LoadedGame, AMissingRecordIsRestoredFromTheLastWrittenOne) {
     EXPECT_EQ(game.StoredRecord()["gold"], 321);
 }
 
+// A crash test compares the record it finds after a kill with the last one the stream said
+// was stored: each write is reported once, after it is in the store, as the stored text reads.
+TEST_F(LoadedGame, EveryWriteIsReportedAsTheRecordNowStored) {
+    data->ChangeCurrency(Currency::Gold, 25, "reward");
+    data->gameSave->starRate = 3;
+    data->SaveData();
+
+    ASSERT_EQ(Count("save"), 2);
+    const RecordedEvent* first = nullptr;
+    const RecordedEvent* last = nullptr;
+    for (const RecordedEvent& e : game.events)
+        if (e.type == "save") {
+            first = first ? first : &e;
+            last = &e;
+        }
+    EXPECT_EQ(first->fields["record"]["gold"], 225);
+    EXPECT_EQ(first->fields["record"]["starRate"], -1);  // set after that write
+    EXPECT_EQ(last->fields["record"]["starRate"], 3);
+    EXPECT_EQ(last->fields["record"], game.StoredRecord());
+}
+
 TEST_F(LoadedGame, PauseAndResumeBothSave) {
     data->gameSave->gold = 999;
     game.world().SendApplicationPause(true);
