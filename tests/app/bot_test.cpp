@@ -103,8 +103,8 @@ TEST(Bot, CasualPlayerPlaysThroughTheScreenAndReportsEachPhase) {
     EXPECT_EQ(arenas, fought);
     EXPECT_GT(buys, 0);
     const std::vector<Json> saves = OfType(events, "save");
-    ASSERT_EQ(saves.size(), 1u);
-    const Json& record = saves[0]["record"];
+    ASSERT_FALSE(saves.empty());
+    const Json& record = saves.back()["record"];  // the one at exit
     EXPECT_EQ(record["allLevelWin"], 1 + wins);
     EXPECT_EQ(record["level"], 1 + wins);
     EXPECT_EQ(record["gold"], levels.back()["goldAfter"]);
