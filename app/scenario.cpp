@@ -1,5 +1,6 @@
 #include "app/scenario.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,10 +12,16 @@ namespace legion {
 
 namespace {
 
+// Reference-screen units; far beyond the screen is still a point, but it must fit a float.
+constexpr double kMaxCoordinate = 1e6;
+
 bool ReadPoint(const Json& v, Vector2& out) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
         return false;
-    out = {v[0].get<float>(), v[1].get<float>()};
+    const double x = v[0].get<double>(), y = v[1].get<double>();
+    if (!(std::abs(x) <= kMaxCoordinate && std::abs(y) <= kMaxCoordinate))
+        return false;
+    out = {static_cast<float>(x), static_cast<float>(y)};
     return true;
 }
 
@@ -40,9 +47,12 @@ std::string ReadStep(const Json& j, ScenarioStep& s) {
         if (!v.is_object() || !v.contains("from") || !v.contains("to") ||
             !ReadPoint(v["from"], s.from) || !ReadPoint(v["to"], s.to))
             return "drag: expected {\"from\": [x, y], \"to\": [x, y], \"seconds\": s}";
-        s.seconds = v.value("seconds", 0.3);
-        if (s.seconds < 0)
-            return "drag: seconds must be >= 0";
+        s.seconds = 0.3;
+        if (auto seconds = v.find("seconds"); seconds != v.end()) {
+            if (!seconds->is_number() || seconds->get<double>() < 0)
+                return "drag: seconds must be a number >= 0";
+            s.seconds = seconds->get<double>();
+        }
     } else if (key == "until") {
         s.kind = K::Until;
         if (!v.is_object() || v.size() != 1)

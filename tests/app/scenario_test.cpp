@@ -24,14 +24,18 @@ TEST_P(ScenarioParsing, NamesTheLineAndTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScenarioParsing,
-    ::testing::Values(BrokenStep{"{\"wait\": -1}", "wait: expected seconds >= 0"},
-                      BrokenStep{"{\"tap\": 3}", "tap: expected a button name"},
-                      BrokenStep{"{\"drag\": {\"from\": [1]}}", "drag: expected"},
-                      BrokenStep{"{\"until\": {\"dialog\": \"x\"}}", "until: expected one of"},
-                      BrokenStep{"{\"until\": {\"popup\": \"x\"}, \"timeout\": 0}", "timeout"},
-                      BrokenStep{"{\"jump\": true}", "unknown step \"jump\""},
-                      BrokenStep{"{\"wait\": 1, \"tap\": \"x\"}", "unexpected field"},
-                      BrokenStep{"not json", "line 1"}));
+    ::testing::Values(
+        BrokenStep{"{\"wait\": -1}", "wait: expected seconds >= 0"},
+        BrokenStep{"{\"tap\": 3}", "tap: expected a button name"},
+        BrokenStep{"{\"drag\": {\"from\": [1]}}", "drag: expected"},
+        BrokenStep{"{\"drag\": {\"from\": [5, 5], \"to\": [3, 5], \"seconds\": \"\"}}",
+                   "drag: seconds must be a number"},
+        BrokenStep{"{\"drag\": {\"from\": [1e300, 5], \"to\": [3, 5]}}", "drag: expected"},
+        BrokenStep{"{\"until\": {\"dialog\": \"x\"}}", "until: expected one of"},
+        BrokenStep{"{\"until\": {\"popup\": \"x\"}, \"timeout\": 0}", "timeout"},
+        BrokenStep{"{\"jump\": true}", "unknown step \"jump\""},
+        BrokenStep{"{\"wait\": 1, \"tap\": \"x\"}", "unexpected field"},
+        BrokenStep{"not json", "line 1"}));
 
 struct Recorder {
     std::vector<std::string> calls;
