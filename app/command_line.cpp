@@ -18,6 +18,9 @@ namespace {
 // The longest run or moment the program accepts, in seconds (about 31 years): far past any
 // real use, and small enough that seconds × 60 frames is exact in a 64-bit frame count.
 constexpr double kMaxSeconds = 1e9;
+// The window sizes the program accepts, in points: from a small phone's to a large display's.
+constexpr int kMinWindow = 240;
+constexpr int kMaxWindow = 8192;
 
 bool ParseNumber(const std::string& text, double& out) {
     double v = 0;
@@ -189,6 +192,21 @@ const Option kOptions[] = {
          if (eq == std::string::npos || eq == 0)
              return std::string("--setting needs KEY=VALUE");
          o.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+         return std::string();
+     }},
+    {"--window", "WxH",
+     "the window's size, e.g. 1280x720 for landscape (default 540x960); headless,\n"
+     "the screen the interface is laid out for",
+     [](CommandLine& o, const std::string& v) {
+         const std::size_t x = v.find_first_of("xX");
+         int w = 0, h = 0;
+         if (x == std::string::npos || !ParseWhole(v.substr(0, x), w) ||
+             !ParseWhole(v.substr(x + 1), h) || w < kMinWindow || h < kMinWindow ||
+             w > kMaxWindow || h > kMaxWindow)
+             return "--window must be WIDTHxHEIGHT, each " + std::to_string(kMinWindow) + " to " +
+                    std::to_string(kMaxWindow) + " (e.g. 1280x720)";
+         o.windowWidth = w;
+         o.windowHeight = h;
          return std::string();
      }},
     {"--events", "FILE|-", "write the event stream (JSON lines) to FILE or standard output",

@@ -32,6 +32,9 @@ struct CommandLine {
     std::string ads;                    // --ads KEY=VALUE,... (checked when parsed)
     std::optional<std::string> region;  // --region EEA|US-CA|OTHER
     std::vector<std::pair<std::string, std::string>> settings;  // --setting KEY=VALUE
+    // --window WxH: the window's size in points (the screenshot's in pixels); headless, the
+    // screen the interface is laid out for. 540 × 960 when not given.
+    int windowWidth = 540, windowHeight = 960;
     bool help = false;
     bool version = false;
 };

@@ -15,6 +15,7 @@
 #include "app/window_frontend.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/input/input_module.h"
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/folder_lock.h"
@@ -172,6 +173,10 @@ std::optional<int> GameRun::SetUp() {
     if (!env_->openError().empty())
         LogError(env_->openError());
     MakeWorld();
+    // Headless, the interface is laid out for the --window screen all the same; a window
+    // replaces it with its drawable size, and again whenever it is resized.
+    if (auto* input = world_->GetModule<InputModule>())
+        input->SetScreenSize(o_.windowWidth, o_.windowHeight);
     if (auto code = OpenWindow())
         return code;
     DrawOnlyPictures();
@@ -268,7 +273,8 @@ std::optional<int> GameRun::OpenWindow() {
         return std::nullopt;
     }
     std::string error;
-    window_ = WindowFrontend::Create(offscreen, *world_->GetModule<SceneRenderModule>(), error);
+    window_ = WindowFrontend::Create(offscreen, o_.windowWidth, o_.windowHeight,
+                                     *world_->GetModule<SceneRenderModule>(), error);
     if (!window_) {
         if (!o_.screenshot.empty())
             return Fail("cannot render the screenshot: " + error);

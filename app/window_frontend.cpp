@@ -43,11 +43,14 @@ KeyCode ToKeyCode(Key k) {
 }
 }  // namespace
 
-std::unique_ptr<WindowFrontend> WindowFrontend::Create(bool offscreen, SceneRenderModule& module,
+std::unique_ptr<WindowFrontend> WindowFrontend::Create(bool offscreen, int width, int height,
+                                                       SceneRenderModule& module,
                                                        std::string& error) {
     std::unique_ptr<WindowFrontend> f(new WindowFrontend());
     WindowSettings ws;
     ws.offscreen = offscreen;
+    ws.width = width;
+    ws.height = height;
     f->window_ = SdlWindow::Create(ws, error);
     if (!f->window_)
         return nullptr;

@@ -20,9 +20,10 @@ class SdlWindow;
 class WindowFrontend {
   public:
     // Opens the window (or the offscreen surface) and the renderer, and attaches the renderer to
-    // `module`. Returns nullptr and sets `error` when any of them fails.
-    static std::unique_ptr<WindowFrontend> Create(bool offscreen, SceneRenderModule& module,
-                                                  std::string& error);
+    // `module`; the window is `width` × `height` points and resizable. Returns nullptr and sets
+    // `error` when any of them fails.
+    static std::unique_ptr<WindowFrontend> Create(bool offscreen, int width, int height,
+                                                  SceneRenderModule& module, std::string& error);
     ~WindowFrontend();
 
     // Feeds the window's events to the input module; false once the user closed the window.

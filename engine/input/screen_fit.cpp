@@ -29,6 +29,10 @@ Rect ScreenFit::referenceArea() const {
     return {o.x, o.y, kReferenceWidth * s, kReferenceHeight * s};
 }
 
+Rect ScreenFit::canvasArea() const {
+    return PixelsToReference(Rect{0, 0, Width(*this), Height(*this)});
+}
+
 Vector2 ScreenFit::PixelsToReference(Vector2 pixels) const {
     return (pixels - offset()) / scale();
 }

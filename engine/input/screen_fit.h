@@ -11,7 +11,10 @@
 //
 // so a 1080 × 1920 window maps one to one, a 540 × 960 one at half scale, and a 1920 × 1080
 // landscape window shows the reference 607.5 pixels wide with 656.25-pixel bands on each side.
-// A pixel in a band converts to a reference point outside 0..1080 × 0..1920 (nothing is there).
+// A pixel in a band converts to a reference point outside 0..1080 × 0..1920. The bands are not
+// empty: a root canvas covers the whole window (canvasArea), so what is anchored to its edges
+// sits at the window's edges and a full-screen dim covers the bands too, while everything
+// authored inside the reference keeps its size and stays in view at any window shape.
 #pragma once
 
 #include "engine/math/rect.h"
@@ -33,6 +36,10 @@ struct ScreenFit {
     Vector2 offset() const;
     // The reference screen inside the window, in pixels.
     Rect referenceArea() const;
+
+    // The whole window in reference units: the reference screen plus the bands on either side,
+    // (0, 0, 1080, 1920) when the window has the reference's shape. A root canvas's rectangle.
+    Rect canvasArea() const;
 
     Vector2 PixelsToReference(Vector2 pixels) const;
     Vector2 ReferenceToPixels(Vector2 reference) const;

@@ -81,7 +81,8 @@ void Dropdown::Show() {
     const int count = static_cast<int>(options.size());
     const float height = rowHeight * static_cast<float>(count);
     float top = self.y;
-    if (top - height < 0 && self.YMax() + height <= ReferenceScreenRect().height)
+    const Rect window = ReferenceScreenRect();
+    if (top - height < window.y && self.YMax() + height <= window.YMax())
         top = self.YMax() + height;  // no room below: open upwards
 
     Weak<Dropdown> weakSelf = this;

@@ -13,6 +13,7 @@
 #include "engine/math/color.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/model_picture.h"
+#include "engine/render/vector_icon.h"
 
 namespace legion {
 
@@ -43,6 +44,9 @@ class Image : public Graphic {
     // A 3D model drawn as this image's picture (model_picture.h), tinted by `color`; corners,
     // outline and fill do not apply to it. Shared: many images may show one picture.
     std::shared_ptr<const ModelPicture> picture;
+    // A vector icon drawn instead of the rectangle (vector_icon.h), fitted into its largest
+    // centred square and tinted by `color`; corners, outline and fill do not apply to it.
+    std::shared_ptr<const VectorIcon> icon;
 
     // Clamps to 0..1 (NaN reads as 0).
     void SetFillAmount(float amount);

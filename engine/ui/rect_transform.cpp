@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/world.h"
+#include "engine/input/input_module.h"
 #include "engine/input/screen_fit.h"
 #include "engine/ui/canvas.h"
 
@@ -90,6 +92,11 @@ Rect RectTransform::LocalRectInParent(const Rect& parent) const {
 }
 
 Rect ReferenceScreenRect() {
+    // The window of the running world; the bare reference where there is none (a widget built
+    // outside any world, a test without input).
+    if (World* world = World::TryCurrent())
+        if (const InputModule* input = world->GetModule<InputModule>())
+            return input->screen().canvasArea();
     return {0, 0, ScreenFit::kReferenceWidth, ScreenFit::kReferenceHeight};
 }
 
@@ -121,10 +128,12 @@ void ResolveRect(const Transform& t, Rect& rect, UiMapping& toScreen) {
         toScreen = {};
         return;
     }
-    Rect parentRect = ReferenceScreenRect();
+    Rect parentRect;
     UiMapping parentMap;
     if (const Transform* p = t.parent())
         ResolveRect(*p, parentRect, parentMap);
+    else
+        parentRect = ReferenceScreenRect();
     ResolveChildRect(t, t.gameObject().GetComponent<RectTransform>(), parentRect, parentMap, rect,
                      toScreen);
 }

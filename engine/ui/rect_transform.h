@@ -1,8 +1,9 @@
 // RectTransform: the rectangle of a widget, laid out against its parent's rectangle.
 //
-// Units are reference-screen units: a root canvas is the whole 1080 × 1920 portrait reference,
-// whatever its own RectTransform says, and the reference is fitted into the window (see
-// engine/input/screen_fit.h). Anchors are fractions of the parent's rectangle (0..1); the pivot
+// Units are reference-screen units: the 1080 × 1920 portrait reference is fitted into the window
+// (see engine/input/screen_fit.h) and a root canvas is the whole window in those units, whatever
+// its own RectTransform says: the reference itself in a window of its shape, wider or taller
+// than it in any other. Anchors are fractions of the parent's rectangle (0..1); the pivot
 // is a fraction of the widget's own rectangle; anchoredPosition is the pivot's offset from the
 // anchors' pivot-weighted point and sizeDelta the size beyond the anchors' span.
 //
@@ -86,7 +87,8 @@ void ResolveRect(const Transform& t, Rect& rectInLayoutSpace, UiMapping& toScree
 void ResolveChildRect(const Transform& t, const RectTransform* rt, const Rect& parentRect,
                       const UiMapping& parentMap, Rect& rect, UiMapping& toScreen);
 
-// The reference screen (0, 0, 1080, 1920).
+// A root canvas's rectangle: the current world's window in reference units
+// (ScreenFit::canvasArea); the reference screen (0, 0, 1080, 1920) without a world or input.
 Rect ReferenceScreenRect();
 
 // True for a point on the rectangle's edge too (a full-screen cover owns its last pixel row).

@@ -64,6 +64,11 @@ int UiDrawCollector::Collect(const EventSystem& ui, const ScreenFit& screen, Dra
         color = Faded(color, e.alpha);
 
         if (const auto* image = dynamic_cast<const Image*>(&g)) {
+            if (image->icon) {
+                added += AddIcon(out, *image->icon, rect, color, e.toScreen.rotation, e.pivot,
+                                 e.sortingOrder, clip);
+                continue;
+            }
             Color outline = Faded(image->outlineColor, e.alpha);
             bool showsOutline = image->outlineWidth > 0 && outline.a > 0;
             if (color.a <= 0 && !showsOutline)

@@ -5,6 +5,7 @@
 #include "game/core/soldier_data.h"
 #include "game/run/pool_soldier.h"
 #include "game/run/soldier_base.h"
+#include "game/run/soldier_model.h"
 
 namespace legion {
 
@@ -43,6 +44,8 @@ bool ArenaCatalog::TemplateStats(SoldierType type, int level, Stats& out) {
         out.Icon = unit->Icon;
         out.health = unit->health;
         out.damage = unit->damage;
+        if (const auto* model = copy->GetComponentInChildren<SoldierModel>(true))
+            out.look = model->look;
     }
     GameObject::Destroy(holder);
     return unit != nullptr;

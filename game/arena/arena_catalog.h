@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data/game_save.h"
+#include "game/data/soldier_catalogue.h"
 
 namespace legion {
 
@@ -21,6 +22,7 @@ struct ArenaCatalog {
         std::string Icon;
         int health = 0;
         int damage = 0;
+        SoldierLook look;  // the template's model, for its portrait
     };
     // The stats of (type, level)'s template; false when the catalogue has no such level.
     static bool TemplateStats(SoldierType type, int level, Stats& out);

@@ -219,14 +219,15 @@ void BuildForm(SceneController& controller, Collection& collection, FormCollecti
     right->onClick.AddListener([f = &form] { f->Btn_Right(); });
     form.obj_BtnRight = &right->gameObject();
 
-    // One progress bar per statue, in the same place; the current statue's shows.
+    // One progress bar per statue, in the same place; the current statue's shows. Bar and share
+    // sit under the statue's name, in the sky, where no statue grows into them.
     for (const Weak<Statue>& s : collection.statues) {
         Statue* statue = s.Get();
         if (!statue)
             continue;
         Image* track =
             Box("StatueProgressBar_" + std::to_string(statue->idStatue), t,
-                Place::At({0.5f, 0}, {0, 440}, {720, 70}), Color::Black().WithAlpha(0.5f), 35);
+                Place::At({0.5f, 1}, {0, -530}, {720, 70}), Color::Black().WithAlpha(0.5f), 35);
         track->outlineWidth = 5;
         track->outlineColor = Color::White();
         auto* bar = track->gameObject().AddComponent<StatueProgressBar>();
@@ -249,7 +250,7 @@ void BuildForm(SceneController& controller, Collection& collection, FormCollecti
         bar->Link(*statue);
         form.progressBars.emplace_back(bar);
     }
-    Text* percent = Label("txt_progress", t, Place::At({0.5f, 0}, {0, 530}, {700, 70}), "", 46,
+    Text* percent = Label("txt_progress", t, Place::At({0.5f, 1}, {0, -435}, {700, 70}), "", 46,
                           Color::White(), true);
     percent->outlineWidth = 4;
     percent->outlineColor = kInk;
@@ -267,10 +268,7 @@ void BuildForm(SceneController& controller, Collection& collection, FormCollecti
         rect->SetAnchoredPosition({40, 0});
     form.txt_btnGetMoreBricks = moreText;
     BrickIcon(&more->transform(), Place::At({0, 0.5f}, {80, 0}, {90, 70}));
-    Image* play = Box("AdBadge", &more->transform(), Place::At({1, 1}, {-20, -10}, {70, 56}),
-                      Color::White(), 14);
-    play->raycastTarget = false;
-    Label("Play", &play->transform(), Place::Fill(), "\u25b6", 40, Color::Hex(0xe67e22), false);
+    IconImage("AdBadge", &more->transform(), Place::At({1, 1}, {-20, -10}, {76, 76}), Icon::Ad);
     more->onClick.AddListener([f = &form] { f->Btn_GetMoreBricks(); });
     form.obj_btnGetMoreBricks = &more->gameObject();
     build->gameObject().SetActive(false);

@@ -19,9 +19,6 @@ constexpr int kFlyOrder = 16;
 constexpr Vector2 kCounterSize{380, 100};
 constexpr float kIconSize = 84;
 
-constexpr Color kCoin = Color::Hex(0xffc83d);
-constexpr Color kBrick = Color::Hex(0xc8643c);
-
 struct CounterParts {
     GameObject* root;
     Canvas* canvas;
@@ -29,17 +26,14 @@ struct CounterParts {
     RectTransform* icon;
 };
 
-CounterParts CounterWidget(const char* name, Transform* parent, float anchorX, Color iconColor,
-                           float iconCorner) {
+CounterParts CounterWidget(const char* name, Transform* parent, float anchorX, Icon currency) {
     Image* back = Box(name, parent, Place::At({anchorX, 1}, {0, -90}, kCounterSize),
                       Color::Black().WithAlpha(0.55f), kCounterSize.y * 0.5f);
     auto* canvas = back->gameObject().AddComponent<Canvas>();
     canvas->sortingOrder = kCounterOrder;
-    Image* icon = Box("Icon", &back->transform(),
-                      Place::At({0, 0.5f}, {kIconSize * 0.5f + 8, 0}, {kIconSize, kIconSize}),
-                      iconColor, iconCorner);
-    icon->outlineWidth = 5;
-    icon->outlineColor = Color::Hex(0x5a3d1e);
+    Image* icon = IconImage("Icon", &back->transform(),
+                            Place::At({0, 0.5f}, {kIconSize * 0.5f + 8, 0}, {kIconSize, kIconSize}),
+                            currency);
     Text* text =
         Label("Amount", &back->transform(),
               Place::At({0.5f, 0.5f}, {kIconSize * 0.5f, 0}, {kCounterSize.x - kIconSize - 24, 90}),
@@ -58,13 +52,10 @@ C* Counter(const CounterParts& parts) {
 }
 
 // One flying icon: a small copy of the counter's icon.
-Prefab IconTemplate(const char* name, Color color, float corner) {
-    return Prefab{name, [name, color, corner](Transform* parent) {
-                      Image* icon = Box(name, parent, Place::At({0.5f, 0.5f}, {0, 0}, {72, 72}),
-                                        color, corner);
-                      icon->raycastTarget = false;
-                      icon->outlineWidth = 4;
-                      icon->outlineColor = Color::Hex(0x5a3d1e);
+Prefab IconTemplate(const char* name, Icon currency) {
+    return Prefab{name, [name, currency](Transform* parent) {
+                      Image* icon = IconImage(name, parent,
+                                              Place::At({0.5f, 0.5f}, {0, 0}, {72, 72}), currency);
                       icon->gameObject().AddComponent<FlyReward>();
                       return &icon->gameObject();
                   }};
@@ -80,21 +71,21 @@ FlyRewardSpawner* Spawner(const char* name, Transform* layer, Prefab icon) {
 }  // namespace
 
 void BuildCurrencyCounters(SceneController& controller, Transform* parent) {
-    CounterParts goldParts = CounterWidget("Gold", parent, 0.27f, kCoin, kIconSize * 0.5f);
+    CounterParts goldParts = CounterWidget("Gold", parent, 0.27f, Icon::Gold);
     controller.gold = Counter<Gold>(goldParts);
     controller.goldTransform = goldParts.icon;
     controller.txt_UIMoney = goldParts.text;
 
-    CounterParts brickParts = CounterWidget("Brick", parent, 0.73f, kBrick, 12);
+    CounterParts brickParts = CounterWidget("Brick", parent, 0.73f, Icon::Brick);
     controller.brick = Counter<Brick>(brickParts);
     controller.bricksTransform = brickParts.icon;
     controller.txt_UIBrick = brickParts.text;
 
     GameObject* layer = CanvasLayer("CanvasFlyReward", kFlyOrder, &controller.transform());
     controller.rewardSpawner =
-        Spawner("RewardSpawner", &layer->transform(), IconTemplate("FlyCoin", kCoin, 36));
+        Spawner("RewardSpawner", &layer->transform(), IconTemplate("FlyCoin", Icon::Gold));
     controller.brickSpawner =
-        Spawner("BrickSpawner", &layer->transform(), IconTemplate("FlyBrick", kBrick, 10));
+        Spawner("BrickSpawner", &layer->transform(), IconTemplate("FlyBrick", Icon::Brick));
 }
 
 }  // namespace legion

@@ -77,7 +77,7 @@ DefenseHud BuildDefenseHud(SceneController& controller) {
     hud.txt_level =
         Outlined(Label("txt_level", &exp->transform(), Place::At({0, 0.5f}, {70, 0}, {110, 70}),
                        "1", 44, Color::Hex(0xffe066), true));
-    Label("LevelTag", &exp->transform(), Place::At({0, 0.5f}, {30, 28}, {60, 30}), text::kLevel, 24,
+    Label("LevelTag", &exp->transform(), Place::At({0, 0.5f}, {30, 30}, {64, 36}), text::kLevel, 28,
           Color::Hex(0xffe066), true);
     Image* track = Box("ExpTrack", &exp->transform(), Place::At({0.5f, 0.5f}, {50, 0}, {360, 28}),
                        Color::Hex(0x2d3436), 14);

@@ -77,10 +77,9 @@ void BuildSplashScreen(GameManager& gm, Transform* layer) {
                            Shade(palette::kSplash, 1.25f), 110));
     card->outlineWidth = 14;
     card->outlineColor = Color::White();
-    Flat(Box("Blade", &card->transform(), Place::At({0.5f, 0.5f}, {0, 10}, {34, 210}),
-             Color::White(), 12));
-    Flat(Box("Guard", &card->transform(), Place::At({0.5f, 0.5f}, {0, -60}, {130, 26}),
-             Color::White(), 12));
+    // Two crossed swords with pointed blades: the army's emblem.
+    IconImage("Swords", &card->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {260, 260}),
+              Icon::Fight);
     Outlined(Label("Studio", t, Place::At({0.5f, 0.41f}, {0, 0}, {900, 180}), kTxtStudio, 140,
                    Color::White(), true),
              8, deep);
@@ -98,12 +97,11 @@ Image* LoadingBackdrop(const char* name, Transform* parent) {
              Color::White().WithAlpha(0.07f), 500));
     Flat(Box("Glow2", t, Place::At({0.5f, 0.64f}, {0, 0}, {680, 680}),
              Color::White().WithAlpha(0.07f), 340));
-    // Rolling hills behind the soldiers.
-    Flat(Box("HillBack", t, Place::At({0.5f, 0}, {-320, 560}, {1300, 560}), Shade(back, 1.18f),
-             280));
-    Flat(Box("HillBack2", t, Place::At({0.5f, 0}, {420, 520}, {1200, 520}), Shade(back, 1.12f),
-             260));
-    Flat(Box("HillFront", t, Place::At({0.5f, 0}, {0, 200}, {1500, 720}), Shade(back, 0.82f), 300));
+    // Rolling hills behind the soldiers, from edge to edge of any window: each spans the
+    // screen's width and more, so that its rounded ends stay outside it.
+    Flat(Box("HillBack", t, {{0, 0}, {0.6f, 0}, {-100, 560}, {400, 560}}, Shade(back, 1.18f), 280));
+    Flat(Box("HillBack2", t, {{0.4f, 0}, {1, 0}, {100, 520}, {400, 520}}, Shade(back, 1.12f), 260));
+    Flat(Box("HillFront", t, {{0, 0}, {1, 0}, {0, 200}, {640, 720}}, Shade(back, 0.82f), 300));
 
     Outlined(Label("Title", t, Place::At({0.5f, 0.68f}, {0, 0}, {1000, 240}), kTxtTitle, 190,
                    Color::White(), true),

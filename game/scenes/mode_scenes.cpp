@@ -120,6 +120,8 @@ ModeHeader* BuildHeader(FormMain& form, Color accent) {
     header->txt_Hint = Label("txt_Hint", &band->transform(),
                              Place::At({0.5f, 0}, {0, 36}, {880, 46}), "", 32, Color::White());
     header->txt_Hint->raycastTarget = false;
+    header->txt_Hint->outlineWidth = 3;
+    header->txt_Hint->outlineColor = Color::Black().WithAlpha(0.6f);
     return header;
 }
 

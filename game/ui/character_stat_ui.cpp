@@ -20,6 +20,31 @@ void CharacterStatUI::Init(bool isUnlocked, const ArenaCatalog::Stats& data) {
         t->SetText(Util::LargeNumberConvert(data.damage));
 }
 
+void CharacterStatUI::SetPortrait(const std::shared_ptr<const ModelPicture>& portrait) {
+    for (Weak<Image>* face : {&iconLock, &iconUnlock})
+        if (Image* i = face->Get())
+            i->picture = portrait;
+}
+
+namespace {
+constexpr Color kHealth = Color::Hex(0x1e8449);
+constexpr Color kDamage = Color::Hex(0xb03a2e);
+
+// A line of the row's lower part: an icon, then its number.
+Text* StatLine(const char* name, Transform* parent, float y, Icon icon, Color color) {
+    GameObject* line =
+        widgets::Panel(name, parent, widgets::Place::At({0.5f, 0}, {0, y}, {200, 40}));
+    widgets::IconImage("Icon", &line->transform(),
+                       {{0, 0.5f}, {0, 0.5f}, {14, 0}, {36, 36}, {0, 0.5f}}, icon);
+    Text* value =
+        widgets::Label("Value", &line->transform(), {{0, 0}, {1, 1}, {0, 0}, {-62, 0}, {1, 0.5f}},
+                       "0", 30, color, true);
+    value->alignment = TextAnchor::MiddleLeft;
+    value->wrap = false;
+    return value;
+}
+}  // namespace
+
 Prefab MakeCharacterStatRow() {
     return Prefab{
         "CharacterStatUI", [](Transform* parent) {
@@ -31,22 +56,23 @@ Prefab MakeCharacterStatRow() {
             auto* row = go->AddComponent<CharacterStatUI>();
 
             GameObject* unlock = Panel("obj_Unlock", &go->transform(), Place::Fill());
-            row->iconUnlock = Box("iconUnlock", &unlock->transform(),
-                                  Place::At({0.5f, 1}, {0, -60}, {100, 100}), Color::White(), 16);
-            row->hp = Label("hp", &unlock->transform(), Place::At({0.25f, 0}, {0, 32}, {110, 50}),
-                            "0", 34, Color::Hex(0x2e7d32), true);
-            row->damage =
-                Label("damage", &unlock->transform(), Place::At({0.75f, 0}, {0, 32}, {110, 50}),
-                      "0", 34, Color::Hex(0xc62828), true);
+            Image* portrait = Box("iconUnlock", &unlock->transform(),
+                                  Place::At({0.5f, 1}, {0, -56}, {100, 100}), Color::White());
+            portrait->raycastTarget = false;
+            row->iconUnlock = portrait;
+            row->hp = StatLine("HP", &unlock->transform(), 68, Icon::Heart, kHealth);
+            row->damage = StatLine("Damage", &unlock->transform(), 28, Icon::Sword, kDamage);
             row->obj_Unlock = unlock;
 
+            // Locked: the soldier's shape in the dark, and a lock over it.
             GameObject* lock = Panel("obj_Lock", &go->transform(), Place::Fill());
             Image* shadow =
-                Box("iconLock", &lock->transform(), Place::At({0.5f, 0.5f}, {0, 10}, {110, 110}),
-                    Color::Hex(0x555555), 16);
+                Box("iconLock", &lock->transform(), Place::At({0.5f, 0.5f}, {0, 8}, {150, 150}),
+                    Color::Hex(0x3b2f2a).WithAlpha(0.85f));
+            shadow->raycastTarget = false;
             row->iconLock = shadow;
-            Label("txt_Lock", &lock->transform(), Place::At({0.5f, 0}, {0, 28}, {200, 50}), "?", 40,
-                  Color::Hex(0x555555), true);
+            IconImage("Lock", &lock->transform(), Place::At({0.5f, 0.5f}, {0, -20}, {72, 72}),
+                      Icon::Lock);
             row->obj_Lock = lock;
             lock->SetActive(false);
             return go;

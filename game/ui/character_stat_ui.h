@@ -1,5 +1,6 @@
 // CharacterStatUI: one row of the soldier roster — a level's portrait with its health and damage
-// when the level has been reached, a locked face otherwise.
+// (each beside its icon: a heart, a sword) when the level has been reached; its dark shape under
+// a lock otherwise.
 //
 //     row->Init(level <= newest, stats);   // stats: ArenaCatalog::TemplateStats
 //
@@ -9,6 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/prefab.h"
+#include "engine/render/model_picture.h"
 #include "game/arena/arena_catalog.h"
 
 namespace legion {
@@ -23,6 +25,8 @@ class CharacterStatUI : public Component {
     Weak<GameObject> obj_Lock, obj_Unlock;
 
     void Init(bool isUnlocked, const ArenaCatalog::Stats& data);
+    // The level's portrait on both faces: in colour when unlocked, a dark shape when locked.
+    void SetPortrait(const std::shared_ptr<const ModelPicture>& portrait);
 };
 
 Prefab MakeCharacterStatRow();

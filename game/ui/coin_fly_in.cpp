@@ -13,15 +13,10 @@ namespace {
 
 using namespace widgets;
 
-constexpr Color kCoin = Color::Hex(0xffc83d);
-
 Prefab CoinIcon() {
     return Prefab{"FlyCoin", [](Transform* parent) {
-                      Image* icon = Box("FlyCoin", parent,
-                                        Place::At({0.5f, 0.5f}, {0, 0}, {72, 72}), kCoin, 36);
-                      icon->raycastTarget = false;
-                      icon->outlineWidth = 4;
-                      icon->outlineColor = Color::Hex(0x5a3d1e);
+                      Image* icon = IconImage(
+                          "FlyCoin", parent, Place::At({0.5f, 0.5f}, {0, 0}, {72, 72}), Icon::Gold);
                       icon->gameObject().AddComponent<FlyReward>();
                       return &icon->gameObject();
                   }};

@@ -9,7 +9,9 @@
 #include "engine/platform/application.h"
 #include "engine/platform/clock.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
 #include "game/arena/arena.h"
 #include "game/arena/army_shop.h"
 #include "game/core/data_manager.h"
@@ -37,7 +39,13 @@ constexpr float kOpeningChecksDelay = 0.25f;  // game time, after one frame
 constexpr float kRelayoutDelay = 0.25f;       // game time
 constexpr float kKeysSlideSeconds = 1.5f;
 constexpr float kNativeBattleScale = 1.2f;
-constexpr float kKeysHiddenX = -900;  // reference units, left of the screen
+// Reference units left of the window's left edge where the key row waits: the row slides in from
+// there.
+constexpr float kKeysHiddenMargin = 360;
+
+float KeysHiddenX() {
+    return -(ReferenceScreenRect().width * 0.5f + kKeysHiddenMargin);
+}
 // Where the fireworks burst, from the camera: ahead, to each side and up (world units).
 constexpr float kFireworkAhead = 9, kFireworkSide = 3, kFireworkUp = 2;
 
@@ -113,9 +121,12 @@ void FormMain::Show() {
         SetActive(obj_Keys[static_cast<std::size_t>(k)], k < save->keyCollected);
         SetActive(obj_EmptyKeys[static_cast<std::size_t>(k)], k >= save->keyCollected);
     }
+    // Faded out as well as off screen, so that a window made wider does not bring it into view.
     if (GameObject* row = collectedKeysTransform.Get()) {
         Vector3 p = row->transform().localPosition();
-        row->transform().SetLocalPosition({save->keyCollected > 0 ? 0 : kKeysHiddenX, p.y, p.z});
+        row->transform().SetLocalPosition({save->keyCollected > 0 ? 0 : KeysHiddenX(), p.y, p.z});
+        if (auto* group = row->GetComponent<CanvasGroup>())
+            group->alpha = save->keyCollected > 0 ? 1.0f : 0.0f;
     }
 
     SetActive(obj_BuyTutorial, false);
@@ -188,8 +199,13 @@ void FormMain::Start() {
         SetActive(obj_ButtonBossFight, save->level > 5);
     }
     // The native ad itself is requested by the ad services; this screen only places it.
-    if (sc)
+    if (sc) {
         admobNativeAdsHolderMain = sc->admobNativeAdsHolderMain;
+        if (Image* i = img_PortraitMelee.Get())
+            i->picture = sc->portraits.Soldier(SoldierType::Melee, 1);
+        if (Image* i = img_PortraitRange.Get())
+            i->picture = sc->portraits.Soldier(SoldierType::Range, 1);
+    }
 }
 
 Routine FormMain::OpenLanguageLater() {
@@ -311,10 +327,16 @@ void FormMain::CollectKey() {
         SetActive(obj_Keys[static_cast<std::size_t>(k)], k < save->keyCollected);
         SetActive(obj_EmptyKeys[static_cast<std::size_t>(k)], k >= save->keyCollected);
     }
-    if (GameObject* row = collectedKeysTransform.Get())
+    if (GameObject* row = collectedKeysTransform.Get()) {
+        if (auto* group = row->GetComponent<CanvasGroup>(); group && group->alpha < 1) {
+            Vector3 p = row->transform().localPosition();
+            row->transform().SetLocalPosition({KeysHiddenX(), p.y, p.z});
+            group->alpha = 1;
+        }
         TweenManager::Current()
             .MoveLocalX(row->transform(), 0, kKeysSlideSeconds)
             .SetEase(showKeysCurve);
+    }
 }
 
 void FormMain::Win() {

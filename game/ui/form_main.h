@@ -54,6 +54,8 @@ class FormMain : public Singleton<FormMain, MainScreen> {
     // The shop of the arena panel (its buttons, faces and prices); FormMain's shop operations
     // call it.
     Weak<ArmyShop> armyShop;
+    // The level-1 soldier each buy button sells, as its portrait.
+    Weak<Image> img_PortraitMelee, img_PortraitRange;
 
     // ---- lucky spin --------------------------------------------------------------------------
     Weak<GameObject> obj_Spinable, obj_Cooldown;

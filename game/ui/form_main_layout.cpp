@@ -22,7 +22,7 @@ constexpr Color kRed = Color::Hex(0xe04848);
 constexpr Color kGold = Color::Hex(0xffc83d);
 constexpr Color kDark = Color::Hex(0x34495e);
 constexpr float kSide = 150;        // side buttons, reference units
-constexpr float kSideCaption = 26;  // their captions' size
+constexpr float kSideCaption = 28;  // their captions' size
 
 // Text ids of the main screen (assets/lang/language.csv).
 constexpr int kTxtAd = 1;            // AD
@@ -45,22 +45,35 @@ constexpr int kTxtFight = 303;       // FIGHT
 constexpr int kTxtArmy = 304;        // ARMY
 constexpr int kTxtTapToBuy = 305;    // TAP TO BUY
 
-// A round side button with a caption under it; `mark` (may be null) receives its red dot.
+// A caption on a dark pill hung under a side button: readable over any part of the 3D view.
+Text* SideCaption(const char* name, Transform* button, int label, Color color = Color::White()) {
+    Image* pill = Box(name, button, Place::At({0.5f, 0}, {0, -22}, {250, 50}),
+                      Color::Hex(0x101820).WithAlpha(0.78f), 25);
+    pill->raycastTarget = false;
+    Text* caption = label >= 0 ? Label("Text", &pill->transform(), Place::Fill(), label,
+                                       kSideCaption, color, true)
+                               : Label("Text", &pill->transform(), Place::Fill(), std::string(),
+                                       kSideCaption, color, true);
+    caption->wrap = false;
+    return caption;
+}
+
+// A round side button: its icon on a coloured face, its caption under it; `mark` (may be null)
+// receives its red dot.
 Button* SideButton(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
-                   Color color, int label, GameObject** mark = nullptr) {
-    Button* b = ButtonWithLabel(name, parent, Place::At(anchor, position, {kSide, kSide}), color,
-                                label, kSideCaption);
-    // The caption may reach into the rim: the rim is drawn inside the face.
-    if (Transform* caption = b->transform().Find("Text"))
-        if (auto* rect = caption->gameObject().GetComponent<RectTransform>())
-            rect->sizeDelta = {6, 0};
-    if (auto* face = b->GetComponent<Image>()) {
-        face->cornerRadius = kSide * 0.3f;
-        face->outlineWidth = 6;
-        face->outlineColor = Color::White();
-    }
+                   Color color, Icon icon, int label, GameObject** mark = nullptr) {
+    Image* face =
+        Box(name, parent, Place::At(anchor, position, {kSide, kSide}), color, kSide * 0.3f);
+    face->outlineWidth = 6;
+    face->outlineColor = Color::White();
+    auto* b = face->gameObject().AddComponent<Button>();
+    b->targetGraphic = face;
+    IconImage("Icon", &face->transform(), Place::At({0.5f, 0.5f}, {0, 8}, {104, 104}), icon);
+    if (label >= 0)
+        SideCaption("Caption", &face->transform(), label);
     if (mark) {
-        Image* dot = Box("Dot", &b->transform(), Place::At({1, 1}, {-14, -14}, {44, 44}), kRed, 22);
+        Image* dot =
+            Box("Dot", &face->transform(), Place::At({1, 1}, {-14, -14}, {44, 44}), kRed, 22);
         dot->raycastTarget = false;
         dot->outlineWidth = 4;
         dot->outlineColor = Color::White();
@@ -75,6 +88,7 @@ struct ShopFaces {
     Button* button;
     GameObject *free, *gold, *ads;
     Text *freeCount, *price;
+    Image* portrait;
 };
 
 ShopFaces ShopButton(const char* name, Transform* parent, Vector2 position, int title) {
@@ -84,27 +98,41 @@ ShopFaces ShopButton(const char* name, Transform* parent, Vector2 position, int 
     back->outlineColor = Color::Hex(0x5a3d1e);
     f.button = back->gameObject().AddComponent<Button>();
     f.button->targetGraphic = back;
-    Label("Title", &back->transform(), Place::At({0.5f, 1}, {0, -45}, {310, 70}), title, 40,
-          Color::White(), true)
-        ->raycastTarget = false;
+    // The soldier it sells stands at the left of its name.
+    f.portrait = Box("Portrait", &back->transform(), Place::At({0, 1}, {62, -52}, {104, 104}),
+                     Color::White());
+    f.portrait->raycastTarget = false;
+    Text* caption = Label("Title", &back->transform(), Place::At({0.5f, 1}, {52, -48}, {214, 70}),
+                          title, 30, Color::White(), true);
+    caption->raycastTarget = false;
+    caption->wrap = false;
+    caption->outlineWidth = 3;
+    caption->outlineColor = Color::Hex(0x5a3d1e);
     auto face = [&](const char* faceName, Color color) {
         Image* img =
             Box(faceName, &back->transform(), Place::At({0.5f, 0}, {0, 55}, {280, 80}), color, 30);
         img->raycastTarget = false;
         return img;
     };
+    // Free: the word, and the number of free soldiers in a round badge of its own.
     Image* freeFace = face("obj_Free", kGreen);
-    f.freeCount = Label("txt_countFree", &freeFace->transform(), Place::Fill(), "0", 44,
-                        Color::White(), true);
-    Label("Caption", &freeFace->transform(), Place::At({0, 0.5f}, {90, 0}, {170, 80}), kTxtFree, 32,
-          Color::White(), true);
+    Label("Caption", &freeFace->transform(), Place::At({0, 0.5f}, {102, 0}, {190, 80}), kTxtFree,
+          32, Color::White(), true)
+        ->wrap = false;
+    Image* badge = Box("CountBadge", &freeFace->transform(),
+                       Place::At({1, 0.5f}, {-40, 0}, {64, 64}), Color::White(), 32);
+    badge->raycastTarget = false;
+    f.freeCount = Label("txt_countFree", &badge->transform(), Place::Fill(), "0", 36,
+                        Color::Hex(0x1e8449), true);
     Image* goldFace = face("obj_UseGold", kDark);
-    Box("Coin", &goldFace->transform(), Place::At({0, 0.5f}, {40, 0}, {56, 56}), kGold, 28)
-        ->raycastTarget = false;
+    IconImage("Coin", &goldFace->transform(), Place::At({0, 0.5f}, {40, 0}, {60, 60}), Icon::Gold);
     f.price = Label("txt_gold", &goldFace->transform(), Place::At({0.5f, 0.5f}, {25, 0}, {200, 70}),
                     "100", 44, Color::White(), true);
     Image* adsFace = face("obj_WatchAds", kPurple);
-    Label("Caption", &adsFace->transform(), Place::Fill(), kTxtAd, 44, Color::White(), true);
+    IconImage("AdMark", &adsFace->transform(), Place::At({0, 0.5f}, {50, 0}, {64, 64}), Icon::Ad);
+    Label("Caption", &adsFace->transform(), Place::At({0.5f, 0.5f}, {30, 0}, {190, 80}), kTxtAd, 40,
+          Color::White(), true)
+        ->wrap = false;
     f.free = &freeFace->gameObject();
     f.gold = &goldFace->gameObject();
     f.ads = &adsFace->gameObject();
@@ -167,15 +195,13 @@ FormMain* BuildFormMain(Transform* formCanvas) {
 
     GameObject* keys = Panel("CollectedKeys", t, Place::At({0.5f, 1}, {0, -340}, {300, 90}));
     form->collectedKeysTransform = keys;
+    keys->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     for (int k = 0; k < 3; ++k) {
         const Place at = Place::At({0.5f, 0.5f}, {(k - 1) * 95.0f, 0}, {78, 78});
-        Image* empty = Box("EmptyKey" + std::to_string(k), &keys->transform(), at,
-                           Color::Black().WithAlpha(0.4f), 20);
-        empty->raycastTarget = false;
-        Image* full = Box("Key" + std::to_string(k), &keys->transform(), at, kGold, 20);
-        full->raycastTarget = false;
-        full->outlineWidth = 5;
-        full->outlineColor = Color::Hex(0x5a3d1e);
+        // An empty slot is the key's own shape, dark: the row reads as "n of 3 keys".
+        Image* empty = IconImage("EmptyKey" + std::to_string(k), &keys->transform(), at, Icon::Key);
+        empty->color = Color::Black().WithAlpha(0.45f);
+        Image* full = IconImage("Key" + std::to_string(k), &keys->transform(), at, Icon::Key);
         full->gameObject().SetActive(false);
         form->obj_EmptyKeys[static_cast<std::size_t>(k)] = &empty->gameObject();
         form->obj_Keys[static_cast<std::size_t>(k)] = &full->gameObject();
@@ -188,61 +214,58 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     Transform* m = &menu->transform();
 
     // ---- left column -------------------------------------------------------------------------
-    SideButton("Btn_Settings", m, {0, 1}, {110, -230}, kDark, kTxtSettings)
+    SideButton("Btn_Settings", m, {0, 1}, {130, -230}, kDark, Icon::Settings, kTxtSettings)
         ->onClick.AddListener([form] { form->Btn_Settings(); });
-    Button* spin = SideButton("Btn_LuckySpin", m, {0, 1}, {110, -450}, kPurple, -1);
+    Button* spin = SideButton("Btn_LuckySpin", m, {0, 1}, {130, -450}, kPurple, Icon::Spin, -1);
     spin->onClick.AddListener([form] { form->Btn_LuckySpin(); });
-    Image* wheel =
-        Box("spinImage", &spin->transform(), Place::At({0.5f, 0.5f}, {0, 10}, {96, 96}), kGold, 48);
-    wheel->raycastTarget = false;
-    Box("Spoke", &wheel->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {90, 14}), kRed)
-        ->raycastTarget = false;
+    // The wheel turns on its own image; the pointer above it stays put.
+    Image* wheel = spin->transform().Find("Icon")->gameObject().GetComponent<Image>();
+    wheel->gameObject().SetName("spinImage");
     form->spinImageTransform = &wheel->gameObject();
-    form->obj_Spinable =
-        &Label("obj_Spinable", &spin->transform(), Place::At({0.5f, 0}, {0, -24}, {220, 50}),
-               kTxtSpin, 34, kGold, true)
-             ->gameObject();
-    Image* cooldown =
-        Box("obj_Cooldown", &spin->transform(), Place::At({0.5f, 0}, {0, -24}, {170, 54}),
-            Color::Black().WithAlpha(0.6f), 27);
-    cooldown->raycastTarget = false;
-    form->obj_Cooldown = &cooldown->gameObject();
-    form->txt_Time =
-        Label("txt_Time", &cooldown->transform(), Place::Fill(), "10:00", 36, Color::White(), true);
+    IconImage("Pointer", &spin->transform(), Place::At({0.5f, 1}, {0, -14}, {56, 56}),
+              Icon::SpinPointer);
+    Text* spinCaption = SideCaption("obj_Spinable", &spin->transform(), kTxtSpin, kGold);
+    form->obj_Spinable = &spinCaption->transform().parent()->gameObject();
+    Text* time = SideCaption("obj_Cooldown", &spin->transform(), -1);
+    form->obj_Cooldown = &time->transform().parent()->gameObject();
+    form->txt_Time = time;
+    time->SetText("10:00");
     GameObject* missionMark = nullptr;
-    Button* mission =
-        SideButton("Btn_DailyMission", m, {0, 1}, {110, -670}, kBlue, kTxtMissions, &missionMark);
+    Button* mission = SideButton("Btn_DailyMission", m, {0, 1}, {130, -670}, kBlue, Icon::Missions,
+                                 kTxtMissions, &missionMark);
     mission->onClick.AddListener([form] { form->Btn_DailyMission(); });
     form->obj_btnDailyMission = &mission->gameObject();
     form->obj_signDailymission = missionMark;
     form->cg_btnDailyMission = mission->gameObject().AddComponent<CanvasGroup>();
     GameObject* riseDot = nullptr;
-    Button* rise =
-        SideButton("Btn_LevelRise", m, {0, 1}, {110, -890}, kGreen, kTxtLevelRise, &riseDot);
+    Button* rise = SideButton("Btn_LevelRise", m, {0, 1}, {130, -890}, kGreen, Icon::LevelRise,
+                              kTxtLevelRise, &riseDot);
     rise->onClick.AddListener([form] { form->Btn_LevelRise(); });
     form->obj_BtnLevelRise = &rise->gameObject();
     form->obj_DotBtnLevelRise = riseDot;
 
     // ---- right column ------------------------------------------------------------------------
-    Button* challenge =
-        SideButton("Btn_LevelChallenge", m, {1, 1}, {-110, -230}, kOrange, kTxtChallenge);
+    Button* challenge = SideButton("Btn_LevelChallenge", m, {1, 1}, {-130, -230}, kOrange,
+                                   Icon::Challenge, kTxtChallenge);
     challenge->onClick.AddListener([form] { form->Btn_LevelChallenge(); });
     form->obj_btnDailyChallenge = &challenge->gameObject();
     GameObject* bossMark = nullptr;
-    Button* boss = SideButton("Btn_BossMode", m, {1, 1}, {-110, -450}, kRed, kTxtBoss, &bossMark);
+    Button* boss =
+        SideButton("Btn_BossMode", m, {1, 1}, {-130, -450}, kRed, Icon::Boss, kTxtBoss, &bossMark);
     boss->onClick.AddListener([form] { form->Btn_BossMode(); });
     form->obj_ButtonBossFight = &boss->gameObject();
     form->obj_NotiBossFight = bossMark;
     boss->gameObject().SetActive(false);
     GameObject* collectionMark = nullptr;
-    Button* collection = SideButton("Btn_Collection", m, {1, 1}, {-110, -670}, Color::Hex(0xb5651d),
-                                    kTxtCollection, &collectionMark);
+    Button* collection = SideButton("Btn_Collection", m, {1, 1}, {-130, -670}, Color::Hex(0xb5651d),
+                                    Icon::Statue, kTxtCollection, &collectionMark);
     collection->onClick.AddListener([form] { form->Btn_Collection(); });
     form->obj_btnCollection = &collection->gameObject();
     form->obj_signCollection = collectionMark;
-    SideButton("Btn_Language", m, {1, 1}, {-110, -890}, kDark, kTxtLanguage)
+    SideButton("Btn_Language", m, {1, 1}, {-130, -890}, kDark, Icon::Language, kTxtLanguage)
         ->onClick.AddListener([form] { form->Btn_Language(); });
-    Button* moreFun = SideButton("Btn_MoreFun", m, {1, 1}, {-110, -1110}, kPurple, kTxtMoreFun);
+    Button* moreFun =
+        SideButton("Btn_MoreFun", m, {1, 1}, {-130, -1110}, kPurple, Icon::Ad, kTxtMoreFun);
     moreFun->onClick.AddListener([form] { form->Btn_MoreFun(); });
     form->obj_BtnMoreFun = &moreFun->gameObject();
 
@@ -250,6 +273,7 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     Button* start = ButtonWithLabel("Btn_Start", t, Place::At({0.5f, 0.18f}, {0, 0}, {560, 170}),
                                     kGreen, kTxtPlay, 80);
     start->onClick.AddListener([form] { form->Btn_Start(); });
+    AddButtonIcon(start, Icon::Play);
     form->obj_btnStart = &start->gameObject();
     GameObject* prompt = Panel("SwipeHint", m, Place::At({0.5f, 0.27f}, {0, 0}, {700, 200}));
     Label("Text", &prompt->transform(), Place::At({0.5f, 0}, {0, 62}, {940, 70}), kTxtSwipe, 50,
@@ -271,6 +295,7 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     ShopFaces melee = ShopButton("Btn_BuyMelee", b, {-200, 190}, kTxtMelee);
     melee.button->onClick.AddListener([form] { form->Btn_BuyMelee(); });
     form->obj_BuyMeleeButton = &melee.button->gameObject();
+    form->img_PortraitMelee = melee.portrait;
     shop->obj_BuyMeleeButton = &melee.button->gameObject();
     shop->obj_FreeMelee = melee.free;
     shop->obj_UseGoldMelee = melee.gold;
@@ -280,26 +305,32 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     ShopFaces ranger = ShopButton("Btn_BuyRanger", b, {200, 190}, kTxtRange);
     ranger.button->onClick.AddListener([form] { form->Btn_BuyRanger(); });
     form->obj_BuyRangeButton = &ranger.button->gameObject();
+    form->img_PortraitRange = ranger.portrait;
     shop->obj_FreeRanger = ranger.free;
     shop->obj_UsegoldRanger = ranger.gold;
     shop->obj_WatchAds_Ranger = ranger.ads;
     shop->txt_countFreeRanger = ranger.freeCount;
     shop->txt_GoldRanger = ranger.price;
-    Button* fight = ButtonWithLabel("Btn_Fight", b, Place::At({0.5f, 0}, {0, 420}, {460, 150}),
-                                    kRed, kTxtFight, 64);
+    Button* fight = ButtonWithLabel("Btn_Fight", b, Place::At({0.5f, 0}, {0, 420}, {480, 150}),
+                                    kRed, kTxtFight, 56);
     fight->onClick.AddListener([form] { form->Btn_Fight(); });
+    AddButtonIcon(fight, Icon::Fight);
     form->obj_FightButton = &fight->gameObject();
     shop->obj_FightButton = &fight->gameObject();
     Button* extra = ButtonWithLabel("Btn_ExtraCoin", b, Place::At({1, 0}, {-130, 420}, {200, 130}),
                                     kPurple, "", 40);
     extra->onClick.AddListener([form] { form->Btn_ExtraCoin(); });
     shop->extraCoinTransform = &extra->gameObject();
+    // The reward's coin, its amount and the ad mark: the button pays gold for a video.
+    IconImage("Coin", &extra->transform(), Place::At({0, 0.5f}, {36, 14}, {50, 50}), Icon::Gold);
     shop->txt_extraGold = Label("txt_extraGold", &extra->transform(),
-                                Place::At({0.5f, 0.5f}, {0, 0}, {190, 60}), "0", 40, kGold, true);
+                                Place::At({0.5f, 0.5f}, {22, 14}, {140, 56}), "0", 40, kGold, true);
+    IconImage("AdMark", &extra->transform(), Place::At({0.5f, 0}, {0, 28}, {46, 46}), Icon::Ad);
     extra->gameObject().SetActive(false);
-    ButtonWithLabel("Btn_AllCharacter", b, Place::At({0, 0}, {140, 420}, {230, 130}), kBlue,
-                    kTxtArmy, 40)
-        ->onClick.AddListener([form] { form->Btn_AllCharacter(); });
+    Button* army = ButtonWithLabel("Btn_AllCharacter", b, Place::At({0, 0}, {145, 420}, {260, 130}),
+                                   kBlue, kTxtArmy, 28);
+    army->onClick.AddListener([form] { form->Btn_AllCharacter(); });
+    AddButtonIcon(army, Icon::Army, 0.5f);
     shop->showTutorial = [form](Vector3 from, Vector3 to) { form->ShowTutorial(from, to); };
     shop->moveNativeAdsToBattle = [form] { form->ShowBattleNativeAds(); };
     battle->SetActive(false);
@@ -311,8 +342,12 @@ FormMain* BuildFormMain(Transform* formCanvas) {
         ->outlineWidth = 3;
     form->obj_BuyTutorial = buyTutorial;
     shop->obj_BuyTutorial = buyTutorial;
-    form->handRTBuyTutorial = Hand("handRTBuyTutorial", &buyTutorial->transform(),
-                                   Place::At({0.5f, 0}, {-150, 130}, {90, 100}));
+    // Beside the melee button, pointing at it from where the hidden ranged button would be, so
+    // that the hand covers neither the price nor the caption.
+    GameObject* buyHand = Hand("handRTBuyTutorial", &buyTutorial->transform(),
+                               Place::At({0.5f, 0}, {45, 185}, {90, 100}));
+    buyHand->transform().SetLocalEulerAngles({0, 0, 90});
+    form->handRTBuyTutorial = buyHand;
     buyTutorial->SetActive(false);
 
     GameObject* mergeTutorial = Panel("obj_MergeTutorial", t, Place::Fill());

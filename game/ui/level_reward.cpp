@@ -59,6 +59,8 @@ Prefab LevelReward::Template() {
             Text* current = Label("txt_currentLevel", &rail->transform(),
                                   Place::At({0.5f, 0.5f}, {110, 0}, {170, 60}), "", 36,
                                   Color::Hex(0xd35400), true);
+            current->outlineWidth = 3;  // the rail behind it is of the same warm hue
+            current->outlineColor = Color::White();
             row->txt_currentLevel = current;
             current->gameObject().SetActive(false);
 

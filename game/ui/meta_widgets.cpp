@@ -24,29 +24,11 @@ Image* Outlined(Image* img, float width) {
 }  // namespace
 
 Image* CoinIcon(Transform* parent, const Place& place) {
-    Image* coin =
-        Outlined(Box("CoinIcon", parent, place, Color::Hex(0xffc83d), place.size.x * 0.5f),
-                 place.size.x * 0.07f);
-    Place inner = Place::Fill();
-    inner.size = {-place.size.x * 0.36f, -place.size.y * 0.36f};
-    Box("Inner", &coin->transform(), inner, Color::Hex(0xf0a81c), place.size.x * 0.32f)
-        ->raycastTarget = false;
-    return coin;
+    return IconImage("CoinIcon", parent, place, Icon::Gold);
 }
 
 Image* BrickIcon(Transform* parent, const Place& place) {
-    Image* brick =
-        Outlined(Box("BrickIcon", parent, place, Color::Hex(0xc8643c), place.size.x * 0.12f),
-                 place.size.x * 0.07f);
-    // Two courses of mortar lines, so it reads as a brick and not as a plain square.
-    const float w = place.size.x, h = place.size.y;
-    Box("Mortar", &brick->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {w * 0.86f, h * 0.06f}),
-        Color::Hex(0xe9b49a))
-        ->raycastTarget = false;
-    Box("Joint", &brick->transform(),
-        Place::At({0.5f, 0.5f}, {0, h * 0.24f}, {w * 0.06f, h * 0.4f}), Color::Hex(0xe9b49a))
-        ->raycastTarget = false;
-    return brick;
+    return IconImage("BrickIcon", parent, place, Icon::Brick);
 }
 
 Image* GiftIcon(Transform* parent, const Place& place) {
@@ -73,8 +55,11 @@ Image* CheckMark(Transform* parent, const Place& place) {
 Text* StarIcon(Transform* parent, const Place& place, Color color) {
     // A glyph's line is about 1.17 of its size: this fills the box without spilling over.
     Text* star = Label("Star", parent, place, "\u2605", place.size.y * 0.84f, color, false);
+    // A rim that stands out from the star's own colour: dark round a light star, white round a
+    // dark one.
+    const float brightness = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
     star->outlineWidth = place.size.y * 0.04f;
-    star->outlineColor = kInk;
+    star->outlineColor = brightness > 0.6f ? kInk : Color::White();
     return star;
 }
 
@@ -100,24 +85,26 @@ Image* SoldierCardIcon(Transform* parent, const Place& place, bool ranged) {
 Image* MissionBadge(Transform* parent, const Place& place) {
     Image* badge = Outlined(Box("Badge", parent, place, Color::Hex(0xf39c12), place.size.x * 0.5f),
                             place.size.x * 0.05f);
-    Glyph(&badge->transform(), "", place.size.y * 0.55f, Color::White());
+    IconImage("Icon", &badge->transform(), Place::At({0.5f, 0.5f}, {0, 0}, place.size * 0.68f),
+              Icon::Gold);
     return badge;
 }
 
 void SetMissionBadge(Image& badge, int kind) {
     struct Look {
         Color color;
-        const char* glyph;
+        Icon icon;
     };
     // Gold, win, buy, bonus level, wheel, box.
     static constexpr Look kLooks[] = {
-        {Color::Hex(0xf0a81c), "$"},      {Color::Hex(0x2d6cdf), "\u2605"},
-        {Color::Hex(0x8e44ad), "\u2694"}, {Color::Hex(0xe74c3c), "\u265b"},
-        {Color::Hex(0x16a085), "\u21bb"}, {Color::Hex(0xb5651d), "\u25a3"}};
+        {Color::Hex(0xf7dc6f), Icon::Gold}, {Color::Hex(0x2d6cdf), Icon::Fight},
+        {Color::Hex(0x8e44ad), Icon::Army}, {Color::Hex(0xe74c3c), Icon::Challenge},
+        {Color::Hex(0x16a085), Icon::Spin}, {Color::Hex(0xf5cba7), Icon::Chest}};
     const Look& look = kLooks[kind >= 1 && kind <= 6 ? kind - 1 : 0];
     badge.color = look.color;
-    if (Text* glyph = badge.gameObject().GetComponentInChildren<Text>())
-        glyph->SetText(look.glyph);
+    if (Transform* icon = badge.transform().Find("Icon"))
+        if (auto* image = icon->gameObject().GetComponent<Image>())
+            image->icon = GameIcon(look.icon);
 }
 
 }  // namespace legion

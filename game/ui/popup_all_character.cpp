@@ -8,6 +8,7 @@
 #include "game/core/weak_object.h"
 #include "game/ui/character_stat_ui.h"
 #include "game/ui/popup_panel.h"
+#include "game/ui/scene_controller.h"
 #include "game/ui/widgets.h"
 
 namespace legion {
@@ -35,11 +36,13 @@ Prefab PopupAllCharacter::Template() {
             Transform* table = &panel.table->transform();
             auto tab = [&](const char* name, float x, Color color, int label) {
                 Button* b = ButtonWithLabel(
-                    name, table, Place::At({0.5f, 1}, {x, -290}, {320, 110}), color, label, 44);
+                    name, table, Place::At({0.5f, 1}, {x, -290}, {380, 110}), color, label, 36);
                 return b;
             };
-            Button* melee = tab("Btn_Melee", -170, Color::Hex(0x3cb44b), kTxtMelee);
-            Button* range = tab("Btn_Range", 170, Color::Hex(0x3c8dd6), kTxtRange);
+            Button* melee = tab("Btn_Melee", -195, Color::Hex(0x3cb44b), kTxtMelee);
+            Button* range = tab("Btn_Range", 195, Color::Hex(0x3c8dd6), kTxtRange);
+            AddButtonIcon(melee, Icon::Sword);
+            AddButtonIcon(range, Icon::Bow);
             melee->onClick.AddListener([popup] { popup->Btn_Melee(); });
             range->onClick.AddListener([popup] { popup->Btn_Range(); });
             // The selected tab shows its "enable" face over the button.
@@ -131,8 +134,11 @@ void PopupAllCharacter::UpdateListCharacterStat() {
         ArenaCatalog::Stats stats;
         const bool shown = i < n && ArenaCatalog::TemplateStats(currentSoldierType, i + 1, stats);
         row->gameObject().SetActive(shown);
-        if (shown)
+        if (shown) {
             row->Init(i < reached, stats);
+            if (SceneController* sc = SceneController::ins())
+                row->SetPortrait(sc->portraits.Soldier(currentSoldierType, i + 1));
+        }
     }
 }
 

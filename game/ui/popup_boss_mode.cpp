@@ -6,8 +6,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/weak_object.h"
 #include "game/localization/localize_object.h"
-#include "game/ui/boss_portrait.h"
 #include "game/ui/btn_level_boss.h"
+#include "game/ui/figure_portrait.h"
 #include "game/ui/form_main.h"
 #include "game/ui/popup_panel.h"
 #include "game/ui/widgets.h"
@@ -26,7 +26,7 @@ constexpr Vector2 kButtonSize{380, 300};
 Btn_LevelBoss* BossButton(Transform* table, int i) {
     using namespace widgets;
     const Vector2 at{-200.0f + 400.0f * static_cast<float>(i % kColumns),
-                     -300.0f - 320.0f * static_cast<float>(i / kColumns)};
+                     -380.0f - 320.0f * static_cast<float>(i / kColumns)};
     Button* button =
         ButtonWithLabel("Btn_LevelBoss_" + std::to_string(i), table,
                         Place::At({0.5f, 1}, at, kButtonSize), Color::Hex(0x5b2c2c), "", 40);
@@ -44,9 +44,7 @@ Btn_LevelBoss* BossButton(Transform* table, int i) {
     Image* icon = Box("img_Icon", o, Place::At({0.5f, 1}, {0, -125}, {230, 230}), Color::White());
     icon->raycastTarget = false;
     boss->img_Icon = icon;
-    Image* coin =
-        Box("Coin", o, Place::At({0.5f, 0}, {-70, 36}, {40, 40}), Color::Hex(0xffc83d), 20);
-    coin->raycastTarget = false;
+    IconImage("Coin", o, Place::At({0.5f, 0}, {-70, 36}, {48, 48}), Icon::Gold);
     Text* amount = Label("txt_Amount", o, Place::At({0.5f, 0}, {30, 36}, {180, 56}), "", 44,
                          Color::Hex(0xffe08a), true);
     amount->raycastTarget = false;
@@ -56,14 +54,7 @@ Btn_LevelBoss* BossButton(Transform* table, int i) {
     // The lock face covers the whole button.
     Image* lock = Box("obj_Lock", b, Place::Fill(), Color::Hex(0x3b3b3b), 24);
     Transform* l = &lock->transform();
-    Image* shackle =
-        Box("Shackle", l, Place::At({0.5f, 0.5f}, {0, 62}, {80, 80}), Color::Hex(0x9a9a9a), 40);
-    shackle->raycastTarget = false;
-    Box("ShackleHole", &shackle->transform(), Place::At({0.5f, 0.5f}, {0, -6}, {44, 52}),
-        Color::Hex(0x3b3b3b), 22)
-        ->raycastTarget = false;
-    Box("LockBody", l, Place::At({0.5f, 0.5f}, {0, 10}, {120, 90}), Color::Hex(0xc9a227), 14)
-        ->raycastTarget = false;
+    IconImage("Lock", l, Place::At({0.5f, 0.5f}, {0, 40}, {140, 140}), Icon::Lock);
     Text* unlock = Label("txt_LevelUnlock", l, Place::At({0.5f, 0}, {0, 50}, {340, 56}), "", 40,
                          Color::Hex(0xdddddd), true);
     unlock->raycastTarget = false;

@@ -40,8 +40,8 @@ Prefab PopupClaimBrick::Template() {
                 Label("Amount", &plate->transform(), Place::At({0.5f, 0}, {0, 60}, {300, 80}),
                       "+" + std::to_string(k == 0 ? kBricksPlain : kBricksWithAd), 64, kInk, true);
             }
-            Label("Arrow", table, Place::At({0.5f, 0.5f}, {0, 40}, {80, 80}), "\u25b6", 60,
-                  Color::Hex(0xe67e22), false);
+            IconImage("Arrow", table, Place::At({0.5f, 0.5f}, {0, 40}, {80, 80}), Icon::Play)
+                ->color = Color::Hex(0xe67e22);
             Button* x2 =
                 ButtonWithLabel("Btn_ClaimX2", table, Place::At({0.5f, 0}, {0, 250}, {560, 140}),
                                 Color::Hex(0x3cb44b), UiText("claim_bricks_ad"), 52);

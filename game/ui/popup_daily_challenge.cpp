@@ -87,7 +87,7 @@ EntryWidgets Entry(Transform* table, float y, const char* cardName, int name, in
                        Color::Hex(0x1e8449), true);
     free->raycastTarget = false;
     Text* locked = Label("obj_txt_UnlockInLevel", c, Place::At({0, 0}, {470, 100}, {500, 84}), "",
-                         32, Color::Hex(0x7f8c8d), true);
+                         32, Color::Hex(0x566573), true);
     locked->raycastTarget = false;
     return {&play->gameObject(), &locked->gameObject(),
             &free->gameObject(), free,

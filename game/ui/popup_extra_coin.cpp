@@ -3,11 +3,11 @@
 #include "engine/ui/graphic.h"
 #include "game/arena/army_shop.h"
 #include "game/core/data_manager.h"
-#include "game/ui/scene_controller.h"
 #include "game/core/sound_manager.h"
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/gold.h"
 #include "game/ui/popup_panel.h"
+#include "game/ui/scene_controller.h"
 #include "game/ui/widgets.h"
 
 namespace legion {
@@ -27,7 +27,9 @@ Prefab PopupExtraCoin::Template() {
                       Transform* table = &panel.table->transform();
                       popup->txt_Reward =
                           Label("txt_Reward", table, Place::At({0.5f, 0.5f}, {0, 60}, {600, 140}),
-                                "0", 96, Color::Hex(0xe0a100), true);
+                                "0", 96, Color::Hex(0xffc83d), true);
+                      popup->txt_Reward->outlineWidth = 6;
+                      popup->txt_Reward->outlineColor = Color::Hex(0x5a3d1e);
                       Button* collect = ButtonWithLabel("Btn_Collect", table,
                                                         Place::At({0.5f, 0}, {0, 180}, {480, 150}),
                                                         Color::Hex(0x3cb44b), kTxtCollect, 58);

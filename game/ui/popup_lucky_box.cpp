@@ -60,44 +60,63 @@ Prefab PopupLuckyBox::Template(std::vector<float> rewardPercent) {
                 Label("BestPrice", table, Place::At({0.5f, 1}, {0, -230}, {700, 80}), "", 52,
                       Color::Hex(0x5a3d1e), true);
             for (int k = 0; k < 3; ++k) {
-                Vector2 at{-110.0f + 110.0f * k, -320};
-                popup.emptyKeys[static_cast<std::size_t>(k)] =
-                    &widgets::Box("EmptyKey", table, Place::At({0.5f, 1}, at, {80, 80}),
-                                  Color::Hex(0xd9c7a7), 40)
-                         ->gameObject();
+                Vector2 at{-120.0f + 120.0f * k, -330};
+                Image* empty =
+                    IconImage("EmptyKey", table, Place::At({0.5f, 1}, at, {100, 100}), Icon::Key);
+                empty->color = Color::Black().WithAlpha(0.3f);
+                popup.emptyKeys[static_cast<std::size_t>(k)] = &empty->gameObject();
                 popup.keys[static_cast<std::size_t>(k)] =
-                    &widgets::Box("Key", table, Place::At({0.5f, 1}, at, {80, 80}),
-                                  Color::Hex(0xffc83d), 40)
+                    &IconImage("Key", table, Place::At({0.5f, 1}, at, {100, 100}), Icon::Key)
                          ->gameObject();
             }
             for (int i = 0; i < kBoxes; ++i) {
                 Vector2 at{-240.0f + 240.0f * (i % 3), 120.0f - 210.0f * (i / 3)};
                 Button* button = ButtonWithLabel("Box_" + std::to_string(i), table,
-                                                 Place::At({0.5f, 0.5f}, at, {200, 180}),
-                                                 Color::Hex(0x8d5524), "", 44);
+                                                 Place::At({0.5f, 0.5f}, at, {210, 190}),
+                                                 Color::Hex(0xfbe3b4), "", 44);
                 auto* box = button->gameObject().AddComponent<legion::Box>();
                 box->popup = &popup;
-                box->boxObj = &widgets::Box("Lid", &button->transform(),
-                                            Place::At({0.5f, 0.5f}, {0, 30}, {200, 60}),
-                                            Color::Hex(0xc68642), 20)
+                // Closed: a chest. Opened: the coins it held and their amount.
+                box->boxObj = &IconImage("Chest", &button->transform(),
+                                         Place::At({0.5f, 0.5f}, {0, 0}, {170, 170}), Icon::Chest)
                                    ->gameObject();
-                Text* gold = Label("Gold", &button->transform(), Place::Fill(), "", 48,
+                GameObject* opened = Panel("Opened", &button->transform(), Place::Fill());
+                IconImage("Coin", &opened->transform(), Place::At({0.5f, 0.5f}, {0, 30}, {86, 86}),
+                          Icon::Gold);
+                Image* plate = widgets::Box("Plate", &opened->transform(),
+                                            Place::At({0.5f, 0}, {0, 38}, {180, 56}),
+                                            Color::Hex(0x5a3d1e), 28);
+                plate->raycastTarget = false;
+                Text* gold = Label("Gold", &plate->transform(), Place::Fill(), "", 40,
                                    Color::Hex(0xffe08a), true);
+                gold->wrap = false;
                 box->goldAmountTMP = gold;
-                box->goldObj = &gold->gameObject();
+                box->goldObj = opened;
+                opened->SetActive(false);
                 box->action = [&popup] { popup.ABoxOpened(); };
                 button->onClick.AddListener([box] { box->Btn_OpenBox(); });
                 popup.boxes[static_cast<std::size_t>(i)] = box;
             }
+            // Three more keys for a rewarded video: the button carries the ad mark, and its
+            // spent look is the same button greyed.
             Button* more =
                 ButtonWithLabel("Btn_GetMore", table, Place::At({0.5f, 0}, {-210, 150}, {380, 140}),
-                                Color::Hex(0xe67e22), kTxtMoreKeys, 52);
+                                Color::Hex(0xe67e22), kTxtMoreKeys, 38);
             more->onClick.AddListener([&popup] { popup.Btn_GetMore(); });
+            AddButtonIcon(more, Icon::Ad);
             popup.obj_BtnGetMoreEnable = &more->gameObject();
-            popup.obj_BtnGetMoreDisable =
-                &widgets::Box("GetMoreOff", table, Place::At({0.5f, 0}, {-210, 150}, {380, 140}),
-                              Color::Hex(0xb0a28a), 42)
-                     ->gameObject();
+            Image* spent =
+                widgets::Box("GetMoreOff", table, Place::At({0.5f, 0}, {-210, 150}, {380, 140}),
+                             Color::Hex(0xb0a28a), 42);
+            spent->outlineWidth = 7;
+            spent->outlineColor = Color::Hex(0x8a7f6c);
+            Image* spentMark =
+                IconImage("Icon", &spent->transform(),
+                          {{0, 0.5f}, {0, 0.5f}, {28, 0}, {87, 87}, {0, 0.5f}}, Icon::Ad);
+            spentMark->color = Color::White().WithAlpha(0.6f);
+            Label("Text", &spent->transform(), {{0, 0}, {1, 1}, {-14, 0}, {-129, 0}, {1, 0.5f}},
+                  kTxtMoreKeys, 38, Color::Hex(0x6e6455), true);
+            popup.obj_BtnGetMoreDisable = &spent->gameObject();
             Button* next =
                 ButtonWithLabel("Btn_Continue", table, Place::At({0.5f, 0}, {210, 150}, {380, 140}),
                                 Color::Hex(0x3cb44b), kTxtContinue, 52);

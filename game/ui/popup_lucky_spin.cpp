@@ -141,11 +141,8 @@ void BuildWheel(PopupLuckySpin& popup, Transform* table, const SpinData& data) {
     hub->outlineColor = kInk;
     StarIcon(&hub->transform(), Place::At({0.5f, 0.5f}, {0, 4}, {110, 110}), Color::Hex(0xe74c3c));
     // The pointer over the top of the wheel: the slice under it wins.
-    Text* pointer =
-        Label("Pointer", table, Place::At({0.5f, 0.5f}, {0, kWheelY + kRadius + 10}, {120, 120}),
-              "\u25bc", 100, Color::Hex(0xe74c3c), false);
-    pointer->outlineWidth = 5;
-    pointer->outlineColor = kInk;
+    IconImage("Pointer", table, Place::At({0.5f, 0.5f}, {0, kWheelY + kRadius - 30}, {150, 150}),
+              Icon::SpinPointer);
 }
 
 void BuildButtons(PopupLuckySpin& popup, Transform* table) {
@@ -174,10 +171,7 @@ void BuildButtons(PopupLuckySpin& popup, Transform* table) {
     if (Text* caption = ads->gameObject().GetComponentInChildren<Text>())
         if (auto* rect = caption->GetComponent<RectTransform>())
             rect->SetAnchoredPosition({30, 0});
-    Image* play = Box("AdBadge", &ads->transform(), Place::At({0, 0.5f}, {60, 0}, {70, 56}),
-                      Color::White(), 14);
-    play->raycastTarget = false;
-    Label("Play", &play->transform(), Place::Fill(), "\u25b6", 40, Color::Hex(0xe67e22), false);
+    IconImage("AdBadge", &ads->transform(), Place::At({0, 0.5f}, {60, 0}, {76, 76}), Icon::Ad);
     ads->onClick.AddListener([&popup] { popup.ButtonSpinAds(); });
     popup.spinButtonAdsObj = &ads->gameObject();
 }

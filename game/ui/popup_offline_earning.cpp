@@ -47,11 +47,8 @@ Prefab PopupOfflineEarning::Template() {
                 ButtonWithLabel("Btn_GetIt", table, Place::At({0.5f, 0}, {0, 160}, {520, 150}),
                                 Color::Hex(0x3cb44b), UiText("get_it"), 60);
             get->onClick.AddListener([&popup] { popup.Btn_GetIt(); });
-            Image* play = Box("AdBadge", &get->transform(), Place::At({0, 0.5f}, {70, 0}, {76, 60}),
-                              Color::White(), 14);
-            play->raycastTarget = false;
-            Label("Play", &play->transform(), Place::Fill(), "\u25b6", 42, Color::Hex(0x3cb44b),
-                  false);
+            IconImage("AdBadge", &get->transform(), Place::At({0, 0.5f}, {70, 0}, {80, 80}),
+                      Icon::Ad);
             popup.rewardSpawner = CoinFlyIn::AddSpawner(table, "rewardSpawner");
         });
 }

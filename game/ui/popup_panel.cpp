@@ -1,7 +1,7 @@
 #include "game/ui/popup_panel.h"
 
-#include "game/ui/form_main.h"
 #include "game/localization/localize_object.h"
+#include "game/ui/form_main.h"
 #include "game/ui/widgets.h"
 
 namespace legion {
@@ -52,12 +52,14 @@ PopupPanel BuildPopupPanel(PopupBase& popup, const PopupLook& look) {
 
     panel.close = ButtonWithLabel("Btn_Close", &table->transform(),
                                   Place::At({1, 1}, {-20, -20}, {kCloseSize, kCloseSize}),
-                                  Color::Hex(0xe04848), "X", 64);
+                                  Color::Hex(0xe04848), "", 64);
     if (auto* face = panel.close->GetComponent<Image>()) {
         face->cornerRadius = kCloseSize * 0.5f;
         face->outlineWidth = 6;
         face->outlineColor = Color::White();
     }
+    IconImage("Icon", &panel.close->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {76, 76}),
+              Icon::Close);
     PopupBase* owner = &popup;
     panel.close->onClick.AddListener([owner] { owner->Close(); });
     return panel;

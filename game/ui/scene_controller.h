@@ -21,6 +21,7 @@
 #include "game/data/game_save.h"
 #include "game/services/services_host.h"
 #include "game/services/singleton.h"
+#include "game/ui/figure_portrait.h"
 
 namespace legion {
 
@@ -117,6 +118,10 @@ class SceneController : public Singleton<SceneController, SceneShell>, public Ad
     Weak<PopupClaimBrick> current_popupClaimBrick;
     Weak<PopupPlayVideo> current_popupPlayVideo;
     Weak<PopupBossMode> current_popupBossMode;
+
+    // The soldier portraits this scene's screens show (the roster, the new-soldier popup, the
+    // shop buttons), each made once.
+    SoldierPortraits portraits;
 
     // Fake loading (main scene only): a cover with its bar, shown on every opening but the first.
     Weak<CanvasGroup> fakeLoadScene;

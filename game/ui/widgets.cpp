@@ -81,6 +81,31 @@ Button* ButtonWithLabel(const std::string& name, Transform* parent, const Place&
     return b;
 }
 
+Image* IconImage(const std::string& name, Transform* parent, const Place& place, Icon icon) {
+    Image* img = Box(name, parent, place, Color::White());
+    img->icon = GameIcon(icon);
+    img->raycastTarget = false;
+    return img;
+}
+
+Image* AddButtonIcon(Button* button, Icon icon, float share) {
+    auto* face = button->GetComponent<RectTransform>();
+    const float h = face ? face->sizeDelta.y : 100;
+    const float side = h * share, pad = h * 0.2f;
+    Image* img = IconImage("Icon", &button->transform(),
+                           {{0, 0.5f}, {0, 0.5f}, {pad, 0}, {side, side}, {0, 0.5f}}, icon);
+    if (Transform* caption = button->transform().Find("Text"))
+        if (auto* rect = caption->gameObject().GetComponent<RectTransform>()) {
+            // The caption keeps the face's full height and the width right of the icon.
+            rect->anchorMin = {0, 0};
+            rect->anchorMax = {1, 1};
+            rect->pivot = {1, 0.5f};
+            rect->anchoredPosition = {-pad * 0.5f, 0};
+            rect->sizeDelta = {-(pad * 1.5f + side), 0};
+        }
+    return img;
+}
+
 Slider* Bar(const std::string& name, Transform* parent, const Place& place, Color back,
             Color fill) {
     Image* bg = Box(name, parent, place, back, place.size.y * 0.5f);

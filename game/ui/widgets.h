@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/icon_set.h"
 
 namespace legion::widgets {
 
@@ -40,6 +41,12 @@ Text* Label(const std::string& name, Transform* parent, const Place& place, int 
             float fontSize, Color color = Color::White(), bool bold = false);
 Button* ButtonWithLabel(const std::string& name, Transform* parent, const Place& place, Color color,
                         int textId, float fontSize);
+// An image that shows one of the game's icons (icon_set.h) and takes no touch.
+Image* IconImage(const std::string& name, Transform* parent, const Place& place, Icon icon);
+// Puts `icon` at the left end of a ButtonWithLabel's face and moves its caption to the space on
+// its right (a square icon as tall as `share` of the face). Returns the icon's image.
+Image* AddButtonIcon(Button* button, Icon icon, float share = 0.62f);
+
 Slider* Bar(const std::string& name, Transform* parent, const Place& place, Color back, Color fill);
 
 }  // namespace legion::widgets

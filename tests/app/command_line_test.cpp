@@ -6,10 +6,16 @@ namespace legion::test {
 namespace {
 
 TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
-    ParsedCommandLine p =
-        ParseCommandLine({"--headless", "--data-dir=/tmp/x", "--seed", "42", "--seconds", "2.5",
-                          "--frames=90", "--events", "-", "--screenshot", "a.png", "--at", "1",
-                          "--bot", "--levels", "10", "--lang", "vi"});
+    ParsedCommandLine p = ParseCommandLine({"--headless",  "--data-dir=/tmp/x",
+                                            "--seed",      "42",
+                                            "--seconds",   "2.5",
+                                            "--frames=90", "--events",
+                                            "-",           "--screenshot",
+                                            "a.png",       "--at",
+                                            "1",           "--bot",
+                                            "--levels",    "10",
+                                            "--lang",      "vi",
+                                            "--window",    "1280x720"});
 
     ASSERT_EQ(p.error, "");
     EXPECT_TRUE(p.options.headless);
@@ -22,6 +28,16 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     EXPECT_TRUE(p.options.bot);
     EXPECT_EQ(*p.options.levels, 10);
     EXPECT_EQ(*p.options.lang, "vi");
+    EXPECT_EQ(p.options.windowWidth, 1280);
+    EXPECT_EQ(p.options.windowHeight, 720);
+}
+
+TEST(CommandLine, WindowSizeIsTwoWholeNumbersInRange) {
+    EXPECT_EQ(ParseCommandLine({}).options.windowWidth, 540);
+    EXPECT_EQ(ParseCommandLine({"--window=720X1280"}).options.windowHeight, 1280);
+    for (const char* bad : {"1280", "1280x", "x720", "1280x720x2", "-1280x720", "1280.5x720",
+                            "100x720", "1280x99999", "wide"})
+        EXPECT_NE(ParseCommandLine({"--window", bad}).error, "") << bad;
 }
 
 TEST(CommandLine, ScreenshotAndItsMomentGoTogether) {

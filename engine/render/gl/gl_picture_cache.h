@@ -29,7 +29,9 @@ class GlScenePass;
 class GlPictureCache {
   public:
     static constexpr int kSlotPixels = 256;
-    static constexpr int kSlotsPerSide = 4;  // a 1024 × 1024 texture of 16 slots
+    // A 2048 × 2048 texture of 64 slots: a scene shows up to two dozen soldier levels, the
+    // bosses and the statues at once.
+    static constexpr int kSlotsPerSide = 8;
 
     GlPictureCache() = default;
     ~GlPictureCache();

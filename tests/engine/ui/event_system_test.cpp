@@ -281,21 +281,25 @@ TEST_F(EventSystemTest, OnClickReportsOnlyClicksAWidgetAccepts) {
     EXPECT_EQ(reported, (std::vector<std::string>{"Btn_On"}));
 }
 
-TEST_F(EventSystemTest, RoutesPixelsThroughTheLetterboxedFit) {
-    input.SetScreenSize(1200, 1920);  // 60-pixel bands on both sides
-    int clicks = 0;
-    MakeButton("Corner", MakeCanvas("Canvas", 0), {0, 0, 100, 100}, &clicks);
+TEST_F(EventSystemTest, RoutesPixelsOverTheWholeWindowThroughTheFit) {
+    input.SetScreenSize(1200, 1920);  // the reference with 60-pixel bands on both sides
+    int corner = 0, middle = 0;
+    GameObject* canvas = MakeCanvas("Canvas", 0);
+    MakeButton("Corner", canvas, {0, 0, 100, 100}, &corner);  // anchored to the left edge
+    Button* centred = MakeButton("Middle", canvas, {0, 0, 100, 100}, &middle);
+    auto* rect = centred->GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+    rect->anchoredPosition = {-50, -50};
 
-    Press({30, 50});  // in the left band
+    Press({30, 50});  // in the left band: the window's corner, where the canvas begins
     Release({30, 50});
     Step();
-    int inBand = clicks;
-    Press({70, 50});  // reference (10, 50)
-    Release({70, 50});
+    Press({600, 960});  // the window's centre is the reference's centre
+    Release({600, 960});
     Step();
 
-    EXPECT_EQ(inBand, 0);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(corner, 1);
+    EXPECT_EQ(middle, 1);
 }
 
 TEST_F(EventSystemTest, RemovingAButtonsListenersFromItsOwnClickIsSafe) {

@@ -75,13 +75,16 @@ void PrintTo(const PixelCase& c, std::ostream* os) {
 const PixelCase kPixels[] = {
     {"SameSize", 1080, 1920, {100, 200, 300, 100}, 20},
     {"HalfSize", 540, 960, {50, 100, 150, 50}, 10},
-    {"SideBands", 1200, 1920, {160, 200, 300, 100}, 20},
-    {"BandsAboveAndBelow", 540, 1080, {50, 160, 150, 50}, 10},
+    // A canvas covers the whole window: what is placed from its lower-left corner sits at the
+    // window's corner, the reference's scale kept.
+    {"WiderWindow", 1200, 1920, {100, 200, 300, 100}, 20},
+    {"TallerWindow", 540, 1080, {50, 100, 150, 50}, 10},
+    {"Landscape", 1280, 720, {37.5f, 75, 112.5f, 37.5f}, 7.5f},
 };
 
 class DrawPixelTest : public DrawFixture, public ::testing::WithParamInterface<PixelCase> {};
 
-TEST_P(DrawPixelTest, ConvertsReferenceUnitsToLetterboxedPixels) {
+TEST_P(DrawPixelTest, ConvertsReferenceUnitsToWindowPixels) {
     input.SetScreenSize(GetParam().width, GetParam().height);
     MakeBox("Panel", MakeCanvas("Canvas", 0), {100, 200, 300, 100})->cornerRadius = 20;
 

@@ -1,14 +1,12 @@
 // Every text of every screen fits its widget in every offered language: laid out with the glyph
 // atlas's own measure, no word is wider than its box and the lines are not taller than it.
+#include "tests/support/text_fit.h"
+
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/render/font_atlas.h"
-#include "engine/render/text_layout.h"
-#include "engine/ui/rect_transform.h"
 #include "game/localization/localize_object.h"
 #include "game/localization/text_format.h"
 #include "game/ui/scene_controller.h"
@@ -20,68 +18,6 @@ namespace {
 // Numbers as wide as the screens are expected to show (three-digit levels, amounts with a
 // suffix), put in every slot of a text that has them.
 const std::vector<std::string> kWideArgs{"888", "888", "888"};
-
-const FontAtlas& Fonts() {
-    static std::unique_ptr<FontAtlas> fonts = [] {
-        std::string error;
-        auto f = FontAtlas::Load(FontAtlas::kDefaultRegular, FontAtlas::kDefaultBold, error);
-        EXPECT_TRUE(f) << error;
-        return f;
-    }();
-    return *fonts;
-}
-
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : text) {
-        if (c == ' ' || c == '\n') {
-            if (!word.empty())
-                words.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    if (!word.empty())
-        words.push_back(word);
-    return words;
-}
-
-// Why `text` does not fit `widget`'s box, or empty when it fits.
-std::string Misfit(const Text& widget, const std::string& text) {
-    Rect box;
-    UiMapping mapping;
-    ResolveRect(widget.transform(), box, mapping);
-    TextParams params;
-    params.fontSize = widget.fontSize;
-    params.style = widget.bold ? FontStyle::Bold : FontStyle::Regular;
-    params.richText = widget.richText;
-    params.wrap = widget.wrap;
-    params.lineSpacing = widget.lineSpacing;
-    constexpr float kSlack = 0.5f;  // reference units
-    std::ostringstream why;
-    for (const std::string& word : Words(text)) {
-        TextParams one = params;
-        one.wrap = false;
-        float w = TextLayout::Measure(Fonts(), word, one).x;
-        if (w > box.width + kSlack)
-            why << "word \"" << word << "\" is " << w << " wide in a box of " << box.width << "; ";
-    }
-    Vector2 size = TextLayout::Measure(Fonts(), text, params, widget.wrap ? box.width : 0);
-    if (size.y > box.height + kSlack)
-        why << "its lines are " << size.y << " tall in a box of " << box.height << "; ";
-    if (!widget.wrap && size.x > box.width + kSlack)
-        why << size.x << " wide in a box of " << box.width << "; ";
-    return why.str();
-}
-
-std::string PathOf(const GameObject& object) {
-    std::string path = object.name();
-    for (const Transform* t = object.transform().parent(); t; t = t->parent())
-        path = t->gameObject().name() + "/" + path;
-    return path;
-}
 
 // Checks every text of the loaded scenes in every offered language; returns one line per
 // misfit.
@@ -122,13 +58,6 @@ std::vector<std::string> MisfitsInEveryLanguage() {
     }
     gm->ChangeLanguage(SystemLanguage::English);
     return misfits;
-}
-
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines)
-        out += l + "\n";
-    return out;
 }
 
 TEST(TextFit, EveryTextOfTheFirstSceneFitsInEveryLanguage) {
