@@ -1,7 +1,8 @@
 // One frame of the arena battle: 15 soldiers against 15 enemies in their fight states, walking
 // on the arena's navigation, striking and shooting. Units are given so much health that nobody
-// falls while it is measured. Reports time per frame and heap allocations per frame (0 once the
-// pools of projectiles, effects and tweens are warm). Target: under 0.3 ms a frame.
+// falls while it is measured. Reports time per frame and heap allocations per frame, and those of
+// the fight's first strikes, seconds 1 to 15 (0 both: the fight sizes its pools of effects,
+// projectiles and their timers when it starts). Target: under 0.3 ms a frame.
 // Counting replaces the global operator new (legion_allocation_counter).
 #include <benchmark/benchmark.h>
 
@@ -108,8 +109,12 @@ void BM_BattleFrame(benchmark::State& state) {
         for (const Weak<SoldierBase>& s : *side)
             s->health = s->maxHealth = 1 << 30;
     arena->StartBattle();
-    for (int i = 0; i < 900; ++i)
-        world.Step(1.0f / 60.0f);  // walk into contact, warm the pools
+    for (int i = 0; i < 60; ++i)
+        world.Step(1.0f / 60.0f);  // the physics and routines settle in; the first shots fly
+    const long long firstSecond = test::AllocationCount();
+    for (int i = 60; i < 900; ++i)
+        world.Step(1.0f / 60.0f);  // walk into contact: the first blows land
+    const long long firstStrikes = test::AllocationCount() - firstSecond;
 
     long long before = test::AllocationCount();
     for (auto _ : state)
@@ -120,6 +125,9 @@ void BM_BattleFrame(benchmark::State& state) {
         static_cast<double>(arena->soldiersInArena.size() + arena->enemyInArena.size());
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    // The battle's pools are sized when it starts, so its first strikes allocate nothing either
+    // (counted from its second second to its fifteenth).
+    state.counters["allocs_first_strikes"] = static_cast<double>(firstStrikes);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -54,6 +54,11 @@ bool RoutineScheduler::StartChild(Routine::Handle child, Routine::Handle parent)
     return true;
 }
 
+void RoutineScheduler::Reserve(std::size_t count) {
+    slots_.reserve(slots_.size() + count);
+    free_.reserve(slots_.capacity());
+}
+
 void RoutineScheduler::Stop(Coroutine handle) {
     if (!handle)
         return;

@@ -30,6 +30,10 @@ class RoutineScheduler {
     void ResumeEndOfFrame(const TimeState& time);
 
     int runningCount() const;
+    // Makes room for `count` more routines at once than there are slots now, so that starting
+    // and finishing them takes nothing from the heap (their frames come from the frames' own
+    // pool, see routine.cpp). For scene set-up, before a burst such as a battle's effects.
+    void Reserve(std::size_t count);
 
     // Internal: registers a child routine started by `co_await`, returns false if it finished.
     bool StartChild(Routine::Handle child, Routine::Handle parent);

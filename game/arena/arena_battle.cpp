@@ -5,6 +5,7 @@
 #include "engine/platform/log.h"
 #include "game/arena/arena.h"
 #include "game/arena/arena_input.h"
+#include "game/arena/battle_pools.h"
 #include "game/arena/enemy_matrix.h"
 #include "game/core/scene_shell.h"
 #include "game/run/level_manager.h"
@@ -66,6 +67,8 @@ void Arena::StartFight() {
     }
     if (ArenaInput* input = ArenaInput::TryGet())
         input->isFightMode = true;
+    // The armies are final now: the effects their strikes spawn are made before the first one.
+    ReserveBattlePools(soldiersInArena, enemyInArena, data.size);
     battleResult_ = BattleResult::None;
     battleStarted_ = true;
     // Copies: a unit may die (and a list change) while the others are switched.

@@ -25,6 +25,32 @@ void ObjectPooler::AddInstance(const Pool& pool, Queue& queue) {
     queue.push_back(made_.back().get());
 }
 
+void ObjectPooler::Reserve(std::string_view tag, int count) {
+    auto it = dictionaryPool.find(tag);
+    if (it == dictionaryPool.end())
+        return;
+    Queue& queue = it->second;
+    int made = 0;
+    for (const auto& pooled : made_)
+        if (pooled->queue == &queue && pooled->object)
+            ++made;
+    if (made >= count)
+        return;
+    queue.reserve(static_cast<std::size_t>(count));
+    for (const Pool& pool : pools) {
+        if (pool.tag != tag)
+            continue;
+        while (made < count) {
+            const std::size_t before = made_.size();
+            AddInstance(pool, queue);
+            if (made_.size() == before)
+                return;  // the template builds nothing
+            ++made;
+        }
+        return;
+    }
+}
+
 GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, Vector3 position, Vector3 eulerAngles,
                                         float timeEnqueue) {
     auto it = dictionaryPool.find(tag);

@@ -63,6 +63,9 @@ class ObjectPooler : public Singleton<ObjectPooler> {
     // already told about its return. An unknown tag logs "<tag>not excist !" and returns nullptr.
     GameObject* SpawnFromPool(std::string_view tag, Vector3 position, Vector3 eulerAngles,
                               float timeEnqueue);
+    // Makes instances of `tag` until it has at least `count` (idle and out together), so that a
+    // burst of that many at once never grows the pool during play. An unknown tag does nothing.
+    void Reserve(std::string_view tag, int count);
 
   private:
     void AddInstance(const Pool& pool, Queue& queue);

@@ -1,7 +1,9 @@
 #include "game/run/battle_support.h"
 
+#include <cstdio>
 #include <random>
 
+#include "engine/animation/animator.h"
 #include "engine/navigation_scene/agent_system_component.h"
 #include "engine/navigation_scene/nav_mesh_agent_component.h"
 #include "game/core/object_pooler.h"
@@ -13,9 +15,6 @@
 namespace legion::battle {
 
 namespace {
-constexpr float kHitFxSeconds = 1.0f;
-const char* const kHitTags[3] = {"Hit_1", "Hit_2", "Hit_3"};
-
 AgentSystemComponent* ArenaNavigation() {
     if (LevelArena* arena = LevelArena::TryGet())
         if (AgentSystemComponent* nav = arena->navigation.Get())
@@ -67,6 +66,15 @@ SoldierBase* FindNearestOpponent(const SoldierBase& s) {
         }
     }
     return nearest;
+}
+
+bool IsTwinShooter(const SoldierBase& s) {
+    const Animator* a = s.anim.Get();
+    return a && a->controller() && a->GetInteger("AttackKind") == 2;
+}
+
+void ProjectileTag(int level, char (&tag)[24]) {
+    std::snprintf(tag, sizeof tag, "Range_Lv%d", level);
 }
 
 Vector3 HitPoint(const SoldierBase& s) {

@@ -16,6 +16,12 @@ namespace battle {
 inline constexpr float kWalkSpeed = 1.5f;
 // The body radius of a unit's agent, world units.
 inline constexpr float kAgentRadius = 0.4f;
+// Seconds of game time a hit effect plays before it goes back to the pool.
+inline constexpr float kHitFxSeconds = 1.0f;
+// The hit effects' tags in the effects pool; each hit picks one at random.
+inline constexpr const char* kHitTags[3] = {"Hit_1", "Hit_2", "Hit_3"};
+// The twin shot's projectile tag: two of them per strike.
+inline constexpr const char* kTwinShotTag = "Range_Lv12";
 
 // The unit's agent, joined to the arena's agent system (added on first use, so a unit built
 // without one still walks). nullptr when the arena has no navigation.
@@ -29,6 +35,11 @@ SoldierBase* FindNearestOpponent(const SoldierBase& s);
 // An effect or projectile of the effects pool, or nullptr when the pool has no such tag (the
 // battle then goes on without the effect rather than logging every hit).
 GameObject* SpawnPooled(const char* tag, Vector3 position, float seconds);
+// Whether the unit's attack is the twin shot (its animator's "AttackKind" is 2).
+bool IsTwinShooter(const SoldierBase& s);
+// The effects-pool tag of a ranged unit's projectile, "Range_Lv" + its level: at most 10
+// characters, so that making it never allocates.
+void ProjectileTag(int level, char (&tag)[24]);
 // "Hit_" + a random 1..3 at the unit's hit point.
 void SpawnHitEffect(SoldierBase& target);
 // Where the unit is hit, where its shots start.

@@ -2,7 +2,6 @@
 // a melee blow, a projectile, or the twin shot of two projectiles.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "engine/tween/tween_manager.h"
@@ -13,8 +12,6 @@
 namespace legion {
 
 namespace {
-
-constexpr const char* kTwinShotTag = "Range_Lv12";
 
 // Seconds a projectile flies from `from` to the target. A unit authored without a projectile
 // speed hits at once rather than never.
@@ -74,9 +71,8 @@ void SoldierBase::OnAttack() {
         if (!target)
             return;
         const float t = FlightTime(*this, target->transform().position());
-        // "Range_Lv" + level: at most 10 characters, so the tag never allocates.
         char tag[24];
-        std::snprintf(tag, sizeof tag, "Range_Lv%d", level);
+        battle::ProjectileTag(level, tag);
         GameObject* projectile = battle::SpawnPooled(tag, Muzzle(*this, spawnPos), t);
         Fly(projectile, *target, damage, t);
         return;
@@ -94,11 +90,11 @@ void SoldierBase::OnAttackRange2() {
     if (!target)
         return;
     const float t = FlightTime(*this, target->transform().position());
-    GameObject* first = battle::SpawnPooled(kTwinShotTag, Muzzle(*this, spawnPos), t);
+    GameObject* first = battle::SpawnPooled(battle::kTwinShotTag, Muzzle(*this, spawnPos), t);
     target = targetAttack.Get();
     if (!target)
         return;
-    GameObject* second = battle::SpawnPooled(kTwinShotTag, Muzzle(*this, spawnPos1), t);
+    GameObject* second = battle::SpawnPooled(battle::kTwinShotTag, Muzzle(*this, spawnPos1), t);
     // Each projectile carries half the damage, rounded towards zero: 7 deals 3 + 3.
     const int half = damage / 2;
     Fly(first, *target, half, t);

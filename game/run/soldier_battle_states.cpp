@@ -22,18 +22,13 @@ bool PlaysAttackClip(const SoldierBase& s) {
     return a && a->controller();
 }
 
-bool IsTwinShooter(const SoldierBase& s) {
-    const Animator* a = s.anim.Get();
-    return a && a->controller() && a->GetInteger("AttackKind") == 2;
-}
-
 void StartAttack(SoldierBase& s) {
     s.ResetAllTriggerAnim();
     s.SetAnimTrigger("Attack");
     s.isAttackAnim = true;
     s.currentTimeAttack = 0;
     if (!PlaysAttackClip(s)) {
-        if (IsTwinShooter(s))
+        if (battle::IsTwinShooter(s))
             s.OnAttackRange2();
         else
             s.OnAttack();

@@ -1,7 +1,11 @@
 #include "game/services/timer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
+#include "engine/core/world.h"
 
 namespace legion {
 
@@ -12,6 +16,16 @@ Routine RunLater(float delay, Timer::Task task) {
         task();
 }
 }  // namespace
+
+void Timer::Reserve(int waits) {
+    // Frames made and given back at once land in the pool, which keeps them for later waits.
+    if (World* world = World::TryCurrent())
+        world->routines().Reserve(static_cast<std::size_t>(std::max(waits, 0)));
+    std::vector<Routine> frames;
+    frames.reserve(static_cast<std::size_t>(std::max(waits, 0)));
+    for (int i = 0; i < waits; ++i)
+        frames.push_back(RunLater(0, nullptr));
+}
 
 void Timer::Schedule(Component* host, float delay, Task task) {
     if (delay == 0.0f) {

@@ -18,6 +18,11 @@ class Timer {
     using Task = std::function<void()>;
 
     static void Schedule(Component* host, float delay, Task task);
+    // Makes room for `waits` delayed calls pending at once, so that scheduling them later takes
+    // nothing from the heap (a wait is a routine: its frame and its scheduler slot are made
+    // now).
+    // For scene set-up, before a burst of calls such as a battle's effects.
+    static void Reserve(int waits);
     // The component that hosted the last scheduled call, or nullptr.
     static Component* lastHost() { return lastHost_.Get(); }
 

@@ -9,6 +9,7 @@
 #include "game/core/object_pooler.h"
 #include "game/core/particle_effect.h"
 #include "game/core/pool_collection.h"
+#include "game/services/timer.h"
 #include "tests/game/core/core_fixture.h"
 #include "tests/support/allocation_counter.h"
 
@@ -73,6 +74,31 @@ TEST_F(EffectPoolAllocationTest, SpawningAndReturningAllocateNothingOnceWarm) {
     EXPECT_EQ(legion::test::AllocationCount() - before, 0);
     EXPECT_EQ(pooler->dictionaryPool.at("Hit").size(), 5u) << "every hit came back";
     EXPECT_EQ(collection->qFx.size(), 2u);
+}
+
+// A battle sizes its pools before the first blow: then even the first burst, more hits than the
+// pool was made with, takes nothing from the heap.
+TEST_F(EffectPoolAllocationTest, AReservedBurstAllocatesNothingTheFirstTime) {
+    // The world's lists of enabled components grow to eight more effects first (shown with no
+    // play time, so no wait is scheduled, and never given back): that growth belongs to the
+    // scene, not to the pool.
+    std::vector<GameObject*> shown;
+    for (int i = 0; i < 8; ++i)
+        shown.push_back(pooler->SpawnFromPool("Hit", {}, {}, 0));
+    for (GameObject* fx : shown)
+        fx->SetActive(false);
+    RunFrames(1);
+
+    pooler->Reserve("Hit", 16);  // the eight out for good, and eight for the burst
+    Timer::Reserve(8);
+
+    const long long before = legion::test::AllocationCount();
+    for (int i = 0; i < 8; ++i)
+        pooler->SpawnFromPool("Hit", {float(i), 0, 0}, {0, 45, 0}, 0.25f);
+    RunSeconds(0.5);
+
+    EXPECT_EQ(legion::test::AllocationCount() - before, 0);
+    EXPECT_EQ(pooler->dictionaryPool.at("Hit").size(), 8u) << "every hit came back";
 }
 
 }  // namespace

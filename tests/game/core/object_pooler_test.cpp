@@ -91,6 +91,22 @@ TEST_F(ObjectPoolerTest, SpawningMoreThanTheSizeGrowsByOneAndEachReturnsAfterIts
     EXPECT_EQ(built, 3) << "a warm pool makes nothing";
 }
 
+TEST_F(ObjectPoolerTest, ReserveMakesInstancesUpToTheCountOutOnesIncluded) {
+    ObjectPooler* pooler = MakePooler({{"Hit", Effect("Hit"), 2}, {"Merge", Effect("Merge"), 1}});
+    GameObject* out = Spawn(*pooler, "Hit", 0.5f);
+
+    pooler->Reserve("Hit", 5);
+    pooler->Reserve("Hit", 3);      // already has more
+    pooler->Reserve("Unknown", 4);  // no such pool: nothing
+
+    EXPECT_EQ(built, 3 + 3) << "the three made first (one of them out), and three more";
+    EXPECT_EQ(Queued(*pooler, "Hit").size(), 4u);
+    EXPECT_EQ(Queued(*pooler, "Merge").size(), 1u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(Spawn(*pooler, "Hit", 0.5f), out);
+    EXPECT_EQ(built, 6) << "five out at once come from what was reserved";
+}
+
 TEST_F(ObjectPoolerTest, AReturnedEffectJoinsTheEndOfTheQueue) {
     ObjectPooler* pooler = MakePooler({{"Hit", Effect("Hit"), 3}});
     GameObject* third = Queued(*pooler, "Hit")[2];
