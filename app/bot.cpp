@@ -610,7 +610,14 @@ bool Bot::Buy() {
     Arena* arena = Arena::TryGet();
     DataManager* data = DataManager::TryGet();
     GameSave* save = Save();
-    if (!arena || !data || !save || arena->CheckFullMatrix())
+    if (!arena || !data || !save)
+        return false;
+    // The first level's tutorial holds the grid until the buy button its hand points at is
+    // tapped, as a player follows the hand, even when the grid is full or the gold short.
+    if (SceneController* sc = SceneController::TryGet();
+        sc && sc->isBlockControl && !save->isDoneTutorial && CanTap("Btn_BuyMelee"))
+        return Tap("Btn_BuyMelee");
+    if (arena->CheckFullMatrix())
         return false;
     const int melee = data->GetSoldierPrice(SoldierType::Melee);
     const int ranger = data->GetSoldierPrice(SoldierType::Range);

@@ -264,11 +264,17 @@ class Checker {
                        played.emptyAt + "\"");
             return;
         }
-        if (run.enemyPower > options_.maxEnemyPowerRatio * std::max(run.bestPower, 1))
-            Report("arena.enemies", "enemy power " + std::to_string(run.enemyPower) +
-                                        " is more than " + Num(options_.maxEnemyPowerRatio) +
-                                        " times the best crowd's power " +
-                                        std::to_string(run.bestPower));
+        const long long brought = static_cast<long long>(run.bestPower) + options_.carriedPower;
+        if (run.enemyPower >
+            options_.maxEnemyPowerRatio * static_cast<double>(std::max(brought, 1LL)))
+            Report(
+                "arena.enemies",
+                "enemy power " + std::to_string(run.enemyPower) + " is more than " +
+                    Num(options_.maxEnemyPowerRatio) + " times the best crowd's power " +
+                    std::to_string(run.bestPower) +
+                    (options_.carriedPower > 0 ? " with the army carried from the levels before, " +
+                                                     std::to_string(options_.carriedPower)
+                                               : std::string()));
     }
 
     const LevelTemplate& level_;
@@ -359,6 +365,7 @@ std::vector<std::string> ValidateLevelFolder(const std::filesystem::path& folder
     std::sort(files.begin(), files.end());
 
     std::vector<LevelTemplate> levels;
+    std::vector<std::string> names;
     bool allLoaded = true;
     for (const auto& file : files) {
         std::string name = file.filename().string();
@@ -375,9 +382,24 @@ std::vector<std::string> ValidateLevelFolder(const std::filesystem::path& folder
             allLoaded = false;
             continue;
         }
-        auto problems = ValidateLevel(*level, name, options);
-        messages.insert(messages.end(), problems.begin(), problems.end());
         levels.push_back(std::move(*level));
+        names.push_back(std::move(name));
+    }
+    // In level order, each level with the army the ones before it can have left on the grid.
+    std::vector<std::size_t> order(levels.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return levels[a].level < levels[b].level;
+    });
+    LevelCheckOptions carried = options;
+    for (std::size_t i : order) {
+        auto problems = ValidateLevel(levels[i], names[i], carried);
+        messages.insert(messages.end(), problems.begin(), problems.end());
+        const long long next =
+            static_cast<long long>(carried.carriedPower) + EstimateBestRun(levels[i]).bestPower;
+        carried.carriedPower =
+            static_cast<int>(std::min<long long>(next, std::numeric_limits<int>::max()));
     }
     LevelData table;
     if (auto error = table.FillLevel(std::move(levels)); !error.empty())

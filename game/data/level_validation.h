@@ -18,12 +18,19 @@ namespace legion {
 
 // Tolerances of the checks, in world units unless stated otherwise.
 struct LevelCheckOptions {
-    float maxWayPointGap = 15;     // largest distance between consecutive way-points
-    float margin = 0.5f;           // how far outside a road footprint a point may lie
-    float minRoadWidth = 5;        // the crowd is steered within ±2.5 of the road's middle
-    float maxJoinGap = 1;          // end of a road piece to the start of the next (x and z)
-    float maxArenaDistance = 30;   // last way-point to the arena's position (x and z)
-    float maxEnemyPowerRatio = 3;  // enemy power ÷ the best crowd's power (see EstimateBestRun)
+    float maxWayPointGap = 15;    // largest distance between consecutive way-points
+    float margin = 0.5f;          // how far outside a road footprint a point may lie
+    float minRoadWidth = 5;       // the crowd is steered within ±2.5 of the road's middle
+    float maxJoinGap = 1;         // end of a road piece to the start of the next (x and z)
+    float maxArenaDistance = 30;  // last way-point to the arena's position (x and z)
+    // Enemy power ÷ the power the player can bring: this level's best crowd (EstimateBestRun)
+    // plus `carriedPower`, the army kept on the grid from the levels before it.
+    float maxEnemyPowerRatio = 3;
+    // The sum of the best crowds' power of the levels before this one: the grid keeps every
+    // soldier that reached an arena (a battle saves it before it starts, won or lost), and
+    // merging keeps power, so a player at this level can have that much. ValidateLevelFolder
+    // fills it in level order; 0 checks a level on its own crowd alone.
+    int carriedPower = 0;
     // What the game can play at speed: gates, traps and other pieces on the road, soldiers
     // waiting on it, and the crowd the best run brings to the arena.
     int maxObstacles = 200;
@@ -63,7 +70,8 @@ std::vector<std::string> ValidateLevel(const LevelTemplate& level, std::string_v
                                        const LevelCheckOptions& options = {});
 
 // Loads every .json file of `folder` and checks each level and the table (numbers 1..N without
-// gaps, at least 11). Returns every problem; empty when all is well.
+// gaps, at least 11), each level's enemies against its crowd and the army carried from the
+// levels numbered below it. Returns every problem; empty when all is well.
 std::vector<std::string> ValidateLevelFolder(const std::filesystem::path& folder,
                                              const LevelCheckOptions& options = {});
 

@@ -66,9 +66,15 @@ void AddChecks(Report& report) {
 
     std::vector<int> easy, band, streak, length, run, battle;
     int wins = 0, attempts = 0, afford = 0, won = 0;
+    SkillStats early, late;  // the casual skill over the first levels and over the rest
     for (std::size_t i = 0; i < report.rows.size(); ++i) {
         const LevelRow& row = report.rows[i];
         const double r = rate(row, casual);
+        if (casual < row.bySkill.size()) {
+            SkillStats& part = row.level <= t.firstLevels ? early : late;
+            part.wins += row.bySkill[casual].wins;
+            part.attempts += row.bySkill[casual].attempts;
+        }
         if (row.level <= t.firstLevels && r < t.easyWinRate)
             easy.push_back(row.level);
         if (row.level > t.firstLevels && (r < t.lowWinRate || r > t.highWinRate))
@@ -90,12 +96,24 @@ void AddChecks(Report& report) {
     }
     const double expertRate = attempts ? static_cast<double>(wins) / attempts : 0;
     const double affordShare = won ? static_cast<double>(afford) / won : 0;
+    const std::string lateLevels =
+        std::to_string(t.firstLevels + 1) + "–" + std::to_string(report.rows.size());
+    auto together = [](const SkillStats& s) {
+        return std::to_string(s.wins) + " of " + std::to_string(s.attempts) + " (" +
+               Percent(s.WinRate()) + ")";
+    };
     report.checks = {
         {"win rate ≥ " + Percent(t.easyWinRate) + " on levels 1–" + std::to_string(t.firstLevels) +
-             at,
-         easy.empty(), "below: " + levels(easy)},
+             " taken together" + at,
+         early.WinRate() >= t.easyWinRate, together(early)},
         {"win rate " + Percent(t.lowWinRate) + "–" + Percent(t.highWinRate) + " on levels " +
-             std::to_string(t.firstLevels + 1) + "–" + std::to_string(report.rows.size()) + at,
+             lateLevels + " taken together" + at,
+         late.WinRate() >= t.lowWinRate && late.WinRate() <= t.highWinRate, together(late)},
+        {"win rate ≥ " + Percent(t.easyWinRate) + " on each of levels 1–" +
+             std::to_string(t.firstLevels) + at,
+         easy.empty(), "below: " + levels(easy)},
+        {"win rate " + Percent(t.lowWinRate) + "–" + Percent(t.highWinRate) +
+             " on each of levels " + lateLevels + at,
          band.empty(), "outside: " + levels(band)},
         {"never below " + Percent(t.hardWinRate) + " on two levels in a row" + at, streak.empty(),
          "second of such a pair: " + levels(streak)},
@@ -185,17 +203,20 @@ Report Summarize(const std::vector<RunResult>& runs, const Targets& targets, int
 std::string Markdown(const Report& report) {
     const Targets& t = report.targets;
     std::string out = "# Play balance\n\n";
-    out += "The bot played levels 1–" + std::to_string(report.rows.size()) +
-           " from a fresh data "
-           "folder on " +
-           std::to_string(report.seeds.size()) +
-           " seeds at each skill (`scripts/"
-           "balance`); a lost level is played again, and every attempt counts. Times are medians "
-           "in seconds of game time at skill " +
-           Fixed(t.casual, 1) +
-           " (a casual player); power "
-           "is health × damage summed over a side at the fight's start; gold and price are "
-           "medians after the level's wins: the gold kept and the cheaper soldier's price.\n\n";
+    out +=
+        "The bot played levels 1–" + std::to_string(report.rows.size()) +
+        " from a fresh data "
+        "folder on " +
+        std::to_string(report.seeds.size()) +
+        " seeds at each skill (`scripts/"
+        "balance`); a lost level is played again, and every attempt counts. Times are medians "
+        "in seconds of game time at skill " +
+        Fixed(t.casual, 1) +
+        " (a casual player); power "
+        "is health × damage summed over a side at the fight's start; gold and price are "
+        "medians after the level's wins: the gold kept and the cheaper soldier's price. A level's "
+        "rate moves in coarse steps (with 8 seeds, 8 wins in 9 attempts is 89 %, in 10 is 80 %, "
+        "in 11 is 73 %), so the levels are also judged taken together.\n\n";
     out += "## Targets\n\n| target | met | |\n|---|---|---|\n";
     for (const Check& c : report.checks)
         out += "| " + c.what + " | " + (c.met ? "yes" : "**no**") + " | " + c.detail + " |\n";

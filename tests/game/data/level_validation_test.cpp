@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "engine/platform/json.h"
@@ -46,6 +47,43 @@ TEST(LevelValidation, ShippedLevelsAreSound) {
     options.catalogue = &*catalogue;
 
     EXPECT_EQ(Joined(ValidateLevelFolder(kLevels, options)), "");
+}
+
+// The shipped levels keep every kind of piece in play, and the later ones ask more of the
+// player than the first ones: more obstacles on the road and more enemies in the arena.
+TEST(LevelValidation, ShippedLevelsUseEveryKindOfPieceAndGrowHarder) {
+    std::set<ObstacleType> kinds;
+    std::set<TrapLook> looks;
+    std::set<RoadKind> roads;
+    bool waiting = false;
+    // Summed over levels 1-10 and 21-30.
+    double firstObstacles = 0, lastObstacles = 0, firstEnemies = 0, lastEnemies = 0;
+    for (int n = 1; n <= 30; ++n) {
+        auto level = LoadLevelFile(kLevels / ("level_" + std::to_string(n) + ".json"));
+        ASSERT_TRUE(level) << level.error;
+        for (const legion::Obstacle& o : level->obstacles) {
+            kinds.insert(o.type);
+            if (o.type == ObstacleType::Trap)
+                looks.insert(o.look);
+        }
+        for (const RoadPiece& r : level->roads)
+            roads.insert(r.kind);
+        waiting = waiting || !level->soldiers.empty();
+        if (n <= 10) {
+            firstObstacles += static_cast<double>(level->obstacles.size());
+            firstEnemies += static_cast<double>(level->arena.enemies.size());
+        } else if (n > 20) {
+            lastObstacles += static_cast<double>(level->obstacles.size());
+            lastEnemies += static_cast<double>(level->arena.enemies.size());
+        }
+    }
+
+    EXPECT_EQ(kinds.size(), 10u);  // every ObstacleType
+    EXPECT_EQ(looks.size(), 3u);
+    EXPECT_EQ(roads.size(), 3u);
+    EXPECT_TRUE(waiting);
+    EXPECT_GT(lastObstacles, firstObstacles);
+    EXPECT_GT(lastEnemies, firstEnemies);
 }
 
 TEST(LevelValidation, EnemiesTheCatalogueLacksAreRefused) {
@@ -228,6 +266,36 @@ TEST(LevelValidation, FolderCheckReportsEveryFileAndTheTable) {
     EXPECT_NE(messages.find("level_3.json: roads[0].width"), std::string::npos) << messages;
     EXPECT_NE(messages.find("at least 11"), std::string::npos) << messages;
     EXPECT_EQ(messages.find("level_4.json"), std::string::npos) << messages;
+}
+
+// The army kept on the grid grows with every level's crowd, so a late formation may be far
+// stronger than one road's crowd; in a folder each level counts the best crowds of the levels
+// numbered below it (level_10 after level_9, not after level_1), on its own only its crowd.
+TEST(LevelValidation, FolderCheckCountsTheArmyCarriedFromTheLevelsBefore) {
+    auto dir =
+        std::filesystem::temp_directory_path() /
+        ("legion_carried_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Json doc = ParseJson(kFixtureLevel).value;
+    const Json plain = doc["arena"]["enemies"];
+    Json strong = Json::array();
+    for (int x = 0; x < 5; ++x)  // 5 × 16 = 80: beyond three crowds, within three of nine
+        strong.push_back(Json{{"type", "Melee"}, {"level", 5}, {"cell", {x, 1}}});
+    for (int n = 1; n <= 11; ++n) {
+        doc["level"] = n;
+        doc["arena"]["enemies"] = n == 10 ? strong : plain;
+        std::ofstream(dir / ("level_" + std::to_string(n) + ".json")) << ToJsonText(doc);
+    }
+    auto alone = LoadLevelFile(dir / "level_10.json");
+    ASSERT_TRUE(alone) << alone.error;
+
+    const std::string inFolder = Joined(ValidateLevelFolder(dir));
+    const std::string onItsOwn = Joined(ValidateLevel(*alone, "level_10.json"));
+    std::filesystem::remove_all(dir);
+
+    EXPECT_EQ(inFolder, "");
+    EXPECT_NE(onItsOwn.find("arena.enemies: enemy power 80"), std::string::npos) << onItsOwn;
 }
 
 }  // namespace
