@@ -1,20 +1,21 @@
 // level_generator FOLDER [FIRST LAST]
 //
 // Writes level_<N>.json for N = FIRST..LAST (default 1..30) into FOLDER. Roads run along +z in
-// pieces of 20 units, one more piece every third level. The obstacle kinds come in as the levels
+// pieces of 14 units, five at first and one more every eighth level, so that a run takes 20 to
+// 34 seconds. The obstacle kinds come in as the levels
 // rise: gates (losing ones from level 3) and spike traps from level 1, keys and saws from 2,
 // explosives behind switches from 3, waiting soldiers from 4, kamikaze soldiers from 5, jump pads
 // from 6, a collapsing road from 7, holes from 8, an elevated deck from 9, visible explosives,
 // hammers and centre gates from 10, pairs of losing gates from 12, double traps from 15 and a
-// second collapsing road from
-// 20. Gate values, trap widths and blast radii grow with the level.
+// second collapsing road from 25. Gate values, trap widths and blast radii grow with the level.
 //
 // Every level is played by the level checker's run simulation (level_simulation.h) and must
-// reach the arena with soldiers left; the enemy formation grows with the level (more soldiers,
-// then stronger ones). A level the checker refuses is drawn again with the next variant of its
-// random sequence, up to 40 times. The output depends on the level number only (its own random
-// generator, no library distribution), so running it again gives the same bytes. Exits 1 when some
-// level could not be made sound.
+// reach the arena with soldiers left; the enemy formation is sized against the army a player
+// brings there — this level's crowd and those of the levels before, which the grid keeps — and
+// spreads over more soldiers as the levels rise. A level the checker refuses is drawn again with
+// the next variant of its random sequence, up to 40 times. The output depends on the level number
+// only (its own random generator, no library distribution), so running it again gives the same
+// bytes. Exits 1 when some level could not be made sound.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -22,16 +23,21 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "game/data/level_file.h"
+#include "game/data/level_simulation.h"
 #include "game/data/level_validation.h"
 #include "game/data/level_writer.h"
+#include "game/data/soldier_catalogue.h"
 
 namespace {
 
 using namespace legion;
 
-constexpr float kPieceLength = 20;
+constexpr float kPieceLength = 14;
+// A piece's layout is authored on a 20-unit piece and scaled to the real one.
+constexpr float kLayoutScale = kPieceLength / 20;
 constexpr float kRoadWidth = 6;
 constexpr int kAttempts = 40;
 
@@ -56,29 +62,32 @@ class Random {
 
 class Builder {
   public:
-    Builder(int level, int attempt)
-        : rng_(0x1E610Eull * 7919 + static_cast<std::uint64_t>(level) * 104729 +
+    Builder(int level, int attempt, const SoldierCatalogue& catalogue)
+        : catalogue_(catalogue),
+          rng_(0x1E610Eull * 7919 + static_cast<std::uint64_t>(level) * 104729 +
                static_cast<std::uint64_t>(attempt)),
           n_(level) {
         t_.level = level;
-        t_.startCrowd = 1 + level / 5;
+        t_.startCrowd = 6 + level / 20;
     }
 
-    LevelTemplate Build() {
-        int pieces = 5 + (n_ - 1) / 3;
+    // `carried`: the worth the levels before this one bring to the arena (see AddArena).
+    LevelTemplate Build(int carried) {
+        int pieces = 5 + (n_ - 1) / 8;
         deck_ = n_ >= 9 ? pieces - 2 : -1;
         collapse_ = n_ >= 7 ? (deck_ >= 0 ? pieces - 4 : pieces - 3) : -1;
-        collapse2_ = n_ >= 20 ? 3 : -1;
+        collapse2_ = n_ >= 25 ? 2 : -1;  // eight pieces from level 25: room for both switches
         for (int i = 0; i < pieces; ++i)
             AddPiece(i);
         for (int i = 1; i < pieces; ++i)
             Furnish(i);
-        AddArena(pieces);
+        AddArena(pieces, carried + SimulateRun(t_).power);
         return t_;
     }
 
   private:
-    float Z(int piece, float offset) const { return piece * kPieceLength + offset; }
+    // Along the road: `offset` into piece `piece` as laid out on a 20-unit piece.
+    float Z(int piece, float offset) const { return piece * kPieceLength + offset * kLayoutScale; }
     std::string Id(const char* stem) { return std::string(stem) + "_" + std::to_string(next_++); }
     bool Collapsing(int i) const { return i == collapse_ || i == collapse2_; }
 
@@ -128,17 +137,18 @@ class Builder {
 
     void AddGate(int i) {
         Obstacle g = Make(ObstacleType::Gate, "gate", {0, 0, Z(i, 10)});
-        int good = rng_.Range(2, 4 + n_ / 2 + n_ / 4);
+        int good = rng_.Range(2, 3 + n_ / 15);
         if (n_ >= 10 && rng_.Chance(15)) {
-            g.center = rng_.Range(1, 2 + n_ / 3);  // a bonus across the whole width
+            g.center = rng_.Range(1, 2 + n_ / 10);  // a bonus across the whole width
         } else if (n_ >= 12 && rng_.Chance(20)) {
-            int a = rng_.Range(1, 2 + n_ / 4), b = rng_.Range(a + 1, a + 3 + n_ / 5);
+            int a = rng_.Range(1, 1 + n_ / 10), b = rng_.Range(a + 1, a + 2 + n_ / 10);
             bool lesserLeft = rng_.Chance(50);
             g.left = -(lesserLeft ? a : b);
             g.right = -(lesserLeft ? b : a);
         } else {
             // The first two levels teach steering with two gains; losing gates come from level 3.
-            int bad = n_ >= 3 && rng_.Chance(60) ? -rng_.Range(1, 2 + n_ / 3) : rng_.Range(1, good);
+            int bad = n_ >= 3 && rng_.Chance(60) ? -rng_.Range(1, n_ < 10 ? 1 : 1 + n_ / 6)
+                                                 : rng_.Range(1, good);
             bool goodOnLeft = rng_.Chance(50);
             g.left = goodOnLeft ? good : bad;
             g.right = goodOnLeft ? bad : good;
@@ -184,7 +194,7 @@ class Builder {
             return;
         AddGate(i);
         if (beforeCollapse) {
-            Obstacle s = Make(ObstacleType::Switch, "switch", {0, 0, Z(i, 17)});
+            Obstacle s = Make(ObstacleType::Switch, "switch", {0, 0, Z(i, 13)});
             s.traps = {t_.roads[static_cast<std::size_t>(i + 1)].id};
             t_.obstacles.push_back(std::move(s));
             return;
@@ -226,34 +236,103 @@ class Builder {
             t_.obstacles.push_back(Make(ObstacleType::Key, "key", {0, 0, Z(i, 7)}));
     }
 
-    void AddArena(int pieces) {
+    // A soldier's weight in a massed fight: the square root of its health times its damage per
+    // second. By the square law of such fights a side's strength is the square of the sum of
+    // these, so one soldier of level L+1 (about 2.4 times the health and damage) outweighs the
+    // two of level L it is merged from.
+    double Weight(SoldierType type, int level) const {
+        const auto& table = type == SoldierType::Range ? catalogue_.range : catalogue_.melee;
+        const SoldierLevel& s = table[static_cast<std::size_t>(
+            std::clamp(level, 1, static_cast<int>(table.size())) - 1)];
+        return std::sqrt(static_cast<double>(s.maxHealth) * s.damage /
+                         std::max(s.intervalAttack, 0.1f));
+    }
+
+    // The formation is sized against the army a player brings to this arena: `brought`, the
+    // worth (a level-L soldier counts 2^(L-1)) of this level's crowd and of the army the grid
+    // keeps from the levels before, each as the checker's policy plays them, merged as far as
+    // it goes (one soldier per binary digit of the worth). Its weight is a share of that army's,
+    // rising over the first ten levels, a step harder after them and rising again to level 30,
+    // spread over more soldiers as the levels go on (three at first, nine by level 30), some a
+    // level above the rest, the strongest in front.
+    void AddArena(int pieces, int brought) {
         ArenaTemplate& a = t_.arena;
-        a.position = {0, 0, Z(pieces, 12)};
+        a.position = {0, 0, pieces * kPieceLength + 12};
         a.size = {14, 20};
         a.heightAdd = 0.5f;
         a.grid = {{-4, 0, -6}, {2, 2}};
         a.enemyGrid = {{-4, 0, 3}, {2, 2}};
 
-        // The formation grows with the level alone: more soldiers every second level up to a
-        // full grid, one merge level stronger every eight levels, and a captain one level above
-        // the rest at the front from level 16. The crowd of the run meets it together with the
-        // army kept from earlier levels; the checker holds it to at most three times what the
-        // best run can bring.
-        int count = std::clamp(2 + n_ / 2, 3, 15);
-        int enemyLevel = 1 + (n_ - 1) / 8;
+        double army = 0;
+        for (int bit = 0; bit < 31; ++bit)
+            if (brought >> bit & 1)
+                army += Weight(SoldierType::Melee, std::min(bit + 1, kTopEnemyLevel)) *
+                        (bit + 1 > kTopEnemyLevel ? 1 << (bit + 1 - kTopEnemyLevel) : 1);
+        const double share = n_ <= 10 ? kFirstShare + (kEarlyShare - kFirstShare) * (n_ - 1) / 9
+                                      : kLaterShare + (kLateShare - kLaterShare) * (n_ - 11) / 19;
+        const double wanted = share * army * Difficulty(n_);
+
+        const int count = 3 + (n_ - 1) * 6 / 29;
         // Front row first (y 0 faces the player), from the middle column outwards.
         constexpr int kColumnOrder[] = {2, 1, 3, 0, 4};
+        std::vector<EnemyPlacement> formation;
         for (int k = 0; k < count; ++k) {
             EnemyPlacement e;
             e.cellX = kColumnOrder[k % 5];
             e.cellY = k / 5;
             e.type = e.cellY == 2 || (k % 3 == 2) ? SoldierType::Range : SoldierType::Melee;
-            e.level = enemyLevel + (n_ >= 16 && k == 0);  // a captain at the front
             e.position = a.enemyGrid.Cell(e.cellX, e.cellY);
-            a.enemies.push_back(e);
+            formation.push_back(e);
         }
+        auto weight = [&] {
+            double w = 0;
+            for (const EnemyPlacement& e : formation)
+                w += Weight(e.type, e.level);
+            return w;
+        };
+        // Every soldier a level up while the whole stays within the wanted weight, then one at a
+        // time from the front.
+        for (;;) {
+            for (EnemyPlacement& e : formation)
+                ++e.level;
+            if (formation.front().level > kTopEnemyLevel || weight() > wanted) {
+                for (EnemyPlacement& e : formation)
+                    e.level = std::max(1, e.level - 1);
+                break;
+            }
+        }
+        for (EnemyPlacement& e : formation) {
+            if (e.level >= kTopEnemyLevel)
+                break;
+            ++e.level;
+            if (weight() > wanted) {
+                --e.level;
+                break;
+            }
+        }
+        a.enemies = std::move(formation);
     }
 
+    // The authored step of each level on the curve, found by playing the levels with the bot
+    // (scripts/balance): the armies players bring grow in steps (a merge into the next level
+    // doubles a soldier's worth at once), which the smooth share above does not see.
+    static double Difficulty(int level) {
+        static constexpr double kSteps[] = {
+            1.00, 1.00, 1.00, 1.00, 1.00, 1.00, 1.00, 1.00, 0.92, 0.86,  // 1-10
+            0.98, 1.26, 1.20, 1.11, 1.22, 1.13, 1.01, 0.86, 1.09, 0.71,  // 11-20
+            0.89, 0.93, 0.82, 1.07, 0.96, 0.52, 0.94, 1.21, 1.06, 1.21,  // 21-30
+        };
+        constexpr int kCount = static_cast<int>(std::size(kSteps));
+        return level >= 1 && level <= kCount ? kSteps[level - 1] : 1.0;
+    }
+
+    // The formation's weight against the army's: at level 1, 10, 11 and 30.
+    static constexpr double kFirstShare = 0.35, kEarlyShare = 0.7, kLaterShare = 0.9,
+                            kLateShare = 1.0;
+
+    static constexpr int kTopEnemyLevel = 12;  // the catalogue's highest level
+
+    const SoldierCatalogue& catalogue_;  // the soldiers' stats, for the formation's weight
     LevelTemplate t_;
     Random rng_;
     int n_;
@@ -277,18 +356,34 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    // The formations are weighed with the soldiers' stats beside the level folder.
+    const std::filesystem::path catalogueFile = folder.parent_path() / "soldiers.json";
+    const LoadResult<SoldierCatalogue> catalogue = LoadSoldierCatalogue(catalogueFile);
+    if (!catalogue) {
+        std::cerr << "level_generator: " << catalogue.error
+                  << " (the soldiers' stats are read from " << catalogueFile.string() << ")\n";
+        return 1;
+    }
 
+    // Each level's formation and check count the army the levels before it leave on the grid,
+    // so the levels below FIRST are made as well (the same bytes every time), only not written.
     int failures = 0;
-    for (int n = first; n <= last; ++n) {
+    int carried = 0;  // what the checker's policy brings from the levels so far
+    LevelCheckOptions options;
+    for (int n = 1; n <= last; ++n) {
         std::string name = "level_" + std::to_string(n) + ".json";
         LevelTemplate level;
         std::vector<std::string> problems;
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            level = Builder(n, attempt).Build();
-            problems = ValidateLevel(level, name);
+            level = Builder(n, attempt, *catalogue).Build(carried);
+            problems = ValidateLevel(level, name, options);
             if (problems.empty())
                 break;
         }
+        carried += SimulateRun(level).power;
+        options.carriedPower += EstimateBestRun(level).bestPower;
+        if (n < first)
+            continue;
         for (const auto& problem : problems) {
             std::cerr << problem << "\n";
             ++failures;
