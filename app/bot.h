@@ -111,7 +111,8 @@ class Bot {
     Status PlayDefense();
     bool MoveDefender();
     // The defense match's popups and help (bot_defense.cpp): an upgrade card when the cards are
-    // up, the pause closed, a stocked booster when the lanes are busy, offers with `watchAds`.
+    // up (nothing while the pause is up), a stocked booster when the lanes are busy, offers with
+    // `watchAds`.
     bool PickUpgradeCard();
     bool UseDefenseHelp();
     // Between two levels (bot_errands.cpp): claims finished missions, takes a free spin when it

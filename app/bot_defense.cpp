@@ -161,11 +161,9 @@ bool Bot::PickUpgradeCard() {
     ModeGameManager* mode = ModeGameManager::ins.Get();
     if (!mode)
         return false;
-    if (Popup_SettingChallenge* pause = mode->popup_SettingChallenge.Get();
-        pause && pause->isOpen) {
-        Tap("Btn_ContinueChallenge");
+    // The pause is the player's (or a scenario's) to close: nothing moves under it meanwhile.
+    if (Popup_SettingChallenge* pause = mode->popup_SettingChallenge.Get(); pause && pause->isOpen)
         return true;
-    }
     Popup_levelUpChallenge* cards = mode->popup_levelUpChallenge.Get();
     if (!cards || !cards->isOpen)
         return false;
@@ -216,7 +214,7 @@ bool Bot::UseDefenseHelp() {
         if (!Tap(name))
             return false;
         lastHelp_ = Now();
-        Log(std::string("bot: ") + what);
+        Log(std::string("bot: ") + what + " at " + std::to_string(Now()) + " s");
         return true;
     };
     const bool snowing = SnowBoosterManager::ins && SnowBoosterManager::ins.Get()->isActive;

@@ -4,6 +4,10 @@
 // enemies are too tough to die, so the field stays this full. Everything a frame runs headless
 // is in: enemy states and animators, the defenders' searches and shots, homing flights, hit
 // effects from their pool, health-bar tweens, routines. Target: under 0.5 ms, no allocation.
+//
+// BM_DefenseFrameWithHelp runs the same field with the player's help going all the time: the
+// attack-speed booster on, snow falling, a 20-stone strike every 2 s and a gift chest opening
+// every 5 s with its offers.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,10 +16,13 @@
 #include "engine/core/world.h"
 #include "engine/platform/clock.h"
 #include "game/core/data_manager.h"
+#include "game/defense/booster_manager.h"
 #include "game/defense/defense_field.h"
 #include "game/defense/defense_pools.h"
+#include "game/defense/gift_box.h"
 #include "game/defense/ingame_manager_challenge.h"
 #include "game/defense/soldier_challenge.h"
+#include "game/defense/space_stone_manager.h"
 #include "game/defense/spot.h"
 #include "game/scenes/scenes.h"
 #include "game/services/game_environment.h"
@@ -36,7 +43,7 @@ struct DefenseBench {
     std::vector<LevelData_challenge> levels;
     std::vector<Enemy*> enemies;
 
-    DefenseBench() {
+    explicit DefenseBench(bool help = false) : help(help) {
         auto dir = std::filesystem::temp_directory_path() / "legion-bench-defense";
         std::filesystem::create_directories(dir);
         Clock::Set(DateTime::FromCivil(2026, 12, 29, 10));
@@ -57,6 +64,7 @@ struct DefenseBench {
         WaveData wave;
         LevelData_challenge level;
         level.waves = {wave};
+        level.GiftConfig = {{1, {TypeGift::gold, TypeGift::snow, TypeGift::spaceStone}}};
         levels.assign(3, level);
         IngameManager_challenge& m = *IngameManager_challenge::ins.Get();
         m.levels = &levels;
@@ -105,8 +113,36 @@ struct DefenseBench {
             nextTarget = (nextTarget + 37) % enemies.size();
             b->Setup(enemies[nextTarget], 10, s);
         }
+        if (help)
+            Help();
+        ++frame;
         world->Step(kFrame);
     }
+
+    // The player's help on its own clock (frames of 1/60 s): the attack-speed booster on, snow
+    // every 10 s, a stone strike every 2 s, a chest every 5 s at an enemy of the next lane.
+    void Help() {
+        if (frame == 0) {
+            BoosterManager::ins.Get()->x2AtkSeconds = 3600;  // on through the whole bench
+            BoosterManager::ins.Get()->Done_x2Atk();
+        }
+        if (frame % 600 == 0)
+            SnowBoosterManager::ins.Get()->ActiveSnow();
+        if (frame % 120 == 0)
+            SpaceStoneManager::ins.Get()->Attack(20, false);
+        if (frame % 300 == 0) {
+            GameSave& save = *DataManager::Record();
+            save.offeringMoney = save.snow_offering = save.spaceStone_offering = false;
+            save.snowBoosterAmount = save.spaceStoneAmount = 0;
+            if (GiftBox* box = Gift_ObjectPooling::ins()->SpawnFromPool(0)) {
+                const int lane = (frame / 300) % DefenseField::kLanes;
+                box->transform().SetPosition({DefenseField::LaneX(lane), 0, 0});
+                box->Setup();
+            }
+        }
+    }
+    bool help = false;
+    long long frame = 0;
     int nextShooter = 0;
     std::size_t nextTarget = 0;
 };
@@ -122,6 +158,16 @@ void BM_DefenseFrame(benchmark::State& state) {
     state.counters["bullets"] = static_cast<double>(Bullet_ObjectPooling::ins()->notInQueue.size());
 }
 BENCHMARK(BM_DefenseFrame)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+
+void BM_DefenseFrameWithHelp(benchmark::State& state) {
+    DefenseBench bench(true);
+    long long before = test::AllocationCount();
+    for (auto _ : state)
+        bench.Frame();
+    state.counters["allocs_per_frame"] = static_cast<double>(test::AllocationCount() - before) /
+                                         static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DefenseFrameWithHelp)->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace legion

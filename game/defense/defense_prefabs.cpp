@@ -33,12 +33,19 @@ constexpr int kCoins = 5;
 // Plays its object's particle bursts whenever the object is switched on (pooled effects).
 class BurstOnEnable : public Component {
   public:
-    void OnEnable() override {
-        std::vector<ParticleEffect*> fx;
-        gameObject().GetComponentsInChildren(fx);
-        for (ParticleEffect* p : fx)
+    void OnEnable() override { PlayAll(gameObject(), effects_); }
+
+    // Plays every burst under `object`, found once and kept in `found`: pooled effects are
+    // switched on again and again, and finding them anew would allocate each time.
+    static void PlayAll(GameObject& object, std::vector<ParticleEffect*>& found) {
+        if (found.empty())
+            object.GetComponentsInChildren(found);
+        for (ParticleEffect* p : found)
             p->Play();
     }
+
+  private:
+    std::vector<ParticleEffect*> effects_;
 };
 
 // Re-plays its object's bursts every `interval` seconds of game time while active: a lasting
@@ -52,11 +59,7 @@ class RepeatBursts : public Component {
         if (left_ > 0)
             return;
         left_ = interval;
-        std::vector<ParticleEffect*>& fx = effects_;
-        if (fx.empty())
-            gameObject().GetComponentsInChildren(fx);
-        for (ParticleEffect* p : fx)
-            p->Play();
+        BurstOnEnable::PlayAll(gameObject(), effects_);
     }
 
   private:
@@ -368,12 +371,19 @@ Prefab MakeGiftBoxPrefab() {
                 GameObject* root = GameObject::Create("GiftBox", parent);
                 auto* gift = root->AddComponent<GiftBox>();
                 GameObject* box = GameObject::Create("Box", &root->transform());
+                // As large as the figures around it, so that it reads from the camera.
+                box->transform().SetLocalScale(Vector3::One() * kDefenseFigureScale);
+                // The gift of the offer buttons: red with a golden ribbon both ways.
                 Mesh(box, "Chest", MeshKind::Cube, {0, 0.5f, 0}, {1.4f, 1.0f, 1.0f},
-                     Color::Hex(0x8e5a2b));
-                Mesh(box, "Lid", MeshKind::Wedge, {0, 1.2f, 0}, {1.45f, 0.45f, 1.05f},
-                     Color::Hex(0xa0522d));
-                Mesh(box, "Band", MeshKind::Cube, {0, 0.7f, 0}, {0.25f, 1.05f, 1.06f},
+                     Color::Hex(0xc0392b));
+                Mesh(box, "Lid", MeshKind::Cube, {0, 1.08f, 0}, {1.5f, 0.22f, 1.1f},
+                     Color::Hex(0xe74c3c));
+                Mesh(box, "Band", MeshKind::Cube, {0, 0.62f, 0}, {0.26f, 1.0f, 1.06f},
                      Color::Hex(0xf1c40f));
+                Mesh(box, "BandAcross", MeshKind::Cube, {0, 0.62f, 0}, {1.46f, 1.0f, 0.26f},
+                     Color::Hex(0xf1c40f));
+                Mesh(box, "Bow", MeshKind::Sphere, {0, 1.3f, 0}, {0.5f, 0.3f, 0.5f},
+                     Color::Hex(0xf9e79f));
                 ParticleBurstSettings s;
                 s.count = 28;
                 s.spreadDegrees = 50;

@@ -105,20 +105,23 @@ void GiftBoxManager::GiftMove(Vector3 posWorld, int index, TypeGift typeGift) {
         icon->SetPosition(from);
         pos1 = from;
         fly_[slot].Kill();
+        flyFrom_[slot] = from;
+        flyTo_[slot] = to;
         // A jump: the straight flight plus an arc of kJumpHeight at its middle.
-        Weak<RectTransform> weak = icon;
-        fly_[slot] =
-            TweenManager::Current()
-                .FromTo<float>(icon, 0.0f, 1.0f, kFlySeconds,
-                               [weak, from, to](float t) {
-                                   if (RectTransform* r = weak.Get())
-                                       r->SetPosition(from + (to - from) * t +
-                                                      Vector2{0, 4 * kJumpHeight * t * (1 - t)});
-                               })
-                .SetEase(Ease::InCubic)
-                .SetUpdate(true);
+        GiftBoxManager* self = this;
+        fly_[slot] = TweenManager::Current()
+                         .FromTo<float>(icon, 0.0f, 1.0f, kFlySeconds,
+                                        [self, slot](float t) { self->PlaceIcon(slot, t); })
+                         .SetEase(Ease::InCubic)
+                         .SetUpdate(true);
     }
     StartCoroutine(ie_giftMove(static_cast<int>(slot), typeGift));
+}
+
+void GiftBoxManager::PlaceIcon(std::size_t slot, float t) {
+    const Vector2 a = flyFrom_[slot], b = flyTo_[slot];
+    if (RectTransform* r = obj_giftMove[slot].Get())
+        r->SetPosition(a + (b - a) * t + Vector2{0, 4 * kJumpHeight * t * (1 - t)});
 }
 
 Routine GiftBoxManager::ie_giftMove(int index, TypeGift typeGift) {

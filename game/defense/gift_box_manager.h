@@ -72,7 +72,10 @@ class GiftBoxManager : public Component {
 
     Coroutine cd_money, cd_snow, cd_spaceStone;
     Tween tween_money, tween_snow, tween_spaceStone;
+    // The icon of `slot` at `t` (0..1) of its jump.
+    void PlaceIcon(std::size_t slot, float t);
     std::array<Tween, kSlots> fly_{};
+    std::array<Vector2, kSlots> flyFrom_{}, flyTo_{};  // reference-screen units
 };
 
 }  // namespace legion

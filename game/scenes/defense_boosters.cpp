@@ -52,7 +52,7 @@ RoundBooster Booster(const char* name, Transform* parent, Vector2 anchor, Vector
     r.button->targetGraphic = face;
     DefenseBoosterIcon(kind, &face->transform(),
                        Place::At({0.5f, 0.5f}, {0, 4}, {kButton * 0.62f, kButton * 0.62f}));
-    r.ring = Box("Cooldown", &face->transform(), Place::Fill(), Color::Hex(0xffffff, 0.45f),
+    r.ring = Box("Cooldown", &face->transform(), Place::Fill(), Color::Hex(0x000000, 0.35f),
                  kButton / 2);
     r.ring->filled = true;
     r.ring->fillMethod = FillMethod::Radial360;
@@ -86,14 +86,14 @@ DefenseBoosterHud BuildDefenseBoosters(Transform* form, BoosterManager& boosters
     Transform* g = &group->transform();
 
     // Left: the timed boosters, always on offer for an advertisement.
-    RoundBooster coin = Booster("Btn_x2Coin", g, {0, 1}, {115, -430}, Color::Hex(0xf39c12),
+    RoundBooster coin = Booster("Btn_x2Coin", g, {0, 1}, {115, -560}, Color::Hex(0xf39c12),
                                 DefenseBoosterKind::coin, text::kX2Gold);
     BoosterManager* b = &boosters;
     coin.button->onClick.AddListener([b] { b->btn_x2Coin(); });
     boosters.txt_timeCoin = coin.corner;
     coin.corner->alignment = TextAnchor::MiddleCenter;
     coin.corner->GetComponent<RectTransform>()->anchoredPosition = {-75, 12};
-    RoundBooster atk = Booster("Btn_x2AtkSpeed", g, {0, 1}, {115, -650}, Color::Hex(0xd35400),
+    RoundBooster atk = Booster("Btn_x2AtkSpeed", g, {0, 1}, {115, -770}, Color::Hex(0xd35400),
                                DefenseBoosterKind::attack, text::kX2Speed);
     atk.button->onClick.AddListener([b] { b->btn_x2AtkSpeed(); });
     boosters.txt_timeAtk = atk.corner;
@@ -129,10 +129,13 @@ DefenseBoosterHud BuildDefenseBoosters(Transform* form, BoosterManager& boosters
     for (int i = 0; i < GiftBoxManager::kSlots; ++i) {
         GameObject* slot =
             Panel("GiftMove" + std::to_string(i), g, Place::At({0.5f, 0.5f}, {0, 0}, {110, 110}));
-        const DefenseBoosterKind looks[3] = {DefenseBoosterKind::coin, DefenseBoosterKind::snow,
+        // By TypeGift: the money offer flies as the chest its button shows.
+        const DefenseBoosterKind looks[3] = {DefenseBoosterKind::chest, DefenseBoosterKind::snow,
                                              DefenseBoosterKind::stone};
         for (std::size_t k = 0; k < 3; ++k) {
-            Image* icon = DefenseBoosterIcon(looks[k], &slot->transform(), Place::Fill());
+            // Sized, not stretched: the icons draw their rims and insides from their size.
+            Image* icon = DefenseBoosterIcon(looks[k], &slot->transform(),
+                                             Place::At({0.5f, 0.5f}, {0, 0}, {110, 110}));
             icon->raycastTarget = false;
             gifts.slotLooks[static_cast<std::size_t>(i)][k] = &icon->gameObject();
         }

@@ -111,16 +111,16 @@ Weak<Text> Card(Popup_levelUpChallenge& popup, int c, Transform* parent) {
 // A switch: ON and OFF faces on one button; the popup shows the one that holds.
 void Switch(Transform* row, const char* name, Weak<GameObject>& on, Weak<GameObject>& off,
             std::function<void()> press) {
-    Image* hit = Box(name, row, Place::At({1, 0.5f}, {-140, 0}, {220, 96}), Color::Hex(0, 0), 48);
+    Image* hit = Box(name, row, Place::At({1, 0.5f}, {-85, 0}, {140, 80}), Color::Hex(0, 0), 42);
     auto* button = hit->gameObject().AddComponent<Button>();
     button->targetGraphic = hit;
     button->onClick.AddListener(std::move(press));
     auto face = [&](const char* faceName, int label, Color color) {
-        Image* f = Box(faceName, &hit->transform(), Place::Fill(), color, 48);
+        Image* f = Box(faceName, &hit->transform(), Place::Fill(), color, 42);
         f->outlineWidth = 5;
         f->outlineColor = palette::Shade(color, 0.55f);
         f->raycastTarget = false;
-        Outlined(Label("Text", &f->transform(), Place::Fill(), label, 42, Color::White(), true),
+        Outlined(Label("Text", &f->transform(), Place::Fill(), label, 38, Color::White(), true),
                  palette::Shade(color, 0.4f), 3);
         return &f->gameObject();
     };
@@ -128,15 +128,16 @@ void Switch(Transform* row, const char* name, Weak<GameObject>& on, Weak<GameObj
     off = face("Off", text::kOff, Color::Hex(0x95a5a6));
 }
 
-Transform* Row(Transform* parent, const char* name, int label, const char* glyph, float y) {
+// Half a row: a glyph, a word and room for a switch at its right end. `x`: the half's centre.
+Transform* Row(Transform* parent, const char* name, int label, const char* glyph, float x) {
     Image* row =
-        Box(name, parent, Place::At({0.5f, 1}, {0, y}, {760, 120}), Color::Hex(0xeaf2f8), 30);
+        Box(name, parent, Place::At({0.5f, 1}, {x, -160}, {400, 110}), Color::Hex(0xeaf2f8), 30);
     row->raycastTarget = false;
-    Label("Glyph", &row->transform(), Place::At({0, 0.5f}, {70, 0}, {90, 90}), glyph, 58, kFreeRim,
+    Label("Glyph", &row->transform(), Place::At({0, 0.5f}, {40, 0}, {60, 80}), glyph, 50, kFreeRim,
           true)
         ->raycastTarget = false;
-    Text* t = Label("Label", &row->transform(), Place::At({0, 0.5f}, {290, 0}, {300, 90}), label,
-                    48, kInk, true);
+    Text* t = Label("Label", &row->transform(), Place::At({0, 0.5f}, {145, 0}, {170, 80}), label,
+                    32, kInk, true);
     t->alignment = TextAnchor::MiddleLeft;
     t->raycastTarget = false;
     return &row->transform();
@@ -170,55 +171,55 @@ Popup_SettingChallenge* BuildSettingPopup(Transform* canvas) {
     auto* popup = root->AddComponent<Popup_SettingChallenge>();
     GameObject* panel = FullScreen("Panel", &root->transform());
     Box("Dim", &panel->transform(), Place::Fill(), Color::Hex(0x0b0b1a, 0.72f));
-    Image* table = Box("Table", &panel->transform(), Place::At({0.5f, 0.5f}, {0, -20}, {880, 1180}),
+    // The table stands above the medium rectangle the pause shows along the bottom.
+    Image* table = Box("Table", &panel->transform(), Place::At({0.5f, 1}, {0, -525}, {880, 790}),
                        Color::White(), 48);
     table->outlineWidth = 10;
     table->outlineColor = kFreeRim;
     Transform* t = &table->transform();
-    Heading(t, 590, text::kPaused, -1);
+    Heading(t, 395, text::kPaused, -1);
 
     Popup_SettingChallenge* p = popup;
-    Transform* music = Row(t, "Music", text::kMusic, "\u266b", -200);
+    Transform* music = Row(t, "Music", text::kMusic, "\u266b", -205);
     Switch(music, "Btn_MusicChallenge", popup->obj_MusicOn, popup->obj_MusicOff,
            [p] { p->OnToggleMusic(); });
-    Transform* sound = Row(t, "Sound", text::kSound, "\u266a", -340);
+    Transform* sound = Row(t, "Sound", text::kSound, "\u266a", 205);
     Switch(sound, "Btn_SoundChallenge", popup->obj_SoundOn, popup->obj_SoundOff,
            [p] { p->OnToggleSound(); });
 
     Text* taken =
-        Label("Taken", t, Place::At({0.5f, 1}, {0, -460}, {760, 70}), text::kTaken, 46, kInk, true);
+        Label("Taken", t, Place::At({0.5f, 1}, {0, -260}, {760, 60}), text::kTaken, 42, kInk, true);
     taken->raycastTarget = false;
-    Image* shelf =
-        Box("Skills", t, Place::At({0.5f, 1}, {0, -700}, {780, 390}), Color::Hex(0xf4f6f7), 30);
+    const Place shelfPlace = Place::At({0.5f, 1}, {0, -435}, {800, 270});
+    Image* shelf = Box("Skills", t, shelfPlace, Color::Hex(0xf4f6f7), 30);
     shelf->raycastTarget = false;
     auto* grid = shelf->gameObject().AddComponent<GridLayoutGroup>();
-    grid->cellSize = {140, 180};
-    grid->spacing = {14, 16};
+    grid->cellSize = {140, 118};
+    grid->spacing = {12, 10};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 5;
     grid->childAlignment = TextAnchor::MiddleCenter;
     grid->padding = {10, 10, 10, 10};
     for (int c = 0; c < Popup_SettingChallenge::kCards; ++c) {
         GameObject* cell = Panel("Skill" + std::to_string(c), &shelf->transform(),
-                                 Place::At({0, 1}, {0, 0}, {140, 180}));
-        DefenseCardIcon(c, &cell->transform(), Place::At({0.5f, 1}, {0, -60}, {110, 110}));
-        Text* sum = Label("Sum", &cell->transform(), Place::At({0.5f, 0}, {0, 30}, {150, 56}), "",
-                          38, kInk, true);
+                                 Place::At({0, 1}, {0, 0}, {140, 118}));
+        DefenseCardIcon(c, &cell->transform(), Place::At({0.5f, 1}, {0, -40}, {76, 76}));
+        Text* sum = Label("Sum", &cell->transform(), Place::At({0.5f, 0}, {0, 18}, {150, 40}), "",
+                          32, kInk, true);
         sum->raycastTarget = false;
         popup->obj_skills[static_cast<std::size_t>(c)] = cell;
         popup->txt_skills[static_cast<std::size_t>(c)] = sum;
     }
     // The note stands over the whole shelf, outside the grid's placing.
-    GameObject* noteHolder =
-        Panel("NoSkillsHolder", t, Place::At({0.5f, 1}, {0, -700}, {780, 390}));
+    GameObject* noteHolder = Panel("NoSkillsHolder", t, shelfPlace);
     Label("NoSkills", &noteHolder->transform(), Place::Fill(), text::kNoneTaken, 42,
           Color::Hex(0x7f8c8d), false)
         ->raycastTarget = false;
     popup->obj_noSkills = noteHolder;
 
     Button* go =
-        ButtonWithLabel("Btn_ContinueChallenge", t, Place::At({0.5f, 0}, {0, 110}, {520, 130}),
-                        Color::Hex(0x27ae60), text::kContinue, 58);
+        ButtonWithLabel("Btn_ContinueChallenge", t, Place::At({0.5f, 0}, {0, 80}, {480, 110}),
+                        Color::Hex(0x27ae60), text::kContinue, 52);
     go->onClick.AddListener([p] { p->btn_continue(); });
     popup->panel = panel;
     panel->SetActive(false);
