@@ -23,8 +23,8 @@
 // from its edges, so bodies stay on the floor.
 //
 // Update allocates nothing: every buffer is sized by `maxAgents` at creation. Cost grows with
-// the number of agents, about a microsecond each in a 30-unit fight, under two thirds of
-// DetourCrowd's own at its High quality (bench/navigation).
+// the number of agents: about a microsecond each in a 30-unit fight, half of what DetourCrowd
+// costs at its High preset (bench/navigation).
 #pragma once
 
 #include <cstdint>
