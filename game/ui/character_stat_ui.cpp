@@ -30,15 +30,15 @@ namespace {
 constexpr Color kHealth = Color::Hex(0x1e8449);
 constexpr Color kDamage = Color::Hex(0xb03a2e);
 
-// A line of the row's lower part: an icon, then its number.
+// A line of the row's right half: an icon, then its number.
 Text* StatLine(const char* name, Transform* parent, float y, Icon icon, Color color) {
     GameObject* line =
-        widgets::Panel(name, parent, widgets::Place::At({0.5f, 0}, {0, y}, {200, 40}));
+        widgets::Panel(name, parent, widgets::Place::At({1, 0.5f}, {-64, y}, {124, 44}));
     widgets::IconImage("Icon", &line->transform(),
-                       {{0, 0.5f}, {0, 0.5f}, {14, 0}, {36, 36}, {0, 0.5f}}, icon);
+                       {{0, 0.5f}, {0, 0.5f}, {0, 0}, {34, 34}, {0, 0.5f}}, icon);
     Text* value =
-        widgets::Label("Value", &line->transform(), {{0, 0}, {1, 1}, {0, 0}, {-62, 0}, {1, 0.5f}},
-                       "0", 30, color, true);
+        widgets::Label("Value", &line->transform(), {{0, 0}, {1, 1}, {0, 0}, {-38, 0}, {1, 0.5f}},
+                       "0", 28, color, true);
     value->alignment = TextAnchor::MiddleLeft;
     value->wrap = false;
     return value;
@@ -56,12 +56,13 @@ Prefab MakeCharacterStatRow() {
             auto* row = go->AddComponent<CharacterStatUI>();
 
             GameObject* unlock = Panel("obj_Unlock", &go->transform(), Place::Fill());
+            // The soldier on the left, as tall as the row allows; its numbers on the right.
             Image* portrait = Box("iconUnlock", &unlock->transform(),
-                                  Place::At({0.5f, 1}, {0, -56}, {100, 100}), Color::White());
+                                  Place::At({0, 0.5f}, {62, 0}, {124, 124}), Color::White());
             portrait->raycastTarget = false;
             row->iconUnlock = portrait;
-            row->hp = StatLine("HP", &unlock->transform(), 68, Icon::Heart, kHealth);
-            row->damage = StatLine("Damage", &unlock->transform(), 28, Icon::Sword, kDamage);
+            row->hp = StatLine("HP", &unlock->transform(), 24, Icon::Heart, kHealth);
+            row->damage = StatLine("Damage", &unlock->transform(), -24, Icon::Sword, kDamage);
             row->obj_Unlock = unlock;
 
             // Locked: the soldier's shape in the dark, and a lock over it.

@@ -285,14 +285,15 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     form->handTransform =
         Hand("handTransform", &prompt->transform(), Place::At({0.5f, 1}, {0, -80}, {80, 90}));
 
-    // ---- the arena panel ---------------------------------------------------------------------
+    // ---- the arena panel: above the banner's band (150 units at the bottom)
+    // ----------------------
     GameObject* battle = Panel("obj_Battle", t, Place::Fill());
     form->obj_Battle = battle;
     Transform* b = &battle->transform();
     auto* shop = root->AddComponent<ArmyShop>();
     form->armyShop = shop;
     shop->obj_Battle = battle;
-    ShopFaces melee = ShopButton("Btn_BuyMelee", b, {-200, 190}, kTxtMelee);
+    ShopFaces melee = ShopButton("Btn_BuyMelee", b, {-200, 270}, kTxtMelee);
     melee.button->onClick.AddListener([form] { form->Btn_BuyMelee(); });
     form->obj_BuyMeleeButton = &melee.button->gameObject();
     form->img_PortraitMelee = melee.portrait;
@@ -302,7 +303,7 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     shop->obj_WatchAds_Melee = melee.ads;
     shop->txt_countFreeMelee = melee.freeCount;
     shop->txt_goldMelee = melee.price;
-    ShopFaces ranger = ShopButton("Btn_BuyRanger", b, {200, 190}, kTxtRange);
+    ShopFaces ranger = ShopButton("Btn_BuyRanger", b, {200, 270}, kTxtRange);
     ranger.button->onClick.AddListener([form] { form->Btn_BuyRanger(); });
     form->obj_BuyRangeButton = &ranger.button->gameObject();
     form->img_PortraitRange = ranger.portrait;
@@ -311,13 +312,13 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     shop->obj_WatchAds_Ranger = ranger.ads;
     shop->txt_countFreeRanger = ranger.freeCount;
     shop->txt_GoldRanger = ranger.price;
-    Button* fight = ButtonWithLabel("Btn_Fight", b, Place::At({0.5f, 0}, {0, 420}, {480, 150}),
+    Button* fight = ButtonWithLabel("Btn_Fight", b, Place::At({0.5f, 0}, {0, 500}, {480, 150}),
                                     kRed, kTxtFight, 56);
     fight->onClick.AddListener([form] { form->Btn_Fight(); });
     AddButtonIcon(fight, Icon::Fight);
     form->obj_FightButton = &fight->gameObject();
     shop->obj_FightButton = &fight->gameObject();
-    Button* extra = ButtonWithLabel("Btn_ExtraCoin", b, Place::At({1, 0}, {-130, 420}, {200, 130}),
+    Button* extra = ButtonWithLabel("Btn_ExtraCoin", b, Place::At({1, 0}, {-130, 500}, {200, 130}),
                                     kPurple, "", 40);
     extra->onClick.AddListener([form] { form->Btn_ExtraCoin(); });
     shop->extraCoinTransform = &extra->gameObject();
@@ -327,17 +328,27 @@ FormMain* BuildFormMain(Transform* formCanvas) {
                                 Place::At({0.5f, 0.5f}, {22, 14}, {140, 56}), "0", 40, kGold, true);
     IconImage("AdMark", &extra->transform(), Place::At({0.5f, 0}, {0, 28}, {46, 46}), Icon::Ad);
     extra->gameObject().SetActive(false);
-    Button* army = ButtonWithLabel("Btn_AllCharacter", b, Place::At({0, 0}, {145, 420}, {260, 130}),
+    // The roster: its icon over its name, narrow enough to stay clear of the fight button's
+    // pulse.
+    Button* army = ButtonWithLabel("Btn_AllCharacter", b, Place::At({0, 0}, {115, 500}, {200, 150}),
                                    kBlue, kTxtArmy, 28);
     army->onClick.AddListener([form] { form->Btn_AllCharacter(); });
-    AddButtonIcon(army, Icon::Army, 0.5f);
+    IconImage("Icon", &army->transform(), Place::At({0.5f, 1}, {0, -46}, {74, 74}), Icon::Army);
+    if (Transform* caption = army->transform().Find("Text"))
+        if (auto* rect = caption->gameObject().GetComponent<RectTransform>()) {
+            rect->anchorMin = {0, 0};
+            rect->anchorMax = {1, 0};
+            rect->pivot = {0.5f, 0};
+            rect->anchoredPosition = {0, 12};
+            rect->sizeDelta = {-12, 50};
+        }
     shop->showTutorial = [form](Vector3 from, Vector3 to) { form->ShowTutorial(from, to); };
     shop->moveNativeAdsToBattle = [form] { form->ShowBattleNativeAds(); };
     battle->SetActive(false);
 
     // ---- tutorials ---------------------------------------------------------------------------
     GameObject* buyTutorial = Panel("obj_BuyTutorial", b, Place::Fill());
-    Label("Text", &buyTutorial->transform(), Place::At({0.5f, 0}, {-200, 520}, {600, 80}),
+    Label("Text", &buyTutorial->transform(), Place::At({0.5f, 0}, {-200, 600}, {600, 80}),
           kTxtTapToBuy, 48, Color::White(), true)
         ->outlineWidth = 3;
     form->obj_BuyTutorial = buyTutorial;
@@ -345,7 +356,7 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     // Beside the melee button, pointing at it from where the hidden ranged button would be, so
     // that the hand covers neither the price nor the caption.
     GameObject* buyHand = Hand("handRTBuyTutorial", &buyTutorial->transform(),
-                               Place::At({0.5f, 0}, {45, 185}, {90, 100}));
+                               Place::At({0.5f, 0}, {45, 265}, {90, 100}));
     buyHand->transform().SetLocalEulerAngles({0, 0, 90});
     form->handRTBuyTutorial = buyHand;
     buyTutorial->SetActive(false);

@@ -16,8 +16,8 @@
 #include "game/core/util.h"
 #include "game/core/weak_object.h"
 #include "game/data/saturating.h"
-#include "game/services/timer.h"
 #include "game/localization/localize_object.h"
+#include "game/services/timer.h"
 #include "game/ui/coin_fly_in.h"
 #include "game/ui/end_level_reward.h"
 #include "game/ui/fly_reward_spawner.h"
@@ -32,7 +32,6 @@ namespace {
 // Text ids (assets/lang/language.csv).
 constexpr int kTxtTitle = 401;   // VICTORY
 constexpr int kTxtDefeat = 402;  // DEFEAT
-constexpr int kTxtAd = 1;        // AD
 constexpr int kTxtNoThanks = 6;  // NO THANKS
 
 using namespace widgets;
@@ -98,12 +97,10 @@ Text* ClaimButtonIn(Transform* group, PopupEndLevel* popup) {
     Button* claim = ButtonWithLabel("Btn_Claim", group, Place::At({0.5f, 0.5f}, {0, 0}, {560, 150}),
                                     kWinColour, "", 50);
     claim->onClick.AddListener([popup] { popup->ClaimButton(); });
-    Image* ad = Box("AdMark", &claim->transform(), Place::At({0, 0.5f}, {80, 0}, {130, 70}),
-                    Color::Hex(0x8e44ad), 20);
-    ad->raycastTarget = false;
-    Label("Text", &ad->transform(), Place::Fill(), kTxtAd, 32, Color::White(), true);
+    IconImage("AdMark", &claim->transform(), Place::At({0, 0.5f}, {75, 0}, {96, 96}), Icon::Ad);
+    IconImage("Coin", &claim->transform(), Place::At({1, 0.5f}, {-70, 0}, {76, 76}), Icon::Gold);
     Text* gold = GoldLine("goldInClaimButton", &claim->transform(),
-                          Place::At({0.5f, 0.5f}, {70, 0}, {360, 100}), 64);
+                          Place::At({0.5f, 0.5f}, {0, 0}, {300, 100}), 64);
     gold->color = Color::White();
     return gold;
 }
@@ -133,8 +130,10 @@ Prefab PopupEndLevel::Template() {
                               Color::Hex(0xffe9a8), 60);
             earn->raycastTarget = false;
             popup->earnGoldBG = &earn->gameObject();
+            IconImage("Coin", &earn->transform(), Place::At({0, 0.5f}, {90, 0}, {120, 120}),
+                      Icon::Gold);
             popup->goldEarnedTMP =
-                GoldLine("goldEarnedTMP", table, Place::At({0.5f, 1}, {0, -330}, {600, 150}), 110);
+                GoldLine("goldEarnedTMP", table, Place::At({0.5f, 1}, {60, -330}, {440, 150}), 110);
 
             // The bar of five zones, its lights and the needle (a child, so its local x is on the
             // bar's centre line).
