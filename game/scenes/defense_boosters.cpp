@@ -8,6 +8,7 @@
 #include "game/defense/booster_manager.h"
 #include "game/defense/gift_box_manager.h"
 #include "game/scenes/defense_scene.h"
+#include "game/ui/icon_set.h"
 #include "game/ui/meta_widgets.h"
 
 namespace legion {
@@ -70,8 +71,7 @@ RoundBooster Booster(const char* name, Transform* parent, Vector2 anchor, Vector
     badge->outlineWidth = 4;
     badge->outlineColor = palette::Shade(Color::Hex(0x27ae60), 0.5f);
     badge->raycastTarget = false;
-    Outlined(Label("Play", &badge->transform(), Place::Fill(), "\u25b6", 30, Color::White(), true),
-             2);
+    IconImage("Play", &badge->transform(), Place::At({0.5f, 0.5f}, {3, 0}, {40, 40}), Icon::Play);
     r.adBadge = &badge->gameObject();
     return r;
 }

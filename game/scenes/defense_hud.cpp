@@ -6,6 +6,7 @@
 #include "game/defense/wave_banner.h"
 #include "game/localization/localize_object.h"
 #include "game/scenes/defense_scene.h"
+#include "game/ui/icon_set.h"
 #include "game/ui/scene_controller.h"
 #include "game/ui/widgets.h"
 
@@ -24,7 +25,6 @@ constexpr int kWall = 1204;     // WALL
 constexpr int kLevel = 1205;    // Lv
 constexpr int kQuit = 1206;     // Quit
 // Symbols, the same in every language.
-constexpr const char* kSetting = "II";
 constexpr const char* kSpeed = "x1";
 }  // namespace text
 
@@ -69,7 +69,9 @@ DefenseHud BuildDefenseHud(SceneController& controller) {
     hud.btn_quit = RoundButton("Btn_QuitChallenge", form, {0, 1}, {110, -220}, {170, 96},
                                Color::Hex(0xc0392b), text::kQuit, 40);
     hud.btn_setting = RoundButton("Btn_SettingChallenge", form, {1, 1}, {-90, -220}, {110, 110},
-                                  Color::Hex(0x34495e), text::kSetting, 48);
+                                  Color::Hex(0x34495e), "", 48);
+    IconImage("Icon", &hud.btn_setting->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {70, 70}),
+              Icon::Settings);
 
     // The experience level and its bar, under the counters.
     Image* exp = Box("ExpPanel", form, Place::At({0.5f, 1}, {0, -220}, {520, 80}), kPanel, 40);

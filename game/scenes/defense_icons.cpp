@@ -2,6 +2,7 @@
 // the meta screens' icons: one per upgrade card, and the boosters' own.
 #include "game/core/palette.h"
 #include "game/scenes/defense_scene.h"
+#include "game/ui/icon_set.h"
 #include "game/ui/meta_widgets.h"
 
 namespace legion {
@@ -55,6 +56,11 @@ Image* DefenseCardIcon(int card, Transform* parent, const Place& place) {
     const GlyphIcon& g = kCardGlyphs[card >= 0 && card < 10 ? card : 0];
     Place inner = Place::At({0.5f, 0.5f}, {0, 0}, place.size * 0.64f);
     switch (card) {
+        case 0: {
+            Image* disc = Disc("CardIcon", parent, place, g.back);
+            IconImage("Sword", &disc->transform(), inner, Icon::Sword);
+            return disc;
+        }
         case 1: {
             Image* disc = Disc("CardIcon", parent, place, Color::Hex(0xfdebd0));
             CoinIcon(&disc->transform(), inner);
@@ -87,7 +93,7 @@ Image* DefenseBoosterIcon(DefenseBoosterKind kind, Transform* parent, const Plac
         case DefenseBoosterKind::stone:
             return GlyphDisc("BoosterIcon", parent, place, kCardGlyphs[7]);
         case DefenseBoosterKind::chest:
-            return GiftIcon(parent, place);
+            return IconImage("BoosterIcon", parent, place, Icon::Chest);
     }
     return GiftIcon(parent, place);
 }

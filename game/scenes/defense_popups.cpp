@@ -9,6 +9,7 @@
 #include "game/defense/popup_setting_challenge.h"
 #include "game/localization/localize_object.h"
 #include "game/scenes/defense_scene.h"
+#include "game/ui/icon_set.h"
 
 namespace legion {
 
@@ -101,9 +102,7 @@ Weak<Text> Card(Popup_levelUpChallenge& popup, int c, Transform* parent) {
                    ad ? text::kAd : text::kFree, 32, Color::White(), true),
              palette::Shade(badgeColor, 0.4f), 3);
     if (ad)
-        Outlined(Label("Play", &badge->transform(), Place::At({0, 0.5f}, {36, 0}, {40, 40}),
-                       "\u25b6", 30, Color::White(), true),
-                 palette::Shade(badgeColor, 0.4f), 3);
+        IconImage("Play", &badge->transform(), Place::At({0, 0.5f}, {38, 0}, {44, 44}), Icon::Play);
     face->gameObject().SetActive(false);
     return stat;
 }
@@ -129,14 +128,16 @@ void Switch(Transform* row, const char* name, Weak<GameObject>& on, Weak<GameObj
 }
 
 // Half a row: a glyph, a word and room for a switch at its right end. `x`: the half's centre.
-Transform* Row(Transform* parent, const char* name, int label, const char* glyph, float x) {
+Transform* Row(Transform* parent, const char* name, int label, Icon icon, float x) {
     Image* row =
         Box(name, parent, Place::At({0.5f, 1}, {x, -160}, {400, 110}), Color::Hex(0xeaf2f8), 30);
     row->raycastTarget = false;
-    Label("Glyph", &row->transform(), Place::At({0, 0.5f}, {40, 0}, {60, 80}), glyph, 50, kFreeRim,
-          true)
-        ->raycastTarget = false;
-    Text* t = Label("Label", &row->transform(), Place::At({0, 0.5f}, {145, 0}, {170, 80}), label,
+    // The icons are white glyphs for a coloured face: a disc of the popup's blue holds each.
+    Image* disc =
+        Box("IconDisc", &row->transform(), Place::At({0, 0.5f}, {44, 0}, {68, 68}), kFreeRim, 34);
+    disc->raycastTarget = false;
+    IconImage("Icon", &disc->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {46, 46}), icon);
+    Text* t = Label("Label", &row->transform(), Place::At({0, 0.5f}, {158, 0}, {160, 80}), label,
                     32, kInk, true);
     t->alignment = TextAnchor::MiddleLeft;
     t->raycastTarget = false;
@@ -180,10 +181,10 @@ Popup_SettingChallenge* BuildSettingPopup(Transform* canvas) {
     Heading(t, 395, text::kPaused, -1);
 
     Popup_SettingChallenge* p = popup;
-    Transform* music = Row(t, "Music", text::kMusic, "\u266b", -205);
+    Transform* music = Row(t, "Music", text::kMusic, Icon::Music, -205);
     Switch(music, "Btn_MusicChallenge", popup->obj_MusicOn, popup->obj_MusicOff,
            [p] { p->OnToggleMusic(); });
-    Transform* sound = Row(t, "Sound", text::kSound, "\u266a", 205);
+    Transform* sound = Row(t, "Sound", text::kSound, Icon::Sound, 205);
     Switch(sound, "Btn_SoundChallenge", popup->obj_SoundOn, popup->obj_SoundOff,
            [p] { p->OnToggleSound(); });
 
