@@ -51,6 +51,13 @@ inline constexpr Color kRock = Color::Hex(0xa7a39b);
 
 inline constexpr Color kArenaBorder = Color::Hex(0x9c7b4c);
 
+// --- the two armies: the player's in blues and greens, the enemy's in reds (the soldiers' own
+// colours are in assets/data/soldiers.json) ---------------------------------------------------
+inline constexpr Color kPlayerHealth = Color::Hex(0x3ddc84);
+inline constexpr Color kEnemyHealth = Color::Hex(0xff3b30);
+inline constexpr Color kPlayerBadge = Color::Hex(0x1f5fbf);
+inline constexpr Color kEnemyBadge = Color::Hex(0xb3261e);
+
 // --- interface -------------------------------------------------------------------------------
 inline constexpr Color kSplash = Color::Hex(0xffb347);        // the studio splash
 inline constexpr Color kLoadingBack = Color::Hex(0x2d6cdf);   // behind the loading bar

@@ -100,7 +100,7 @@ class CatalogueParser {
         if (!ExpectObject(r))
             return s;
         OnlyKeys(r, {"level", "maxHealth", "damage", "intervalAttack", "moveSpdMelee",
-                     "rangeAttack_Melee", "v_ProjectTile", "icon", "look"});
+                     "rangeAttack_Melee", "v_ProjectTile", "icon", "look", "enemyLook"});
         int level = 0;
         if (ReadField(r, "level", level, kRequired) && level != expected)
             r.FailField("level", "is " + std::to_string(level) +
@@ -118,6 +118,13 @@ class CatalogueParser {
         s.icon = (type == SoldierType::Melee ? "melee" : "range") + std::to_string(expected);
         ReadField(r, "icon", s.icon);
         ReadSoldierLook(r.Object("look"), type, s.look);
+        s.enemyLook = s.look;
+        JsonReader enemy = r.Object("enemyLook");
+        if (ExpectObject(enemy)) {
+            OnlyKeys(enemy, {"body", "trim"});
+            ColorField(enemy, "body", s.enemyLook.body);
+            ColorField(enemy, "trim", s.enemyLook.trim);
+        }
         return s;
     }
 

@@ -17,7 +17,11 @@
 //     "icon" (opt "<type><L>"): the roster portrait's name
 //     "look": { "scale": 0.5..3 (model size), "body": "#rrggbb", "trim": "#rrggbb",
 //               "weapon": one of the type's weapons (see SoldierWeaponName),
-//               "helmet", "shield", "cape" (opt false) } }
+//               "helmet", "shield", "cape" (opt false) },
+//     "enemyLook": { "body": "#rrggbb", "trim": "#rrggbb" } }   the same soldier in the enemy
+//                                                               formation's colours
+// "look" dresses the player's army (blues for melee, greens for range) and "enemyLook" repaints
+// it for the other side (reds): a player tells the two armies apart at any level.
 // No other field is accepted. Every mistake is reported as "<file>: <entry>.<field>: <what>".
 #pragma once
 
@@ -86,7 +90,8 @@ struct SoldierLevel {
     float rangeAttack_Melee = 1.2f;
     float v_ProjectTile = 0;
     std::string icon;
-    SoldierLook look;
+    SoldierLook look;       // the player's army
+    SoldierLook enemyLook;  // the same figure in the enemy's colours
 };
 
 struct SoldierCatalogue {

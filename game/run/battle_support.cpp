@@ -15,6 +15,8 @@
 namespace legion::battle {
 
 namespace {
+constexpr float kDeathFxSeconds = 1.2f;
+
 AgentSystemComponent* ArenaNavigation() {
     if (LevelArena* arena = LevelArena::TryGet())
         if (AgentSystemComponent* nav = arena->navigation.Get())
@@ -96,6 +98,10 @@ void SpawnHitEffect(SoldierBase& target) {
     if (GameEnvironment* env = GameEnvironment::TryCurrent())
         pick = std::uniform_int_distribution<int>(0, 2)(env->rng());
     SpawnPooled(kHitTags[pick], HitPoint(target), kHitFxSeconds);
+}
+
+void SpawnDeathBurst(SoldierBase& unit) {
+    SpawnPooled(unit.isEnemy ? kDeathEnemyTag : kDeathPlayerTag, HitPoint(unit), kDeathFxSeconds);
 }
 
 }  // namespace legion::battle

@@ -40,8 +40,13 @@ bool IsTwinShooter(const SoldierBase& s);
 // The effects-pool tag of a ranged unit's projectile, "Range_Lv" + its level: at most 10
 // characters, so that making it never allocates.
 void ProjectileTag(int level, char (&tag)[24]);
+// A unit's death burst in its side's colours, by the side it fought for.
+inline constexpr const char* kDeathPlayerTag = "DieBattle_Player";
+inline constexpr const char* kDeathEnemyTag = "DieBattle_Enemy";
 // "Hit_" + a random 1..3 at the unit's hit point.
 void SpawnHitEffect(SoldierBase& target);
+// The burst of a unit dying in battle, at its hit point.
+void SpawnDeathBurst(SoldierBase& unit);
 // Where the unit is hit, where its shots start.
 Vector3 HitPoint(const SoldierBase& s);
 

@@ -208,8 +208,9 @@ void BuildKamikaze(const Obstacle& o, Transform* parent, const LevelTemplate& le
     capsule->center = {0, 0.6f, 0};
     capsule->SetTrigger(true);
     auto* model = Node("Model", &go->transform())->AddComponent<SoldierModel>();
+    // An enemy in the enemy formation's reds, hooded in black.
     model->look = SoldierLook{
-        1.05f, Color::Hex(0x2b2b2b), Color::Hex(0xc0392b), SoldierWeapon::Club, false, false,
+        1.05f, Color::Hex(0xc0392b), Color::Hex(0x2b2b2b), SoldierWeapon::Club, false, false,
         false};
     model->horn = Node("Horn", &model->transform());
 }

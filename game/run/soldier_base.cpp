@@ -6,10 +6,13 @@
 #include "engine/physics_scene/collider.h"
 #include "engine/physics_scene/rigidbody.h"
 #include "engine/tween/tween_manager.h"
+#include "game/core/palette.h"
 #include "game/core/sound_manager.h"
 #include "game/run/camera_follow.h"
 #include "game/run/health_bar.h"
 #include "game/run/run_layers.h"
+#include "game/run/soldier_model.h"
+#include "game/run/world_text.h"
 
 namespace legion {
 
@@ -38,6 +41,16 @@ const char* SoldierStateName(SoldierState state) {
 void SoldierBase::SwitchState(SoldierBaseState& next) {
     state = &next;
     next.EnterState(*this);
+    if (WorldText* badge = levelBadge.Get()) {
+        const bool onArena = stateE == SoldierState::Merge || stateE == SoldierState::Fight;
+        badge->badge = isEnemy ? palette::kEnemyBadge : palette::kPlayerBadge;
+        badge->gameObject().SetActive(onArena);
+        // Over the head while the unit stands on its cell (the fight state moves it beside the
+        // health bar, which stands at the same height).
+        if (stateE == SoldierState::Merge)
+            if (HealthBar* bar = healthBarPlayer.Get())
+                badge->transform().SetLocalPosition(bar->transform().localPosition());
+    }
 }
 
 void SoldierBase::InitFromPool() {
@@ -60,6 +73,8 @@ void SoldierBase::BeAttack(int amount) {
     if (!isAlive)
         return;
     health -= amount;
+    if (SoldierModel* figure = model.Get())
+        figure->Flash();
     if (health <= 0) {
         health = 0;
         isAlive = false;

@@ -29,6 +29,8 @@ class Collider;
 class HealthBar;
 class Rigidbody;
 class SoldierAnimEvent;
+class SoldierModel;
+class WorldText;
 struct Collision;
 
 enum class SoldierState {
@@ -86,6 +88,8 @@ class SoldierBase : public Component {
     Weak<HealthBar> healthBarEnemy, healthBarPlayer, healthBar;
     Weak<SoldierAnimEvent> animEvent;
     Weak<GameObject> obj_horn;
+    Weak<SoldierModel> model;    // the drawn figure (its side's colours, the hit flash)
+    Weak<WorldText> levelBadge;  // shown while the unit stands on the arena or fights there
 
     SoldierBaseState* state = nullptr;  // one of the eight below, never owned elsewhere
     SoldierBase_NormalState normalState;
@@ -97,7 +101,8 @@ class SoldierBase : public Component {
     SoldierBase_LockState lockState;
     SoldierBase_VictoryState victoryState;
 
-    // `next` becomes current, then its EnterState runs.
+    // `next` becomes current, then its EnterState runs. The level badge shows in the merge and
+    // fight states only, on its side's plate.
     void SwitchState(SoldierBaseState& next);
 
     // A pooled unit reused on the arena: alive, full health and bars, no stale trigger.

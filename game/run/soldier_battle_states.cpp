@@ -10,6 +10,8 @@
 #include "game/run/health_bar.h"
 #include "game/run/level_arena.h"
 #include "game/run/soldier_base.h"
+#include "game/run/soldier_prefab.h"
+#include "game/run/world_text.h"
 
 namespace legion {
 
@@ -36,11 +38,16 @@ void StartAttack(SoldierBase& s) {
     }
 }
 
+// The bar turns to the viewer, and the level badge sits at its left end.
 void FaceCamera(SoldierBase& s) {
     HealthBar* bar = s.healthBar.Get();
     MainCamera* cam = MainCamera::main();
-    if (bar && cam)
-        bar->transform().SetRotation(cam->transform().rotation());
+    if (!bar || !cam)
+        return;
+    Transform& t = bar->transform();
+    t.SetRotation(cam->transform().rotation());
+    if (WorldText* badge = s.levelBadge.Get())
+        badge->transform().SetPosition(t.position() - t.right() * kLevelBadgeBeside);
 }
 
 }  // namespace
@@ -122,6 +129,7 @@ void SoldierBase_FightState::UpdateState(SoldierBase& s) {
 void SoldierBase_DieBattleState::EnterState(SoldierBase& s) {
     s.stateE = SoldierState::DieBattle;
     s.fightState.lookAt.Kill();
+    battle::SpawnDeathBurst(s);
     if (HealthBar* bar = s.healthBar.Get())
         bar->gameObject().SetActive(false);
     s.ResetAllTriggerAnim();

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "engine/animation/animator.h"
+#include "engine/core/time.h"
 #include "engine/render/draw_list.h"
+#include "game/run/soldier_base.h"
 #include "game/run/soldier_poses.h"
 
 namespace legion {
@@ -240,6 +242,27 @@ void AddSoldierBody(DrawList& list, const Matrix4x4& figure, const SoldierPose& 
     }
 }
 
+void SoldierModel::Flash() {
+    flashStart_ = Time::time();
+}
+
+float SoldierModel::FlashAmount() const {
+    if (flashStart_ < 0)
+        return 0;
+    const float t = (Time::time() - flashStart_) / kHitFlashSeconds;
+    return t >= 0 && t < 1 ? kHitFlashStrength * (1 - t) : 0;
+}
+
+SoldierLook SoldierModel::DrawnLook() const {
+    const SoldierBase* u = unit.Get();
+    SoldierLook drawn = u && u->isEnemy ? enemyLook : look;
+    if (const float f = FlashAmount(); f > 0) {
+        drawn.body = Color::Lerp(drawn.body, Color::White(), f);
+        drawn.trim = Color::Lerp(drawn.trim, Color::White(), f);
+    }
+    return drawn;
+}
+
 void SoldierModel::Draw(DrawList& list) const {
     SoldierPose pose;
     if (Animator* a = animator.Get())
@@ -249,8 +272,9 @@ void SoldierModel::Draw(DrawList& list) const {
     GameObject* w = weapon.Get();
     GameObject* h = horn.Get();
     SoldierBodyGear gear{w && w->activeInHierarchy(), h && h->activeInHierarchy()};
-    AddSoldierBody(list, transform().localToWorldMatrix(), pose, look, gear);
-    list.AddShadow(transform().position(), shadowRadius * look.scale);
+    const SoldierLook drawn = DrawnLook();
+    AddSoldierBody(list, transform().localToWorldMatrix(), pose, drawn, gear);
+    list.AddShadow(transform().position(), shadowRadius * drawn.scale);
 }
 
 }  // namespace legion

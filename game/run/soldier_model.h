@@ -19,6 +19,7 @@ namespace legion {
 
 class Animator;
 class DrawList;
+class SoldierBase;
 
 inline constexpr int kSoldierBodyTriangleBudget = 100;  // every body has fewer
 
@@ -32,15 +33,33 @@ struct SoldierBodyGear {
 void AddSoldierBody(DrawList& list, const Matrix4x4& figure, const SoldierPose& pose,
                     const SoldierLook& look, SoldierBodyGear gear);
 
+// The figure wears `look` for the player's army and `enemyLook` while its unit stands in the
+// enemy's formation (read at every draw, so a unit switched side changes colour with it). A hit
+// flashes it towards white for kHitFlashSeconds of game time.
 class SoldierModel : public Drawable {
   public:
+    static constexpr float kHitFlashSeconds = 0.18f;
+    static constexpr float kHitFlashStrength = 0.75f;  // share of white at the flash's start
+
     SoldierLook look;
+    SoldierLook enemyLook;
+    Weak<SoldierBase> unit;      // none: always `look`
     Weak<Animator> animator;     // none: the idle pose
     Weak<GameObject> weapon;     // the unit's obj_weapon: drawn while it is active
     Weak<GameObject> horn;       // drawn while active (enemies)
     float shadowRadius = 0.32f;  // world units at scale 1
 
+    // The unit was hit now: starts the flash.
+    void Flash();
+    // The share of white the flash adds now, 0 once it is over.
+    float FlashAmount() const;
+    // The look drawn now: the side's colours, the flash blended in.
+    SoldierLook DrawnLook() const;
+
     void Draw(DrawList& list) const override;
+
+  private:
+    float flashStart_ = -1;  // game time of the last hit, seconds; < 0: none yet
 };
 
 }  // namespace legion

@@ -4,6 +4,7 @@
 #include "engine/physics_scene/collider.h"
 #include "engine/physics_scene/rigidbody.h"
 #include "engine/render_scene/mesh_renderer.h"
+#include "game/core/palette.h"
 #include "game/run/health_bar.h"
 #include "game/run/player.h"
 #include "game/run/pool_soldier.h"
@@ -11,6 +12,7 @@
 #include "game/run/soldier.h"
 #include "game/run/soldier_anim_event.h"
 #include "game/run/soldier_model.h"
+#include "game/run/world_text.h"
 
 namespace legion {
 
@@ -27,23 +29,50 @@ GameObject* Marker(const char* name, Transform* parent, Vector3 local) {
     return go;
 }
 
+// The bar over a unit's head in battle, in its side's colour: a light rim around a dark track
+// and the fill, which shrinks towards the bar's left end (world units; the bar faces the camera,
+// its front towards -z).
+constexpr float kBarWidth = kHealthBarWidth;  // the track, and a full fill
+constexpr float kBarHeight = 0.16f;
+constexpr float kBarRim = 0.05f;
+
 HealthBar* Bar(const char* name, Transform* parent, float height, Color fill, int maxHealth) {
     GameObject* root = Marker(name, parent, {0, height, 0});
-    auto* back = root->AddComponent<MeshRenderer>();
-    back->mesh = MeshKind::Cube;
-    back->color = Color::Hex(0x222222);
-    back->local.scale = {0.62f, 0.08f, 0.02f};
-    GameObject* fillObject = Marker("Fill", &root->transform(), {0, 0, -0.012f});
+    auto* rim = root->AddComponent<MeshRenderer>();
+    rim->mesh = MeshKind::Cube;
+    rim->color = Color::Hex(0xf4f6f8);
+    rim->local.scale = {kBarWidth + 2 * kBarRim, kBarHeight + 2 * kBarRim, 0.02f};
+    GameObject* track = Marker("Track", &root->transform(), {0, 0, -0.006f});
+    auto* trackMesh = track->AddComponent<MeshRenderer>();
+    trackMesh->mesh = MeshKind::Cube;
+    trackMesh->color = Color::Hex(0x1f2630);
+    trackMesh->local.scale = {kBarWidth, kBarHeight, 0.02f};
+    GameObject* fillObject = Marker("Fill", &root->transform(), {-kBarWidth * 0.5f, 0, -0.012f});
+    fillObject->transform().SetLocalScale({kBarWidth, 1, 1});
     auto* fillMesh = fillObject->AddComponent<MeshRenderer>();
     fillMesh->mesh = MeshKind::Cube;
     fillMesh->color = fill;
-    fillMesh->local.scale = {0.6f, 0.06f, 0.02f};
+    fillMesh->local.position = {0.5f, 0, 0};  // the left end stays put as the x scale shrinks
+    fillMesh->local.scale = {1, kBarHeight, 0.02f};
     auto* bar = root->AddComponent<HealthBar>();
     bar->main = fillObject;
+    bar->maxScaleX = kBarWidth;
     bar->maxValue = static_cast<float>(maxHealth);
     bar->value = static_cast<float>(maxHealth);
     root->SetActive(false);  // shown on the arena
     return bar;
+}
+
+// The unit's level on a plate over its head while it stands on the arena, in its side's colour.
+WorldText* LevelBadge(Transform* parent, float height, int level) {
+    GameObject* go = Marker("LevelBadge", parent, {0, height, 0});
+    auto* badge = go->AddComponent<WorldText>();
+    badge->text = std::to_string(level);
+    badge->worldHeight = 0.42f;
+    badge->color = Color::White();
+    badge->badge = palette::kPlayerBadge;
+    go->SetActive(false);
+    return badge;
 }
 
 GameObject* BuildSoldier(const SoldierLevel& stats,
@@ -87,6 +116,9 @@ GameObject* BuildSoldier(const SoldierLevel& stats,
     horn->SetActive(false);
     auto* look = model->AddComponent<SoldierModel>();
     look->look = stats.look;
+    look->enemyLook = stats.enemyLook;
+    look->unit = unit;
+    unit->model = look;
     look->weapon = weapon;
     look->horn = horn;
     auto* relay = model->AddComponent<SoldierAnimEvent>();
@@ -103,10 +135,11 @@ GameObject* BuildSoldier(const SoldierLevel& stats,
     unit->obj_horn = horn;
 
     float top = 1.15f * scale - Player::kStandHeight;
-    unit->healthBarPlayer = Bar("HealthBarPlayer", &root->transform(), top + 0.25f,
-                                Color::Hex(0x4cd964), stats.maxHealth);
-    unit->healthBarEnemy = Bar("HealthBarEnemy", &root->transform(), top + 0.25f,
-                               Color::Hex(0xff3b30), stats.maxHealth);
+    unit->healthBarPlayer = Bar("HealthBarPlayer", &root->transform(), top + kHealthBarLift,
+                                palette::kPlayerHealth, stats.maxHealth);
+    unit->healthBarEnemy = Bar("HealthBarEnemy", &root->transform(), top + kHealthBarLift,
+                               palette::kEnemyHealth, stats.maxHealth);
+    unit->levelBadge = LevelBadge(&root->transform(), top + kHealthBarLift, stats.level);
     unit->healthBar = unit->healthBarPlayer;
     unit->hitPos = Marker("hitPos", &root->transform(), {0, 0.3f * scale - 0.2f, 0});
     unit->spawnPos = Marker("spawnPos", &root->transform(), {0.26f * scale, 0, 0.5f * scale});

@@ -19,6 +19,13 @@ inline constexpr float kSoldierColliderRadius = run_rules::kSoldierRadius;
 inline constexpr float kSoldierColliderHeight = run_rules::kSoldierHeight;
 inline constexpr float kSoldierColliderCenterY = run_rules::kSoldierCenterY;
 
+// Above the top of a soldier's head (1.15 × its look's scale over its feet), world units: its
+// health bar in battle, and its level badge on the arena. In battle the badge moves to the
+// bar's left end (kLevelBadgeBeside from the bar's centre, along the camera's right).
+inline constexpr float kHealthBarLift = 0.25f;
+inline constexpr float kHealthBarWidth = 1.04f;
+inline constexpr float kLevelBadgeBeside = kHealthBarWidth * 0.5f + 0.3f;
+
 // The template of one level. `controller` may be null (no animation: the model stands still).
 Prefab MakeSoldierPrefab(const SoldierLevel& stats,
                          std::shared_ptr<const AnimatorController> controller);

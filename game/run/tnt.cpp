@@ -3,8 +3,8 @@
 #include "engine/physics_scene/collider.h"
 #include "engine/physics_scene/physics_module.h"
 #include "game/core/particle_effect.h"
-#include "game/run/run_layers.h"
 #include "game/data/run_rules.h"
+#include "game/run/run_layers.h"
 #include "game/run/soldier_base.h"
 
 namespace legion {

@@ -9,6 +9,7 @@
 #include "game/localization/language_data_config.h"
 #include "game/run/pool_soldier.h"
 #include "game/run/soldier_prefab.h"
+#include "game/scenes/battle_effects.h"
 #include "game/scenes/loading_screens.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/sound_table.h"
@@ -198,6 +199,7 @@ void BuildLoadingScene(SceneGraph&) {
     BuildConsentFormScreen();
     BuildSdkAdScreen();
     auto* pool = GameObject::Create("Pool_Soldier")->AddComponent<Pool_Soldier>();
+    BuildBattleEffects();
     LoadTables(*gm, *dm);
     LoadSoldiers(*gm, *pool);
     SetPopupTemplates(*gm);
