@@ -104,6 +104,11 @@ class Arena : public Singleton<Arena, LevelArena> {
     void CheckBattleResult() override;
     enum class BattleResult { None, Win, Lose };
     BattleResult battleResult() const { return battleResult_; }
+    bool battleStarted() const { return battleStarted_; }
+
+    // ---- camera (ArenaCamera on the same object) ---------------------------------------------
+    Vector3 CameraPosition(float aspect) override;
+    void CameraArrived() override;
 
   private:
     struct PendingMerge {

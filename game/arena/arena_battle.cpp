@@ -4,6 +4,7 @@
 #include "engine/navigation_scene/agent_system_component.h"
 #include "engine/platform/log.h"
 #include "game/arena/arena.h"
+#include "game/arena/arena_camera.h"
 #include "game/arena/arena_input.h"
 #include "game/arena/battle_pools.h"
 #include "game/arena/enemy_matrix.h"
@@ -43,6 +44,16 @@ void Arena::SetUpBattle_ChallengeMode() {
     // One frame later, so that the enemies the challenge spawns meanwhile are counted.
     Timer::Schedule(this, Time::deltaTime(),
                     [this] { totalEnemyHPBase = SumHealth(enemyInArena); });
+}
+
+Vector3 Arena::CameraPosition(float aspect) {
+    ArenaCamera* camera = GetComponent<ArenaCamera>();
+    return camera ? camera->TargetPosition(aspect) : kArenaCameraPosition;
+}
+
+void Arena::CameraArrived() {
+    if (ArenaCamera* camera = GetComponent<ArenaCamera>())
+        camera->Drive(false);
 }
 
 int Arena::GetCurrentTotalEnemyHP() const {

@@ -7,9 +7,8 @@
 #include "engine/physics_scene/collider.h"
 #include "engine/render_scene/mesh_renderer.h"
 #include "game/arena/arena.h"
-#include "game/arena/arena_framing.h"
+#include "game/arena/arena_camera.h"
 #include "game/arena/enemy_matrix.h"
-#include "game/core/main_camera.h"
 #include "game/run/battle_support.h"
 #include "game/run/level_manager.h"
 #include "game/run/run_layers.h"
@@ -134,8 +133,8 @@ void BuildArenaContent(Arena& arena) {
     BuildEnemies(arena);
     if (!arena.navigation)
         BuildNavigation(arena);
-    if (!arena.GetComponent<CameraFraming>())
-        FrameArenaView(*arena.gameObject().AddComponent<CameraFraming>(), arena.data);
+    if (!arena.GetComponent<ArenaCamera>())
+        arena.gameObject().AddComponent<ArenaCamera>();
     if (LevelManager* lm = LevelManager::TryGet())
         lm->agentSystem = &arena.navigation->gameObject();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/prefab.h"
+#include "game/core/data_manager.h"
 #include "game/run/level_arena.h"
 #include "game/run/level_objects.h"
 #include "game/run/run_layers.h"
@@ -28,6 +29,10 @@ GameObject* BuildLevelTree(const LevelTemplate& data, Transform* parent) {
     level->level = data.level;
 
     LevelBuildContext context{data, {}, {}};
+    // The number the player knows the level by (past the table's end the last levels repeat
+    // under new numbers).
+    const DataManager* dm = DataManager::TryGet();
+    context.levelNumber = dm && dm->gameSave ? dm->gameSave->level : data.level;
     for (const RoadPiece& piece : data.roads)
         level->roads.emplace_back(BuildRoadPiece(piece, &root->transform(), context));
 

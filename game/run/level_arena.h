@@ -23,8 +23,8 @@ class AgentSystemComponent;
 class SoldierBase;
 struct ArenaTemplate;
 
-// The camera's pose over the arena, in the arena's own frame: where the run moves it once the
-// crowd arrives (Player::EnterArena).
+// The camera's pose over the arena, in the arena's own frame: its tilt, and where it stands when
+// the arena does not say (LevelArena::CameraPosition).
 inline constexpr Vector3 kArenaCameraPosition{0, 8.49f, -11.37f};
 inline constexpr Vector3 kArenaCameraEuler{47.222f, 0, 0};  // degrees: looking down the arena
 
@@ -42,6 +42,12 @@ class LevelArena : public Singleton<LevelArena> {
     virtual void SetupBattle(const std::vector<Weak<SoldierBase>>& soldiers) = 0;
     // Called on every death in battle; decides the battle once one side is gone.
     virtual void CheckBattleResult() = 0;
+
+    // Where the camera parks over the arena, arena-local, on a frame of `aspect` (width /
+    // height): the run moves it there (turned to kArenaCameraEuler) when the crowd arrives.
+    virtual Vector3 CameraPosition(float /*aspect*/) { return kArenaCameraPosition; }
+    // The camera has arrived: from now on the arena moves it.
+    virtual void CameraArrived() {}
 };
 
 // What a scene puts on the object it builds levels under, to give every level built there its

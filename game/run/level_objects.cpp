@@ -1,9 +1,11 @@
 #include "game/run/level_objects.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
+#include "engine/math/mathf.h"
 #include "engine/physics_scene/collider.h"
 #include "engine/physics_scene/rigidbody.h"
 #include "engine/platform/log.h"
@@ -12,6 +14,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/particle_effect.h"
 #include "game/data/run_rules.h"
+#include "game/run/billboard_sign.h"
 #include "game/run/duong_cut.h"
 #include "game/run/level_arena.h"
 #include "game/run/linh_cam_tu.h"
@@ -28,6 +31,9 @@
 namespace legion {
 
 namespace {
+
+// How far a billboard's face turns from the road's side towards the oncoming crowd, radians.
+constexpr float kBillboardTurn = 40 * Mathf::Deg2Rad;
 
 GameObject* Node(const std::string& name, Transform* parent, Vector3 local = {},
                  Vector3 euler = {}) {
@@ -312,13 +318,26 @@ Road* BuildRoadPiece(const RoadPiece& piece, Transform* parent, LevelBuildContex
         context.traps[piece.id] = cut;
     }
 
+    // Both variants of a board show the same sign; the level's boards take the signs in turn.
+    const BillboardSign sign = BillboardSignAt(context.billboards);
+    if (!piece.billboards.empty())
+        ++context.billboards;
+    const Vector3 ahead = YawForward(piece.yaw);
     for (std::size_t v = 0; v < piece.billboards.size() && v < 2; ++v) {
         const Billboard& b = piece.billboards[v];
         GameObject* board = Placed("Billboard", &go->transform(), b.position, b.yaw);
-        Look(board, MeshKind::Cube, {0, 2.2f, 0}, {3.2f, 1.8f, 0.12f},
-             v == 0 ? Color::Hex(0xff6b6b) : Color::Hex(0x4ecdc4));
-        Part("Post", &board->transform(), MeshKind::Cube, {0, 0.65f, 0}, {0.15f, 1.3f, 0.15f},
-             rail);
+        // The face turns from the road's side towards the crowd coming up the road, so that the
+        // camera behind the crowd reads it well before passing it.
+        Vector3 toRoad = piece.position - b.position;
+        toRoad = toRoad - ahead * Vector3::Dot(toRoad, ahead);
+        toRoad.y = 0;
+        toRoad = toRoad.SqrMagnitude() > 1e-6f ? toRoad.Normalized() : -ahead;
+        const Vector3 front =
+            (toRoad * std::cos(kBillboardTurn) - ahead * std::sin(kBillboardTurn));
+        GameObject* face = Node("Face", &board->transform());
+        face->transform().SetRotation(Quaternion::LookRotation(-front));
+        DressBillboard(*face, sign, context.levelNumber,
+                       Vector3::Dot(face->transform().right(), ahead) > 0);
         board->SetActive(false);
         road->obj_adverty[v] = board;
     }

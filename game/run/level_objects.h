@@ -20,6 +20,8 @@ struct LevelBuildContext {
     const LevelTemplate& data;
     std::map<std::string, Weak<HideTrapBase>> traps;  // tnt obstacles and collapsing/elevated roads
     std::map<std::string, Weak<GameObject>> grounds;  // elevated roads' landing markers
+    int levelNumber = 1;  // the level the player plays (its billboards show it)
+    int billboards = 0;   // road pieces with billboards built so far
 };
 
 Road* BuildRoadPiece(const RoadPiece& piece, Transform* parent, LevelBuildContext& context);

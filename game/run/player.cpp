@@ -142,7 +142,7 @@ void Player::EnterArena() {
     Transform& t = cam->transform();
     t.SetParent(&arena->transform());
     TweenManager& tweens = TweenManager::Current();
-    tweens.MoveLocal(t, kArenaCameraPosition, 0.5f);
+    tweens.MoveLocal(t, arena->CameraPosition(cam->camera().Aspect()), 0.5f);
     tweens.RotateLocal(t, kArenaCameraEuler, 0.5f).OnComplete([this] { AfterCameraTurn(); });
 }
 
@@ -150,6 +150,8 @@ void Player::AfterCameraTurn() {
     const Level* level = CurrentLevel();
     if (!level)
         return;
+    if (LevelArena* arena = level->arena.Get())
+        arena->CameraArrived();
     if (GameObject* obstacles = level->trapParent.Get())
         obstacles->SetActive(false);
     if (GameObject* waiting = level->soldiersParent.Get())

@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/physics_scene/collider.h"
 #include "game/arena/arena.h"
-#include "game/arena/arena_framing.h"
+#include "game/arena/arena_camera.h"
 #include "game/arena/arena_input.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
@@ -67,16 +67,21 @@ ModeScene BuildModeScene(SceneGraph& scene, bool SceneController::*flag, bool wi
         levelManager->currentLevel = m.level;
         levelManager->levelState = LevelState::ArenaMode;
     }
-    // The arena's framing from the start, so that the camera shows the whole arena the moment
-    // it wakes (and the merge hint, placed from it, lands on the cells).
-    if (m.arena && !m.arena->GetComponent<CameraFraming>())
-        FrameArenaView(*m.arena->gameObject().AddComponent<CameraFraming>(), m.arena->data);
+    // The camera over the arena from the start, framing it the moment it wakes (and the merge
+    // hint, placed from it, lands on the cells).
+    ArenaCamera* arenaCamera = nullptr;
+    if (m.arena) {
+        arenaCamera = m.arena->GetComponent<ArenaCamera>();
+        if (!arenaCamera)
+            arenaCamera = m.arena->gameObject().AddComponent<ArenaCamera>();
+    }
     for (const auto& object : scene.objects())
-        if (auto* camera = object->GetComponent<MainCamera>(); camera && m.arena) {
+        if (auto* camera = object->GetComponent<MainCamera>(); camera && arenaCamera) {
             Transform& t = camera->transform();
             t.SetParent(&m.arena->transform());
-            t.SetLocalPosition(kArenaCameraPosition);
+            t.SetLocalPosition(arenaCamera->TargetPosition(camera->cameraNoSync().Aspect()));
             t.SetLocalEulerAngles(kArenaCameraEuler);
+            arenaCamera->Drive(true);
             break;
         }
     m.input = GameObject::Create("ArenaInput")->AddComponent<ArenaInput>();
