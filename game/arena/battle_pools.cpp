@@ -57,13 +57,17 @@ BattlePoolNeed BattlePoolNeedOf(const std::vector<const std::vector<Weak<Soldier
 void ReserveBattlePools(const std::vector<Weak<SoldierBase>>& soldiers,
                         const std::vector<Weak<SoldierBase>>& enemies, Vector2 arenaSize) {
     const BattlePoolNeed need = BattlePoolNeedOf({&soldiers, &enemies}, arenaSize);
+    // Every unit dies at most once: a death burst each, with its wait.
+    const int deaths = static_cast<int>(soldiers.size() + enemies.size());
     if (ObjectPooler* pooler = ObjectPooler::TryGet()) {
         for (const char* tag : battle::kHitTags)
             pooler->Reserve(tag, need.hits);
         for (const BattlePoolNeed::Shots& shots : need.shots)
             pooler->Reserve(shots.tag, shots.count);
+        pooler->Reserve(battle::kDeathPlayerTag, static_cast<int>(soldiers.size()));
+        pooler->Reserve(battle::kDeathEnemyTag, static_cast<int>(enemies.size()));
     }
-    Timer::Reserve(need.waits);
+    Timer::Reserve(need.waits + deaths);
 }
 
 }  // namespace legion
