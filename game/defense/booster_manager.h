@@ -1,10 +1,10 @@
 // BoosterManager and SnowBoosterManager: the help a player buys during a defense match.
 //
 // BoosterManager runs the two timed boosters a rewarded advertisement pays for: the coin
-// booster (multiBuff_gold 2 for 300 s per reward) and the attack-speed booster (multiBuff_atk
-// 1.3 for 90 s per reward; every defender's attack speed follows). A second reward while one
-// runs adds its time to the seconds left. Countdowns run on game time, so a pause holds them;
-// they live for one match.
+// booster (multiBuff_gold 2 for 300 s per reward: kills pay twice the gold) and the attack-speed
+// booster (multiBuff_atk 1.3 for 90 s per reward; every defender's attack speed follows). A second
+// reward while one runs adds its time to the seconds left. Countdowns run on game time, so a pause
+// holds them; they live for one match.
 //
 // SnowBoosterManager slows every enemy to half speed for `timeSlowDown` seconds (animation,
 // walk and the spawn interval); each activation runs its own timer and the first to end ends
@@ -45,6 +45,9 @@ class BoosterManager : public Component {
 
     // The attack-speed factor now (1 without a booster manager in the scene).
     static float AtkFactor() { return ins ? ins.Get()->multiBuff_atk : 1.0f; }
+    // The kill-gold factor now: what the coin booster is for (stage rewards and the money chest
+    // are not scaled).
+    static float GoldFactor() { return ins ? ins.Get()->multiBuff_gold : 1.0f; }
     // 299 → "04:59": minutes and seconds, two digits each.
     static std::string ClockText(int seconds);
 

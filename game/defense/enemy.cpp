@@ -98,10 +98,10 @@ void Enemy_dieState::OnEnter(Enemy& e) {
     if (VFXgold_ObjectPooling* coins = VFXgold_ObjectPooling::ins())
         if (vfx_money* fx = coins->SpawnFromPool(0))
             fx->transform().SetPosition(at);
-    // The kill's gold, credited 2 s later by the gold counter.
+    // The kill's gold, credited 2 s later by the gold counter; the coin booster doubles it.
     ModeGameManager* mode = ModeGameManager::ins.Get();
     float unit = mode ? static_cast<float>(mode->goldSpawnOneSoldier) : 0.0f;
-    float ratio = mode ? mode->ratioGold : 1.0f;
+    float ratio = (mode ? mode->ratioGold : 1.0f) * BoosterManager::GoldFactor();
     int gold = static_cast<int>(
         std::nearbyint(ratio * unit * (e.bossId >= 0 ? kBossGold : kOrdinaryGold)));
     if (m && m->shell.creditKillGold && gold > 0)

@@ -43,6 +43,25 @@ TEST(DefenseBoosters, ASecondCoinRewardAddsItsTimeToTheSecondsLeft) {
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
+TEST(DefenseBoosters, TheCoinBoosterDoublesTheGoldOfAKill) {
+    DefenseMatch m({QuietLevel()});
+    m.Start();
+    std::vector<int> credits;
+    m.match().shell.creditKillGold = [&credits](int gold) { credits.push_back(gold); };
+    auto kill = [&m] {
+        Enemy* e = m.Boss(BossId::tank, 10, 2, 20);
+        e->GetHit(100);
+    };
+
+    kill();
+    m.GrantAds(true);
+    Boosters().btn_x2Coin();
+    kill();
+
+    ASSERT_EQ(credits.size(), 2u);
+    EXPECT_EQ(credits[1], 2 * credits[0]);
+}
+
 TEST(DefenseBoosters, ARefusedRewardChangesNothingAndLetsTheGameRunAgain) {
     DefenseMatch m({QuietLevel()});
     m.Start();
