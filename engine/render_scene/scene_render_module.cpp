@@ -36,10 +36,12 @@ void SceneRenderModule::OnRender(World&) {
     if (!camera)
         camera = &fallbackCamera_;  // a scene of interface only still shows it
     list_.Clear();
-    for (const Drawable* d : drawables_)
-        d->Draw(list_);
+    // The frame's size first: drawables that place screen items (labels over units) project
+    // through this camera.
     camera->pixelWidth = width_;
     camera->pixelHeight = height_;
+    for (const Drawable* d : drawables_)
+        d->Draw(list_);
     if (ui_)
         ui_(list_, *camera);
     if (renderer_)

@@ -82,6 +82,8 @@ void Arena::StartFight() {
     ReserveBattlePools(soldiersInArena, enemyInArena, data.size);
     battleResult_ = BattleResult::None;
     battleStarted_ = true;
+    Log("Battle: " + std::to_string(soldiersInArena.size()) + " soldiers against " +
+        std::to_string(enemyInArena.size()) + " enemies");
     // Copies: a unit may die (and a list change) while the others are switched.
     std::vector<Weak<SoldierBase>> soldiers = soldiersInArena, enemies = enemyInArena;
     for (const Weak<SoldierBase>& w : soldiers)

@@ -98,7 +98,7 @@ void ArenaCamera::LateUpdate() {
         decisionPose_ = t.localPosition();
         hasDecisionPose_ = true;
     }
-    const Vector3 target = TargetPosition(main->cameraNoSync().Aspect());
+    const Vector3 target = TargetPosition(MainCamera::FrameAspect());
     t.SetLocalEulerAngles(kArenaCameraEuler);
     if (snap_) {
         snap_ = false;

@@ -6,6 +6,7 @@
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/math/mathf.h"
 
 namespace legion {
@@ -52,6 +53,14 @@ void MainCamera::OnEnable() {
 void MainCamera::OnDisable() {
     if (current_ == this)
         current_.Reset();
+}
+
+float MainCamera::FrameAspect() {
+    const int w = Input::screenWidth(), h = Input::screenHeight();
+    if (w > 0 && h > 0)
+        return static_cast<float>(w) / static_cast<float>(h);
+    const MainCamera* m = main();
+    return m ? m->cameraNoSync().Aspect() : 9.0f / 16.0f;
 }
 
 void MainCamera::LateUpdate() {

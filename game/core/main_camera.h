@@ -41,6 +41,10 @@ class MainCamera : public Component {
 
     // The scene's main camera, or nullptr when no MainCamera is active.
     static MainCamera* main();
+    // Width / height of the frame the game is shown in: the screen's (the window, or headless
+    // the --window size the interface is laid out for), else the main camera's. Framing decisions
+    // read this: headless, the camera learns its frame's size only on the frames drawn.
+    static float FrameAspect();
 
     // The camera, its pose brought up to date with the object's world pose first.
     Camera& camera();

@@ -142,7 +142,7 @@ void Player::EnterArena() {
     Transform& t = cam->transform();
     t.SetParent(&arena->transform());
     TweenManager& tweens = TweenManager::Current();
-    tweens.MoveLocal(t, arena->CameraPosition(cam->camera().Aspect()), 0.5f);
+    tweens.MoveLocal(t, arena->CameraPosition(MainCamera::FrameAspect()), 0.5f);
     tweens.RotateLocal(t, kArenaCameraEuler, 0.5f).OnComplete([this] { AfterCameraTurn(); });
 }
 

@@ -79,7 +79,7 @@ ModeScene BuildModeScene(SceneGraph& scene, bool SceneController::*flag, bool wi
         if (auto* camera = object->GetComponent<MainCamera>(); camera && arenaCamera) {
             Transform& t = camera->transform();
             t.SetParent(&m.arena->transform());
-            t.SetLocalPosition(arenaCamera->TargetPosition(camera->cameraNoSync().Aspect()));
+            t.SetLocalPosition(arenaCamera->TargetPosition(MainCamera::FrameAspect()));
             t.SetLocalEulerAngles(kArenaCameraEuler);
             arenaCamera->Drive(true);
             break;

@@ -157,19 +157,24 @@ GameObject* Hand(const char* name, Transform* parent, const Place& place) {
 ParticleEffect* Firework(const char* name, Color color, std::uint32_t seed) {
     GameObject* go = GameObject::Create(name);
     auto* fx = go->AddComponent<ParticleEffect>();
-    fx->capacity = 80;
+    // A wide shell of glittering chips that hangs, then drifts down: it must read as a
+    // firework over the whole arena, not a puff.
+    fx->capacity = 150;
     fx->seed = seed;
-    fx->settings.count = 60;
+    fx->settings.count = 140;
     fx->settings.spreadDegrees = 180;
-    fx->settings.speedMin = 3;
-    fx->settings.speedMax = 7;
-    fx->settings.lifeMin = 0.8f;
-    fx->settings.lifeMax = 1.6f;
-    fx->settings.sizeStart = 0.3f;
-    fx->settings.gravity = {0, -4, 0};
-    fx->settings.drag = 0.8f;
+    fx->settings.speedMin = 4;
+    fx->settings.speedMax = 10;
+    fx->settings.lifeMin = 1.0f;
+    fx->settings.lifeMax = 1.9f;
+    fx->settings.sizeStart = 0.45f;
+    fx->settings.sizeEnd = 0.1f;
+    fx->settings.gravity = {0, -3, 0};
+    fx->settings.drag = 1.2f;
+    fx->settings.spinDegreesPerSecond = 360;
+    fx->settings.shape = ParticleShape::Square;
     fx->settings.colorStart = color;
-    fx->settings.colorEnd = color.WithAlpha(0);
+    fx->settings.colorEnd = Color::Lerp(color, Color::White(), 0.6f).WithAlpha(0);
     go->SetActive(false);
     return fx;
 }

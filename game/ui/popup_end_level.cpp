@@ -23,6 +23,7 @@
 #include "game/ui/fly_reward_spawner.h"
 #include "game/ui/popup_panel.h"
 #include "game/ui/scene_controller.h"
+#include "game/ui/victory_celebration.h"
 #include "game/ui/widgets.h"
 
 namespace legion {
@@ -183,6 +184,7 @@ Prefab PopupEndLevel::Template() {
             noThanks->gameObject().SetActive(false);
 
             popup->rewardSpawner = CoinFlyIn::AddSpawner(&earn->transform(), "rewardSpawner");
+            popup->celebration = BuildVictoryCelebration(*go, *table);
             return go;
         }};
 }
@@ -211,6 +213,12 @@ void PopupEndLevel::Show() {
             if (auto* image = band->gameObject().GetComponent<Image>())
                 image->color = isVictory ? kWinColour : kLossColour;
     SetActive(earnGoldBG, isVictory);
+    if (VictoryCelebration* cheer = celebration.Get()) {
+        if (isVictory)
+            cheer->Play();
+        else
+            cheer->Stop();
+    }
 
     GameSave* save = DataManager::Record();
     DataManager* data = DataManager::TryGet();

@@ -21,6 +21,7 @@
 namespace legion {
 
 class FlyRewardSpawner;
+class VictoryCelebration;
 
 class PopupEndLevel : public PopupBase {
   public:
@@ -40,6 +41,7 @@ class PopupEndLevel : public PopupBase {
     Weak<GameObject> victoryTitleObj, loseTitleObj, earnGoldBG, noThanksButtonObj;
     Weak<GameObject> victory_btn, lose_btn;
     Weak<FlyRewardSpawner> rewardSpawner;
+    Weak<VictoryCelebration> celebration;  // the stars and confetti of a win
 
     static Prefab Template();
 

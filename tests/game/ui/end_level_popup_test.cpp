@@ -4,6 +4,7 @@
 #include "game/arena/arena.h"
 #include "game/ui/popup_end_level.h"
 #include "game/ui/popup_lose.h"
+#include "game/ui/victory_celebration.h"
 #include "tests/game/ui/meta_fixture.h"
 
 namespace legion::test {
@@ -41,6 +42,33 @@ TEST_F(EndLevelPopupTest, FirstWinShows200AdvancesTheLevelAndSavesAtOnce) {
     Json stored = game.StoredRecord();
     EXPECT_EQ(stored["allLevelWin"], 2);
     EXPECT_EQ(stored["level"], 2);
+}
+
+TEST_F(EndLevelPopupTest, AWinPopsThreeStarsAndRainsConfettiALossShowsNeither) {
+    PopupEndLevel* popup = Open(true);
+    ASSERT_TRUE(popup);
+    VictoryCelebration* cheer = popup->celebration.Get();
+    ASSERT_TRUE(cheer);
+
+    game.RunSeconds(1.5);
+
+    for (const Weak<GameObject>& star : cheer->stars) {
+        ASSERT_TRUE(Active(star));
+        EXPECT_NEAR(star->transform().localScale().x, 1, 0.01f) << "popped in by now";
+    }
+    int falling = 0;
+    for (const Weak<RectTransform>& piece : cheer->confetti)
+        falling += Active(&piece->gameObject()) ? 1 : 0;
+    EXPECT_GT(falling, VictoryCelebration::kConfettiCount / 2);
+    game.RunSeconds(VictoryCelebration::kRainSeconds + 1.5);
+    EXPECT_FALSE(cheer->isRaining());
+
+    popup->Close();
+    game.RunSeconds(1);
+    popup = Open(false);
+    ASSERT_TRUE(popup);
+    for (const Weak<GameObject>& star : cheer->stars)
+        EXPECT_FALSE(Active(star));
 }
 
 TEST_F(EndLevelPopupTest, NoThanksShowsAfterThreeSecondsAndPaysThePlainGold) {
