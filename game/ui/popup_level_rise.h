@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/ui/scroll_rect.h"
-#include "game/ui/popup_base.h"
 #include "game/ui/level_rise_reward.h"
+#include "game/ui/popup_base.h"
 
 namespace legion {
 

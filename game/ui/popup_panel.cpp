@@ -1,6 +1,7 @@
 #include "game/ui/popup_panel.h"
 
 #include "game/localization/localize_object.h"
+#include "game/ui/ad_clearance.h"
 #include "game/ui/form_main.h"
 #include "game/ui/widgets.h"
 
@@ -32,14 +33,20 @@ PopupPanel BuildPopupPanel(PopupBase& popup, const PopupLook& look) {
     // The dim takes every touch that misses the panel, so nothing under the popup is pressed.
     Box("Dim", &root.transform(), Place::Fill(), Color::Black().WithAlpha(0.6f));
 
+    // The panel keeps clear of the medium rectangle many popups show under themselves.
+    GameObject* fit = Panel("Fit", &root.transform(), Place::Fill());
+    auto* clearance = root.AddComponent<AdClearance>();
+    clearance->fit = fit->GetComponent<RectTransform>();
+
     PopupPanel panel;
-    Image* table = Box("Table", &root.transform(), Place::At({0.5f, 0.5f}, {0, 0}, look.size),
+    Image* table = Box("Table", &fit->transform(), Place::At({0.5f, 0.5f}, {0, 0}, look.size),
                        Color::Hex(0xfff6e5), kCorner);
     table->outlineWidth = 8;
     table->outlineColor = Color::Hex(0x5a3d1e);
     panel.table = &table->gameObject();
     popup.tableTransform = panel.table;
     popup.tableRectTransform = panel.table->GetComponent<RectTransform>();
+    clearance->table = popup.tableRectTransform;
 
     Image* band = Box("TitleBand", &table->transform(),
                       Place::At({0.5f, 1}, {0, -kBand * 0.5f - 24}, {look.size.x - 64, kBand}),

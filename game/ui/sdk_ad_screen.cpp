@@ -1,5 +1,6 @@
 #include "game/ui/sdk_ad_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -50,6 +51,8 @@ const HouseAd& CreativeFor(const std::string& unit) {
         h = h * 31 + static_cast<unsigned char>(c);
     return ads[h % std::size(ads)];
 }
+
+Weak<SdkAdScreen> gScreen;  // the one screen, in the persistent scene
 
 constexpr float kUnits = MaxManager::kReferenceUnitsPerDp;
 
@@ -173,6 +176,25 @@ void SdkAdScreen::ShowSmallAds() {
     }
 }
 
+SdkAdScreen* SdkAdScreen::TryGet() {
+    return gScreen.Get();
+}
+
+float SdkAdScreen::LowerAdsTop(const Rect& screen) const {
+    const float middle = screen.y + screen.height * 0.5f;
+    float top = screen.y;
+    for (const SmallAdSlot& slot : smallAds) {
+        const RectTransform* rect = slot.rect.Get();
+        if (!rect || slot.unit.empty() || slot.format != AdFormat::Mrec ||
+            !rect->gameObject().activeInHierarchy())
+            continue;
+        const Rect r = rect->WorldRect();
+        if (r.y + r.height * 0.5f < middle)
+            top = std::max(top, r.y + r.height);
+    }
+    return top;
+}
+
 void SdkAdScreen::CloseAd() {
     GameEnvironment* env = GameEnvironment::TryCurrent();
     if (!env->mediation().CloseAd())
@@ -191,6 +213,7 @@ SdkAdScreen* BuildSdkAdScreen() {
     GameObject* layer = CanvasLayer("CanvasSdkAds", SdkAdScreen::kSortingOrder);
     layer->AddComponent<DontDestroyObject>();
     auto* screen = layer->AddComponent<SdkAdScreen>();
+    gScreen = screen;
     Transform* root = &layer->transform();
 
     for (SdkAdScreen::SmallAdSlot& slot : screen->smallAds) {

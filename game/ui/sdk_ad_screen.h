@@ -43,6 +43,13 @@ class SdkAdScreen : public Component {
 
     void LateUpdate() override;
 
+    // The screen built by BuildSdkAdScreen, or nullptr before it is.
+    static SdkAdScreen* TryGet();
+    // The top edge (reference-screen y, up from the bottom) of the medium rectangles on show in
+    // the lower half of `screen`; the screen's bottom edge when there are none. Popups keep
+    // above it (the screens' own layouts keep clear of the banner).
+    float LowerAdsTop(const Rect& screen) const;
+
     // The player's taps.
     void CloseAd();
     void ClickAd();

@@ -53,7 +53,7 @@ TEST(LanguageChange, EveryVisibleTextFollowsAtOnce) {
     // No frame has run: the texts changed within the press.
     EXPECT_EQ(Caption("Btn_Start"), "CHƠI");
     EXPECT_EQ(form->txt_Level.Get()->text, "Cấp 1");
-    Transform* title = popup->transform().Find("Table/TitleBand/txt_Title");
+    Transform* title = popup->transform().Find("Fit/Table/TitleBand/txt_Title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->gameObject().GetComponent<Text>()->text, "NGÔN NGỮ");
     EXPECT_EQ(Caption("ConfirmBtn"), "OK");

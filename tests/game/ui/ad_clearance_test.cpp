@@ -1,0 +1,52 @@
+// Where a popup's panel goes while a medium rectangle covers the bottom of the screen: on a
+// phone-shaped screen the ad above the banner leaves the upper half to the panel.
+#include "game/ui/ad_clearance.h"
+
+#include <gtest/gtest.h>
+
+namespace legion::test {
+namespace {
+
+constexpr Rect kScreen{0, 0, 1080, 1920};
+constexpr float kMrecTop = 240 + 750;  // 80 points above the bottom, 250 points tall
+constexpr float kCeiling = 1920 - AdClearance::kTopClearance;
+
+struct Case {
+    const char* what;
+    AdClearance::Panel panel;
+    bool clearsTheAd;  // else it shrinks only as far as its texts allow
+};
+
+TEST(AdClearance, ThePanelRisesAndShrinksClearOfTheAdAsFarAsItsTextsAllow) {
+    const Case cases[] = {
+        {"the end of a level, big texts", {0, 1150, 0.6f}, true},
+        {"a short panel", {0, 700, 1}, true},
+        {"a tall panel of small texts", {0, 1500, 1}, false},
+    };
+    for (const Case& c : cases) {
+        const AdClearance::Placement p = AdClearance::PlacementFor(kScreen, c.panel, kMrecTop);
+        const float half = c.panel.height * p.scale * 0.5f;
+        const float centre = 960 + c.panel.offset * p.scale + p.rise;
+        EXPECT_LE(p.scale, 1.0f) << c.what;
+        EXPECT_GE(p.scale, c.panel.smallestScale) << c.what;
+        EXPECT_GT(p.rise, 0) << c.what;
+        EXPECT_LE(centre + half, kCeiling + 1e-3f)
+            << c.what << ": its top stays under the counters";
+        if (c.clearsTheAd) {
+            EXPECT_GE(centre - half, kMrecTop + AdClearance::kMargin - 1e-3f) << c.what;
+        } else {
+            EXPECT_EQ(p.scale, 1.0f) << c.what;
+        }
+    }
+}
+
+TEST(AdClearance, APanelTheAdDoesNotReachOrAlreadyRaisedStaysWhereItIs) {
+    EXPECT_EQ(AdClearance::PlacementFor(kScreen, {0, 1150, 0.6f}, 0).rise, 0.0f) << "no ad";
+    const AdClearance::Placement high =
+        AdClearance::PlacementFor(kScreen, {300, 1300, 1}, kMrecTop);
+    EXPECT_EQ(high.scale, 1.0f);
+    EXPECT_EQ(high.rise, 0.0f) << "a panel laid out above the counters' line keeps its place";
+}
+
+}  // namespace
+}  // namespace legion::test
