@@ -89,6 +89,35 @@ TEST(SoldierCatalogue, EveryLevelLooksDifferentAtAGlance) {
     }
 }
 
+// Hue of a colour, degrees 0..360.
+float Hue(Color c) {
+    const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+    if (hi - lo < 1e-4f)
+        return 0;
+    float h = hi == c.r   ? (c.g - c.b) / (hi - lo)
+              : hi == c.g ? 2 + (c.b - c.r) / (hi - lo)
+                          : 4 + (c.r - c.g) / (hi - lo);
+    h *= 60;
+    return h < 0 ? h + 360 : h;
+}
+
+TEST(SoldierCatalogue, TheTwoArmiesWearTheirOwnColourFamiliesAtEveryLevel) {
+    SoldierCatalogue c = Shipped();
+    for (SoldierType type : {SoldierType::Melee, SoldierType::Range})
+        for (const SoldierLevel& s : c.Of(type)) {
+            const float ours = Hue(s.look.body), theirs = Hue(s.enemyLook.body);
+            EXPECT_TRUE(ours >= 90 && ours <= 250)
+                << "level " << s.level << ": the player's soldier is not blue or green (hue "
+                << ours << ")";
+            EXPECT_TRUE(theirs >= 340 || theirs <= 25)
+                << "level " << s.level << ": the enemy is not in the red family (hue " << theirs
+                << ")";
+            // Only the colours differ: the same figure fights for either side.
+            EXPECT_EQ(s.enemyLook.weapon, s.look.weapon);
+            EXPECT_EQ(s.enemyLook.scale, s.look.scale);
+        }
+}
+
 struct BadEdit {
     const char* name;
     std::function<void(Json&)> edit;
@@ -120,6 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "soldiers.json: melee[0].look.weapon: \"bow\" is not a melee weapon"},
         BadEdit{"BadColour", [](Json& j) { j["melee"][4]["look"]["body"] = "red"; },
                 "soldiers.json: melee[4].look.body: \"red\" is not a colour"},
+        BadEdit{"NoEnemyColours", [](Json& j) { j["melee"][2].erase("enemyLook"); },
+                "soldiers.json: melee[2]: missing field \"enemyLook\""},
+        BadEdit{"EnemyWeaponIsNotTheirs",
+                [](Json& j) { j["range"][1]["enemyLook"]["weapon"] = "bow"; },
+                "soldiers.json: range[1].enemyLook.weapon: unknown field"},
         BadEdit{"RangedWithoutProjectiles", [](Json& j) { j["range"][0].erase("v_ProjectTile"); },
                 "soldiers.json: range[0]: missing field \"v_ProjectTile\""},
         BadEdit{"MisspeltField", [](Json& j) { j["melee"][0]["damge"] = 3; },

@@ -4,10 +4,30 @@
 #include "game/core/sound_manager.h"
 #include "game/run/health_bar.h"
 #include "game/run/soldier_anim_event.h"
+#include "game/run/soldier_model.h"
 #include "tests/game/run/run_fixture.h"
 
 namespace legion::test {
 namespace {
+
+TEST_F(RunScene, AFigureWearsItsSidesColoursAndFlashesWhiteWhenHit) {
+    Play(StraightLevel(3, 1));
+    SoldierBase* s = CrowdSoldiers().front();
+    SoldierModel* figure = s->model.Get();
+    ASSERT_TRUE(figure);
+    ASSERT_NE(figure->look.body, figure->enemyLook.body);
+
+    EXPECT_EQ(figure->DrawnLook().body, figure->look.body);
+    s->isEnemy = true;
+    EXPECT_EQ(figure->DrawnLook().body, figure->enemyLook.body);
+
+    s->BeAttack(1);
+    const Color hit = figure->DrawnLook().body;
+    EXPECT_GT(hit.r + hit.g + hit.b, figure->enemyLook.body.r + figure->enemyLook.body.g +
+                                         figure->enemyLook.body.b + 0.5f);
+    game.RunSeconds(SoldierModel::kHitFlashSeconds + 0.05);
+    EXPECT_EQ(figure->DrawnLook().body, figure->enemyLook.body);
+}
 
 TEST_F(RunScene, ALethalHitLeavesHealthAtZeroAndPlaysTheDeathSoundOnce) {
     Play(StraightLevel(3, 1));
