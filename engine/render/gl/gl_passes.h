@@ -74,8 +74,10 @@ class GlScenePass {
     std::array<MeshBuffers, kMeshKindCount> meshes_{};
     GLuint skyVao_ = 0, skyVbo_ = 0;
     static constexpr int kSkyColumns = 6, kSkyRows = 40;  // the sky grid over the frame
+    static constexpr int kShadowSides = 8;
     float groundReach_ = 0;  // half-side of this frame's ground square, 0 without ground
-    GLuint cornerVbo_ = 0;   // a unit quad's four corners, for shadows and particles
+    GLuint cornerVbo_ = 0;   // a unit quad's four corners, for particles
+    GLuint octagonVbo_ = 0;  // an octagon around the unit circle, for shadows
     GLuint shadowVao_ = 0, particleVao_ = 0, lineVao_ = 0;
     GlStreamBuffer instanceBuffer_, shadowBuffer_, particleBuffer_, lineBuffer_, lineIndexBuffer_;
 

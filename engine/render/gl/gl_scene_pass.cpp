@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "engine/render/gl/gl_passes.h"
 #include "engine/render/gl/gl_scene_shaders.h"
@@ -72,7 +73,7 @@ GlScenePass::~GlScenePass() {
     for (GLuint v : vaos)
         if (v)
             glDeleteVertexArrays(1, &v);
-    GLuint buffers[] = {cornerVbo_, skyVbo_};
+    GLuint buffers[] = {cornerVbo_, octagonVbo_, skyVbo_};
     for (GLuint b : buffers)
         if (b)
             glDeleteBuffers(1, &b);
@@ -152,10 +153,24 @@ std::string GlScenePass::Init() {
     glGenBuffers(1, &cornerVbo_);
     glBindBuffer(GL_ARRAY_BUFFER, cornerVbo_);
     glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-    for (GLuint* vao : {&shadowVao_, &particleVao_}) {
+    // A blob is transparent outside the unit circle, and blending is what a software rasteriser
+    // pays most for per pixel: the octagon around the circle covers 17 % fewer pixels than the
+    // square, for four triangles more per shadow.
+    float octagon[2 * kShadowSides];
+    const float outer = 1.0f / std::cos(Mathf::PI / kShadowSides);  // its sides touch the circle
+    for (int k = 0; k < kShadowSides; ++k) {
+        float a = 2.0f * Mathf::PI * (static_cast<float>(k) + 0.5f) / kShadowSides;
+        octagon[2 * k] = outer * std::cos(a);
+        octagon[2 * k + 1] = outer * std::sin(a);
+    }
+    glGenBuffers(1, &octagonVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, octagonVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(octagon), octagon, GL_STATIC_DRAW);
+    for (auto [vao, vbo] :
+         {std::pair{&shadowVao_, octagonVbo_}, std::pair{&particleVao_, cornerVbo_}}) {
         glGenVertexArrays(1, vao);
         glBindVertexArray(*vao);
-        glBindBuffer(GL_ARRAY_BUFFER, cornerVbo_);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     }
@@ -445,11 +460,11 @@ void GlScenePass::DrawShadows(const DrawList& list, const Camera& camera, Render
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(shadows.size()));
+    glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, kShadowSides, static_cast<GLsizei>(shadows.size()));
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthFunc(GL_LESS);
     stats.drawCalls += 1;
-    stats.triangles += 2 * static_cast<int>(shadows.size());
+    stats.triangles += (kShadowSides - 2) * static_cast<int>(shadows.size());
     stats.shadows += static_cast<int>(shadows.size());
 }
 

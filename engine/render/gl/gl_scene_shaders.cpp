@@ -74,7 +74,13 @@ uniform vec3 u_toLight;
 uniform vec3 u_lightColor;     // linear, intensity included
 uniform vec3 u_ambientSky;     // linear, intensity included
 uniform vec3 u_ambientGround;
+#ifdef LEGION_FOG_PER_VERTEX
+// Only opaque meshes take this variant, so the alpha is not carried to the pixels: every
+// interpolated channel costs the software rasteriser set-up per triangle and work per pixel.
+out vec3 v_color;              // display space
+#else
 out vec4 v_color;              // display space
+#endif
 void main() {
     mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
     vec4 world = model * vec4(a_position, 1.0);
@@ -90,10 +96,11 @@ void main() {
     float rim = 1.0 - max(dot(n, normalize(u_cameraPos - world.xyz)), 0.0);
     vec3 albedo = i_color.rgb * i_color.rgb;
     vec3 lit = albedo * (ambient + u_lightColor * diffuse) + u_ambientSky * (0.10 * rim * rim * rim);
-    v_color = vec4(sqrt(lit), i_color.a);
     SetFogDepth(world.xyz);
 #ifdef LEGION_FOG_PER_VERTEX
-    v_color.rgb = mix(v_color.rgb, u_fogColor, clamp((v_viewDepth - u_fog.x) * u_fog.y, 0.0, 1.0));
+    v_color = mix(sqrt(lit), u_fogColor, clamp((v_viewDepth - u_fog.x) * u_fog.y, 0.0, 1.0));
+#else
+    v_color = vec4(sqrt(lit), i_color.a);
 #endif
     gl_Position = u_viewProj * world;
 }
@@ -108,34 +115,37 @@ void main() {
 )";
 
 extern const char* const kMeshFoggedFragment = R"(#version 330 core
-in vec4 v_color;
+in vec3 v_color;
 out vec4 o_color;
-void main() { o_color = v_color; }
+void main() { o_color = vec4(v_color, 1.0); }
 )";
 
+// A blob shadow is a few units across at most, so its fog is worked out per vertex and folded into
+// its opacity, as for the small meshes: the pixels only shape the blob.
 extern const char* const kShadowVertex = "#version 330 core\n" LEGION_FOG_VERTEX_GLSL R"(
 layout(location = 0) in vec2 a_corner;
 layout(location = 1) in vec4 i_shadow;   // centre, radius
 layout(location = 2) in float i_opacity;
 uniform mat4 u_viewProj;
+uniform vec2 u_fog;                      // start, 1 / (end - start) or 0
 out vec2 v_corner;
 out float v_opacity;
 void main() {
     v_corner = a_corner;
-    v_opacity = i_opacity;
     vec3 world = i_shadow.xyz + vec3(a_corner.x * i_shadow.w, 0.01, a_corner.y * i_shadow.w);
     SetFogDepth(world);
+    v_opacity = i_opacity * (1.0 - clamp((v_viewDepth - u_fog.x) * u_fog.y, 0.0, 1.0));
     gl_Position = u_viewProj * vec4(world, 1.0);
 }
 )";
 
-extern const char* const kShadowFragment = "#version 330 core\n" LEGION_FOG_FRAGMENT_GLSL R"(
+extern const char* const kShadowFragment = R"(#version 330 core
 in vec2 v_corner;
 in float v_opacity;
 out vec4 o_color;
 void main() {
     float r2 = dot(v_corner, v_corner);
-    float a = v_opacity * clamp(1.0 - r2, 0.0, 1.0) * (1.0 - FogAmount());
+    float a = v_opacity * clamp(1.0 - r2, 0.0, 1.0);
     o_color = vec4(0.16, 0.10, 0.05, a * a * 1.6);   // warm dark brown: grey looks dirty on sand
 }
 )";

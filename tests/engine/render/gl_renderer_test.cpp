@@ -157,8 +157,8 @@ TEST_F(GlRendererTest, DrawCallsDoNotGrowWithTheNumberOfItems) {
     RenderStats many = gl_.renderer->Stats();
 
     EXPECT_EQ(few.drawCalls, many.drawCalls);
-    EXPECT_EQ(many.triangles - few.triangles, 297 * (12 + 48 + 2));
-    EXPECT_EQ(many.meshInstances, 600 + 1);  // and the ground
+    EXPECT_EQ(many.triangles - few.triangles, 297 * (12 + 48 + 6));  // cube, sphere, shadow
+    EXPECT_EQ(many.meshInstances, 600 + 1);                          // and the ground
 }
 
 TEST_F(GlRendererTest, HigherSortingOrderDrawsOnTopWhateverTheInsertionOrder) {
