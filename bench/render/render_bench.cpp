@@ -4,7 +4,8 @@
 // BM_RunFrame is the frame the game's target is set on: 1280 × 720 landscape, the road with a
 // crowd of the game's own soldier bodies (level 1, or every catalogue level mixed), their blob
 // shadows, gates, an enemy squad and the run screen's counters and labels, rendered, shown in the
-// window and waited for. The portrait frame, the empty frame and the CPU side are kept beside it.
+// window and waited for. The portrait frame, the frame with the interface's cached portraits and
+// icons, the empty frame and the CPU side are kept beside it.
 //
 // Counters: draw_calls and triangles of the frame (draw calls must not grow with the crowd),
 // fps (from the mean), min_ms and p50_ms (per frame: the minimum is what two idle cores give on a
@@ -27,6 +28,9 @@
 #include "bench/render/road_scene.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/render/gl/gl_renderer.h"
+#include "engine/render/vector_icon.h"
+#include "game/ui/figure_portrait.h"
+#include "game/ui/icon_set.h"
 
 namespace legion::bench {
 namespace {
@@ -196,6 +200,53 @@ void BM_PortraitFrame(benchmark::State& state) {
     MaybeWritePng(*b.renderer, "portrait_" + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_PortraitFrame)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The run frame of 100 soldiers with a screen of pictures over it: every catalogue level's portrait
+// (24 model pictures, as the roster and the shop show them) and every icon of the interface's set.
+// The portraits are rendered into the picture cache once, by the warm-up frame; the timed frames
+// draw them from there like any other rectangle.
+void BM_PortraitsFrame(benchmark::State& state) {
+    Backend& b = Get();
+    if (!b.renderer) {
+        state.SkipWithError(b.error.c_str());
+        return;
+    }
+    RoadCrowd crowd = Crowd(b.catalogue, 100, false);
+    Camera camera = RoadCamera(kWidth, kHeight);
+    std::vector<std::shared_ptr<const ModelPicture>> portraits;
+    for (const auto* levels : {&b.catalogue.melee, &b.catalogue.range})
+        for (const SoldierLevel& lv : *levels)
+            portraits.push_back(MakeSoldierPortrait(lv.look));
+    DrawList list;
+    float time = 0;
+    auto frame = [&] {
+        time += 1.0f / 60.0f;
+        BuildRoadScene(list, camera, crowd, time);
+        constexpr float kCell = 64;
+        for (std::size_t i = 0; i < portraits.size(); ++i) {
+            UiRect r;
+            r.rect = {20 + kCell * static_cast<float>(i % 12),
+                      520 - kCell * static_cast<float>(i / 12), kCell - 4, kCell - 4};
+            r.color = Color::White();
+            list.AddPicture(r, portraits[i]);
+        }
+        for (int i = 0; i < static_cast<int>(Icon::Count); ++i)
+            AddIcon(list, *GameIcon(static_cast<Icon>(i)),
+                    {20 + 48 * static_cast<float>(i), 380, 44, 44}, Color::White(), 0, {0.5f, 0.5f},
+                    0, std::nullopt);
+        b.renderer->Render(list, camera);
+        b.renderer->Present(b.window->DrawableWidth(), b.window->DrawableHeight());
+        b.window->SwapBuffers();
+        b.renderer->Finish();
+    };
+    frame();  // renders the portraits into the cache outside the timing
+    Measure(state, frame);
+    Report(state, b.renderer->Stats());
+    if (b.renderer->FrameIsInWindow())
+        b.renderer->RenderIntoOwnFrame(list);
+    MaybeWritePng(*b.renderer, "portraits");
+}
+BENCHMARK(BM_PortraitsFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor of any frame: clear, ground and sky over the whole landscape frame, nothing else.
 void BM_EmptyFrame(benchmark::State& state) {

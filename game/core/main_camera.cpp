@@ -43,6 +43,10 @@ void MainCamera::LateUpdate() {
 void MainCamera::SyncPose() {
     camera_.position = transform().position();
     camera_.rotation = transform().rotation();
+    // The frame is the screen's shape also where none is drawn (headless, or between the pictures
+    // of an offscreen run), so rays, framing and interface points agree with the layout.
+    camera_.pixelWidth = std::max(Input::screenWidth(), 1);
+    camera_.pixelHeight = std::max(Input::screenHeight(), 1);
 }
 
 }  // namespace legion

@@ -256,6 +256,9 @@ void FormMain::UpdateUI() {
         if (Text* t = txt_Time.Get())
             t->SetText(SpinCooldownText(data->spinResetTimestamp - now));
 
+    if (hasTutorialPoints_ && IsActiveSelf(obj_MergeTutorial))
+        PlaceTutorial();
+
     const bool challenge = InMergeChallenge();
     if (save->newestMeleeId > 1 && IsActiveSelf(obj_MergeTutorial) && !challenge) {
         SetActive(obj_MergeTutorial, false);
@@ -273,17 +276,28 @@ void FormMain::UpdateUI() {
 
 // ---- tutorials -------------------------------------------------------------------------------
 
-void FormMain::ShowTutorial(Vector3 from, Vector3 to) {
-    const Vector2 a = PositionConverter::WorldToCanvasCameraExpand(from, 1080, 1920);
-    const Vector2 b = PositionConverter::WorldToCanvasCameraExpand(to, 1080, 1920);
+void FormMain::PlaceTutorial() {
+    const Vector2 a = PositionConverter::WorldToCanvasCameraExpand(tutorialFrom_, 1080, 1920);
+    const Vector2 b = PositionConverter::WorldToCanvasCameraExpand(tutorialTo_, 1080, 1920);
     RectTransform* root = mergeTutorialRT.Get();
     RectTransform* arrow = arrowRTMergeTutorial.Get();
     if (!root || !arrow)
         return;
     root->anchorMin = root->anchorMax = {0.5f, 0.5f};
     root->SetAnchoredPosition(a);
-    const float width = b.x - a.x;
-    arrow->SetSizeDelta({width, arrow->sizeDelta.y});
+    arrow->SetSizeDelta({b.x - a.x, arrow->sizeDelta.y});
+}
+
+void FormMain::ShowTutorial(Vector3 from, Vector3 to) {
+    // The points stay in the world: while the hint shows, it follows them on the screen as the
+    // camera settles over the arena or the window changes its shape (UpdateUI).
+    tutorialFrom_ = from;
+    tutorialTo_ = to;
+    hasTutorialPoints_ = true;
+    PlaceTutorial();
+    RectTransform* arrow = arrowRTMergeTutorial.Get();
+    if (!mergeTutorialRT.Get() || !arrow)
+        return;
 
     arrowFillTween.Kill();
     if (Image* fill = arrowImageMergeTutorial.Get()) {
@@ -297,10 +311,13 @@ void FormMain::ShowTutorial(Vector3 from, Vector3 to) {
     arrowHandTween.Kill();
     if (RectTransform* hand = handRTMergeTutorial.Get()) {
         const float y = hand->anchoredPosition.y;
+        Weak<RectTransform> along = arrow;
         arrowHandTween = TweenManager::Current()
-                             .FromTo<float>(hand, 0.0f, width, 2.0f,
-                                            [hand, y](float x) {
-                                                hand->SetAnchoredPosition({x, y});
+                             .FromTo<float>(hand, 0.0f, 1.0f, 2.0f,
+                                            [hand, along, y](float t) {
+                                                const RectTransform* a = along.Get();
+                                                const float width = a ? a->sizeDelta.x : 0;
+                                                hand->SetAnchoredPosition({t * width, y});
                                             })
                              .SetEase(Ease::OutQuart)
                              .SetLoops(-1, LoopType::Restart);

@@ -161,8 +161,12 @@ class FormMain : public Singleton<FormMain, MainScreen> {
     Routine IEChangeTextOnPopup();
     Routine IEVictory();
     void MoveNativeAds(GameObject* slot, float scale);
+    // Anchors the merge hint between the tutorial's two world points as the camera sees them now.
+    void PlaceTutorial();
 
     bool pressedLastFrame_ = false;
+    Vector3 tutorialFrom_, tutorialTo_;  // world, the hint's ends
+    bool hasTutorialPoints_ = false;
 };
 
 }  // namespace legion
