@@ -1,5 +1,7 @@
 #include "game/core/main_camera.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 
