@@ -1,8 +1,11 @@
 #include "game/run/camera_follow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/math/mathf.h"
+#include "game/core/main_camera.h"
 #include "game/core/scene_shell.h"
 #include "game/run/level_manager.h"
 #include "game/run/player.h"
@@ -13,6 +16,23 @@ namespace legion {
 void CameraFollow::Awake() {
     Register();
     rot = transform().rotation();
+    if (MainCamera* cam = GetComponent<MainCamera>())
+        authoredFieldOfView_ = cam->cameraNoSync().fieldOfView;
+}
+
+float CameraFollow::FieldOfViewFor(float authored, float aspect) {
+    if (!(aspect > 0))
+        return authored;
+    const float tanV = std::tan(authored * 0.5f * Mathf::Deg2Rad);
+    const float tanMaxH = std::tan(kMaxHorizontalFieldOfView * 0.5f * Mathf::Deg2Rad);
+    if (tanV * aspect <= tanMaxH)
+        return authored;
+    return 2.0f * std::atan(tanMaxH / aspect) * Mathf::Rad2Deg;
+}
+
+void CameraFollow::FrameTheView() {
+    if (MainCamera* cam = GetComponent<MainCamera>(); cam && authoredFieldOfView_ > 0)
+        cam->camera().fieldOfView = FieldOfViewFor(authoredFieldOfView_, MainCamera::FrameAspect());
 }
 
 void CameraFollow::UpdateCenterPoint() {
@@ -71,6 +91,7 @@ void CameraFollow::SnapToTarget() {
 }
 
 void CameraFollow::LateUpdate() {
+    FrameTheView();
     SceneShell* sc = SceneShell::TryGet();
     LevelManager* lm = LevelManager::TryGet();
     if (!sc || !sc->isStartGame || !lm || lm->levelState != LevelState::RunMode)

@@ -27,6 +27,15 @@ class CameraFollow : public Singleton<CameraFollow> {
     static constexpr float kLabelHeight = 0.6f;
     static constexpr float kLabelBehind = 1.8f;
 
+    // The widest the view may spread across the frame, degrees: on a landscape frame the
+    // vertical field of view narrows until the horizontal one is no wider than this, so the
+    // road and the crowd fill the window instead of a strip in a field of grass. A portrait
+    // frame keeps the authored view.
+    static constexpr float kMaxHorizontalFieldOfView = 75.0f;
+
+    // The vertical field of view (degrees) for `authored` on a frame of `aspect` (width / height).
+    static float FieldOfViewFor(float authored, float aspect);
+
     void Awake() override;
     void LateUpdate() override;
 
@@ -38,6 +47,9 @@ class CameraFollow : public Singleton<CameraFollow> {
 
   private:
     Vector3 Target();
+    void FrameTheView();
+
+    float authoredFieldOfView_ = 0;  // the camera's own, read when it wakes
 };
 
 }  // namespace legion
