@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -124,21 +126,63 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return transfer->job->cancelled || State().stopping ? 1 : 0;  // non-zero aborts
 }
 
+// The scheme, host and port of an absolute address, lower-cased by curl; false when it is not
+// one.
+bool Origin(const char* url, std::string& scheme, std::string& hostAndPort) {
+    CURLU* u = curl_url();
+    if (!u)
+        return false;
+    bool ok = curl_url_set(u, CURLUPART_URL, url, 0) == CURLUE_OK;
+    char *s = nullptr, *h = nullptr, *p = nullptr;
+    ok = ok && curl_url_get(u, CURLUPART_SCHEME, &s, 0) == CURLUE_OK &&
+         curl_url_get(u, CURLUPART_HOST, &h, 0) == CURLUE_OK &&
+         curl_url_get(u, CURLUPART_PORT, &p, CURLU_DEFAULT_PORT) == CURLUE_OK;
+    if (ok) {
+        scheme = s;
+        hostAndPort = std::string(h) + ":" + p;
+    }
+    curl_free(s);
+    curl_free(h);
+    curl_free(p);
+    curl_url_cleanup(u);
+    return ok;
+}
+
+// Why a redirect from `from` to `to` is not followed, or empty when it is: only to http or
+// https, never from https down to http, and never to another host or port — the peer a request
+// names is the one that answers it.
+std::string RedirectRefusal(const std::string& from, const char* to) {
+    std::string fromScheme, fromHost, toScheme, toHost;
+    if (!Origin(from.c_str(), fromScheme, fromHost) || !Origin(to, toScheme, toHost))
+        return "redirected to an address that is not http(s); not followed";
+    if (toScheme != "http" && toScheme != "https")
+        return "redirected to a " + toScheme + " address; not followed";
+    if (fromScheme == "https" && toScheme == "http")
+        return "redirected from https to http; not followed";
+    if (toHost != fromHost)
+        return "redirected to another host (" + toHost + "); not followed";
+    return {};
+}
+
+bool IsRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 void Perform(CURL* curl, Job& job) {
     const WebRequest& request = job.request;
     WebResponse& response = job.response;
     Transfer transfer{&job};
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    // One deadline for the whole exchange, redirects included.
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(Milliseconds(request.timeoutSeconds, 30000));
 
     curl_easy_reset(curl);
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.maxRedirects > 0 ? 1L : 0L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, static_cast<long>(std::max(request.maxRedirects, 0)));
+    // Redirects are followed here, one hop at a time, so that each can be checked first.
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
                      Milliseconds(request.connectTimeoutSeconds, 10000));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds, 30000));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -169,8 +213,44 @@ void Perform(CURL* curl, Job& job) {
     if (headers)
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
 
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.statusCode);
+    std::string url = request.url;
+    CURLcode code = CURLE_OK;
+    for (int hop = 0;; ++hop) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            code = CURLE_OPERATION_TIMEDOUT;
+            std::snprintf(errorBuffer, sizeof errorBuffer, "timed out after %ld ms",
+                          Milliseconds(request.timeoutSeconds, 30000));
+            break;
+        }
+        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+        errorBuffer[0] = '\0';
+        response.body.clear();
+        code = curl_easy_perform(curl);
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.statusCode);
+        if (code != CURLE_OK || request.maxRedirects <= 0 || !IsRedirect(response.statusCode))
+            break;
+        const char* next = nullptr;
+        curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &next);
+        if (!next)
+            break;  // a redirect status without a place to go is the answer
+        std::string refusal =
+            hop >= request.maxRedirects
+                ? "more than " + std::to_string(request.maxRedirects) + " redirects; not followed"
+                : RedirectRefusal(url, next);
+        if (!refusal.empty()) {
+            response.error = std::move(refusal);
+            response.body.clear();
+            curl_slist_free_all(headers);
+            return;
+        }
+        url = next;
+        // As browsers do, a POST answered with 301, 302 or 303 goes on as a GET.
+        if (request.method == "POST" && response.statusCode <= 303)
+            curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    }
     curl_slist_free_all(headers);
 
     if (code == CURLE_OK)

@@ -6,11 +6,12 @@
 //     });
 //     WebRequests::Pump();   // the engine, once per frame: runs the callbacks of finished requests
 //
-// Only http and https are spoken (redirects too), TLS peer and host are always verified,
-// redirects and the response size are limited, and every request has a connect and a total
-// timeout. A callback never runs inside Send or on the worker: only inside Pump, on the thread
-// that calls Pump (the main thread). The worker itself never logs, so no secret in an address
-// reaches the log from here.
+// Only http and https are spoken, TLS peer and host are always verified, the response size is
+// limited, and every request has a connect and a total timeout. Redirects are limited in number
+// and followed only on the same host and port, never from https to http: the peer a request
+// names is the one that answers it. A callback never runs inside Send or on the worker: only inside
+// Pump, on the thread that calls Pump (the main thread). The worker itself never logs, so no secret
+// in an address reaches the log from here.
 #pragma once
 
 #include <cstddef>
@@ -29,7 +30,7 @@ struct WebRequest {
     double connectTimeoutSeconds = 10;
     double timeoutSeconds = 30;              // the whole exchange, redirects included
     std::size_t maxResponseBytes = 4 << 20;  // a longer body fails the request
-    int maxRedirects = 3;                    // 0 = do not follow redirects
+    int maxRedirects = 3;                    // 0 = a redirect is the answer, not followed
 };
 
 struct WebResponse {

@@ -1,5 +1,7 @@
 #include "game/services/cdpr_ccpa.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
@@ -35,21 +37,22 @@ std::string_view HostOf(std::string_view url) {
 
 }  // namespace
 
-WebRequest CDPR_CCPA::CountryRequest(const std::string& url, std::string& error) {
+WebRequest CDPR_CCPA::CountryRequest(const std::string& url, std::string& error,
+                                     double timeoutSeconds) {
     WebRequest request;
     error.clear();
     const bool https = url.rfind("https://", 0) == 0;
     const bool http = url.rfind("http://", 0) == 0;
     std::string_view host = HostOf(url);
     if (host.empty())
-        error = "geo-IP address: expected http(s)://host/...";
+        error = "its address (setting geoIpUrl) is not http(s)://host/...";
     else if (!https && !(http && IsLoopbackHost(host)))
-        error = "geo-IP address: must be https (plain http only to this machine)";
+        error = "its address (setting geoIpUrl) must be https (plain http only to this machine)";
     request.url = url;
     request.method = "POST";
     request.headers = {"Content-Type: application/x-www-form-urlencoded"};
-    request.connectTimeoutSeconds = kConnectTimeoutSeconds;
-    request.timeoutSeconds = kTimeoutSeconds;
+    request.connectTimeoutSeconds = std::min(kConnectTimeoutSeconds, timeoutSeconds);
+    request.timeoutSeconds = timeoutSeconds;
     request.maxResponseBytes = kMaxAnswerBytes;
     request.maxRedirects = 0;  // a moved service is a failed lookup, never another peer
     return request;
@@ -71,10 +74,12 @@ void CDPR_CCPA::Init() {
 Routine CDPR_CCPA::DetectCountry() {
     answer_.reset();
     std::string invalid;
-    WebRequest request = CountryRequest(GameEnvironment::Current().Setting("geoIpUrl"), invalid);
+    const GameEnvironment& env = GameEnvironment::Current();
+    WebRequest request = CountryRequest(env.Setting("geoIpUrl"), invalid,
+                                        env.SecondsSetting("geoIpTimeoutSeconds", kTimeoutSeconds));
     if (!invalid.empty()) {
         WebResponse refused;
-        refused.error = request.url.empty() ? "geo-IP address: none set" : invalid;
+        refused.error = request.url.empty() ? "no address set (setting geoIpUrl)" : invalid;
         OnCountryAnswer(refused);
         co_return;
     }
@@ -91,8 +96,10 @@ Routine CDPR_CCPA::DetectCountry() {
 
 void CDPR_CCPA::OnCountryAnswer(const WebResponse& response) {
     if (!response.Ok()) {
-        LogError(response.error.empty() ? "HTTP/1.1 " + std::to_string(response.statusCode)
-                                        : response.error);
+        // The error text as the transfer gave it, named, so that the line says what failed.
+        LogError("geo-IP lookup: " + (response.error.empty()
+                                          ? "HTTP/1.1 " + std::to_string(response.statusCode)
+                                          : response.error));
         isCalifornia = false;
         isDetectCountryDone = true;
         return;

@@ -29,7 +29,9 @@ class CDPR_CCPA : public Singleton<CDPR_CCPA> {
   public:
     static constexpr const char* kAnswerKey = "CDPR/CCPA";
     static constexpr const char* kCaliforniaKey = "IsCalifornia";
-    // The geo-IP exchange: short, small and without redirects.
+    // The geo-IP exchange: short, small and without redirects. The whole exchange may take
+    // the setting "geoIpTimeoutSeconds" (real time; default kTimeoutSeconds); connecting at most
+    // kConnectTimeoutSeconds of it.
     static constexpr double kConnectTimeoutSeconds = 3;
     static constexpr double kTimeoutSeconds = 5;
     static constexpr std::size_t kMaxAnswerBytes = 16 * 1024;
@@ -56,7 +58,8 @@ class CDPR_CCPA : public Singleton<CDPR_CCPA> {
     void Btn_Ruler2();
 
     // The geo-IP request DetectCountry sends, or an error for an address it must not use.
-    static WebRequest CountryRequest(const std::string& url, std::string& error);
+    static WebRequest CountryRequest(const std::string& url, std::string& error,
+                                     double timeoutSeconds = kTimeoutSeconds);
 
   private:
     void OnCountryAnswer(const WebResponse& response);

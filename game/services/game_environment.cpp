@@ -1,5 +1,8 @@
 #include "game/services/game_environment.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "engine/core/assert.h"
 #include "engine/platform/json.h"
 #include "engine/platform/log.h"
@@ -125,6 +128,28 @@ bool GameEnvironment::FlagSetting(std::string_view key, bool fallback) const {
         if (text == "false" || text == "0")
             return false;
     }
+    return fallback;
+}
+
+double GameEnvironment::SecondsSetting(std::string_view key, double fallback) const {
+    auto it = settings_.find(std::string(key));
+    if (it == settings_.end())
+        return fallback;
+    double seconds = 0;
+    bool ok = false;
+    if (it->is_number()) {
+        seconds = it->get<double>();
+        ok = true;
+    } else if (it->is_string()) {
+        const std::string text = it->get<std::string>();
+        const char* last = text.data() + text.size();
+        auto [end, ec] = std::from_chars(text.data(), last, seconds);
+        ok = ec == std::errc() && end == last && !text.empty();
+    }
+    if (ok && std::isfinite(seconds) && seconds > 0)
+        return seconds;
+    LogError((options_.assetsDir / "config/settings.json").string() + ": " + std::string(key) +
+             ": expected a number of seconds above 0");
     return fallback;
 }
 

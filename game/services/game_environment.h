@@ -87,6 +87,10 @@ class GameEnvironment {
     std::string Setting(std::string_view key, std::string_view fallback = "") const;
     // A true/false setting, or `fallback` when it is absent or not one.
     bool FlagSetting(std::string_view key, bool fallback) const;
+    // A duration setting in seconds (a number, or its text from the command line), or
+    // `fallback` when it is absent; one that is not a positive number is logged (naming the
+    // file and the key) and gives `fallback`.
+    double SecondsSetting(std::string_view key, double fallback) const;
     static constexpr const char* kSecretSettings[] = {"sdkKey", "attributionDevKey"};
 
     // The preferences store in the data folder; openError() says why it is memory-only.

@@ -296,6 +296,31 @@ TEST_F(WebRequestTest, RedirectsAreLimitedAndStayOnHttp) {
     EXPECT_EQ(fileRedirect->body, "");
 }
 
+// A redirect is followed only on the host and port the request named: another name for this very
+// machine counts as another host, and the server it names is never asked.
+TEST_F(WebRequestTest, RedirectsStayOnTheHostTheRequestNamed) {
+    LoopbackServer elsewhere([](const std::string&) { return Reply(200, "other peer"); });
+    const std::string otherHost = "http://localhost:" + elsewhere.Url("/x").substr(17);
+    LoopbackServer moved([&](const std::string& request) {
+        if (request.rfind("GET /here", 0) == 0)
+            return Reply(200, "same peer");
+        return request.rfind("GET /local", 0) == 0
+                   ? Reply(302, "", "Location: /here\r\n")
+                   : Reply(302, "", "Location: " + otherHost + "\r\n");
+    });
+
+    const auto local = SendAndWait(Request(moved.Url("/local")));
+    const auto away = SendAndWait(Request(moved.Url("/away")));
+
+    ASSERT_TRUE(local);
+    EXPECT_EQ(local->error, "");
+    EXPECT_EQ(local->body, "same peer");
+    ASSERT_TRUE(away);
+    EXPECT_THAT(away->error, HasSubstr("redirected to another host (localhost:"));
+    EXPECT_EQ(away->body, "");
+    EXPECT_EQ(elsewhere.requests(), 0);
+}
+
 TEST_F(WebRequestTest, SilentServerTimesOut) {
     LoopbackServer silent([](const std::string&) { return std::string(); });
     WebRequest request = Request(silent.Url("/slow"));
