@@ -5,6 +5,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/weak_object.h"
+#include "game/services/ump_button.h"
 #include "game/ui/popup_panel.h"
 #include "game/ui/ui_text.h"
 #include "game/ui/widgets.h"
@@ -92,6 +93,8 @@ Prefab PopupSetting::Template() {
             popup.textInPopup.emplace_back(privacy->gameObject().GetComponentInChildren<Text>(),
                                            "setting_privacy");
             popup.ump_Button = privacy;
+            privacy->gameObject().AddComponent<UMP_Button>()->privacyButton =
+                &privacy->gameObject();
 
             Button* confirm =
                 ButtonWithLabel("Btn_Confirm", table, Place::At({0.5f, 0}, {0, 130}, {460, 140}),
@@ -215,13 +218,16 @@ void PopupSetting::Close() {
 }
 
 void PopupSetting::CheckPrivacyButton() {
-    // Until the consent service is on, no region asks for the privacy-options form.
     if (Button* button = ump_Button.Get())
-        button->gameObject().SetActive(false);
+        if (auto* ump = button->gameObject().GetComponent<UMP_Button>())
+            ump->CheckButton();
 }
 
 void PopupSetting::Btn_PrivacyOptions() {
     SoundManager::Play(SoundEffect::ClickButton);
+    if (Button* button = ump_Button.Get())
+        if (auto* ump = button->gameObject().GetComponent<UMP_Button>())
+            ump->ShowPrivacyOptionsForm();
 }
 
 }  // namespace legion

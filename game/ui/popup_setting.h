@@ -43,8 +43,8 @@ class PopupSetting : public PopupBase {
     void OnChangeLanguage(int index);
     void RefreshTexts();
 
-    // The privacy-options button shows only where the consent rules require the form. The
-    // consent service fills these two in (UMP_Button.CheckButton and its press).
+    // The privacy-options button shows only where the consent rules require the form: both go
+    // to the button's UMP_Button (CheckButton, ShowPrivacyOptionsForm).
     void CheckPrivacyButton();
     void Btn_PrivacyOptions();
 
