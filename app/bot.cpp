@@ -20,7 +20,6 @@
 #include "game/run/player.h"
 #include "game/run/soldier_base.h"
 #include "game/services/game_environment.h"
-#include "game/ui/end_level_reward.h"
 #include "game/ui/form_main.h"
 #include "game/ui/popup_end_level.h"
 #include "game/ui/popup_lose.h"
@@ -250,15 +249,18 @@ bool Bot::HandlePopups() {
             Release();
         if (phase_ != Phase::Result)
             Finish(end->isVictory ? "win" : "lose");
+        // What the claim paid, as the counter shows it: the needle may move on between the
+        // look and the tap, and an ad that fails pays nothing.
+        if (current_ && end->goldPaid >= 0) {
+            current_->reward = end->goldPaid;
+            current_->paid = true;
+        }
         if (current_ && !current_->paid) {
             // With ads, the multiplier first; when its ad fails the needle runs on and the plain
             // claim is still there.
             if (options_.watchAds && !adTried_) {
-                if (Tap("Btn_Claim")) {
+                if (Tap("Btn_Claim"))
                     adTried_ = true;
-                    current_->reward = EndLevelReward::MultipliedGold(static_cast<int>(end->bonus),
-                                                                      end->goldEarned);
-                }
             } else if (Tap("Btn_NoThanks")) {
                 current_->paid = true;
                 current_->reward = end->goldEarned;

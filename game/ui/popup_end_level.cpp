@@ -201,6 +201,7 @@ void PopupEndLevel::Show() {
         return;
     PopupBase::Show();
     claimed_ = false;
+    goldPaid = -1;
     GameManager* gm = GameManager::TryGet();
     if (gm)
         gm->ShowMRECsAds(MRECPosition::Bottom);
@@ -355,6 +356,7 @@ void PopupEndLevel::ClaimButton() {
                 return;
             const int paid = EndLevelReward::MultipliedGold(static_cast<int>(bonus), goldEarned);
             data->ChangeCurrency(Currency::Gold, paid, "MultiReward_Endgame", true, false);
+            goldPaid = paid;
             MissionEvents::OnEventMission(1, bonus * static_cast<float>(goldEarned) / 1000.0f);
             FlyRewardAndChangeScene();
         },
@@ -370,6 +372,7 @@ void PopupEndLevel::NoThanksButton() {
     indicatorTween.Pause();
     if (DataManager* data = DataManager::TryGet())
         data->ChangeCurrency(Currency::Gold, goldEarned, "Claim_Endgame", true, false);
+    goldPaid = goldEarned;
     MissionEvents::OnEventMission(1, static_cast<float>(goldEarned) / 1000.0f);
     FlyRewardAndChangeScene();
 }

@@ -33,6 +33,7 @@ class PopupEndLevel : public PopupBase {
     float damagePercent = 0;      // 0..1, after a lost battle
     float indicatorSpeed = 0.9f;  // needle legs per second (each leg crosses the whole bar)
     float bonus = 2;              // the multiplier under the needle
+    int goldPaid = -1;            // what the claim paid (multiplied or plain); -1 until paid
     Tween indicatorTween;
     Weak<GameObject> indicatorTransform;          // the needle; its local x is read
     Weak<RectTransform> bonusBarRectTransform;    // the bar; its width W sets the zones

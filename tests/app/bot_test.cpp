@@ -155,6 +155,78 @@ TEST(Bot, WithAdsTriesTheMultiplierAndStillFinishesTheLevel) {
     EXPECT_EQ(saves.back()["record"]["gold"], levels[0]["goldAfter"]);
 }
 
+// The end-of-level claim through the ad multiplier, as a player who always watches: with ads to
+// show, every won level pays its gold times the needle's 2, 3 or 5, exactly when the ad reported
+// its reward (and the analytics saw that payment); with no ad to show the plain gold, and the
+// run goes on to its last level.
+struct AdClaimCase {
+    const char* name;
+    const char* ads;
+    int levels;
+    bool filled;
+};
+
+class BotAdClaims : public ::testing::TestWithParam<AdClaimCase> {};
+
+TEST_P(BotAdClaims, PayWhatTheAdGranted) {
+    const AdClaimCase& c = GetParam();
+    TempDir dir;
+
+    std::vector<std::string> args{"--headless",
+                                  "--bot",
+                                  "--bot-watch-ads",
+                                  "--levels",
+                                  std::to_string(c.levels),
+                                  "--data-dir",
+                                  dir.path().string(),
+                                  "--events",
+                                  "-"};
+    if (*c.ads)
+        args.insert(args.end(), {"--ads", c.ads});
+
+    LegionRun run = RunLegion(args, (dir.path() / "stderr.txt").string());
+
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    int wins = 0, multiplied = 0;
+    bool granted = false;  // a MultiGold ad reported its reward since the last level event
+    int paidByAd = -1;     // what the analytics saw the multiplied claim pay
+    for (const Json& e : run.Events()) {
+        const std::string type = e.value("type", "");
+        if (type == "ad" && e["action"] == "reward" && e["placement"] == "MultiGold")
+            granted = true;
+        if (type == "analytics" && e["name"] == "earn_virtual_currency" &&
+            e["params"].value("source", "") == "MultiReward_Endgame")
+            paidByAd = e["params"]["value"].get<int>();
+        if (type != "level")
+            continue;
+        const std::string mode = e.value("mode", "");
+        if (e["result"] == "win" && (mode == "normal" || mode == "challenge")) {
+            ++wins;
+            // The level's gold: 200 and 300 more for every level won before, three times over
+            // in the merge challenge.
+            const int base =
+                (mode == "challenge" ? 3 : 1) * (200 + (e["number"].get<int>() - 1) * 300);
+            const int reward = e["reward"].get<int>();
+            if (granted) {
+                ++multiplied;
+                EXPECT_TRUE(reward == 2 * base || reward == 3 * base || reward == 5 * base) << e;
+                EXPECT_EQ(reward, paidByAd) << e;
+            } else {
+                EXPECT_EQ(reward, base) << e;
+            }
+        }
+        granted = false;
+        paidByAd = -1;
+    }
+    EXPECT_GE(wins, c.levels / 2);
+    EXPECT_EQ(multiplied, c.filled ? wins : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BotAdClaims,
+                         ::testing::Values(AdClaimCase{"DefaultFill", "", 10, true},
+                                           AdClaimCase{"NoFill", "fill=0", 4, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Thirty normal levels on a fresh install reach the merge challenge (level 7, its free tries)
 // and the first boss levels (every fifth level): each attempt is one level event with its mode,
 // on top of the thirty, and the record's counters agree with what the events say was won.
