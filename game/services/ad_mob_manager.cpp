@@ -36,7 +36,7 @@ void Report(AdAction action, AdFormat format) {
 }
 
 // "{0} {1}" of the paid lines: the value in the network's micro-units and its currency.
-std::string Paid(const char* what, const AdValue& value) {
+std::string Paid(const std::string& what, const AdValue& value) {
     return fmt::format("{} paid {} {}.", what, value.valueMicros, value.currencyCode);
 }
 
@@ -105,80 +105,61 @@ void AdMobManager::SubscribeEvents() {
         LogError("Banner view failed to load an ad with error : " + e.message);
     };
 
-    Weak<AdMobManager> self = this;
-    NetworkAdEvents& inter = Sdk().Events(AdFormat::Interstitial);
-    inter.onPaid = [](NetworkAdId, const AdValue& v) {
-        Report(AdAction::Revenue, AdFormat::Interstitial);
-        Log(Paid("Interstitial ad", v));
-    };
-    inter.onImpression = [](NetworkAdId) {
-        Report(AdAction::Shown, AdFormat::Interstitial);
-        Log("Interstitial ad recorded an impression.");
-    };
-    inter.onClicked = [](NetworkAdId) { Log("Interstitial ad was clicked."); };
-    inter.onOpened = [](NetworkAdId) { Log("Interstitial ad full screen content opened."); };
-    inter.onClosed = [self](NetworkAdId) {
-        Report(AdAction::Closed, AdFormat::Interstitial);
-        AdMobManager* admob = self.Get();
-        if (!admob)
-            return;
-        admob->OnFullScreenEnded(true);
-        Log("Interstitial ad full screen content closed.");
-        Log("Interstitial Ad full screen content closed.");
-        admob->LoadInterstitialAd();
-    };
-    inter.onFailedToOpen = [self](NetworkAdId, const AdError& e) {
-        Report(AdAction::Failed, AdFormat::Interstitial);
-        AdMobManager* admob = self.Get();
-        if (!admob)
-            return;
-        admob->OnFullScreenEnded(true);
-        const std::string line =
-            "Interstitial ad failed to open full screen content with error : " + e.message;
-        LogError(line);
-        LogError(line);
-        admob->LoadInterstitialAd();
-    };
-
-    NetworkAdEvents& rewarded = Sdk().Events(AdFormat::Rewarded);
-    rewarded.onPaid = [](NetworkAdId, const AdValue& v) {
-        Report(AdAction::Revenue, AdFormat::Rewarded);
-        Log(Paid("Rewarded ad", v));
-    };
-    rewarded.onImpression = [](NetworkAdId) {
-        Report(AdAction::Shown, AdFormat::Rewarded);
-        Log("Rewarded ad recorded an impression.");
-    };
-    rewarded.onClicked = [](NetworkAdId) { Log("Rewarded ad was clicked."); };
-    rewarded.onOpened = [](NetworkAdId) { Log("Rewarded ad full screen content opened."); };
-    rewarded.onClosed = [self](NetworkAdId) {
-        Report(AdAction::Closed, AdFormat::Rewarded);
-        AdMobManager* admob = self.Get();
-        if (!admob)
-            return;
-        admob->OnFullScreenEnded(false);
-        Log("Rewarded ad full screen content closed.");
-        Log("Rewarded Ad full screen content closed.");
-        admob->LoadRewardedAd();
-    };
-    rewarded.onFailedToOpen = [self](NetworkAdId, const AdError& e) {
-        Report(AdAction::Failed, AdFormat::Rewarded);
-        AdMobManager* admob = self.Get();
-        if (!admob)
-            return;
-        admob->OnFullScreenEnded(false);
-        const std::string line =
-            "Rewarded ad failed to open full screen content with error : " + e.message;
-        LogError(line);
-        LogError(line);
-        admob->LoadRewardedAd();
-    };
+    SubscribeFullScreen(AdFormat::Interstitial, "Interstitial");
+    SubscribeFullScreen(AdFormat::Rewarded, "Rewarded");
 
     NetworkAdEvents& native = Sdk().Events(AdFormat::Native);
     native.onPaid = [](NetworkAdId, const AdValue&) {
         Report(AdAction::Revenue, AdFormat::Native);
     };
     native.onImpression = [](NetworkAdId) { Report(AdAction::Shown, AdFormat::Native); };
+}
+
+// The events of a full-screen format (`name`: "Interstitial" or "Rewarded", as the log lines
+// say it): each is audited and logged; a close or a failure to open restores the game, ends the
+// request waiting on it and loads the next ad of the format.
+void AdMobManager::SubscribeFullScreen(AdFormat format, const std::string& name) {
+    const bool interstitial = format == AdFormat::Interstitial;
+    Weak<AdMobManager> self = this;
+    NetworkAdEvents& e = Sdk().Events(format);
+    e.onPaid = [format, name](NetworkAdId, const AdValue& v) {
+        Report(AdAction::Revenue, format);
+        Log(Paid(name + " ad", v));
+    };
+    e.onImpression = [format, name](NetworkAdId) {
+        Report(AdAction::Shown, format);
+        Log(name + " ad recorded an impression.");
+    };
+    e.onClicked = [name](NetworkAdId) { Log(name + " ad was clicked."); };
+    e.onOpened = [name](NetworkAdId) { Log(name + " ad full screen content opened."); };
+    auto reload = [interstitial](AdMobManager& admob) {
+        if (interstitial)
+            admob.LoadInterstitialAd();
+        else
+            admob.LoadRewardedAd();
+    };
+    e.onClosed = [self, format, name, interstitial, reload](NetworkAdId) {
+        Report(AdAction::Closed, format);
+        AdMobManager* admob = self.Get();
+        if (!admob)
+            return;
+        admob->OnFullScreenEnded(interstitial);
+        Log(name + " ad full screen content closed.");
+        Log(name + " Ad full screen content closed.");  // the reload handler's own line
+        reload(*admob);
+    };
+    e.onFailedToOpen = [self, format, name, interstitial, reload](NetworkAdId, const AdError& err) {
+        Report(AdAction::Failed, format);
+        AdMobManager* admob = self.Get();
+        if (!admob)
+            return;
+        admob->OnFullScreenEnded(interstitial);
+        const std::string line =
+            name + " ad failed to open full screen content with error : " + err.message;
+        LogError(line);
+        LogError(line);  // the reload handler's own line
+        reload(*admob);
+    };
 }
 
 // A full-screen ad of this network closed or failed to open: restore the game, and end the

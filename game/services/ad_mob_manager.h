@@ -62,6 +62,7 @@ class AdMobManager : public Singleton<AdMobManager> {
     static AdNetworkSdk& Sdk();
     void OnInitialized(bool showInterOnOpenApp);
     void SubscribeEvents();
+    void SubscribeFullScreen(AdFormat format, const std::string& name);
     void OnFullScreenEnded(bool interstitial);
 
     bool initialized_ = false;

@@ -115,79 +115,70 @@ void MaxManager::OnSdkInitialized(bool ok, const std::string& error) {
         InitializeBannerAds();
 }
 
+// The SDK's events of one full-screen format, each calling its handler on the manager while the
+// manager lives; a handler left out is an event the rules ignore.
+struct MaxManager::FullScreenHandlers {
+    void (MaxManager::*loaded)(const AdInfo&) = nullptr;
+    void (MaxManager::*loadFailed)(const std::string&, const AdError&) = nullptr;
+    void (MaxManager::*displayFailed)(const AdInfo&, const AdError&) = nullptr;
+    void (MaxManager::*displayed)(const AdInfo&) = nullptr;
+    void (MaxManager::*clicked)(const AdInfo&) = nullptr;
+    void (MaxManager::*hidden)(const AdInfo&) = nullptr;
+    void (MaxManager::*revenuePaid)(const AdInfo&) = nullptr;
+    void (MaxManager::*receivedReward)(const AdInfo&, const AdReward&) = nullptr;
+};
+
+namespace {
+
+template <class... Args>
+std::function<void(Args...)> Forward(Weak<MaxManager> self, void (MaxManager::*handler)(Args...)) {
+    if (!handler)
+        return {};
+    return [self, handler](Args... args) {
+        if (MaxManager* m = self.Get())
+            (m->*handler)(args...);
+    };
+}
+
+}  // namespace
+
+void MaxManager::Subscribe(AdFormat format, const FullScreenHandlers& h) {
+    Weak<MaxManager> self = this;
+    MediationAdEvents& e = Sdk().Events(format);
+    e.onLoaded = Forward(self, h.loaded);
+    e.onLoadFailed = Forward(self, h.loadFailed);
+    e.onDisplayFailed = Forward(self, h.displayFailed);
+    e.onDisplayed = Forward(self, h.displayed);
+    e.onClicked = Forward(self, h.clicked);
+    e.onHidden = Forward(self, h.hidden);
+    e.onRevenuePaid = Forward(self, h.revenuePaid);
+    e.onReceivedReward = Forward(self, h.receivedReward);
+}
+
 void MaxManager::InitializeInterstitialAds() {
     Guarded("Lỗi InitializeInterstitialAds:", [this] {
-        Weak<MaxManager> self = this;
-        MediationAdEvents& e = Sdk().Events(AdFormat::Interstitial);
-        e.onLoaded = [self](const AdInfo& info) {
-            if (MaxManager* m = self.Get())
-                m->OnInterstitialLoaded(info);
-        };
-        e.onLoadFailed = [self](const std::string&, const AdError& error) {
-            if (MaxManager* m = self.Get())
-                m->OnInterstitialLoadFailed(error);
-        };
-        e.onDisplayFailed = [self](const AdInfo& info, const AdError& error) {
-            if (MaxManager* m = self.Get())
-                m->OnInterstitialDisplayFailed(info, error);
-        };
-        e.onHidden = [self](const AdInfo& info) {
-            if (MaxManager* m = self.Get())
-                m->OnInterstitialHidden(info);
-        };
-        e.onClicked = [self](const AdInfo&) {
-            if (MaxManager* m = self.Get())
-                m->interstitialRetryAttempt = 0;
-        };
-        e.onRevenuePaid = [self](const AdInfo& info) {
-            if (MaxManager* m = self.Get()) {
-                Log("Interstitial revenue paid");
-                m->ReportRevenue(info, "interstitial", "interstitial");
-            }
-        };
-        e.onDisplayed = [self](const AdInfo& info) {
-            if (MaxManager* m = self.Get())
-                m->OnInterstitialDisplayed(info);
-        };
+        Subscribe(AdFormat::Interstitial,
+                  {.loaded = &MaxManager::OnInterstitialLoaded,
+                   .loadFailed = &MaxManager::OnInterstitialLoadFailed,
+                   .displayFailed = &MaxManager::OnInterstitialDisplayFailed,
+                   .displayed = &MaxManager::OnInterstitialDisplayed,
+                   .clicked = &MaxManager::OnInterstitialClicked,
+                   .hidden = &MaxManager::OnInterstitialHidden,
+                   .revenuePaid = &MaxManager::OnInterstitialRevenuePaid});
         LoadInterstitial();
     });
 }
 
 void MaxManager::InitializeRewardedAds() {
     Guarded("Lỗi InitializeRewardedAds:", [this] {
-        Weak<MaxManager> self = this;
-        MediationAdEvents& e = Sdk().Events(AdFormat::Rewarded);
-        e.onLoaded = [self](const AdInfo& info) {
-            if (MaxManager* m = self.Get())
-                m->OnRewardedLoaded(info);
-        };
-        e.onLoadFailed = [self](const std::string&, const AdError& error) {
-            if (MaxManager* m = self.Get())
-                m->OnRewardedLoadFailed(error);
-        };
-        e.onDisplayFailed = [self](const AdInfo& info, const AdError& error) {
-            if (MaxManager* m = self.Get())
-                m->OnRewardedDisplayFailed(info, error);
-        };
-        e.onDisplayed = [self](const AdInfo& info) {
-            if (MaxManager* m = self.Get())
-                m->OnRewardedDisplayed(info);
-        };
-        e.onClicked = [](const AdInfo&) { Log("Rewarded ad clicked"); };
-        e.onHidden = [self](const AdInfo& info) {
-            if (MaxManager* m = self.Get())
-                m->OnRewardedHidden(info);
-        };
-        e.onReceivedReward = [self](const AdInfo& info, const AdReward&) {
-            if (MaxManager* m = self.Get())
-                m->OnRewardedReceivedReward(info);
-        };
-        e.onRevenuePaid = [self](const AdInfo& info) {
-            if (MaxManager* m = self.Get()) {
-                m->ReportRevenue(info, "video_reward", "Reward");
-                Log("Rewarded ad revenue paid");
-            }
-        };
+        Subscribe(AdFormat::Rewarded, {.loaded = &MaxManager::OnRewardedLoaded,
+                                       .loadFailed = &MaxManager::OnRewardedLoadFailed,
+                                       .displayFailed = &MaxManager::OnRewardedDisplayFailed,
+                                       .displayed = &MaxManager::OnRewardedDisplayed,
+                                       .clicked = &MaxManager::OnRewardedClicked,
+                                       .hidden = &MaxManager::OnRewardedHidden,
+                                       .revenuePaid = &MaxManager::OnRewardedRevenuePaid,
+                                       .receivedReward = &MaxManager::OnRewardedReceivedReward});
         LoadRewardedAd();
     });
 }

@@ -96,18 +96,24 @@ class MaxManager : public Singleton<MaxManager> {
     void ReportRevenue(const AdInfo& info, const char* analyticsFormat,
                        const char* attributionFormat);
 
-    // Interstitial and rewarded events of the SDK.
+    // Interstitial and rewarded events of the SDK; the handlers are in max_manager_events.cpp.
+    struct FullScreenHandlers;
+    void Subscribe(AdFormat format, const FullScreenHandlers& handlers);
     void OnInterstitialLoaded(const AdInfo& info);
-    void OnInterstitialLoadFailed(const AdError& error);
+    void OnInterstitialLoadFailed(const std::string& unit, const AdError& error);
     void OnInterstitialDisplayFailed(const AdInfo& info, const AdError& error);
     void OnInterstitialHidden(const AdInfo& info);
     void OnInterstitialDisplayed(const AdInfo& info);
+    void OnInterstitialClicked(const AdInfo& info);
+    void OnInterstitialRevenuePaid(const AdInfo& info);
     void OnRewardedLoaded(const AdInfo& info);
-    void OnRewardedLoadFailed(const AdError& error);
+    void OnRewardedLoadFailed(const std::string& unit, const AdError& error);
     void OnRewardedDisplayFailed(const AdInfo& info, const AdError& error);
     void OnRewardedDisplayed(const AdInfo& info);
-    void OnRewardedReceivedReward(const AdInfo& info);
+    void OnRewardedClicked(const AdInfo& info);
+    void OnRewardedReceivedReward(const AdInfo& info, const AdReward& reward);
     void OnRewardedHidden(const AdInfo& info);
+    void OnRewardedRevenuePaid(const AdInfo& info);
 
     std::string inter_, rewarded_, banner_, interIOS_, rewardedIOS_, bannerIOS_, mrec_;
     std::string placement_;  // of the interstitial in flight, for the audit

@@ -37,6 +37,15 @@ std::string ErrorText(const AdError& error) {
 
 // ---- interstitial -------------------------------------------------------------------------
 
+void MaxManager::OnInterstitialClicked(const AdInfo&) {
+    interstitialRetryAttempt = 0;
+}
+
+void MaxManager::OnInterstitialRevenuePaid(const AdInfo& info) {
+    Log("Interstitial revenue paid");
+    ReportRevenue(info, "interstitial", "interstitial");
+}
+
 void MaxManager::OnInterstitialLoaded(const AdInfo&) {
     interstitialRetryAttempt = 0;
     ReportAd(AdAction::Loaded, AdFormat::Interstitial, "", AdSource::Mediation);
@@ -46,7 +55,7 @@ void MaxManager::OnInterstitialLoaded(const AdInfo&) {
     AppsflyerEventRegister::af_inters_api_called();
 }
 
-void MaxManager::OnInterstitialLoadFailed(const AdError& error) {
+void MaxManager::OnInterstitialLoadFailed(const std::string&, const AdError& error) {
     ReportAd(AdAction::Failed, AdFormat::Interstitial, "", AdSource::Mediation);
     ScheduleRetry(true);
     LogWarning("Interstitial failed to load with error code: " + ErrorText(error));
@@ -102,6 +111,15 @@ void MaxManager::OnInterstitialDisplayed(const AdInfo& info) {
 
 // ---- rewarded -----------------------------------------------------------------------------
 
+void MaxManager::OnRewardedClicked(const AdInfo&) {
+    Log("Rewarded ad clicked");
+}
+
+void MaxManager::OnRewardedRevenuePaid(const AdInfo& info) {
+    ReportRevenue(info, "video_reward", "Reward");
+    Log("Rewarded ad revenue paid");
+}
+
 void MaxManager::OnRewardedLoaded(const AdInfo&) {
     ReportAd(AdAction::Loaded, AdFormat::Rewarded, "", AdSource::Mediation);
     Log("Rewarded ad loaded");
@@ -109,7 +127,7 @@ void MaxManager::OnRewardedLoaded(const AdInfo&) {
     AppsflyerEventRegister::af_rewarded_api_called();
 }
 
-void MaxManager::OnRewardedLoadFailed(const AdError& error) {
+void MaxManager::OnRewardedLoadFailed(const std::string&, const AdError& error) {
     ReportAd(AdAction::Failed, AdFormat::Rewarded, "", AdSource::Mediation);
     ScheduleRetry(false);
     LogWarning("Rewarded ad failed to load with error code: " + ErrorText(error));
@@ -139,7 +157,7 @@ void MaxManager::OnRewardedDisplayed(const AdInfo& info) {
     AppsflyerEventRegister::af_rewarded_displayed(watched);
 }
 
-void MaxManager::OnRewardedReceivedReward(const AdInfo& info) {
+void MaxManager::OnRewardedReceivedReward(const AdInfo& info, const AdReward&) {
     ReportAd(AdAction::Reward, AdFormat::Rewarded, info.placement, AdSource::Mediation);
     recieveReward = true;
     Log("Rewarded ad received reward");
