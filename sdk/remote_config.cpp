@@ -33,6 +33,31 @@ double RemoteConfigValue::AsDouble() const {
     return ec == std::errc() && ptr == end ? value : 0;
 }
 
+RemoteValues ReadRemoteValues(const Json& root, const std::string& source) {
+    RemoteValues out;
+    if (!root.is_object()) {
+        out.error = source + ": expected an object of keys and values";
+        return out;
+    }
+    for (const auto& item : root.items()) {
+        const Json& v = item.value();
+        if (v.is_string())
+            out.values[item.key()] = v.get<std::string>();
+        else if (v.is_boolean())
+            out.values[item.key()] = v.get<bool>() ? "true" : "false";
+        else if (v.is_number())
+            out.values[item.key()] = ToJsonText(v);
+        else if (v.is_null())
+            out.values[item.key()] = "";
+        else {
+            out.values.clear();
+            out.error = source + ": " + item.key() + ": expected a text, a number or true/false";
+            return out;
+        }
+    }
+    return out;
+}
+
 RemoteConfig::RemoteConfig(std::filesystem::path dataDir, std::filesystem::path assetsDir,
                            const SdkConfig& config, SdkScheduler& scheduler)
     : dataDir_(std::move(dataDir)),
@@ -93,28 +118,12 @@ bool RemoteConfig::Read() {
         lastFetchError_ = parsed.error;
         return false;
     }
-    if (!parsed->is_object()) {
-        lastFetchError_ = file.string() + ": expected an object of keys and values";
+    RemoteValues read = ReadRemoteValues(*parsed, file.string());
+    if (!read) {
+        lastFetchError_ = std::move(read.error);
         return false;
     }
-    std::map<std::string, std::string, std::less<>> values;
-    for (const auto& item : parsed->items()) {
-        const Json& v = item.value();
-        if (v.is_string())
-            values[item.key()] = v.get<std::string>();
-        else if (v.is_boolean())
-            values[item.key()] = v.get<bool>() ? "true" : "false";
-        else if (v.is_number())
-            values[item.key()] = ToJsonText(v);
-        else if (v.is_null())
-            values[item.key()] = "";
-        else {
-            lastFetchError_ =
-                file.string() + ": " + item.key() + ": expected a text, a number or true/false";
-            return false;
-        }
-    }
-    fetched_ = std::move(values);
+    fetched_ = std::move(read.values);
     haveFetched_ = true;
     fetchedAt_ = scheduler_.now();
     lastFetchSource_ = file;

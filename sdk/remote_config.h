@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/json.h"
+
 namespace legion {
 
 class SdkScheduler;
@@ -37,6 +39,15 @@ struct RemoteConfigValue {
     // The whole text as a number; 0 when it is not one.
     double AsDouble() const;
 };
+
+// The values of a parsed remote-configuration file, each as its text (numbers as their JSON
+// text, true/false as "true"/"false", null as empty), or an error naming `source` and the key.
+struct RemoteValues {
+    std::map<std::string, std::string, std::less<>> values;
+    std::string error;  // empty when `values` holds the whole file
+    explicit operator bool() const { return error.empty(); }
+};
+RemoteValues ReadRemoteValues(const Json& root, const std::string& source);
 
 class RemoteConfig {
   public:

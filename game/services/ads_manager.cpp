@@ -1,8 +1,5 @@
 #include "game/services/ads_manager.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "engine/platform/log.h"
 #include "game/services/ad_mob_manager.h"
 #include "game/services/app_open_ads_manager.h"
@@ -11,66 +8,13 @@
 
 namespace legion {
 
-namespace {
-
-template <class E, std::size_t N>
-std::optional<E> ParseType(std::string_view text, const char* const (&names)[N]) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (text == names[i])
-            return static_cast<E>(i);
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc() && end == text.data() + text.size() && !text.empty())
-        return static_cast<E>(value);  // a number is taken as the value, as the SDK's parse does
-    return std::nullopt;
-}
-
-constexpr const char* kOpenNames[] = {"None", "Inter", "Rewarded", "AOA"};
-constexpr const char* kSwitchNames[] = {"None", "Inter", "Banner", "Rewarded", "AOA"};
-
-}  // namespace
-
-const char* OpenAppAdsTypeName(OpenAppAdsType type) {
-    auto i = static_cast<std::size_t>(type);
-    return i < std::size(kOpenNames) ? kOpenNames[i] : "None";
-}
-
-const char* SwitchAppAdsTypeName(SwitchAppAdsType type) {
-    auto i = static_cast<std::size_t>(type);
-    return i < std::size(kSwitchNames) ? kSwitchNames[i] : "None";
-}
-
-std::optional<OpenAppAdsType> ParseOpenAppAdsType(std::string_view text) {
-    return ParseType<OpenAppAdsType>(text, kOpenNames);
-}
-
-std::optional<SwitchAppAdsType> ParseSwitchAppAdsType(std::string_view text) {
-    return ParseType<SwitchAppAdsType>(text, kSwitchNames);
-}
-
 void AdsManager::LoadConfig() {
     // A value outside the enumeration (a number such as 7) acts like no known type: None, and
     // None means AOA.
-    auto open = openAppAdsTypeStr.empty() ? std::nullopt : ParseOpenAppAdsType(openAppAdsTypeStr);
-    openAppAdsType = open && *open >= OpenAppAdsType::Inter && *open <= OpenAppAdsType::AOA
-                         ? *open
-                         : OpenAppAdsType::AOA;
-    auto back =
-        switchAppAdsTypeStr.empty() ? std::nullopt : ParseSwitchAppAdsType(switchAppAdsTypeStr);
-    switchAppAdsType = back && *back >= SwitchAppAdsType::Inter && *back <= SwitchAppAdsType::AOA
-                           ? *back
-                           : SwitchAppAdsType::AOA;
-    if (!nativeAdsReloadTimeStr.empty()) {
-        float seconds = 0;
-        const char* first = nativeAdsReloadTimeStr.data();
-        const char* last = first + nativeAdsReloadTimeStr.size();
-        auto [end, ec] = std::from_chars(first, last, seconds);
-        // A period must be a positive number of seconds, or native requests would run every
-        // frame.
-        nativeAdsReloadTime =
-            ec == std::errc() && end == last && std::isfinite(seconds) && seconds > 0 ? seconds
-                                                                                      : 20.0f;
-    }
+    openAppAdsType = OpenAppAdsTypeFromRemote(openAppAdsTypeStr);
+    switchAppAdsType = SwitchAppAdsTypeFromRemote(switchAppAdsTypeStr);
+    nativeAdsReloadTime =
+        NativeAdsReloadTimeFromRemote(nativeAdsReloadTimeStr, nativeAdsReloadTime);
 }
 
 void AdsManager::Init() {

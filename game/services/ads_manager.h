@@ -6,25 +6,13 @@
 //     ads->Init();                        // once, from the consent step; LoadConfig first
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
+#include "game/services/ads_config.h"
 #include "game/services/singleton.h"
 #include "sdk/app_state_notifier.h"
 
 namespace legion {
-
-// The ad shown when the game opens.
-enum class OpenAppAdsType { None = 0, Inter = 1, Rewarded = 2, AOA = 3 };
-// The ad shown when the game comes back from the background.
-enum class SwitchAppAdsType { None = 0, Inter = 1, Banner = 2, Rewarded = 3, AOA = 4 };
-
-const char* OpenAppAdsTypeName(OpenAppAdsType type);
-const char* SwitchAppAdsTypeName(SwitchAppAdsType type);
-// An enumerator's name (case-sensitive) or its decimal value; none for anything else.
-std::optional<OpenAppAdsType> ParseOpenAppAdsType(std::string_view text);
-std::optional<SwitchAppAdsType> ParseSwitchAppAdsType(std::string_view text);
 
 class AdsManager : public Singleton<AdsManager> {
   public:
