@@ -37,14 +37,18 @@ struct HouseAd {
     const char* headline;
     const char* body;
     Color color;
+    const char* icon;  // the app's icon: one glyph on a white tile
 };
 
 // The stand-in creatives, picked by the ad unit so that one ad keeps its look.
 const HouseAd& CreativeFor(const std::string& unit) {
     static const HouseAd ads[] = {
-        {"Puzzle Garden", "Relaxing puzzles, a new garden every day.", Color::Hex(0x3aa856)},
-        {"Tiny Chef", "Cook, serve and grow your own street kitchen.", Color::Hex(0xe0803a)},
-        {"Rally Kings", "Drift through a hundred tracks with your friends.", Color::Hex(0x2f7dd1)},
+        {"Puzzle Garden", "Relaxing puzzles, a new garden every day.", Color::Hex(0x3aa856),
+         "\u273f"},
+        {"Tiny Chef", "Cook, serve and grow your own street kitchen.", Color::Hex(0xe0803a),
+         "\u2668"},
+        {"Rally Kings", "Drift through a hundred tracks with your friends.", Color::Hex(0x2f7dd1),
+         "\u2691"},
     };
     std::size_t h = 0;
     for (char c : unit)
@@ -118,6 +122,10 @@ void SdkAdScreen::ShowFullScreen(const FullScreenAdView* view) {
             t->SetText(view->networkName);
         if (Image* img = img_Creative.Get())
             img->color = ad.color;
+        if (Text* t = txt_Icon.Get()) {
+            t->SetText(ad.icon);
+            t->color = ad.color;
+        }
     }
     // The text changes once a second, not every frame.
     const int seconds = static_cast<int>(std::ceil(view->secondsLeft));
@@ -241,7 +249,10 @@ SdkAdScreen* BuildSdkAdScreen() {
         creativeButton->targetGraphic = card;
         screen->img_Creative = card;
         Transform* c = &card->transform();
-        Box("Img_AdIcon", c, Place::At({0.5f, 1}, {0, -250}, {300, 300}), Color::White(), 60);
+        Image* icon =
+            Box("Img_AdIcon", c, Place::At({0.5f, 1}, {0, -250}, {300, 300}), Color::White(), 60);
+        screen->txt_Icon =
+            Label("Txt_AdIcon", &icon->transform(), Place::Fill(), "", 200, kCard, false);
         screen->txt_Headline =
             Label("Txt_AdHeadline", c, Place::At({0.5f, 0.5f}, {0, -40}, {820, 140}), "", 84,
                   Color::White(), true);

@@ -27,7 +27,7 @@ class SdkAdScreen : public Component {
 
     // The full-screen panel.
     Weak<GameObject> fullScreen;
-    Weak<Text> txt_Format, txt_Countdown, txt_Headline, txt_Body, txt_Network;
+    Weak<Text> txt_Format, txt_Countdown, txt_Headline, txt_Body, txt_Network, txt_Icon;
     Weak<Image> img_Creative;
     Weak<GameObject> btn_Close;
 
