@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "app/bot.h"
@@ -142,8 +143,9 @@ class GameRun {
     std::unique_ptr<ScenarioRunner> runner_;
     std::unique_ptr<Bot> bot_;
     bool screenshotTaken_ = false;
-    Renderer* pictureRenderer_ = nullptr;  // offscreen: the window's, attached only to draw a picture
-    std::string pendingPicture_;           // the bot's picture to take after this frame
+    Renderer* pictureRenderer_ =
+        nullptr;                  // offscreen: the window's, attached only to draw a picture
+    std::string pendingPicture_;  // the bot's picture to take after this frame
     LogListener errorsToStream_;
     LogListener logToScenario_;
 };
@@ -464,6 +466,16 @@ int GameRun::Loop() {
             auto now = std::chrono::steady_clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
+        } else if (WebRequests::PendingCount() > 0) {
+            // While a web request is out, a headless run keeps the real pace, as a device does:
+            // the answer takes the time it takes, and game time must not race past the game's
+            // own waits for it (the privacy notice waits 3 s for the geo-IP answer).
+            std::this_thread::sleep_until(
+                last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                           std::chrono::duration<double>(kHeadlessStep)));
+            last = std::chrono::steady_clock::now();
+        } else {
+            last = std::chrono::steady_clock::now();
         }
         if (window_ && !window_->PumpEvents())
             break;

@@ -268,9 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
                         GeoAnswer{Peer::Good, R"({"status":"success","regionName":"Bavaria"})"},
                         nullptr,
                         Notice("GDPR", "CCPA")},
+        // The lookup may take longer than the notice waits for it (8 s against 3 s).
         ServiceScenario{"NoLocationWithin3sShowsTheGdprNotice",
                         "gdpr_notice.jsonl",
-                        {},
+                        {"--setting", "geoIpTimeoutSeconds=8"},
                         "",
                         GeoAnswer{Peer::BlackHole, ""},
                         nullptr,
