@@ -1,76 +1,26 @@
 // The regional privacy notice and its geo-IP lookup, against a local server on 127.0.0.1: the
 // notice the answer selects, and a game that plays on whatever the server does.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
+#include "engine/platform/web_request.h"
 #include "engine/ui/event_system.h"
 #include "game/services/cdpr_ccpa.h"
 #include "game/services/plugin_manager.h"
 #include "tests/game/services/services_fixture.h"
+#include "tests/support/hostile_peer.h"
 
 namespace legion::test {
 namespace {
 
 using namespace std::chrono_literals;
 
-// A geo-IP service on a free port of 127.0.0.1, answering POST /json with `handler`. Its
-// lifetime bounds every wait: a handler that holds the line is released when it goes.
-class GeoServer {
-  public:
-    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
-
-    explicit GeoServer(Handler handler) : handler_(std::move(handler)) {
-        server_.Post("/json", [this](const httplib::Request& req, httplib::Response& res) {
-            ++requests_;
-            handler_(req, res);
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 500 && !server_.is_running(); ++i)
-            std::this_thread::sleep_for(2ms);
-    }
-    ~GeoServer() {
-        Release();
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/json"; }
-    int requests() const { return requests_; }
-
-    // Holds the answer until Release, or at most `limit`.
-    void Hold(std::chrono::seconds limit) {
-        std::unique_lock lock(mutex_);
-        released_.wait_for(lock, limit, [this] { return done_; });
-    }
-    void Release() {
-        std::lock_guard lock(mutex_);
-        done_ = true;
-        released_.notify_all();
-    }
-
-  private:
-    httplib::Server server_;
-    Handler handler_;
-    int port_ = 0;
-    std::thread thread_;
-    std::atomic<int> requests_{0};
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool done_ = false;
-};
-
-enum class Answer { California, Elsewhere, InvalidJson, ServerError, Silent, RedirectFtp, Huge };
-
 struct NoticeCase {
     const char* name;
-    Answer answer;
+    Peer peer;
+    std::string body;   // what a peer that answers says
     const char* panel;  // the notice the player sees
     bool located;       // the lookup ended with a result (isDetectCountryDone)
 };
@@ -95,49 +45,20 @@ bool Paced(ServicesGame& s, F done) {
 
 TEST_P(PrivacyNotice, ShowsTheNoticeTheAnswerSelectsAndThePlayGoesOn) {
     const NoticeCase& c = GetParam();
-    GeoServer* self = nullptr;
-    GeoServer server([&c, &self](const httplib::Request&, httplib::Response& res) {
-        switch (c.answer) {
-            case Answer::California:
-                res.set_content(R"({"status":"success","country":"United States",)"
-                                R"("regionName":"California","lat":36.7})",
-                                "application/json");
-                break;
-            case Answer::Elsewhere:
-                res.set_content(R"({"status":"success","regionName":"Bavaria"})",
-                                "application/json");
-                break;
-            case Answer::InvalidJson:
-                res.set_content("{\"regionName\": \"California\"", "application/json");
-                break;
-            case Answer::ServerError:
-                res.status = 500;
-                res.set_content(R"({"regionName":"California"})", "application/json");
-                break;
-            case Answer::Silent:
-                self->Hold(8s);
-                break;
-            case Answer::RedirectFtp:
-                res.set_redirect("ftp://127.0.0.1/json");
-                break;
-            case Answer::Huge:
-                res.set_content(
-                    R"({"regionName":"California","pad":")" + std::string(64 * 1024, 'x') + "\"}",
-                    "application/json");
-                break;
-        }
-    });
-    self = &server;
+    HostilePeer server(c.peer, c.body);
+    // A lookup that is never answered gives up after 2 s, still long after the notice chose.
     ServicesGame s(HarnessOptions()
                        .Setting("regionalPrivacyNotice", "true")
-                       .Setting("geoIpUrl", server.Url()));
+                       .Setting("geoIpUrl", server.Url("/json"))
+                       .Setting("geoIpTimeoutSeconds", "2"));
     s.game->Start();
 
     ASSERT_TRUE(Paced(s, [&] { return s.game->Saw("popup", c.panel); }));
     CDPR_CCPA* notice = CDPR_CCPA::ins();
     EXPECT_FALSE(s.game->Saw("popup", std::string(c.panel) == "CCPA" ? "GDPR" : "CCPA"));
     // The silent server's request times out meanwhile (its own seconds, not the game's).
-    EXPECT_EQ(Paced(s, [&] { return notice->isDetectCountryDone; }), c.located);
+    Paced(s, [&] { return notice->isDetectCountryDone || WebRequests::PendingCount() == 0; });
+    EXPECT_EQ(notice->isDetectCountryDone, c.located);
     EXPECT_EQ(server.requests(), 1);  // a redirect is not followed anywhere
     server.Release();
     EXPECT_FALSE(notice->isComplete);
@@ -153,24 +74,28 @@ TEST_P(PrivacyNotice, ShowsTheNoticeTheAnswerSelectsAndThePlayGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrivacyNotice,
-    ::testing::Values(NoticeCase{"California", Answer::California, "CCPA", true},
-                      NoticeCase{"Elsewhere", Answer::Elsewhere, "GDPR", true},
-                      NoticeCase{"InvalidJson", Answer::InvalidJson, "GDPR", false},
-                      NoticeCase{"ServerError", Answer::ServerError, "GDPR", true},
-                      NoticeCase{"NeverAnswers", Answer::Silent, "GDPR", true},
-                      NoticeCase{"RedirectToAnotherScheme", Answer::RedirectFtp, "GDPR", true},
-                      NoticeCase{"OversizedBody", Answer::Huge, "GDPR", true}),
+    ::testing::Values(
+        NoticeCase{"California", Peer::Good,
+                   R"({"status":"success","country":"United States","regionName":"California",)"
+                   R"("lat":36.7})",
+                   "CCPA", true},
+        NoticeCase{"Elsewhere", Peer::Good, R"({"status":"success","regionName":"Bavaria"})",
+                   "GDPR", true},
+        NoticeCase{"InvalidJson", Peer::InvalidJson, "", "GDPR", false},
+        NoticeCase{"ServerError", Peer::ServerError, R"({"regionName":"California"})", "GDPR",
+                   true},
+        NoticeCase{"NeverAnswers", Peer::BlackHole, "", "GDPR", true},
+        NoticeCase{"RedirectToAnotherScheme", Peer::RedirectToFile, "", "GDPR", true},
+        NoticeCase{"OversizedBody", Peer::HugeBody, "", "GDPR", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrivacyNotice, AnAnswerGivenOnceCompletesLaterStartsWithoutANotice) {
-    GeoServer server([](const httplib::Request&, httplib::Response& res) {
-        res.set_content(R"({"regionName":"California"})", "application/json");
-    });
+    HostilePeer server(Peer::Good, R"({"regionName":"California"})");
     TempDir dir;
     auto options = HarnessOptions()
                        .In(dir.path())
                        .Setting("regionalPrivacyNotice", "true")
-                       .Setting("geoIpUrl", server.Url());
+                       .Setting("geoIpUrl", server.Url("/json"));
     {
         ServicesGame first(options);
         first.game->Start();
