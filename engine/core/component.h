@@ -28,9 +28,28 @@ class World;
 class Collider;
 struct Collision;
 
+// The engine's own component families that hot walks look for (UI hit testing and drawing,
+// physics sync). A family's base class tags itself in its constructor, so every subclass
+// carries the tag, and a walk tests a bit instead of trying dynamic_casts (which compare type
+// names across shared libraries). Game components carry none.
+enum class ComponentKind : std::uint16_t {
+    None = 0,
+    RectTransform = 1 << 0,
+    Canvas = 1 << 1,
+    CanvasGroup = 1 << 2,
+    RectMask = 1 << 3,
+    Selectable = 1 << 4,
+    Graphic = 1 << 5,
+    Collider = 1 << 6,
+    Rigidbody = 1 << 7,
+};
+
 class Component : public Object {
   public:
     ~Component() override;
+
+    // Whether this component belongs to the engine family `kind` (see ComponentKind).
+    bool Is(ComponentKind kind) const { return (kinds_ & static_cast<std::uint16_t>(kind)) != 0; }
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
@@ -73,6 +92,8 @@ class Component : public Object {
 
   protected:
     Component() = default;
+    // Called by a family's base class constructor; the tag never changes afterwards.
+    void AddKind(ComponentKind kind) { kinds_ |= static_cast<std::uint16_t>(kind); }
 
   private:
     friend class GameObject;
@@ -88,6 +109,7 @@ class Component : public Object {
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyRequested_ = false;
     bool activationQueued_ = false;  // waiting for the end of a deferred-activation bracket
+    std::uint16_t kinds_ = 0;
     std::uint8_t wants_ = kWantsUpdate | kWantsLateUpdate | kWantsFixedUpdate;
     // Bumped whenever the routines hosted here must die (deactivation, destruction).
     std::uint32_t routineEpoch_ = 0;

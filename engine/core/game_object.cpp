@@ -26,6 +26,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         go->transform_.parent_ = parent;
         parent->children_.push_back(&go->transform_);
         go->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+        w->NoteCanvasTreeChange(*parent);
     }
     return go;
 }
@@ -35,6 +36,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->gameObject_ = this;
     components_.push_back(std::move(component));
     World::Current().NoteHierarchyChange();
+    World::Current().NoteCanvasTreeChange(transform_);
     if (activeInHierarchy_)
         World::Current().ActivateComponent(*c);
 }
@@ -43,6 +45,8 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value)
         return;
     activeSelf_ = value;
+    if (World* w = World::TryCurrent())
+        w->NoteCanvasTreeChange(transform_);
     Transform* p = transform_.parent();
     PropagateActive(p ? p->gameObject().activeInHierarchy_ : true);
 }
@@ -115,6 +119,8 @@ void GameObject::RemoveComponentNow(Component* component) {
                            [&](const auto& c) { return c.get() == component; });
     if (it == components_.end())
         return;
+    if (World* w = World::TryCurrent())
+        w->NoteCanvasTreeChange(transform_);
     std::unique_ptr<Component> owned = std::move(*it);
     components_.erase(it);
     owned->Expire();

@@ -53,14 +53,14 @@ class GameObject final : public Object {
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_)
+            if (auto* t = CastTo<T>(c.get()); t && !c->destroyRequested_)
                 return t;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_)
+            if (auto* t = CastTo<T>(c.get()); t && !c->destroyRequested_)
                 out.push_back(t);
     }
     // Depth-first over this object and its descendants; inactive ones only when asked.
@@ -84,6 +84,23 @@ class GameObject final : public Object {
     // The first active object with this name in any loaded scene, or nullptr.
     static GameObject* Find(std::string_view name);
     explicit GameObject(std::string name, SceneGraph& scene);
+
+    // `c` as a T, or nullptr. A family base of ComponentKind (one that names itself as
+    // `KindFamily` and its tag as `kKind`) is told by its tag; anything else by dynamic_cast.
+    template <class T>
+    static T* CastTo(Component* c) {
+        if constexpr (requires {
+                          typename T::KindFamily;
+                          T::kKind;
+                      }) {
+            if constexpr (std::is_same_v<typename T::KindFamily, T>)
+                return c->Is(T::kKind) ? static_cast<T*>(c) : nullptr;
+            else
+                return dynamic_cast<T*>(c);
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
 
   private:
     friend class SceneGraph;

@@ -68,7 +68,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
-    Invalidate();
+    Changed();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -79,13 +79,18 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 p = position();
     Quaternion r = rotation();
     Vector3 s = lossyScale();
+    World* w = World::TryCurrent();
+    if (w)
+        w->NoteCanvasTreeChange(*this);  // the tree it leaves
     DetachFromParent();
     parent_ = newParent;
-    Invalidate();
-    if (World* w = World::TryCurrent())
+    Changed();
+    if (w)
         w->NoteHierarchyChange();
     if (newParent) {
         newParent->children_.push_back(this);
+        if (w)
+            w->NoteCanvasTreeChange(*this);  // the tree it joins
         // A child lives and dies with its parent's scene (an object handed back to a pool that
         // survives scene changes must survive them too).
         gameObject_.MoveToScene(newParent->gameObject().scene());
@@ -133,6 +138,8 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!parent_)
         return;
+    if (World* w = World::TryCurrent())
+        w->NoteCanvasTreeChange(*this);
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));

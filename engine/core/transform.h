@@ -8,6 +8,7 @@
 // not a walk up the tree per read.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -29,22 +30,22 @@ class Transform {
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p) {
         localPosition_ = p;
-        Invalidate();
+        Changed();
     }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) {
         localRotation_ = q.Normalized();
-        Invalidate();
+        Changed();
     }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) {
         localRotation_ = Quaternion::Euler(e);
-        Invalidate();
+        Changed();
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) {
         localScale_ = s;
-        Invalidate();
+        Changed();
     }
 
     // World values.
@@ -84,6 +85,17 @@ class Transform {
     }
     void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::Up());
 
+    // Moves whenever this transform's world values may have changed: its own local values, an
+    // ancestor's, or a parent. A reader that stored it knows that the world values are the
+    // same while it stays the same (the physics sync skips such objects). It may also move on
+    // a change that set the same values again. Costs a walk up the tree, no matrix.
+    std::uint64_t version() const {
+        std::uint64_t v = stamp_;
+        for (const Transform* p = parent_; p; p = p->parent_)
+            v = v > p->stamp_ ? v : p->stamp_;
+        return v;
+    }
+
     // Tree. SetParent keeps the world pose by default, as editors do when re-parenting.
     Transform* parent() const { return parent_; }
     void SetParent(Transform* newParent, bool worldPositionStays = true);
@@ -115,6 +127,13 @@ class Transform {
         for (Transform* c : children_)
             c->Invalidate();
     }
+    // A change of this transform's own values or parent: stamped with the next tick of the
+    // change clock (so the greatest stamp up the tree tells the last change above an object),
+    // and the cached world values below marked stale.
+    void Changed() {
+        stamp_ = ++changeClock_;
+        Invalidate();
+    }
     void Refresh() const {
         if (worldStale_)
             Recompute();
@@ -131,6 +150,9 @@ class Transform {
     mutable Matrix4x4 world_;
     mutable Quaternion worldRotation_;
     mutable bool worldStale_ = true;
+    std::uint64_t stamp_ = 0;
+    // Ticks once per change of any transform; only the main thread changes transforms.
+    static inline std::uint64_t changeClock_ = 0;
 };
 
 }  // namespace legion

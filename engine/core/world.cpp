@@ -11,6 +11,15 @@ namespace {
 World* gCurrent = nullptr;
 }  // namespace
 
+void World::NoteCanvasTreeChange(const Transform& at) {
+    for (const Transform* t = &at; t; t = t->parent())
+        for (const auto& c : t->gameObject().components())
+            if (c->Is(ComponentKind::Canvas)) {
+                ++canvasTreeVersion_;
+                return;
+            }
+}
+
 World& World::Current() {
     LEGION_ASSERT(gCurrent,
                   "World::Current() with no World running: construct a legion::World "
@@ -212,6 +221,7 @@ void World::DestroyNow(GameObject& root) {
     });
     std::vector<GameObject*> doomed;
     ForSubtree(root, [&](GameObject& o) { doomed.push_back(&o); });
+    NoteCanvasTreeChange(root.transform_);
     root.transform_.DetachFromParent();
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
         GameObject* o = *it;

@@ -105,6 +105,14 @@ class World {
     // added or removed), so that a search up the tree can be kept until the next change.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     void NoteHierarchyChange() { ++hierarchyVersion_; }
+    // Counts changes of the shape of the trees that hold a Canvas: an object added, removed,
+    // re-parented, re-ordered among its siblings or (de)activated, a component added or
+    // removed, at or below a Canvas. The UI keeps its walk of the canvases until it changes.
+    std::uint64_t canvasTreeVersion() const { return canvasTreeVersion_; }
+    // Called by the tree's own code where it changes at `at` (the object that changed); counts
+    // only when `at` or an object above it holds a Canvas, so that soldiers spawning and dying
+    // leave the UI's walk alone.
+    void NoteCanvasTreeChange(const Transform& at);
 
     // Visits every object of the loaded scenes (active scene, then the persistent one).
     template <class F>
@@ -175,6 +183,7 @@ class World {
     double fixedAccumulator_ = 0;
     float smoothAccumulator_ = 0;
     std::uint64_t hierarchyVersion_ = 0;
+    std::uint64_t canvasTreeVersion_ = 0;
 };
 
 // The first enabled component of type T on an active object of the loaded scenes, or nullptr.

@@ -16,6 +16,10 @@ namespace legion {
 
 class Canvas : public Component {
   public:
+    using KindFamily = Canvas;
+    static constexpr ComponentKind kKind = ComponentKind::Canvas;
+    Canvas() { AddKind(kKind); }
+
     int sortingOrder = 0;
     bool overrideSorting = false;  // for a nested canvas: use its own sortingOrder
 

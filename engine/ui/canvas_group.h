@@ -12,6 +12,10 @@ namespace legion {
 
 class CanvasGroup : public Component {
   public:
+    using KindFamily = CanvasGroup;
+    static constexpr ComponentKind kKind = ComponentKind::CanvasGroup;
+    CanvasGroup() { AddKind(kKind); }
+
     float alpha = 1.0f;  // 0..1
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -59,8 +59,8 @@ PointerHandler* AsHandler(Component* c) {
 Selectable* NearestSelectable(GameObject& from) {
     for (Transform* t = &from.transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())
-            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled())
-                return s;
+            if (c->Is(ComponentKind::Selectable) && c->isActiveAndEnabled())
+                return static_cast<Selectable*>(c.get());
     return nullptr;
 }
 }  // namespace

@@ -91,6 +91,13 @@ class EventSystem final : public WorldModule {
     // Returns the error, or empty when the tap was sent.
     std::string TapObject(std::string_view name);
 
+    // The UI's elements in drawing order, brought up to date now (see UiElementList: a walk of
+    // the canvases only when their trees changed). Routing and drawing share this one list.
+    const UiElementList& UpdatedElements() {
+        elements_.Build(registry_);
+        return elements_;
+    }
+
     UiRegistry& registry() { return registry_; }
     const UiRegistry& registry() const { return registry_; }
 

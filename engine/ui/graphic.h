@@ -19,6 +19,10 @@ namespace legion {
 
 class Graphic : public Component {
   public:
+    using KindFamily = Graphic;
+    static constexpr ComponentKind kKind = ComponentKind::Graphic;
+    Graphic() { AddKind(kKind); }
+
     Color color = Color::White();
     bool raycastTarget = true;  // takes part in pointer routing (covers what is below it)
 

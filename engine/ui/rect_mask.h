@@ -8,6 +8,11 @@
 
 namespace legion {
 
-class RectMask : public Component {};
+class RectMask : public Component {
+  public:
+    using KindFamily = RectMask;
+    static constexpr ComponentKind kKind = ComponentKind::RectMask;
+    RectMask() { AddKind(kKind); }
+};
 
 }  // namespace legion

@@ -44,6 +44,10 @@ struct UiMapping {
 
 class RectTransform : public Component {
   public:
+    using KindFamily = RectTransform;
+    static constexpr ComponentKind kKind = ComponentKind::RectTransform;
+    RectTransform() { AddKind(kKind); }
+
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

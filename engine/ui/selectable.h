@@ -23,6 +23,10 @@ struct ColorBlock {
 
 class Selectable : public Component, public PointerHandler {
   public:
+    using KindFamily = Selectable;
+    static constexpr ComponentKind kKind = ComponentKind::Selectable;
+    Selectable() { AddKind(kKind); }
+
     bool interactable = true;
     Weak<Graphic> targetGraphic;  // tinted by state when drawn
     SelectableTransition transition = SelectableTransition::ColorTint;

@@ -30,18 +30,17 @@ TextAlignV AlignV(TextAnchor a) {
 }  // namespace
 
 int UiDrawCollector::Collect(World& world, DrawList& out) {
-    const EventSystem* ui = world.GetModule<EventSystem>();
+    EventSystem* ui = world.GetModule<EventSystem>();
     const InputModule* input = world.GetModule<InputModule>();
     if (!ui)
         return 0;
     return Collect(*ui, input ? input->screen() : ScreenFit{}, out);
 }
 
-int UiDrawCollector::Collect(const EventSystem& ui, const ScreenFit& screen, DrawList& out) {
-    elements_.Build(ui.registry());
+int UiDrawCollector::Collect(EventSystem& ui, const ScreenFit& screen, DrawList& out) {
     const float px = screen.scale();
     int added = 0;
-    for (const UiElement& e : elements_.elements()) {
+    for (const UiElement& e : ui.UpdatedElements().elements()) {
         if (e.alpha <= 0)
             continue;
         const Graphic& g = *e.graphic;

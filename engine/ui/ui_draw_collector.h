@@ -16,7 +16,6 @@
 
 #include "engine/input/screen_fit.h"
 #include "engine/render/draw_list.h"
-#include "engine/ui/ui_element_list.h"
 
 namespace legion {
 
@@ -26,12 +25,11 @@ class World;
 class UiDrawCollector {
   public:
     // Appends the UI's items to `out` (which the caller clears). Returns how many were added.
-    int Collect(const EventSystem& ui, const ScreenFit& screen, DrawList& out);
+    // The elements are the event system's own list (UpdatedElements), so what is drawn on top
+    // is what takes the pointer.
+    int Collect(EventSystem& ui, const ScreenFit& screen, DrawList& out);
     // The same for `world`'s event system and input module (adds nothing when it has none).
     int Collect(World& world, DrawList& out);
-
-  private:
-    UiElementList elements_;
 };
 
 }  // namespace legion

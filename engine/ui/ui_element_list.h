@@ -8,8 +8,16 @@
 // in sibling order (later siblings on top); a nested canvas with overrideSorting moves its
 // subtree to its own order. Elements of equal order keep walk order.
 //
-// Pointers in the list are valid until the scenes change; rebuild it before each use. Build
-// keeps its buffers, so a steady UI rebuilds without allocating.
+// Build keeps the walk: the objects of the canvases, in order, with the components that matter
+// on each (found by their ComponentKind tag, never by a dynamic_cast). It walks the trees again
+// only when one of them changed shape (World::canvasTreeVersion: an object added, removed,
+// moved, re-ordered or (de)activated, a component added or removed) or the set or order of the
+// root canvases changed; otherwise it recomputes each kept object's rectangle, mapping, group
+// values, clip and sorting order, which layout, tweens and code change freely every frame.
+// Enabled flags and raycast switches are read at each Build or Raycast, so they need no walk.
+//
+// Pointers in the list are valid until the next change of the scenes; call Build before each
+// use. Build keeps its buffers, so a steady UI rebuilds without allocating.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +57,8 @@ class UiElementList {
     // The top-most element that takes the pointer at `point` (reference units): an enabled
     // raycast-target graphic whose groups block raycasts, inside its clip and its rectangle.
     const UiElement* Raycast(Vector2 point) const;
+    // How many times Build walked the canvas trees (the rest of the Builds reused the walk).
+    std::uint64_t walks() const { return walks_; }
 
   private:
     struct State {
@@ -59,11 +69,35 @@ class UiElementList {
         bool clipped = false;
         Rect clip;
     };
-    void Walk(Transform& t, State state, const Rect& parentRect, const UiMapping& parentMap,
-              bool isRoot);
+    // One active object of a canvas tree, in walk order (parents before their children).
+    struct Node {
+        Transform* transform = nullptr;
+        const RectTransform* rect = nullptr;
+        Selectable* selectable = nullptr;  // the last one on the object
+        Canvas* rootCanvas = nullptr;      // set on the root object of a tree only
+        std::int32_t parent = -1;          // index of the parent's node; -1 for a root
+        // Groups, nested canvases and masks in component order, then the graphics.
+        std::uint32_t firstPart = 0, partCount = 0;
+        std::uint32_t firstGraphic = 0, graphicCount = 0;
+    };
+    // What a node hands down to its children.
+    struct Resolved {
+        State state;
+        Rect rect;
+        UiMapping map;
+    };
+
+    void Walk(Transform& t, std::int32_t parent, Canvas* root);
+    void Refresh();
 
     std::vector<UiElement> elements_;
-    std::vector<Canvas*> roots_;
+    std::vector<Canvas*> roots_, freshRoots_;
+    std::vector<Node> nodes_;
+    std::vector<Component*> parts_;
+    std::vector<Graphic*> graphics_;
+    std::vector<Resolved> resolved_;
+    std::uint64_t walkedAt_ = 0;  // World::canvasTreeVersion of the last walk
+    std::uint64_t walks_ = 0;
 };
 
 }  // namespace legion

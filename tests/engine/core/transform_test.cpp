@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/world.h"
 
 namespace legion::test {
@@ -67,6 +69,44 @@ TEST(TransformTree, GrandchildSeesEveryChangeAboveItAfterBeingRead) {
     ExpectNear(t.position(), {0, 100, 1});
     ExpectNear(t.forward(), Vector3::Forward());
     ExpectNear(t.localToWorldMatrix().MultiplyPoint({0, 0, 1}), {0, 100, 2});
+}
+
+// What the physics sync relies on: a transform's version moves whenever its world values may
+// have changed (its own change, an ancestor's, a new parent) and never on a read alone.
+TEST(TransformTree, VersionMovesOnEveryChangeOfTheWorldValuesOnly) {
+    World world;
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", &root->transform());
+    GameObject* other = GameObject::Create("other");
+    Transform& t = child->transform();
+    auto seen = [&] {
+        (void)t.position();
+        return t.version();
+    };
+
+    std::uint64_t v = seen();
+    EXPECT_EQ(seen(), v) << "reading changes nothing";
+    const std::function<void()> changes[] = {
+        [&] {
+            t.SetLocalPosition({1, 0, 0});
+        },
+        [&] {
+            root->transform().SetLocalScale({2, 2, 2});
+        },
+        [&] {
+            root->transform().Rotate({0, 30, 0});
+        },
+        [&] { t.SetParent(&other->transform(), false); },
+        [&] {
+            other->transform().SetPosition({0, 1, 0});
+            other->transform().SetPosition({0, 2, 0});  // twice before a read: still moved
+        },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        EXPECT_NE(t.version(), v) << "change " << i;
+        v = seen();
+    }
 }
 
 TEST(TransformTree, FindWalksPathsAndSiblingOrderCanChange) {
