@@ -37,6 +37,8 @@ struct ColliderShape {
                                             // makes it a sphere
     CapsuleAxis axis = CapsuleAxis::Y;      // capsule only
 
+    bool operator==(const ColliderShape&) const = default;
+
     static ColliderShape Box(Vector3 center, Vector3 halfExtents) {
         ColliderShape s;
         s.type = ShapeType::Box;

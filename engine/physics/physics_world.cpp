@@ -57,6 +57,10 @@ void PhysicsWorld::Impl::Refresh(std::uint32_t index) {
         return;
     if (!c.inGrid || !grid.BoundsOf(index).Contains(c.bounds))
         MarkDirty(index);
+    if ((!c.inQueryGrid || !queryFiled[index].Contains(c.bounds)) && !c.queryDirty) {
+        c.queryDirty = true;
+        queryDirty.push_back(index);
+    }
 }
 
 void PhysicsWorld::Impl::RefreshBody(std::uint32_t body) {
@@ -67,10 +71,14 @@ void PhysicsWorld::Impl::RefreshBody(std::uint32_t body) {
 
 void PhysicsWorld::Impl::MarkDirty(std::uint32_t index) {
     ColliderSlot& c = colliders[index];
-    if (c.dirty)
-        return;
-    c.dirty = true;
-    dirty.push_back(index);
+    if (!c.dirty) {
+        c.dirty = true;
+        dirty.push_back(index);
+    }
+    if (!c.queryDirty) {
+        c.queryDirty = true;
+        queryDirty.push_back(index);
+    }
 }
 
 void PhysicsWorld::Impl::LinkToBody(std::uint32_t collider, std::uint32_t body) {
@@ -136,8 +144,10 @@ void PhysicsWorld::SetSettings(const PhysicsSettings& in) {
     bool gridChanged =
         s.cellSize != impl_->settings.cellSize || s.gridMargin != impl_->settings.gridMargin;
     impl_->settings = s;
-    if (gridChanged)
+    if (gridChanged) {
         impl_->gridValid = false;
+        impl_->queryGridValid = false;
+    }
 }
 
 CollisionLayers& PhysicsWorld::Layers() {

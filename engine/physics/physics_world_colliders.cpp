@@ -27,10 +27,16 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc) {
     }
     Impl::ColliderSlot& c = impl_->colliders[index];
     std::uint32_t generation = c.generation;
-    bool listed = c.dirty;  // a slot still listed from its previous life stays listed once
+    // A slot still listed from its previous life stays listed once.
+    bool listed = c.dirty, queryListed = c.queryDirty;
     c = Impl::ColliderSlot{};
     c.generation = generation;
     c.dirty = listed;
+    c.queryDirty = queryListed;
+    if (index >= impl_->queryFiled.size()) {
+        impl_->queryFiled.resize(impl_->colliders.capacity());
+        impl_->queryPassive.resize(impl_->colliders.capacity());
+    }
     c.alive = true;
     c.shape = desc.shape;
     c.pose = {desc.pose.position, rotation};
@@ -49,8 +55,10 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
     if (!c)
         return;
     impl_->UnlinkFromBody(id.index);
+    impl_->grid.Remove(id.index);
     c->alive = false;
     c->inGrid = false;
+    c->inQueryGrid = false;
     c->userData = nullptr;
     ++c->generation;  // stored pairs with the old generation are dropped without an Exit
     impl_->freeColliders.push_back(id.index);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/cell_grid.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/shape_contact.h"
 #include "engine/physics/uniform_grid.h"
@@ -49,7 +50,9 @@ struct PhysicsWorld::Impl {
         bool enabled = true;
         bool isTrigger = false;
         bool dirty = false;          // listed in `dirty`: the grid may not know where it is
-        bool inGrid = false;         // added at the last grid build
+        bool inGrid = false;         // filed in the grid
+        bool queryDirty = false;     // listed in `queryDirty`
+        bool inQueryGrid = false;    // filed at the query grid's last build (or pending one)
         bool poseIsIdentity = true;  // `pose` is the body's own frame (the common case)
     };
 
@@ -70,11 +73,26 @@ struct PhysicsWorld::Impl {
     std::vector<std::uint32_t> freeBodies;
     std::vector<ColliderSlot> colliders;
     std::vector<std::uint32_t> freeColliders;
-    std::vector<std::uint32_t> dirty;  // colliders that moved beyond, or are missing from, the grid
-    UniformGrid grid;
-    bool gridValid = false;
-    std::vector<PairRecord> pairs;     // touching at the end of the last step, by key
-    std::vector<PairRecord> newPairs;  // being found in this step
+    // Colliders that moved beyond, or are missing from, the grid, or whose kind of partner
+    // changed; the next step or query files them again.
+    std::vector<std::uint32_t> dirty;
+    CellGrid grid;
+    bool gridValid = false;  // built with the current cell size
+    // The queries' own grid. Which of several equal ray hits, or of more overlaps than the
+    // buffer holds, a caller gets depends on the order the hits are visited in, and the game's
+    // results with it; so the queries keep the grid they always had: built from every
+    // collider at a step that found some collider moved beyond it, trusted for the colliders
+    // still inside the bounds they were filed with and the moved ones checked one by one. A
+    // step only notes the bounds such a build would file (a copy, no sorting); the build
+    // itself happens at the first query after it, with the same result.
+    UniformGrid queryGrid;
+    bool queryGridValid = false;
+    bool queryGridPending = false;           // queryFiled waits to be built
+    std::vector<Aabb> queryFiled;            // by slot: the bounds the query grid files
+    std::vector<std::uint8_t> queryPassive;  // by slot: IsPassive when filed
+    std::vector<std::uint32_t> queryDirty;   // moved beyond, or missing from, the query grid
+    std::vector<PairRecord> pairs;           // touching at the end of the last step, by key
+    std::vector<PairRecord> newPairs;        // being found in this step
     std::vector<ContactEvent> events;
     std::uint32_t queryStamp = 0;
 
@@ -98,7 +116,14 @@ struct PhysicsWorld::Impl {
     void LinkToBody(std::uint32_t collider, std::uint32_t body);
     void UnlinkFromBody(std::uint32_t collider);
 
+    // Files every collider again (after a change of the cell size or margin).
     void RebuildGrid();
+    // Files the dirty colliders again: the grid knows where everything is afterwards.
+    void UpdateGrid();
+    void File(std::uint32_t collider);
+    // World units a collider is filed beyond its bounds: movers get more room, so that a
+    // running soldier is filed again every few steps rather than at every one.
+    float MarginOf(const ColliderSlot& c) const;
     PairKind Classify(const ColliderSlot& a, const ColliderSlot& b) const;
     // A solid that is not on a dynamic body: two of them never make a pair (see Classify), so
     // the broadphase does not pair them. Whatever changes this marks the collider dirty.
@@ -125,7 +150,10 @@ struct PhysicsWorld::Impl {
     void EmitEvents();
     void PushEvent(ContactEventType type, const PairRecord& pair);
 
+    // The query grid as it would be after every step and query so far (see queryGrid).
     void PrepareQueries();
+    void NoteQueryGridAtStep();
+    void BuildQueryGrid(bool fromCurrentBounds);
     std::uint32_t NextStamp();
     bool HitsTriggers(TriggerQuery q) const {
         return q == TriggerQuery::Collide ||

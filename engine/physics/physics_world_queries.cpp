@@ -11,12 +11,41 @@ namespace legion {
 
 using physics_checks::Finite;
 
-// Queries trust the grid for colliders still inside the bounds they were filed with and check
-// the dirty ones one by one; when too many have moved, one rebuild is cheaper.
+// Queries trust the query grid for colliders still inside the bounds they were filed with and
+// check the dirty ones one by one; when too many have moved, one rebuild is cheaper.
 void PhysicsWorld::Impl::PrepareQueries() {
+    if (queryGridPending)
+        BuildQueryGrid(false);
     std::size_t tolerated = std::max<std::size_t>(32, colliders.size() / 8);
-    if (!gridValid || dirty.size() > tolerated)
-        RebuildGrid();
+    if (!queryGridValid || queryDirty.size() > tolerated)
+        BuildQueryGrid(true);
+}
+
+void PhysicsWorld::Impl::NoteQueryGridAtStep() {
+    for (std::uint32_t i : queryDirty)
+        colliders[i].queryDirty = false;
+    queryDirty.clear();
+    for (std::uint32_t i = 0; i < colliders.size(); ++i) {
+        ColliderSlot& c = colliders[i];
+        c.inQueryGrid = c.alive && c.enabled;
+        if (c.inQueryGrid) {
+            queryFiled[i] = c.bounds.Expanded(settings.gridMargin);
+            queryPassive[i] = IsPassive(c);
+        }
+    }
+    queryGridPending = true;
+    queryGridValid = true;
+}
+
+void PhysicsWorld::Impl::BuildQueryGrid(bool fromCurrentBounds) {
+    if (fromCurrentBounds)
+        NoteQueryGridAtStep();
+    queryGrid.Reset(settings.cellSize);
+    for (std::uint32_t i = 0; i < colliders.size(); ++i)
+        if (colliders[i].inQueryGrid)
+            queryGrid.Add(i, queryFiled[i], queryPassive[i] != 0);
+    queryGrid.Finish();
+    queryGridPending = false;
 }
 
 std::uint32_t PhysicsWorld::Impl::NextStamp() {
@@ -55,11 +84,11 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask mask,
             return;
         hits[count++] = w.ColliderHandle(id);
     };
-    if (!w.grid.VisitBox(box, visit)) {
+    if (!w.queryGrid.VisitBox(box, visit)) {
         for (std::uint32_t i = 0; i < w.colliders.size(); ++i)
             visit(i);
     }
-    for (std::uint32_t id : w.dirty)
+    for (std::uint32_t id : w.queryDirty)
         visit(id);
     return static_cast<int>(count);
 }
@@ -124,11 +153,11 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
         r.point = origin + dir * h.distance;
         return cutoff();
     };
-    if (!w.grid.VisitRay(origin, dir, maxDistance, visit)) {
+    if (!w.queryGrid.VisitRay(origin, dir, maxDistance, visit)) {
         for (std::uint32_t i = 0; i < w.colliders.size(); ++i)
             visit(i);
     }
-    for (std::uint32_t id : w.dirty)
+    for (std::uint32_t id : w.queryDirty)
         visit(id);
     return static_cast<int>(count);
 }

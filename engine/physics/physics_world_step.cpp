@@ -117,19 +117,39 @@ void PhysicsWorld::Impl::Integrate(float dt) {
     }
 }
 
+float PhysicsWorld::Impl::MarginOf(const ColliderSlot& c) const {
+    return c.body == None ? settings.gridMargin
+                          : MaxOf(settings.gridMargin, settings.cellSize * 0.125f);
+}
+
+void PhysicsWorld::Impl::File(std::uint32_t i) {
+    ColliderSlot& c = colliders[i];
+    c.dirty = false;
+    c.inGrid = c.alive && c.enabled;
+    if (c.inGrid)
+        grid.Place(i, c.bounds.Expanded(MarginOf(c)), IsPassive(c), c.body != None);
+    else
+        grid.Remove(i);
+}
+
 void PhysicsWorld::Impl::RebuildGrid() {
     for (std::uint32_t i : dirty)
         colliders[i].dirty = false;
     dirty.clear();
     grid.Reset(settings.cellSize);
-    for (std::uint32_t i = 0; i < colliders.size(); ++i) {
-        ColliderSlot& c = colliders[i];
-        c.inGrid = c.alive && c.enabled;
-        if (c.inGrid)
-            grid.Add(i, c.bounds.Expanded(settings.gridMargin), IsPassive(c));
-    }
-    grid.Finish();
+    for (std::uint32_t i = 0; i < colliders.size(); ++i)
+        File(i);
     gridValid = true;
+}
+
+void PhysicsWorld::Impl::UpdateGrid() {
+    if (!gridValid) {
+        RebuildGrid();
+        return;
+    }
+    for (std::uint32_t i : dirty)
+        File(i);
+    dirty.clear();
 }
 
 PhysicsWorld::Impl::PairKind PhysicsWorld::Impl::Classify(const ColliderSlot& a,
@@ -148,8 +168,9 @@ PhysicsWorld::Impl::PairKind PhysicsWorld::Impl::Classify(const ColliderSlot& a,
 
 void PhysicsWorld::Impl::FindPairs() {
     newPairs.clear();
-    if (!gridValid || !dirty.empty())
-        RebuildGrid();
+    if (!queryGridValid || !queryDirty.empty())
+        NoteQueryGridAtStep();
+    UpdateGrid();
     grid.ForEachPair([&](std::uint32_t i, std::uint32_t j) {
         if (i > j)
             std::swap(i, j);

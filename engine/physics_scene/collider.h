@@ -21,6 +21,10 @@ class Rigidbody;
 
 class Collider : public Component {
   public:
+    using KindFamily = Collider;
+    static constexpr ComponentKind kKind = ComponentKind::Collider;
+    Collider() { AddKind(kKind); }
+
     Vector3 center;  // offset of the shape in the object's frame
 
     bool isTrigger() const { return isTrigger_; }
@@ -45,6 +49,11 @@ class Collider : public Component {
     // The body found up the tree, kept while the tree's hierarchy version stays the same.
     Weak<Rigidbody> foundBody_;
     std::uint64_t foundAtVersion_ = UINT64_MAX;
+    // What the world was last told: the transform's version then, its scale and the shape it
+    // made. The sync skips the collider while none of them changed.
+    std::uint64_t syncedVersion_ = 0;
+    Vector3 syncedScale_;
+    ColliderShape syncedShape_;
     bool registered_ = false;
 };
 

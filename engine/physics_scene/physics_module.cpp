@@ -91,6 +91,14 @@ void PhysicsModule::Unregister(Rigidbody& b) {
 
 void PhysicsModule::SyncBody(Rigidbody& b) {
     Transform& t = b.transform();
+    if (b.synced_ && t.version() == b.syncedVersion_ && !b.id_.IsNone()) {
+        // Where the world left it (or was told last): nothing to hand over but a velocity.
+        if (b.hasPendingVelocity_) {
+            world_.SetVelocity(b.id_, b.pendingVelocity_);
+            b.hasPendingVelocity_ = false;
+        }
+        return;
+    }
     Vector3 p = t.position();
     Quaternion q = t.rotation();
     if (b.id_.IsNone()) {
@@ -113,6 +121,8 @@ void PhysicsModule::SyncBody(Rigidbody& b) {
     }
     b.writtenPosition_ = p;
     b.writtenRotation_ = q;
+    b.syncedVersion_ = t.version();
+    b.synced_ = true;
     if (b.hasPendingVelocity_) {
         world_.SetVelocity(b.id_, b.pendingVelocity_);
         b.hasPendingVelocity_ = false;
@@ -134,6 +144,12 @@ void PhysicsModule::SyncCollider(Collider& c) {
         body = nullptr;
     if (body && body->id_.IsNone())
         SyncBody(*body);
+    // A body is the collider's own object or one above it, so a move of either moves the
+    // collider's transform version too.
+    const int layer = c.gameObject().layer();
+    if (!c.id_.IsNone() && c.syncedVersion_ == t.version() && c.body_.Get() == body &&
+        layer == c.layer_ && c.Shape(c.syncedScale_) == c.syncedShape_)
+        return;
     Pose world{t.position(), t.rotation()};
     Pose pose = world;
     BodyId bodyId;
@@ -146,8 +162,11 @@ void PhysicsModule::SyncCollider(Collider& c) {
             pose = {inv * (world.position - body->transform().position()), inv * world.rotation};
         }
     }
-    ColliderShape shape = c.Shape(t.lossyScale());
-    int layer = c.gameObject().layer();
+    const Vector3 scale = t.lossyScale();
+    ColliderShape shape = c.Shape(scale);
+    c.syncedVersion_ = t.version();
+    c.syncedScale_ = scale;
+    c.syncedShape_ = shape;
     if (c.id_.IsNone()) {
         ColliderDesc d;
         d.shape = shape;
@@ -174,9 +193,7 @@ void PhysicsModule::SyncCollider(Collider& c) {
         world_.SetColliderLayer(c.id_, layer);
         c.layer_ = layer;
     }
-    ColliderShape old = world_.GetColliderShape(c.id_);
-    if (old.center != shape.center || old.halfExtents != shape.halfExtents ||
-        old.radius != shape.radius || old.height != shape.height || old.type != shape.type)
+    if (world_.GetColliderShape(c.id_) != shape)  // a capsule turned to another axis too
         world_.SetColliderShape(c.id_, shape);
 }
 
@@ -203,6 +220,7 @@ void PhysicsModule::OnFixedStep(World&, float dt) {
         b.transform().SetPositionAndRotation(p, q);
         b.writtenPosition_ = b.transform().position();
         b.writtenRotation_ = b.transform().rotation();
+        b.syncedVersion_ = b.transform().version();  // the world knows where it put it
     }
     Deliver();
 }

@@ -13,6 +13,10 @@ class PhysicsModule;
 
 class Rigidbody : public Component {
   public:
+    using KindFamily = Rigidbody;
+    static constexpr ComponentKind kKind = ComponentKind::Rigidbody;
+    Rigidbody() { AddKind(kKind); }
+
     // Settings read when the body is created; change them later through the setters.
     float mass = 1.0f;
     float drag = 0.0f;
@@ -47,6 +51,10 @@ class Rigidbody : public Component {
     // The pose the world last wrote to the object: a different one was set from outside.
     Vector3 writtenPosition_;
     Quaternion writtenRotation_;
+    // The transform's version when the world last saw its pose: the sync skips the body while
+    // it stays the same.
+    std::uint64_t syncedVersion_ = 0;
+    bool synced_ = false;
     bool registered_ = false;
 };
 

@@ -1,6 +1,7 @@
 // The grid must never lose a pair or a query hit: compare the world with brute force over
-// random scenes, for cell sizes from much smaller to much larger than the shapes, while the
-// shapes move between steps by amounts both inside and beyond the grid's margin.
+// random scenes of moving and static colliders, for cell sizes from much smaller to much larger
+// than the shapes, while the shapes move between steps by amounts both inside and beyond the
+// grid's margin and colliders are destroyed and made again in their slots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@ struct RandomScene {
     PhysicsWorld world;
     std::vector<ColliderId> colliders;
     std::vector<BodyId> bodies;
+    std::vector<ColliderId> statics;
     std::mt19937 rng{11};
 
     explicit RandomScene(float cellSize) : world(Settings(cellSize)) {
@@ -52,6 +54,16 @@ struct RandomScene {
             bodies.push_back(body);
             colliders.push_back(world.CreateCollider(d));
         }
+        // Static colliders (gates, traps, the road): they pair with the movers only, and stay
+        // filed until one of them is moved.
+        for (int i = 0; i < 40; ++i) {
+            ColliderDesc d;
+            d.isTrigger = i % 2 == 0;
+            d.shape = ColliderShape::Box({}, {size(rng), size(rng), size(rng)});
+            d.pose = {Place(), Turn()};
+            statics.push_back(world.CreateCollider(d));
+            colliders.push_back(statics.back());
+        }
     }
 
     static PhysicsSettings Settings(float cellSize) {
@@ -78,6 +90,27 @@ struct RandomScene {
             Vector3 p = world.GetBodyPosition(b) + Vector3{d(rng), d(rng), d(rng)};
             world.SetBodyPose(b, p, Turn());
         }
+        // A few statics move too (a trap's swing), by the same reach.
+        for (std::size_t i = 0; i < statics.size(); i += 7) {
+            Pose pose = world.GetColliderPose(statics[i]);
+            world.SetColliderPose(statics[i], {pose.position + Vector3{d(rng), 0, d(rng)}, Turn()});
+        }
+    }
+    // A collider destroyed and one made in its slot: the grid must forget the old one.
+    void Replace(std::size_t k) {
+        ColliderId old = colliders[k];
+        ColliderDesc d;
+        d.body = world.GetColliderBody(old);
+        d.isTrigger = world.IsColliderTrigger(old);
+        d.shape = world.GetColliderShape(old);
+        d.pose = world.GetColliderPose(old);
+        if (d.body.IsNone())
+            d.pose.position = Place();
+        world.DestroyCollider(old);
+        colliders[k] = world.CreateCollider(d);
+        for (ColliderId& s : statics)
+            if (s == old)
+                s = colliders[k];
     }
     PairSet BruteForcePairs() const {
         PairSet out;
@@ -87,6 +120,10 @@ struct RandomScene {
                 if (!world.IsColliderTrigger(colliders[i]) &&
                     !world.IsColliderTrigger(colliders[j])) {
                     continue;
+                }
+                if (world.GetColliderBody(colliders[i]).IsNone() &&
+                    world.GetColliderBody(colliders[j]).IsNone()) {
+                    continue;  // two static colliders never meet
                 }
                 if (ContactShapes(a, world.GetColliderGeometry(colliders[j]), nullptr)) {
                     out.insert({colliders[i].index, colliders[j].index});
@@ -120,6 +157,9 @@ TEST_P(BroadphaseAgreesWithBruteForce, PairsAndQueriesMatchOverManySteps) {
 
     for (int step = 0; step < 30; ++step) {
         s.Shuffle(step % 3 == 0 ? 2.0f : 0.03f);  // mostly within the margin, sometimes not
+        if (step % 5 == 4)
+            for (std::size_t k = static_cast<std::size_t>(step); k < s.colliders.size(); k += 23)
+                s.Replace(k);
         s.world.Step(kStep);
         PairSet want = s.BruteForcePairs();
         pairsSeen += want.size();

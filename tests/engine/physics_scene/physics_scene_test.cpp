@@ -165,5 +165,52 @@ TEST_F(PhysicsScene, AColliderFollowsTheBodyAboveItAsTheTreeChanges) {
     EXPECT_EQ(sphere->attachedRigidbody(), nullptr);
 }
 
+// The sync skips objects whose transform has not changed since the last step, but not what
+// changed on the collider itself: a size, a capsule's axis, the object's layer.
+TEST_F(PhysicsScene, SettingsChangedWithoutAMoveReachTheWorld) {
+    GameObject* post = GameObject::Create("post");
+    auto* capsule = post->AddComponent<CapsuleCollider>();
+    capsule->radius = 0.25f;
+    capsule->height = 4;
+    Run(1);
+    Collider* hits[4];
+    ASSERT_EQ(Physics::OverlapSphere({0, 1.5f, 0}, 0.1f, AllLayers, hits), 1);
+
+    capsule->direction = CapsuleAxis::X;
+    Run(1);
+    EXPECT_EQ(Physics::OverlapSphere({0, 1.5f, 0}, 0.1f, AllLayers, hits), 0);
+    EXPECT_EQ(Physics::OverlapSphere({1.5f, 0, 0}, 0.1f, AllLayers, hits), 1);
+
+    capsule->height = 1;
+    Run(1);
+    EXPECT_EQ(Physics::OverlapSphere({1.5f, 0, 0}, 0.1f, AllLayers, hits), 0);
+
+    post->SetLayer(5);
+    Run(1);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.1f, LayerBit(4), hits), 0);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.1f, LayerBit(5), hits), 1);
+}
+
+// An object that stands still is skipped by the sync, yet one moved from outside, or through
+// its parent, still reaches the world.
+TEST_F(PhysicsScene, MovesFromOutsideReachTheWorldThroughTheParentToo) {
+    GameObject* crowd = GameObject::Create("crowd");
+    GameObject* runner = Runner({0, 0, 0}, true);
+    runner->transform().SetParent(&crowd->transform());
+    Run(2);
+    Collider* hits[4];
+
+    crowd->transform().SetPosition({10, 0, 0});
+    Run(1);
+    EXPECT_EQ(Physics::OverlapSphere({10, 0, 0}, 0.1f, AllLayers, hits), 1);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.1f, AllLayers, hits), 0);
+
+    GameObject* gate = Gate({0, 0, 20});
+    Run(1);
+    gate->transform().SetPosition({0, 0, 30});
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 30}, 0.1f, AllLayers, hits), 1)
+        << "a query sees a static collider where it is now";
+}
+
 }  // namespace
 }  // namespace legion::test

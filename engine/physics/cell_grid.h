@@ -1,0 +1,228 @@
+// The broadphase: a uniform grid of cubic cells, kept from step to step. An item is filed under
+// the cells its (widened) bounds cover and stays there until it is placed again or removed, so
+// a still scene costs nothing and a moving item costs only its own cells when it leaves the
+// bounds it was filed with.
+//
+//     grid.Reset(cellSize);
+//     grid.Place(id, bounds, passive, mover);   // bounds already widened by the caller's margin
+//     grid.Remove(id);
+//     grid.ForEachPair([](uint32_t a, uint32_t b) { ... });   // each overlapping pair once
+//     grid.VisitBox(box, [](uint32_t id) { ... });            // may repeat an id
+//
+// Pairs are looked for from the movers only (items on a body): two items that both stay where
+// they are never make a pair, and neither do two passive ones. Each cell keeps its active and
+// its passive items apart, so a passive mover (a kinematic soldier) looks at the few active
+// items around it (triggers, dynamic bodies), never at the crowd it runs in.
+//
+// The occupied cells live in an open-addressing hash table; a cell left empty stays until the
+// table is rehashed. Storage grows with headroom and never shrinks, so a scene that stays near
+// the size it has reached places and removes items without allocating. An item that covers
+// more than MaxCellsPerItem cells (a long floor, or bounds that are not finite) is kept on a
+// side list that is paired with everything instead of being spread over the cells. Ids are
+// small integers (collider slots).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/shape_geometry.h"
+
+namespace legion {
+
+class CellGrid {
+  public:
+    static constexpr int MaxCellsPerItem = 256;
+
+    // Forgets every item; `cellSize` is in world units (> 0).
+    void Reset(float cellSize);
+    // Files `id` under `bounds`, replacing where it was filed before. `passive`: it needs no
+    // partner among the other passive items; `mover`: it sits on a body.
+    void Place(std::uint32_t id, const Aabb& bounds, bool passive, bool mover);
+    void Remove(std::uint32_t id);
+    bool Holds(std::uint32_t id) const { return id < items_.size() && items_[id].where != None; }
+    // The bounds `id` was filed with; only meaningful while Holds(id).
+    const Aabb& BoundsOf(std::uint32_t id) const { return items_[id].bounds; }
+
+    // Calls f(a, b) once for every pair of filed items whose bounds overlap, at least one of
+    // them a mover, not both passive.
+    template <class F>
+    void ForEachPair(F&& f) const;
+
+    // Calls f(id) for the items in the cells `box` covers (an id may come more than once) and
+    // every oversize item. False, with nothing visited, when the box covers so many cells that
+    // a plain scan of all items is cheaper: the caller then scans.
+    template <class F>
+    bool VisitBox(const Aabb& box, F&& f) const;
+
+  private:
+    static constexpr std::uint32_t None = 0xFFFFFFFFu;
+    static constexpr std::uint64_t EmptyKey = ~std::uint64_t{0};
+    static constexpr std::int64_t CoordLimit = (std::int64_t{1} << 20) - 1;
+    enum Where : std::uint32_t { InCells = 0, Oversize = 1 };
+
+    struct CellRange {
+        std::int64_t lo[3], hi[3];
+        // Whether the range has at most `limit` cells (without overflowing on huge ranges).
+        bool CoversAtMost(std::int64_t limit) const {
+            std::int64_t count = 1;
+            for (int i = 0; i < 3; ++i) {
+                count *= hi[i] - lo[i] + 1;
+                if (count > limit)
+                    return false;
+            }
+            return true;
+        }
+    };
+    struct Item {
+        Aabb bounds;
+        CellRange range{};
+        std::uint32_t where = None;   // InCells, Oversize, or None when not filed
+        std::uint32_t listIndex = 0;  // place in movers_ or oversize_, when it is on one
+        bool passive = false;
+        bool mover = false;
+    };
+    struct Node {
+        std::uint32_t id;
+        std::uint32_t next;
+        bool mover;
+    };
+    struct Cell {
+        std::uint64_t key = EmptyKey;
+        std::uint32_t head[2] = {None, None};  // [0] active items, [1] passive ones
+    };
+
+    std::int64_t CellCoord(float v) const {
+        // Clamped so that far-away or non-finite values still map to a valid cell; inside the
+        // range a truncation corrected downwards is the floor (std::floor is a long sequence
+        // without SSE4.1, and this runs for every bound of every item).
+        float f = v * invCellSize_;
+        constexpr float limit = static_cast<float>(CoordLimit);
+        if (!(f > -limit))
+            return -CoordLimit;
+        if (!(f < limit))
+            return CoordLimit;
+        std::int64_t i = static_cast<std::int64_t>(f);
+        return i - (f < static_cast<float>(i) ? 1 : 0);
+    }
+    CellRange RangeOf(const Aabb& b) const {
+        return {{CellCoord(b.min.x), CellCoord(b.min.y), CellCoord(b.min.z)},
+                {CellCoord(b.max.x), CellCoord(b.max.y), CellCoord(b.max.z)}};
+    }
+    static std::uint64_t Key(std::int64_t x, std::int64_t y, std::int64_t z) {
+        return (static_cast<std::uint64_t>(x + CoordLimit + 1) << 42) |
+               (static_cast<std::uint64_t>(y + CoordLimit + 1) << 21) |
+               static_cast<std::uint64_t>(z + CoordLimit + 1);
+    }
+    std::size_t Slot(std::uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
+    const Cell* FindCell(std::uint64_t key) const {
+        for (std::size_t i = Slot(key);; i = (i + 1) & mask_) {
+            const Cell& c = table_[i];
+            if (c.key == key)
+                return &c;
+            if (c.key == EmptyKey)
+                return nullptr;
+        }
+    }
+    Cell* FindCell(std::uint64_t key) {
+        return const_cast<Cell*>(static_cast<const CellGrid&>(*this).FindCell(key));
+    }
+    Cell& CellFor(std::uint64_t key);
+    void Rehash(std::size_t capacity);
+    void Unfile(std::uint32_t id);
+    static void ListRemove(std::vector<std::uint32_t>& list, std::vector<Item>& items,
+                           std::uint32_t id);
+
+    float invCellSize_ = 1.0f;
+    std::vector<Item> items_;  // by id
+    std::vector<Node> nodes_;
+    std::uint32_t freeNode_ = None;
+    std::vector<Cell> table_, spare_;
+    std::size_t mask_ = 0, used_ = 0;
+    unsigned shift_ = 64;
+    std::vector<std::uint32_t> movers_;    // movers filed in cells
+    std::vector<std::uint32_t> oversize_;  // ids on the side list
+};
+
+template <class F>
+void CellGrid::ForEachPair(F&& f) const {
+    for (std::uint32_t a : movers_) {
+        const Item& A = items_[a];
+        const CellRange& r = A.range;
+        const int lists = A.passive ? 1 : 2;
+        for (std::int64_t x = r.lo[0]; x <= r.hi[0]; ++x) {
+            for (std::int64_t y = r.lo[1]; y <= r.hi[1]; ++y) {
+                for (std::int64_t z = r.lo[2]; z <= r.hi[2]; ++z) {
+                    const std::uint64_t key = Key(x, y, z);
+                    const Cell* cell = FindCell(key);
+                    for (int l = 0; l < lists; ++l) {
+                        for (std::uint32_t n = cell->head[l]; n != None; n = nodes_[n].next) {
+                            const Node& node = nodes_[n];
+                            // Of two movers, the lower id reports the pair.
+                            if (node.id == a || (node.mover && node.id < a))
+                                continue;
+                            const Aabb& B = items_[node.id].bounds;
+                            if (!A.bounds.Overlaps(B))
+                                continue;
+                            // Both items cover the cell holding the corner max(A.min, B.min)
+                            // of their common box; report the pair only from that cell so
+                            // that it comes once.
+                            if (Key(CellCoord(MaxOf(A.bounds.min.x, B.min.x)),
+                                    CellCoord(MaxOf(A.bounds.min.y, B.min.y)),
+                                    CellCoord(MaxOf(A.bounds.min.z, B.min.z))) == key)
+                                f(a, node.id);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < oversize_.size(); ++i) {
+        const std::uint32_t o = oversize_[i];
+        const Item& O = items_[o];
+        auto consider = [&](std::uint32_t id) {
+            const Item& I = items_[id];
+            if ((O.passive && I.passive) || !(O.mover || I.mover))
+                return;
+            if (O.bounds.Overlaps(I.bounds))
+                f(o, id);
+        };
+        if (O.mover) {
+            for (std::uint32_t id = 0; id < items_.size(); ++id)
+                if (items_[id].where == InCells)
+                    consider(id);
+        } else {
+            for (std::uint32_t id : movers_)
+                consider(id);
+        }
+        for (std::size_t j = i + 1; j < oversize_.size(); ++j)
+            consider(oversize_[j]);
+    }
+}
+
+template <class F>
+bool CellGrid::VisitBox(const Aabb& box, F&& f) const {
+    CellRange r = RangeOf(box);
+    if (!r.CoversAtMost(static_cast<std::int64_t>(used_) + 64))
+        return false;
+    for (std::uint32_t o : oversize_)
+        f(o);
+    if (used_ == 0)
+        return true;
+    for (std::int64_t x = r.lo[0]; x <= r.hi[0]; ++x) {
+        for (std::int64_t y = r.lo[1]; y <= r.hi[1]; ++y) {
+            for (std::int64_t z = r.lo[2]; z <= r.hi[2]; ++z) {
+                const Cell* cell = FindCell(Key(x, y, z));
+                if (!cell)
+                    continue;
+                for (std::uint32_t head : cell->head)
+                    for (std::uint32_t n = head; n != None; n = nodes_[n].next)
+                        f(nodes_[n].id);
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace legion
