@@ -155,8 +155,9 @@ class Road {
         s.shift = Steered(s, desired, move);
         s.along += frameDistance_;
         const float rear = s.along + s.RearZ(), front = s.along + s.FrontZ();
-        for (std::size_t i = 0; i < events_.size() && !s.crowd.empty(); ++i)
-            if (events_[i].Start() < front && events_[i].End() > rear)
+        for (std::size_t i = FirstReaching(rear);
+             i < events_.size() && events_[i].Start() < front && !s.crowd.empty(); ++i)
+            if (events_[i].End() > rear)
                 Meet(s, i);
     }
 
@@ -217,7 +218,12 @@ class Road {
         float delta = std::clamp(desired - s.shift, -move, move);
         if (delta == 0)
             return s.shift;
-        for (std::size_t i = 0; i < events_.size(); ++i) {
+        // Only the triggers beside the crowd can hold it; a little slack keeps the window from
+        // dropping one that the exact test below, computed another way, would keep.
+        constexpr float kSlack = 1e-3f;
+        const float rear = s.along + s.RearZ() - kSlack, front = s.along + s.FrontZ() + kSlack;
+        for (std::size_t i = FirstReaching(rear); i < events_.size() && events_[i].Start() < front;
+             ++i) {
             const Event& e = events_[i];
             if (!e.Stays())
                 continue;
@@ -265,6 +271,14 @@ class Road {
     }
 
   private:
+    // The first event whose trigger may reach back beyond `rear`: every one before it ends at
+    // or before `rear` (events are sorted by their start; maxEnd_ is the running maximum of
+    // their ends), so the frame's walks start here instead of at the start of the road.
+    std::size_t FirstReaching(float rear) const {
+        return static_cast<std::size_t>(std::upper_bound(maxEnd_.begin(), maxEnd_.end(), rear) -
+                                        maxEnd_.begin());
+    }
+
     void BuildEvents() {
         auto add = [&](Vector3 p, Kind kind, float halfAlong, float halfLateral) -> Event& {
             Event e;
@@ -310,6 +324,9 @@ class Road {
         std::stable_sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) {
             return a.Start() < b.Start() || (a.Start() == b.Start() && a.order < b.order);
         });
+        float reach = -kInf;
+        for (const Event& e : events_)
+            maxEnd_.push_back(reach = std::max(reach, e.End()));
         for (Event& e : events_) {
             if (e.kind != Kind::Switch)
                 continue;
@@ -535,6 +552,7 @@ class Road {
     RunPolicy policy_;
     RoadFrame frame_;
     std::vector<Event> events_;  // by where their triggers start along the path
+    std::vector<float> maxEnd_;  // maxEnd_[i]: the farthest end of events_[0..i]
     float frameDistance_ = 0;
 };
 
