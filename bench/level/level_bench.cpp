@@ -11,15 +11,29 @@
 //                   headless frame does plus collecting what the window would draw. Counters:
 //                   allocs_per_frame, which must be 0, and mesh_instances drawn.
 //
+//   BM_BotRun       the program's own headless bot run, `legion --headless --bot --levels 30
+//                   --seed 1` (RunGame with that command line): start-up, the bot, the screens,
+//                   popups and modes between the levels, everything. Counter x_realtime: game
+//                   seconds (the sum of the event stream's `level` seconds) per second of wall
+//                   time, target ≥ 1000 pinned to two cores:
+//                       taskset -c 0,1 build/release/bench/level/legion_bench_level
+//                           --benchmark_filter=BotRun
+//
 // The keys a level hands out are put back before each level, so that the lucky box (a later
 // part of the game) does not stop the series.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "app/bot.h"
+#include "app/command_line.h"
+#include "app/game_runner.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/platform/clock.h"
@@ -151,6 +165,49 @@ void BM_GameFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GameFrame)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// The game seconds of the levels in an event stream file.
+double LevelSeconds(const std::filesystem::path& events) {
+    std::ifstream in(events);
+    double total = 0;
+    for (std::string line; std::getline(in, line);) {
+        nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
+        if (e.is_object() && e.value("type", "") == "level")
+            total += e.value("seconds", 0.0);
+    }
+    return total;
+}
+
+void BM_BotRun(benchmark::State& state) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "legion-bench-bot-run";
+    const std::filesystem::path events = dir / "events.jsonl";
+    double wall = 0, simulated = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        ParsedCommandLine parsed =
+            ParseCommandLine({"--headless", "--bot", "--levels", std::to_string(state.range(0)),
+                              "--seed", "1", "--now", "2026-12-30T10:00:00", "--data-dir",
+                              (dir / "data").string(), "--events", events.string()});
+        if (!parsed.error.empty()) {
+            state.SkipWithError(parsed.error.c_str());
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const int code = RunGame(parsed.options);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (code != 0) {
+            state.SkipWithError("the bot run failed");
+            return;
+        }
+        simulated += LevelSeconds(events);
+    }
+    std::filesystem::remove_all(dir);
+    state.counters["x_realtime"] = wall > 0 ? simulated / wall : 0;
+    state.counters["game_s"] = simulated / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BotRun)->Arg(30)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace legion

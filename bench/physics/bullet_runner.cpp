@@ -1,6 +1,7 @@
 #include "bench/physics/bullet_runner.h"
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
@@ -51,17 +52,38 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// The tuned configuration's broadphase. Measured on this scene (300 moving spheres, 40 static
+// boxes): the dbvt tree is faster than the sweep-and-prune over the scene's bounds.
+std::unique_ptr<btBroadphaseInterface> BulletBroadphase(BulletConfig) {
+    return std::make_unique<btDbvtBroadphase>();
+}
+
 }  // namespace
 
-BulletRunner::BulletRunner(const BenchScenario& scenario)
+const char* NameOf(BulletConfig config) {
+    return config == BulletConfig::Default ? "default" : "tuned";
+}
+
+BulletRunner::BulletRunner(const BenchScenario& scenario, BulletConfig config)
     : scenario_(scenario),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
-      ghostCallback_(std::make_unique<btGhostPairCallback>()),
+      broadphase_(BulletBroadphase(config)),
       world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(),
                                                 configuration_.get())) {
-    broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostCallback_.get());
+    const bool tuned = config == BulletConfig::Tuned;
+    if (tuned) {
+        sphereBox_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+        boxSphere_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+        boxSphere_->m_swapped = true;
+        dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                                 sphereBox_.get());
+        dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                                 boxSphere_.get());
+    } else {
+        ghostCallback_ = std::make_unique<btGhostPairCallback>();
+        broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(ghostCallback_.get());
+    }
     // Static objects are put to sleep so that Bullet, like ours, does not refresh their bounds
     // every step.
     world_->setForceUpdateAllAabbs(false);
@@ -86,7 +108,8 @@ BulletRunner::BulletRunner(const BenchScenario& scenario)
 
     for (int i = 0; i < BenchScenario::TriggerCount; ++i) {
         const ScenarioBox& t = scenario.Triggers()[i];
-        auto ghost = std::make_unique<btGhostObject>();
+        std::unique_ptr<btCollisionObject> ghost =
+            tuned ? std::make_unique<btCollisionObject>() : std::make_unique<btGhostObject>();
         ghost->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
                                  btCollisionObject::CF_STATIC_OBJECT);
         ghost->setActivationState(ISLAND_SLEEPING);

@@ -1,11 +1,15 @@
 // Our physics against Bullet's collision world on the same scripted scene (bench_scenario.h).
 //
-//   LegionStep, BulletStep: one scenario step each, timed by Google Benchmark.
-//   SideBySide: both worlds step by step on the same positions, each timed on its own; every
+//   LegionStep, BulletStep/C: one scenario step each, timed by Google Benchmark (C = 0 Bullet's
+//     default configuration, 1 its tuned one: bullet_runner.h).
+//   SideBySide/C: both worlds step by step on the same positions, each timed on its own; every
 //     step's answers (touching pairs, overlap-sphere hits, nearest ray hits) are compared, and
-//     the counters report the speed-up (Bullet's time over ours, which must be at least 4),
-//     our allocations per warm step (must be 0) and the mismatches (must be 0). A shortfall
+//     the counters report the speed-up (Bullet's time over ours), our allocations per warm
+//     step (must be 0) and the mismatches (must be 0). Against the tuned configuration, the
+//     fastest Bullet we found for this scene, ours must be at least 4 times faster. A shortfall
 //     prints FAIL and makes the program exit with status 1.
+//
+//     build/release/bench/physics/legion_physics_bench --benchmark_filter=SideBySide
 //
 // Answers that differ only because a pair touches within 1e-3 units (float rounding decides
 // them either way) are counted as ties, not mismatches. Where the nearest ray hits differ, an
@@ -17,6 +21,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "bench/physics/bench_scenario.h"
 #include "bench/physics/bullet_runner.h"
@@ -55,15 +60,20 @@ void BM_LegionStep(benchmark::State& state) {
 }
 BENCHMARK(BM_LegionStep)->Unit(benchmark::kMicrosecond);
 
+BulletConfig ConfigOf(const benchmark::State& state) {
+    return state.range(0) == 0 ? BulletConfig::Default : BulletConfig::Tuned;
+}
+
 void BM_BulletStep(benchmark::State& state) {
-    BulletRunner run(Scenario());
+    state.SetLabel(NameOf(ConfigOf(state)));
+    BulletRunner run(Scenario(), ConfigOf(state));
     int step = 0;
     while (step < WarmSteps)
         run.RunStep(step++);
     for (auto _ : state)
         run.RunStep(step++);
 }
-BENCHMARK(BM_BulletStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulletStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // An object's shape where the script puts it in `step`, built without either world.
 ShapeGeometry ScriptedGeometry(int object, int step) {
@@ -174,8 +184,10 @@ void Compare(int step, const StepAnswers& ours, const StepAnswers& bullet, Tally
 }
 
 void BM_SideBySide(benchmark::State& state) {
+    const BulletConfig config = ConfigOf(state);
+    state.SetLabel(std::string("against Bullet ") + NameOf(config));
     LegionRunner legion(Scenario());
-    BulletRunner bullet(Scenario());
+    BulletRunner bullet(Scenario(), config);
     StepAnswers oursAnswers, bulletAnswers;
     int step = 0;
     while (step < WarmSteps) {
@@ -231,10 +243,15 @@ void BM_SideBySide(benchmark::State& state) {
     }
     if (allocations > 0)
         fail("our world allocated during warm steps");
-    if (speedup < 4.0)
-        fail("ours is less than 4 times faster than Bullet on this scene");
+    if (config == BulletConfig::Tuned && speedup < 4.0)
+        fail("ours is less than 4 times faster than Bullet's best on this scene");
 }
-BENCHMARK(BM_SideBySide)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SideBySide)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace legion::bench

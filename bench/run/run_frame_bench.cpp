@@ -6,6 +6,9 @@
 //   BM_RunFrame/N            the crowd running through gates (value 0: consumed at the first
 //                            touch) and past traps beside it. Target: under 1 ms at 400,
 //                            doubling the crowd at most 2.2 times the cost, no allocation.
+//                            Under callgrind only the timed frames are counted:
+//                            bench/run/callgrind_run_frame.sh gives instructions per frame and
+//                            per soldier.
 //   BM_RunGateAndTrapFrame/N the same frame plus what a "+10" gate, a "-10" gate and a trap
 //                            taking ten soldiers do to the crowd (spiral spawns from the warm
 //                            pool, the removal order, ten deaths), so the crowd stays at N.
@@ -37,11 +40,18 @@
 #include "game/ui/scene_controller.h"
 #include "tests/support/allocation_counter.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 namespace legion {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kFrames = 900;  // timed frames per run: fifteen seconds of the road
+constexpr int kFrames = 900;  // timed frames per run: fifteen seconds of the road (the callgrind
+                              // script divides by it too)
 
 // A long straight road, a gate of value 0 across it every 10 units and a trap just outside the
 // crowd on each side every 10 units.
@@ -166,10 +176,12 @@ void BM_RunFrame(benchmark::State& state) {
     const int crowd = static_cast<int>(state.range(0));
     RunBench bench(crowd);
     long long before = test::AllocationCount();
+    CALLGRIND_TOGGLE_COLLECT;  // on: the timed frames (run with --collect-atstart=no)
     for (auto _ : state) {
         bench.controller->Steer(0.0004f);  // a finger held on the screen
         bench.world->Step(kFrame);
     }
+    CALLGRIND_TOGGLE_COLLECT;
     Report(state, test::AllocationCount() - before, bench.player->CrowdCount());
 }
 BENCHMARK(BM_RunFrame)->Apply(CrowdSizes);
