@@ -70,10 +70,10 @@ void CellGrid::Unfile(std::uint32_t id) {
     if (item.where == Oversize) {
         ListRemove(oversize_, items_, id);
     } else if (item.where == InCells) {
-        if (item.mover)
+        if (item.kind.mover)
             ListRemove(movers_, items_, id);
         const CellRange& r = item.range;
-        const int list = item.passive ? 1 : 0;
+        const int list = item.kind.passive ? 1 : 0;
         for (std::int64_t x = r.lo[0]; x <= r.hi[0]; ++x) {
             for (std::int64_t y = r.lo[1]; y <= r.hi[1]; ++y) {
                 for (std::int64_t z = r.lo[2]; z <= r.hi[2]; ++z) {
@@ -100,14 +100,13 @@ void CellGrid::Remove(std::uint32_t id) {
         Unfile(id);
 }
 
-void CellGrid::Place(std::uint32_t id, const Aabb& bounds, bool passive, bool mover) {
+void CellGrid::Place(std::uint32_t id, const Aabb& bounds, const Kind& kind) {
     if (id >= items_.size())
         items_.resize(std::max<std::size_t>(id + 1, items_.size() * 2));
     Unfile(id);
     Item& item = items_[id];
     item.bounds = bounds;
-    item.passive = passive;
-    item.mover = mover;
+    item.kind = kind;
     item.range = RangeOf(bounds);
     if (!bounds.IsFinite() || !item.range.CoversAtMost(MaxCellsPerItem)) {
         item.where = Oversize;
@@ -116,12 +115,12 @@ void CellGrid::Place(std::uint32_t id, const Aabb& bounds, bool passive, bool mo
         return;
     }
     item.where = InCells;
-    if (mover) {
+    if (kind.mover) {
         item.listIndex = static_cast<std::uint32_t>(movers_.size());
         movers_.push_back(id);
     }
     const CellRange r = item.range;
-    const int list = passive ? 1 : 0;
+    const int list = kind.passive ? 1 : 0;
     for (std::int64_t x = r.lo[0]; x <= r.hi[0]; ++x) {
         for (std::int64_t y = r.lo[1]; y <= r.hi[1]; ++y) {
             for (std::int64_t z = r.lo[2]; z <= r.hi[2]; ++z) {
@@ -133,7 +132,7 @@ void CellGrid::Place(std::uint32_t id, const Aabb& bounds, bool passive, bool mo
                     nodes_.push_back({});
                 }
                 Cell& cell = CellFor(Key(x, y, z));
-                nodes_[n] = {id, cell.head[list], mover};
+                nodes_[n] = {id, cell.head[list], kind.layer, kind.mover};
                 cell.head[list] = n;
             }
         }

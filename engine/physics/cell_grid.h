@@ -4,15 +4,16 @@
 // bounds it was filed with.
 //
 //     grid.Reset(cellSize);
-//     grid.Place(id, bounds, passive, mover);   // bounds already widened by the caller's margin
+//     grid.Place(id, bounds, {passive, mover, layerBit, collidesWith});   // bounds widened
 //     grid.Remove(id);
 //     grid.ForEachPair([](uint32_t a, uint32_t b) { ... });   // each overlapping pair once
 //     grid.VisitBox(box, [](uint32_t id) { ... });            // may repeat an id
 //
 // Pairs are looked for from the movers only (items on a body): two items that both stay where
-// they are never make a pair, and neither do two passive ones. Each cell keeps its active and
-// its passive items apart, so a passive mover (a kinematic soldier) looks at the few active
-// items around it (triggers, dynamic bodies), never at the crowd it runs in.
+// they are never make a pair, and neither do two passive ones, nor two whose layers do not
+// meet (so a crowd's pick colliders, which meet no layer, are best not filed at all). Each cell
+// keeps its active and its passive items apart, so a passive mover (a kinematic soldier) looks at
+// the few active items around it (triggers, dynamic bodies), never at the crowd it runs in.
 //
 // The occupied cells live in an open-addressing hash table; a cell left empty stays until the
 // table is rehashed. Storage grows with headroom and never shrinks, so a scene that stays near
@@ -35,16 +36,21 @@ class CellGrid {
 
     // Forgets every item; `cellSize` is in world units (> 0).
     void Reset(float cellSize);
-    // Files `id` under `bounds`, replacing where it was filed before. `passive`: it needs no
-    // partner among the other passive items; `mover`: it sits on a body.
-    void Place(std::uint32_t id, const Aabb& bounds, bool passive, bool mover);
+    struct Kind {
+        bool passive = false;          // it needs no partner among the other passive items
+        bool mover = false;            // it sits on a body
+        std::uint32_t layer = ~0u;     // its layer's bit
+        std::uint32_t collides = ~0u;  // the bits of the layers it meets
+    };
+    // Files `id` under `bounds`, replacing where it was filed before.
+    void Place(std::uint32_t id, const Aabb& bounds, const Kind& kind);
     void Remove(std::uint32_t id);
     bool Holds(std::uint32_t id) const { return id < items_.size() && items_[id].where != None; }
     // The bounds `id` was filed with; only meaningful while Holds(id).
     const Aabb& BoundsOf(std::uint32_t id) const { return items_[id].bounds; }
 
-    // Calls f(a, b) once for every pair of filed items whose bounds overlap, at least one of
-    // them a mover, not both passive.
+    // Calls f(a, b) once for every pair of filed items whose bounds overlap and whose layers
+    // meet, at least one of them a mover, not both passive.
     template <class F>
     void ForEachPair(F&& f) const;
 
@@ -76,14 +82,14 @@ class CellGrid {
     struct Item {
         Aabb bounds;
         CellRange range{};
+        Kind kind;
         std::uint32_t where = None;   // InCells, Oversize, or None when not filed
         std::uint32_t listIndex = 0;  // place in movers_ or oversize_, when it is on one
-        bool passive = false;
-        bool mover = false;
     };
     struct Node {
         std::uint32_t id;
         std::uint32_t next;
+        std::uint32_t layer;  // the item's layer bit
         bool mover;
     };
     struct Cell {
@@ -150,7 +156,7 @@ void CellGrid::ForEachPair(F&& f) const {
     for (std::uint32_t a : movers_) {
         const Item& A = items_[a];
         const CellRange& r = A.range;
-        const int lists = A.passive ? 1 : 2;
+        const int lists = A.kind.passive ? 1 : 2;
         for (std::int64_t x = r.lo[0]; x <= r.hi[0]; ++x) {
             for (std::int64_t y = r.lo[1]; y <= r.hi[1]; ++y) {
                 for (std::int64_t z = r.lo[2]; z <= r.hi[2]; ++z) {
@@ -160,7 +166,8 @@ void CellGrid::ForEachPair(F&& f) const {
                         for (std::uint32_t n = cell->head[l]; n != None; n = nodes_[n].next) {
                             const Node& node = nodes_[n];
                             // Of two movers, the lower id reports the pair.
-                            if (node.id == a || (node.mover && node.id < a))
+                            if (node.id == a || (node.mover && node.id < a) ||
+                                (A.kind.collides & node.layer) == 0)
                                 continue;
                             const Aabb& B = items_[node.id].bounds;
                             if (!A.bounds.Overlaps(B))
@@ -183,12 +190,13 @@ void CellGrid::ForEachPair(F&& f) const {
         const Item& O = items_[o];
         auto consider = [&](std::uint32_t id) {
             const Item& I = items_[id];
-            if ((O.passive && I.passive) || !(O.mover || I.mover))
+            if ((O.kind.passive && I.kind.passive) || !(O.kind.mover || I.kind.mover) ||
+                (O.kind.collides & I.kind.layer) == 0)
                 return;
             if (O.bounds.Overlaps(I.bounds))
                 f(o, id);
         };
-        if (O.mover) {
+        if (O.kind.mover) {
             for (std::uint32_t id = 0; id < items_.size(); ++id)
                 if (items_[id].where == InCells)
                     consider(id);

@@ -44,8 +44,9 @@ LayerMask CollisionLayers::GetMask(std::initializer_list<std::string_view> names
 }
 
 void CollisionLayers::SetCollision(int a, int b, bool collide) {
-    if (!IsLayer(a) || !IsLayer(b))
+    if (!IsLayer(a) || !IsLayer(b) || Collide(a, b) == collide)
         return;
+    ++revision_;
     if (collide) {
         rows_[a] |= LayerBit(b);
         rows_[b] |= LayerBit(a);

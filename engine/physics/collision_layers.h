@@ -49,10 +49,13 @@ class CollisionLayers {
     }
     // The layers that interact with `layer` (0 outside 0–31).
     LayerMask CollisionMask(int layer) const { return IsLayer(layer) ? rows_[layer] : 0; }
+    // Counts the changes of the matrix, so that what was sorted by it can be sorted again.
+    std::uint32_t revision() const { return revision_; }
 
   private:
     std::array<std::string, Count> names_;
     std::array<LayerMask, Count> rows_;
+    std::uint32_t revision_ = 0;
 };
 
 }  // namespace legion

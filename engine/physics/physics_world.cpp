@@ -55,8 +55,13 @@ void PhysicsWorld::Impl::Refresh(std::uint32_t index) {
     }
     if (!c.enabled)
         return;
-    if (!c.inGrid || !grid.BoundsOf(index).Contains(c.bounds))
-        MarkDirty(index);
+    // Each grid hears of the colliders that left the bounds it filed them with; the pair grid
+    // leaves out those that meet no layer.
+    const bool filed = c.inGrid || layers.CollisionMask(c.layer) != 0;
+    if (filed && (!c.inGrid || !grid.BoundsOf(index).Contains(c.bounds)) && !c.dirty) {
+        c.dirty = true;
+        dirty.push_back(index);
+    }
     if ((!c.inQueryGrid || !queryFiled[index].Contains(c.bounds)) && !c.queryDirty) {
         c.queryDirty = true;
         queryDirty.push_back(index);

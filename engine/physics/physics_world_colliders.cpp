@@ -104,6 +104,11 @@ bool PhysicsWorld::SetColliderLayer(ColliderId id, int layer) {
     Impl::ColliderSlot* c = impl_->Collider(id);
     if (!c || !CollisionLayers::IsLayer(layer))
         return false;
+    if (c->layer != layer && !c->dirty) {
+        // The grid files by layer; the query grid does not, so only the grid hears of it.
+        c->dirty = true;
+        impl_->dirty.push_back(id.index);
+    }
     c->layer = static_cast<std::uint8_t>(layer);
     return true;
 }

@@ -77,7 +77,8 @@ struct PhysicsWorld::Impl {
     // changed; the next step or query files them again.
     std::vector<std::uint32_t> dirty;
     CellGrid grid;
-    bool gridValid = false;  // built with the current cell size
+    bool gridValid = false;            // built with the current cell size
+    std::uint32_t layersRevision = 0;  // of the collision matrix the grid was filed by
     // The queries' own grid. Which of several equal ray hits, or of more overlaps than the
     // buffer holds, a caller gets depends on the order the hits are visited in, and the game's
     // results with it; so the queries keep the grid they always had: built from every

@@ -125,9 +125,12 @@ float PhysicsWorld::Impl::MarginOf(const ColliderSlot& c) const {
 void PhysicsWorld::Impl::File(std::uint32_t i) {
     ColliderSlot& c = colliders[i];
     c.dirty = false;
-    c.inGrid = c.alive && c.enabled;
+    const LayerMask collides = layers.CollisionMask(c.layer);
+    // A collider whose layer meets none (a pick collider for rays) never makes a pair.
+    c.inGrid = c.alive && c.enabled && collides != 0;
     if (c.inGrid)
-        grid.Place(i, c.bounds.Expanded(MarginOf(c)), IsPassive(c), c.body != None);
+        grid.Place(i, c.bounds.Expanded(MarginOf(c)),
+                   {IsPassive(c), c.body != None, LayerBit(c.layer), collides});
     else
         grid.Remove(i);
 }
@@ -143,7 +146,8 @@ void PhysicsWorld::Impl::RebuildGrid() {
 }
 
 void PhysicsWorld::Impl::UpdateGrid() {
-    if (!gridValid) {
+    if (!gridValid || layersRevision != layers.revision()) {
+        layersRevision = layers.revision();
         RebuildGrid();
         return;
     }

@@ -204,6 +204,49 @@ TEST_P(BroadphaseAgreesWithBruteForce, PairsAndQueriesMatchOverManySteps) {
     EXPECT_GT(pairsSeen, 300u) << "the scene should be crowded enough to mean something";
 }
 
+// The grid leaves out colliders whose layer meets no layer (pick colliders for rays), yet rays
+// still find them, and a change of the matrix or of their layer brings their pairs back.
+TEST(Broadphase, ALayerThatMeetsNothingMakesNoPairUntilTheMatrixOrTheLayerChanges) {
+    PhysicsWorld world;
+    constexpr int kPick = 3, kOther = 4;
+    for (int layer = 0; layer < CollisionLayers::Count; ++layer)
+        world.Layers().SetCollision(kPick, layer, false);
+    BodyDesc b;
+    b.type = BodyType::Kinematic;
+    ColliderDesc pick;
+    pick.body = world.CreateBody(b);
+    pick.shape = ColliderShape::Sphere({}, 0.5f);
+    pick.isTrigger = true;
+    pick.layer = kPick;
+    ColliderId picked = world.CreateCollider(pick);
+    ColliderDesc gate;
+    gate.shape = ColliderShape::Box({}, {1, 1, 1});
+    gate.isTrigger = true;
+    gate.layer = kOther;
+    world.CreateCollider(gate);
+    auto enters = [&] {
+        int n = 0;
+        for (const ContactEvent& e : world.Events())
+            n += e.type == ContactEventType::TriggerEnter;
+        return n;
+    };
+
+    world.Step(kStep);
+    RaycastHit hit;
+    EXPECT_EQ(enters(), 0);
+    EXPECT_TRUE(world.Raycast({0, 5, 0}, {0, -1, 0}, 10, LayerBit(kPick), hit));
+
+    world.Layers().SetCollision(kPick, kOther, true);
+    world.Step(kStep);
+    EXPECT_EQ(enters(), 1);
+
+    world.Layers().SetCollision(kPick, kOther, false);
+    world.Step(kStep);
+    world.SetColliderLayer(picked, 0);
+    world.Step(kStep);
+    EXPECT_EQ(enters(), 1) << "layer 0 meets the gate's layer";
+}
+
 INSTANTIATE_TEST_SUITE_P(CellSizes, BroadphaseAgreesWithBruteForce,
                          testing::Values(0.25f, 2.0f, 40.0f));
 
