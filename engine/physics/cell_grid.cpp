@@ -6,7 +6,7 @@
 namespace legion {
 
 void CellGrid::Reset(float cellSize) {
-    invCellSize_ = 1.0f / (cellSize > 0.0f ? cellSize : 1.0f);
+    SetCellSize(cellSize);
     for (Item& item : items_)
         item = Item{};
     nodes_.clear();
@@ -132,7 +132,7 @@ void CellGrid::Place(std::uint32_t id, const Aabb& bounds, const Kind& kind) {
                     nodes_.push_back({});
                 }
                 Cell& cell = CellFor(Key(x, y, z));
-                nodes_[n] = {id, cell.head[list], kind.layer, kind.mover};
+                nodes_[n] = {bounds, id, cell.head[list], kind.layer, kind.mover};
                 cell.head[list] = n;
             }
         }

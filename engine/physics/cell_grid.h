@@ -26,11 +26,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/grid_cells.h"
 #include "engine/physics/shape_geometry.h"
 
 namespace legion {
 
-class CellGrid {
+class CellGrid : private GridCells {
   public:
     static constexpr int MaxCellsPerItem = 256;
 
@@ -63,22 +64,8 @@ class CellGrid {
   private:
     static constexpr std::uint32_t None = 0xFFFFFFFFu;
     static constexpr std::uint64_t EmptyKey = ~std::uint64_t{0};
-    static constexpr std::int64_t CoordLimit = (std::int64_t{1} << 20) - 1;
     enum Where : std::uint32_t { InCells = 0, Oversize = 1 };
 
-    struct CellRange {
-        std::int64_t lo[3], hi[3];
-        // Whether the range has at most `limit` cells (without overflowing on huge ranges).
-        bool CoversAtMost(std::int64_t limit) const {
-            std::int64_t count = 1;
-            for (int i = 0; i < 3; ++i) {
-                count *= hi[i] - lo[i] + 1;
-                if (count > limit)
-                    return false;
-            }
-            return true;
-        }
-    };
     struct Item {
         Aabb bounds;
         CellRange range{};
@@ -86,7 +73,10 @@ class CellGrid {
         std::uint32_t where = None;   // InCells, Oversize, or None when not filed
         std::uint32_t listIndex = 0;  // place in movers_ or oversize_, when it is on one
     };
+    // An item's entry in one cell, with a copy of what the pair search reads, so that walking
+    // a cell touches its nodes only.
     struct Node {
+        Aabb bounds;
         std::uint32_t id;
         std::uint32_t next;
         std::uint32_t layer;  // the item's layer bit
@@ -97,28 +87,6 @@ class CellGrid {
         std::uint32_t head[2] = {None, None};  // [0] active items, [1] passive ones
     };
 
-    std::int64_t CellCoord(float v) const {
-        // Clamped so that far-away or non-finite values still map to a valid cell; inside the
-        // range a truncation corrected downwards is the floor (std::floor is a long sequence
-        // without SSE4.1, and this runs for every bound of every item).
-        float f = v * invCellSize_;
-        constexpr float limit = static_cast<float>(CoordLimit);
-        if (!(f > -limit))
-            return -CoordLimit;
-        if (!(f < limit))
-            return CoordLimit;
-        std::int64_t i = static_cast<std::int64_t>(f);
-        return i - (f < static_cast<float>(i) ? 1 : 0);
-    }
-    CellRange RangeOf(const Aabb& b) const {
-        return {{CellCoord(b.min.x), CellCoord(b.min.y), CellCoord(b.min.z)},
-                {CellCoord(b.max.x), CellCoord(b.max.y), CellCoord(b.max.z)}};
-    }
-    static std::uint64_t Key(std::int64_t x, std::int64_t y, std::int64_t z) {
-        return (static_cast<std::uint64_t>(x + CoordLimit + 1) << 42) |
-               (static_cast<std::uint64_t>(y + CoordLimit + 1) << 21) |
-               static_cast<std::uint64_t>(z + CoordLimit + 1);
-    }
     std::size_t Slot(std::uint64_t key) const {
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
     }
@@ -140,7 +108,6 @@ class CellGrid {
     static void ListRemove(std::vector<std::uint32_t>& list, std::vector<Item>& items,
                            std::uint32_t id);
 
-    float invCellSize_ = 1.0f;
     std::vector<Item> items_;  // by id
     std::vector<Node> nodes_;
     std::uint32_t freeNode_ = None;
@@ -157,6 +124,8 @@ void CellGrid::ForEachPair(F&& f) const {
         const Item& A = items_[a];
         const CellRange& r = A.range;
         const int lists = A.kind.passive ? 1 : 2;
+        // An item in one cell meets each neighbour there only once.
+        const bool oneCell = r.lo[0] == r.hi[0] && r.lo[1] == r.hi[1] && r.lo[2] == r.hi[2];
         for (std::int64_t x = r.lo[0]; x <= r.hi[0]; ++x) {
             for (std::int64_t y = r.lo[1]; y <= r.hi[1]; ++y) {
                 for (std::int64_t z = r.lo[2]; z <= r.hi[2]; ++z) {
@@ -169,15 +138,15 @@ void CellGrid::ForEachPair(F&& f) const {
                             if (node.id == a || (node.mover && node.id < a) ||
                                 (A.kind.collides & node.layer) == 0)
                                 continue;
-                            const Aabb& B = items_[node.id].bounds;
+                            const Aabb& B = node.bounds;
                             if (!A.bounds.Overlaps(B))
                                 continue;
                             // Both items cover the cell holding the corner max(A.min, B.min)
                             // of their common box; report the pair only from that cell so
                             // that it comes once.
-                            if (Key(CellCoord(MaxOf(A.bounds.min.x, B.min.x)),
-                                    CellCoord(MaxOf(A.bounds.min.y, B.min.y)),
-                                    CellCoord(MaxOf(A.bounds.min.z, B.min.z))) == key)
+                            if (oneCell || Key(CellCoord(MaxOf(A.bounds.min.x, B.min.x)),
+                                               CellCoord(MaxOf(A.bounds.min.y, B.min.y)),
+                                               CellCoord(MaxOf(A.bounds.min.z, B.min.z))) == key)
                                 f(a, node.id);
                         }
                     }

@@ -8,8 +8,7 @@
 namespace legion {
 
 void UniformGrid::Reset(float cellSize) {
-    cellSize_ = cellSize > 0.0f ? cellSize : 1.0f;
-    invCellSize_ = 1.0f / cellSize_;
+    SetCellSize(cellSize);
     stagedCount_ = 0;  // staged_ and sorted_ keep their size: they are overwritten
     items_.clear();
     activeItems_.clear();

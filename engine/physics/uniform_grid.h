@@ -20,11 +20,12 @@
 #include <span>
 #include <vector>
 
+#include "engine/physics/grid_cells.h"
 #include "engine/physics/shape_geometry.h"
 
 namespace legion {
 
-class UniformGrid {
+class UniformGrid : private GridCells {
   public:
     static constexpr int MaxCellsPerItem = 256;
 
@@ -63,44 +64,7 @@ class UniformGrid {
         std::uint32_t bucket : 31;
         std::uint32_t passive : 1;  // Finish puts a bucket's passive entries after the others
     };
-    struct CellRange {
-        std::int64_t lo[3], hi[3];
-        // Whether the range has at most `limit` cells (without overflowing on huge ranges).
-        bool CoversAtMost(std::int64_t limit) const {
-            std::int64_t count = 1;
-            for (int i = 0; i < 3; ++i) {
-                count *= hi[i] - lo[i] + 1;
-                if (count > limit)
-                    return false;
-            }
-            return true;
-        }
-    };
 
-    static constexpr std::int64_t CoordLimit = (std::int64_t{1} << 20) - 1;
-
-    std::int64_t CellCoord(float v) const {
-        // Clamped so that far-away or non-finite values still map to a valid cell; inside the
-        // range a truncation corrected downwards is the floor (std::floor is a long sequence
-        // without SSE4.1, and this runs for every bound of every item).
-        float f = v * invCellSize_;
-        constexpr float limit = static_cast<float>(CoordLimit);
-        if (!(f > -limit))
-            return -CoordLimit;
-        if (!(f < limit))
-            return CoordLimit;
-        std::int64_t i = static_cast<std::int64_t>(f);
-        return i - (f < static_cast<float>(i) ? 1 : 0);
-    }
-    CellRange RangeOf(const Aabb& b) const {
-        return {{CellCoord(b.min.x), CellCoord(b.min.y), CellCoord(b.min.z)},
-                {CellCoord(b.max.x), CellCoord(b.max.y), CellCoord(b.max.z)}};
-    }
-    static std::uint64_t Key(std::int64_t x, std::int64_t y, std::int64_t z) {
-        return (static_cast<std::uint64_t>(x + CoordLimit + 1) << 42) |
-               (static_cast<std::uint64_t>(y + CoordLimit + 1) << 21) |
-               static_cast<std::uint64_t>(z + CoordLimit + 1);
-    }
     std::uint32_t Bucket(std::uint64_t key) const {
         return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ull) >> bucketShift_);
     }
@@ -116,7 +80,6 @@ class UniformGrid {
         }
     }
 
-    float cellSize_ = 1.0f, invCellSize_ = 1.0f;
     std::vector<Aabb> bounds_;   // by id
     std::vector<Entry> staged_;  // the first stagedCount_, in the order added
     std::size_t stagedCount_ = 0;
