@@ -18,9 +18,12 @@ trap 'rm -rf "$work"' EXIT
 declare -A per_frame
 for n in 100 200 400 800; do
   valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$work/$n.out" \
-    "$bench" --benchmark_filter="BM_RunFrame/$n\$" >"$work/$n.log" 2>&1 ||
+    "$bench" --benchmark_filter="^BM_RunFrame/$n/" >"$work/$n.log" 2>&1 ||
     { cat "$work/$n.log" >&2; exit 1; }
   total=$(callgrind_annotate "$work/$n.out" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')
+  case $total in
+    '' | *[!0-9]*) echo "callgrind counted nothing for BM_RunFrame/$n (see $work/$n.log)" >&2; trap - EXIT; exit 1 ;;
+  esac
   per_frame[$n]=$((total / frames))
   printf 'BM_RunFrame/%-4s %12d instructions per frame\n' "$n" "${per_frame[$n]}"
 done
