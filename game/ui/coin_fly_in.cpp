@@ -52,12 +52,18 @@ void FlyTo(CurrencyCounter* counter, RectTransform* target, FlyRewardSpawner* sp
                                static_cast<float>(countIcons) * timing->spawnTime, std::move(done));
 }
 
+// A popup's own spawner can sit under a part the popup hides (the earnings of a lost level): its
+// icons could not run there, so they rise from the screen's own spawner instead.
+FlyRewardSpawner* Usable(FlyRewardSpawner* own, FlyRewardSpawner* screens) {
+    return own && own->gameObject().activeInHierarchy() ? own : screens;
+}
+
 }  // namespace
 
 void CoinFlyIn::Fly(FlyRewardSpawner* spawner, std::function<void()> done, int icons) {
     SceneController* sc = SceneController::TryGet();
-    if (!spawner && sc)
-        spawner = sc->rewardSpawner.Get();
+    if (sc)
+        spawner = Usable(spawner, sc->rewardSpawner.Get());
     FlyTo(sc ? sc->gold.Get() : nullptr, sc ? sc->goldTransform.Get() : nullptr, spawner, nullptr,
           icons, kCoins, kCoins, std::move(done));
 }
@@ -65,8 +71,8 @@ void CoinFlyIn::Fly(FlyRewardSpawner* spawner, std::function<void()> done, int i
 void CoinFlyIn::FlyBricks(int count, int waitIcons, int countIcons, std::function<void()> done,
                           FlyRewardSpawner* spawner, const FlyRewardSpawner* timing) {
     SceneController* sc = SceneController::TryGet();
-    if (!spawner && sc)
-        spawner = sc->brickSpawner.Get();
+    if (sc)
+        spawner = Usable(spawner, sc->brickSpawner.Get());
     FlyTo(sc ? sc->brick.Get() : nullptr, sc ? sc->bricksTransform.Get() : nullptr, spawner, timing,
           count, waitIcons, countIcons, std::move(done));
 }

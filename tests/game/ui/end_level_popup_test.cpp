@@ -161,6 +161,9 @@ TEST_F(EndLevelPopupTest, ALostBattlePaysTheShareAndKeepsTheLevelForARetry) {
     EXPECT_EQ(save->amountLoseCurrentLevel, 1);
     EXPECT_EQ(save->TrackRetryCurrentLevel, retries + 1);  // the level is being tried again
     EXPECT_EQ(game.StoredRecord()["amountLoseCurrentLevel"], 1);
+    // The share's coins fly although the earnings panel of a win is hidden.
+    for (const std::string& e : game.errors)
+        EXPECT_EQ(e.find("Coroutine couldn't be started"), std::string::npos) << e;
 }
 
 TEST_F(EndLevelPopupTest, LoseOnTheRoadCountsTheLossAndTryAgainReloads) {
