@@ -82,6 +82,9 @@ class HostilePeer {
         server_ =
             peer == Peer::BadCertificate ? SelfSignedServer() : std::make_unique<httplib::Server>();
         auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+            std::int64_t none = 0;
+            firstRequestAt_.compare_exchange_strong(
+                none, std::chrono::steady_clock::now().time_since_epoch().count());
             ++requests_;
             Serve(req, res);
         };
@@ -109,6 +112,12 @@ class HostilePeer {
     }
     // Requests that reached the handler (none when the TLS handshake fails).
     int requests() const { return requests_; }
+    // When the first request reached the handler: a bound is measured from there, not from a
+    // start-up that a loaded machine may stretch. The clock's epoch while none has.
+    std::chrono::steady_clock::time_point firstRequestAt() const {
+        return std::chrono::steady_clock::time_point(
+            std::chrono::steady_clock::duration(firstRequestAt_.load()));
+    }
     // What a request that does not follow redirects or retry leaves behind.
     int expectedRequests() const { return peer_ == Peer::BadCertificate ? 0 : 1; }
     // Ends every held answer and drip (the destructor does it too).
@@ -192,6 +201,7 @@ class HostilePeer {
     int port_ = 0;
     std::thread thread_;
     std::atomic<int> requests_{0};
+    std::atomic<std::int64_t> firstRequestAt_{0};  // steady-clock ticks; 0: no request yet
     std::mutex mutex_;
     std::condition_variable wake_;
     std::atomic<bool> released_{false};

@@ -48,7 +48,9 @@ TEST_P(GeoIpPeer, FailsWithinItsBoundInOneLineAndTheGamePlaysOn) {
     }
 
     ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "no error line" : errors[1].second);
-    EXPECT_LT(std::chrono::duration<double>(errors[0].first - started).count(), kBoundSeconds + 1)
+    // From the request's arrival (a refused handshake reaches no handler: from the start).
+    const Clock::time_point asked = peer.requests() > 0 ? peer.firstRequestAt() : started;
+    EXPECT_LT(std::chrono::duration<double>(errors[0].first - asked).count(), kBoundSeconds + 1)
         << errors[0].second;
     EXPECT_FALSE(CDPR_CCPA::ins()->isCalifornia);
     ASSERT_TRUE(s.game->RunUntil([&] { return s.game->Saw("popup", "GDPR"); }, 10));
