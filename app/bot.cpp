@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/platform/application.h"
 #include "engine/platform/log.h"
 #include "engine/ui/event_system.h"
 #include "game/arena/arena.h"
@@ -24,6 +25,7 @@
 #include "game/ui/popup_end_level.h"
 #include "game/ui/popup_lose.h"
 #include "game/ui/popup_lucky_box.h"
+#include "game/ui/popup_no_internet.h"
 #include "game/ui/scene_controller.h"
 
 namespace legion {
@@ -156,6 +158,10 @@ Bot::Status Bot::Update() {
                    " s (phase " + std::to_string(static_cast<int>(phase_)) + ")";
         return Status::Failed;
     }
+    if (std::optional<std::string> end = DeadEnd()) {
+        failure_ = "bot: " + *end;
+        return Status::Failed;
+    }
     // A drag under way finishes first: the finger is on the screen.
     if (drag_.active) {
         StepDrag();
@@ -238,6 +244,19 @@ Bot::Status Bot::Update() {
 }
 
 // ---- popups ----------------------------------------------------------------------------------
+
+std::optional<std::string> Bot::DeadEnd() const {
+    const SceneController* sc = SceneController::TryGet();
+    if (!sc)
+        return std::nullopt;
+    // The notice has no close button and its OK does nothing until the network is back, which an
+    // offline run never sees.
+    if (Showing(sc->current_popupNoInternet.Get()) && !Application::IsNetworkReachable())
+        return std::string(
+            "the no-internet notice is up and the device is offline: it cannot be dismissed, so "
+            "the game cannot move on (run the bot online)");
+    return std::nullopt;
+}
 
 bool Bot::HandlePopups() {
     SceneController* sc = SceneController::TryGet();

@@ -76,7 +76,8 @@ class Bot {
   public:
     enum class Status { Running, Finished, Failed };
 
-    // Seconds of real time the bot waits for the game to move on before it gives up.
+    // Seconds of real time the bot waits for the game to move on before it gives up. A screen
+    // that can never move on (DeadEnd) ends the run at once instead.
     static constexpr double kStallSeconds = 900;
 
     explicit Bot(BotOptions options);
@@ -108,6 +109,8 @@ class Bot {
     };
 
     bool HandlePopups();
+    // What is on screen when it can never move on, whatever the bot taps: why, or nothing.
+    std::optional<std::string> DeadEnd() const;
     Status PlayDefense();
     bool MoveDefender();
     // The defense match's popups and help (bot_defense.cpp): an upgrade card when the cards are

@@ -155,6 +155,30 @@ TEST(Bot, WithAdsTriesTheMultiplierAndStillFinishesTheLevel) {
     EXPECT_EQ(saves.back()["record"]["gold"], levels[0]["goldAfter"]);
 }
 
+// Offline, the notice over the first level's result has no way round it (OK waits for the
+// network): the bot says so and fails at once, instead of waiting out its stall bound.
+TEST(Bot, OfflineStopsAtTheNoInternetNoticeItCannotDismiss) {
+    TempDir dir;
+
+    LegionRun run = RunLegion({"--headless", "--bot", "--levels", "3", "--offline", "--data-dir",
+                               dir.path().string(), "--events", "-"},
+                              (dir.path() / "stderr.txt").string());
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("no-internet notice is up and the device is offline"),
+              std::string::npos)
+        << run.errors;
+    const std::vector<Json> events = run.Events();
+    double shownAt = -1;
+    for (const Json& e : OfType(events, "popup"))
+        if (e["name"] == "PopupNoInternet")
+            shownAt = e["t"].get<double>();
+    ASSERT_GE(shownAt, 0) << "the notice never came up";
+    const std::vector<Json> saves = OfType(events, "save");
+    ASSERT_FALSE(saves.empty());
+    EXPECT_LT(saves.back()["t"].get<double>() - shownAt, 5.0);  // game seconds, not 900
+}
+
 // The end-of-level claim through the ad multiplier, as a player who always watches: with ads to
 // show, every won level pays its gold times the needle's 2, 3 or 5, exactly when the ad reported
 // its reward (and the analytics saw that payment); with no ad to show the plain gold, and the
