@@ -267,6 +267,7 @@ void MediationSdk::PayImpressionIfVisible(const std::string& adUnit) {
         return;
     it->second.impressionPaid = true;
     scheduler_.After(0, [this, info = Info(view->format, adUnit, "")] {
+        CallHandler(events_[info.format].onDisplayed, info);
         CallHandler(events_[info.format].onRevenuePaid, info);
     });
 }

@@ -40,8 +40,9 @@ struct MediationConfiguration {
 };
 
 // The handlers of one format; unset ones are skipped. Full-screen formats use all but
-// onReceivedReward (rewarded only); banners and MRECs use loaded, load failed, clicked and
-// revenue paid.
+// onReceivedReward (rewarded only); banners and MRECs use loaded, load failed, displayed,
+// clicked and revenue paid — displayed and revenue paid come together, once per creative, when
+// it is first on screen (its impression).
 struct MediationAdEvents {
     std::function<void(const AdInfo&)> onLoaded;
     std::function<void(const std::string& adUnit, const AdError&)> onLoadFailed;

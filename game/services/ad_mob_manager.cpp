@@ -91,7 +91,10 @@ void AdMobManager::SubscribeEvents() {
         Report(AdAction::Revenue, AdFormat::Banner);
         Log(Paid("Banner view", v));
     };
-    banner.onImpression = [](NetworkAdId) { Log("Banner view recorded an impression."); };
+    banner.onImpression = [](NetworkAdId) {
+        Report(AdAction::Shown, AdFormat::Banner);
+        Log("Banner view recorded an impression.");
+    };
     banner.onClicked = [](NetworkAdId) { Log("Banner view was clicked."); };
     banner.onOpened = [](NetworkAdId) { Log("Banner view full screen content opened."); };
     banner.onClosed = [](NetworkAdId) { Log("Banner view full screen content closed."); };

@@ -197,6 +197,9 @@ void MaxManager::InitializeBannerAds() {
         e.onLoaded = [](const AdInfo&) {
             ReportAd(AdAction::Loaded, AdFormat::Banner, "", AdSource::Mediation);
         };
+        e.onDisplayed = [](const AdInfo& info) {
+            ReportAd(AdAction::Shown, AdFormat::Banner, info.placement, AdSource::Mediation);
+        };
         e.onLoadFailed = [](const std::string&, const AdError&) {
             ReportAd(AdAction::Failed, AdFormat::Banner, "", AdSource::Mediation);
         };
@@ -238,6 +241,9 @@ void MaxManager::InitializeMRecAds() {
         };
         e.onLoaded = [](const AdInfo&) {
             ReportAd(AdAction::Loaded, AdFormat::Mrec, "", AdSource::Mediation);
+        };
+        e.onDisplayed = [](const AdInfo& info) {
+            ReportAd(AdAction::Shown, AdFormat::Mrec, info.placement, AdSource::Mediation);
         };
         e.onLoadFailed = [](const std::string&, const AdError&) {
             ReportAd(AdAction::Failed, AdFormat::Mrec, "", AdSource::Mediation);

@@ -276,11 +276,11 @@ TEST_F(MediationSdkTest, BannerIsDrawnAndPaidOnlyWhileShownAndRefreshesWhileShow
     sdk->ShowBanner(kBanner);
     UpdateFor(*sdk, 0.1);
     EXPECT_TRUE(sdk->SmallAds()[0].visible());
-    EXPECT_THAT(events, ElementsAre("banner:loaded", "banner:revenue"));
+    EXPECT_THAT(events, ElementsAre("banner:loaded", "banner:displayed", "banner:revenue"));
     UpdateFor(*sdk, 10.5);
 
-    EXPECT_THAT(events,
-                ElementsAre("banner:loaded", "banner:revenue", "banner:loaded", "banner:revenue"));
+    EXPECT_THAT(events, ElementsAre("banner:loaded", "banner:displayed", "banner:revenue",
+                                    "banner:loaded", "banner:displayed", "banner:revenue"));
 }
 
 TEST_F(MediationSdkTest, MrecSitsAtItsCustomPositionAndDestroyForgetsIt) {

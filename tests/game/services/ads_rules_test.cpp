@@ -261,5 +261,34 @@ TEST(Mrec, ShownTwiceShowsOnceAndAfterAHideOnlyAfterABanner) {
     EXPECT_TRUE(max->mrecShown);
 }
 
+// ---- banner and medium rectangle on screen -------------------------------------------------
+
+// A small ad is shown when a creative of it is first on screen: one "shown" with each paid
+// impression (a refresh brings a new one), none while it is hidden.
+TEST(SmallAds, BannerAndMrecReportShownWithEachPaidImpression) {
+    ServicesGame s{HarnessOptions()};
+    s.game->OpenMain();
+    MaxManager* max = MaxManager::ins();
+
+    max->ShowBanner();
+    max->ShowMRECsAds(MRECPosition::Bottom);
+    s.game->RunSeconds(35);  // a load, then one refresh of each (every 30 s while shown)
+
+    for (const char* format : {"banner", "mrec"}) {
+        const std::vector<AdEvent> shown = s.Ads("shown", format, "mediation");
+        const std::vector<AdEvent> paid = s.Ads("revenue", format, "mediation");
+        EXPECT_EQ(shown.size(), 2u) << format;
+        ASSERT_EQ(shown.size(), paid.size()) << format;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(shown[i].t, paid[i].t) << format << " impression " << i;
+    }
+
+    max->HideBanner();
+    max->HideMRECsAds();
+    s.game->RunSeconds(65);
+    EXPECT_EQ(s.Ads("shown", "banner", "mediation").size(), 2u);
+    EXPECT_EQ(s.Ads("shown", "mrec", "mediation").size(), 2u);
+}
+
 }  // namespace
 }  // namespace legion::test
