@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -264,25 +266,46 @@ TEST(AudioMixerTest, DestroyedSourceStopsSounding) {
 
 // The audio callback's thread against a main thread that keeps starting, stopping and dropping
 // clips: a clip must never be freed while Mix may read it (run under the sanitizers to see it).
+// However the two threads are scheduled, the churn waits for the callback to have mixed again
+// every few frames, so that mixing overlaps all of it rather than whatever the scheduler allows.
 TEST(AudioMixerTest, MixOnAnotherThreadWhileTheMainThreadChurnsClips) {
+    constexpr int kFrames = 3000;
+    constexpr int kFramesPerMix = 10;                     // churn frames between two waits
+    constexpr auto kMixBound = std::chrono::seconds(30);  // a stalled callback, not a slow one
     AudioMixer mixer;
     std::vector<std::unique_ptr<AudioSource>> sources;
     for (int i = 0; i < 8; ++i)
         sources.push_back(std::make_unique<AudioSource>(mixer));
-    std::atomic<bool> done{false};
     std::atomic<bool> outOfRange{false};
-    std::thread callback([&] {
+    std::atomic<std::uint64_t> mixes{0};
+    // Joined when it goes out of scope, before the mixer and the sources, also on a failed check.
+    std::jthread callback([&](std::stop_token stop) {
         std::vector<float> out(512 * 2);
-        while (!done.load()) {
+        while (!stop.stop_requested()) {
             mixer.Mix(out.data(), 512, 2);
             for (float v : out) {
                 if (!(std::fabs(v) <= 1.0f))
                     outOfRange = true;  // NaN fails too
             }
+            mixes.fetch_add(1);
         }
     });
+    // True once the callback has finished a mix that began after this call.
+    auto mixedAgain = [&] {
+        const std::uint64_t seen = mixes.load();
+        const auto deadline = std::chrono::steady_clock::now() + kMixBound;
+        while (mixes.load() < seen + 2) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::yield();
+        }
+        return true;
+    };
 
-    for (int frame = 0; frame < 3000; ++frame) {
+    for (int frame = 0; frame < kFrames; ++frame) {
+        if (frame % kFramesPerMix == 0) {
+            ASSERT_TRUE(mixedAgain()) << "the callback thread stalled at frame " << frame;
+        }
         AudioSource& s = *sources[static_cast<std::size_t>(frame) % sources.size()];
         // A fresh clip every time: the old one has no owner left but the mixer's snapshots.
         s.SetClip(test::ConstantClip("churn", 0.05 + 0.001 * (frame % 7), 0.3f));
@@ -299,11 +322,13 @@ TEST(AudioMixerTest, MixOnAnotherThreadWhileTheMainThreadChurnsClips) {
     }
     sources.clear();
     mixer.Update(kFrame);
-    done = true;
+    ASSERT_TRUE(mixedAgain()) << "the callback thread stalled after the sources went";
+    callback.request_stop();
     callback.join();
 
     EXPECT_FALSE(outOfRange.load());
-    EXPECT_GT(mixer.framesMixed(), 0u);
+    EXPECT_GE(mixes.load(), static_cast<std::uint64_t>(kFrames / kFramesPerMix));
+    EXPECT_EQ(mixer.framesMixed(), mixes.load() * 512);
 }
 
 }  // namespace
