@@ -161,7 +161,8 @@ TEST(SwitchApp, BannerOrRewardedTypesShowNothing) {
         s.Pause(false);
         s.game->RunSeconds(10);
 
-        EXPECT_TRUE(s.Ads("shown").empty()) << type;
+        for (const char* fullScreen : {"interstitial", "rewarded", "app_open"})
+            EXPECT_TRUE(s.Ads("shown", fullScreen).empty()) << type << " " << fullScreen;
     }
 }
 
