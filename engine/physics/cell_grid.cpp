@@ -13,6 +13,8 @@ void CellGrid::Reset(float cellSize) {
     freeNode_ = None;
     movers_.clear();
     oversize_.clear();
+    inertOversize_.clear();
+    hasExtent_ = false;
     std::fill(table_.begin(), table_.end(), Cell{});
     used_ = 0;
     if (table_.empty())
@@ -27,7 +29,7 @@ void CellGrid::Rehash(std::size_t capacity) {
     shift_ = 64 - static_cast<unsigned>(std::countr_zero(capacity));
     used_ = 0;
     for (const Cell& c : spare_) {
-        if (c.key == EmptyKey || (c.head[0] == None && c.head[1] == None))
+        if (c.key == EmptyKey || c.Empty())
             continue;
         std::size_t i = Slot(c.key);
         while (table_[i].key != EmptyKey)
@@ -51,7 +53,7 @@ CellGrid::Cell& CellGrid::CellFor(std::uint64_t key) {
         // Half full: drop the empty cells, and double when that is not enough room.
         std::size_t live = 0;
         for (const Cell& c : table_)
-            live += c.key != EmptyKey && (c.head[0] != None || c.head[1] != None);
+            live += c.key != EmptyKey && !c.Empty();
         Rehash((live + 1) * 4 <= table_.size() ? table_.size() : table_.size() * 2);
     }
 }
@@ -67,30 +69,34 @@ void CellGrid::ListRemove(std::vector<std::uint32_t>& list, std::vector<Item>& i
 
 void CellGrid::Unfile(std::uint32_t id) {
     Item& item = items_[id];
+    const int list = ListOf(item.kind);
     if (item.where == Oversize) {
         ListRemove(oversize_, items_, id);
+    } else if (item.where == OversizeInert) {
+        ListRemove(inertOversize_, items_, id);
     } else if (item.where == InCells) {
-        if (item.kind.mover)
+        if (item.kind.mover && list != Inert)
             ListRemove(movers_, items_, id);
         const CellRange& r = item.range;
-        const int list = item.kind.passive ? 1 : 0;
+        std::uint32_t n = item.firstNode;
         for (std::int64_t x = r.lo[0]; x <= r.hi[0]; ++x) {
             for (std::int64_t y = r.lo[1]; y <= r.hi[1]; ++y) {
                 for (std::int64_t z = r.lo[2]; z <= r.hi[2]; ++z) {
-                    Cell& cell = *FindCell(Key(x, y, z));
-                    for (std::uint32_t* link = &cell.head[list]; *link != None;
-                         link = &nodes_[*link].next) {
-                        if (nodes_[*link].id != id)
-                            continue;
-                        const std::uint32_t n = *link;
-                        *link = nodes_[n].next;
-                        nodes_[n].next = freeNode_;
-                        freeNode_ = n;
-                        break;
-                    }
+                    Node& node = nodes_[n];
+                    if (node.prev == None)
+                        FindCell(Key(x, y, z))->head[list] = node.next;
+                    else
+                        nodes_[node.prev].next = node.next;
+                    if (node.next != None)
+                        nodes_[node.next].prev = node.prev;
+                    const std::uint32_t sibling = node.sibling;
+                    node.next = freeNode_;
+                    freeNode_ = n;
+                    n = sibling;
                 }
             }
         }
+        item.firstNode = None;
     }
     item.where = None;
 }
@@ -108,19 +114,32 @@ void CellGrid::Place(std::uint32_t id, const Aabb& bounds, const Kind& kind) {
     item.bounds = bounds;
     item.kind = kind;
     item.range = RangeOf(bounds);
+    const int list = ListOf(kind);
     if (!bounds.IsFinite() || !item.range.CoversAtMost(MaxCellsPerItem)) {
-        item.where = Oversize;
-        item.listIndex = static_cast<std::uint32_t>(oversize_.size());
-        oversize_.push_back(id);
+        std::vector<std::uint32_t>& side = list == Inert ? inertOversize_ : oversize_;
+        item.where = list == Inert ? OversizeInert : Oversize;
+        item.listIndex = static_cast<std::uint32_t>(side.size());
+        side.push_back(id);
         return;
     }
     item.where = InCells;
-    if (kind.mover) {
+    if (kind.mover && list != Inert) {
         item.listIndex = static_cast<std::uint32_t>(movers_.size());
         movers_.push_back(id);
     }
+    if (hasExtent_) {
+        extent_.min = MinOf(extent_.min, bounds.min);
+        extent_.max = MaxOf(extent_.max, bounds.max);
+    } else {
+        extent_ = bounds;
+        hasExtent_ = true;
+    }
     const CellRange r = item.range;
-    const int list = kind.passive ? 1 : 0;
+    const std::size_t cells = static_cast<std::size_t>(
+        (r.hi[0] - r.lo[0] + 1) * (r.hi[1] - r.lo[1] + 1) * (r.hi[2] - r.lo[2] + 1));
+    if (nodes_.size() + cells > nodes_.capacity())
+        nodes_.reserve(2 * (nodes_.size() + cells));
+    std::uint32_t* link = &item.firstNode;
     for (std::int64_t x = r.lo[0]; x <= r.hi[0]; ++x) {
         for (std::int64_t y = r.lo[1]; y <= r.hi[1]; ++y) {
             for (std::int64_t z = r.lo[2]; z <= r.hi[2]; ++z) {
@@ -129,11 +148,16 @@ void CellGrid::Place(std::uint32_t id, const Aabb& bounds, const Kind& kind) {
                     freeNode_ = nodes_[n].next;
                 } else {
                     n = static_cast<std::uint32_t>(nodes_.size());
-                    nodes_.push_back({});
+                    nodes_.push_back({});  // within the room reserved above: `link` stays
                 }
                 Cell& cell = CellFor(Key(x, y, z));
-                nodes_[n] = {bounds, id, cell.head[list], kind.layer, kind.mover};
+                const std::uint32_t head = cell.head[list];
+                nodes_[n] = {bounds, id, head, None, None, kind.layer, kind.mover};
+                if (head != None)
+                    nodes_[head].prev = n;
                 cell.head[list] = n;
+                *link = n;
+                link = &nodes_[n].sibling;
             }
         }
     }

@@ -8,12 +8,15 @@
 //     grid.Remove(id);
 //     grid.ForEachPair([](uint32_t a, uint32_t b) { ... });   // each overlapping pair once
 //     grid.VisitBox(box, [](uint32_t id) { ... });            // may repeat an id
+//     grid.VisitRay(origin, dir, maxDistance, [](uint32_t id) { return cutoff; });
 //
 // Pairs are looked for from the movers only (items on a body): two items that both stay where
 // they are never make a pair, and neither do two passive ones, nor two whose layers do not
-// meet (so a crowd's pick colliders, which meet no layer, are best not filed at all). Each cell
-// keeps its active and its passive items apart, so a passive mover (a kinematic soldier) looks at
-// the few active items around it (triggers, dynamic bodies), never at the crowd it runs in.
+// meet. Each cell keeps its active, its passive and its inert items apart (inert: its layer
+// meets none, such as a crowd's pick colliders, which only rays look for), so a passive mover (a
+// kinematic soldier) looks at the few active items around it (triggers, dynamic bodies), never
+// at the crowd it runs in, and the pair search never sees an inert item at all. The queries'
+// visits see every item.
 //
 // The occupied cells live in an open-addressing hash table; a cell left empty stays until the
 // table is rehashed. Storage grows with headroom and never shrinks, so a scene that stays near
@@ -28,6 +31,7 @@
 
 #include "engine/physics/grid_cells.h"
 #include "engine/physics/shape_geometry.h"
+#include "engine/physics/shape_raycast.h"
 
 namespace legion {
 
@@ -41,7 +45,7 @@ class CellGrid : private GridCells {
         bool passive = false;          // it needs no partner among the other passive items
         bool mover = false;            // it sits on a body
         std::uint32_t layer = ~0u;     // its layer's bit
-        std::uint32_t collides = ~0u;  // the bits of the layers it meets
+        std::uint32_t collides = ~0u;  // the bits of the layers it meets; 0: inert
     };
     // Files `id` under `bounds`, replacing where it was filed before.
     void Place(std::uint32_t id, const Aabb& bounds, const Kind& kind);
@@ -61,30 +65,46 @@ class CellGrid : private GridCells {
     template <class F>
     bool VisitBox(const Aabb& box, F&& f) const;
 
+    // Walks the cells along a ray (unit direction), nearest first, calling f(id) for the items
+    // there and for every oversize item; f returns the distance past which nothing matters
+    // any more (the best hit so far), which ends the walk early. An id may come more than once.
+    // False, with nothing visited, when the walk would be longer than a plain scan.
+    template <class F>
+    bool VisitRay(Vector3 origin, Vector3 direction, float maxDistance, F&& f) const;
+
   private:
     static constexpr std::uint32_t None = 0xFFFFFFFFu;
     static constexpr std::uint64_t EmptyKey = ~std::uint64_t{0};
-    enum Where : std::uint32_t { InCells = 0, Oversize = 1 };
+    enum Where : std::uint32_t { InCells = 0, Oversize = 1, OversizeInert = 2 };
+    enum List : int { Active = 0, Passive = 1, Inert = 2 };
+    static int ListOf(const Kind& k) {
+        return k.collides == 0 ? Inert : k.passive ? Passive : Active;
+    }
 
     struct Item {
         Aabb bounds;
         CellRange range{};
         Kind kind;
-        std::uint32_t where = None;   // InCells, Oversize, or None when not filed
-        std::uint32_t listIndex = 0;  // place in movers_ or oversize_, when it is on one
+        std::uint32_t where = None;      // InCells, Oversize, or None when not filed
+        std::uint32_t listIndex = 0;     // place in movers_, oversize_ or inertOversize_
+        std::uint32_t firstNode = None;  // InCells: its node in the range's first cell
     };
     // An item's entry in one cell, with a copy of what the pair search reads, so that walking
-    // a cell touches its nodes only.
+    // a cell touches its nodes only. A cell's list is linked both ways and an item's nodes are
+    // chained in the order of its range, so taking an item out costs its own cells only, not a
+    // walk along the crowd filed beside it.
     struct Node {
         Aabb bounds;
         std::uint32_t id;
-        std::uint32_t next;
-        std::uint32_t layer;  // the item's layer bit
+        std::uint32_t next, prev;  // in the cell's list; prev None: the list's head
+        std::uint32_t sibling;     // the item's node in the next cell of its range
+        std::uint32_t layer;       // the item's layer bit
         bool mover;
     };
     struct Cell {
         std::uint64_t key = EmptyKey;
-        std::uint32_t head[2] = {None, None};  // [0] active items, [1] passive ones
+        std::uint32_t head[3] = {None, None, None};  // by List
+        bool Empty() const { return head[0] == None && head[1] == None && head[2] == None; }
     };
 
     std::size_t Slot(std::uint64_t key) const {
@@ -114,8 +134,11 @@ class CellGrid : private GridCells {
     std::vector<Cell> table_, spare_;
     std::size_t mask_ = 0, used_ = 0;
     unsigned shift_ = 64;
-    std::vector<std::uint32_t> movers_;    // movers filed in cells
-    std::vector<std::uint32_t> oversize_;  // ids on the side list
+    std::vector<std::uint32_t> movers_;         // movers filed in cells, inert ones left out
+    std::vector<std::uint32_t> oversize_;       // ids on the side list
+    std::vector<std::uint32_t> inertOversize_;  // inert ones on their own side list
+    Aabb extent_{};  // covers every item filed in cells since the last Reset (never shrinks)
+    bool hasExtent_ = false;
 };
 
 template <class F>
@@ -185,7 +208,9 @@ bool CellGrid::VisitBox(const Aabb& box, F&& f) const {
         return false;
     for (std::uint32_t o : oversize_)
         f(o);
-    if (used_ == 0)
+    for (std::uint32_t o : inertOversize_)
+        f(o);
+    if (!hasExtent_ || !box.Overlaps(extent_))
         return true;
     for (std::int64_t x = r.lo[0]; x <= r.hi[0]; ++x) {
         for (std::int64_t y = r.lo[1]; y <= r.hi[1]; ++y) {
@@ -199,6 +224,32 @@ bool CellGrid::VisitBox(const Aabb& box, F&& f) const {
             }
         }
     }
+    return true;
+}
+
+template <class F>
+bool CellGrid::VisitRay(Vector3 origin, Vector3 direction, float maxDistance, F&& f) const {
+    float enter = 0.0f, exit = 0.0f;
+    const bool crosses =
+        hasExtent_ && RayAabb(origin, direction, maxDistance, extent_, enter, exit);
+    if (crosses &&
+        RayCellCount(origin, direction, enter, exit) > static_cast<std::int64_t>(used_) + 64)
+        return false;
+    float cutoff = maxDistance;
+    for (std::uint32_t o : oversize_)
+        cutoff = f(o);
+    for (std::uint32_t o : inertOversize_)
+        cutoff = f(o);
+    if (!crosses)
+        return true;
+    WalkRay(origin, direction, enter, exit, cutoff,
+            [&](std::int64_t x, std::int64_t y, std::int64_t z) {
+                if (const Cell* cell = FindCell(Key(x, y, z)))
+                    for (std::uint32_t head : cell->head)
+                        for (std::uint32_t n = head; n != None; n = nodes_[n].next)
+                            cutoff = f(nodes_[n].id);
+                return cutoff;
+            });
     return true;
 }
 

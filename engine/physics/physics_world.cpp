@@ -53,18 +53,12 @@ void PhysicsWorld::Impl::Refresh(std::uint32_t index) {
         c.geometry = PlaceShape(c.shape, WorldPose(c));
         c.bounds = BoundsOf(c.geometry);
     }
-    if (!c.enabled)
+    if (!c.enabled || c.dirty)
         return;
-    // Each grid hears of the colliders that left the bounds it filed them with; the pair grid
-    // leaves out those that meet no layer.
-    const bool filed = c.inGrid || layers.CollisionMask(c.layer) != 0;
-    if (filed && (!c.inGrid || !grid.BoundsOf(index).Contains(c.bounds)) && !c.dirty) {
+    // The grid hears of the colliders that left the bounds it filed them with.
+    if (!c.inGrid || !grid.BoundsOf(index).Contains(c.bounds)) {
         c.dirty = true;
         dirty.push_back(index);
-    }
-    if ((!c.inQueryGrid || !queryFiled[index].Contains(c.bounds)) && !c.queryDirty) {
-        c.queryDirty = true;
-        queryDirty.push_back(index);
     }
 }
 
@@ -79,10 +73,6 @@ void PhysicsWorld::Impl::MarkDirty(std::uint32_t index) {
     if (!c.dirty) {
         c.dirty = true;
         dirty.push_back(index);
-    }
-    if (!c.queryDirty) {
-        c.queryDirty = true;
-        queryDirty.push_back(index);
     }
 }
 
@@ -149,10 +139,8 @@ void PhysicsWorld::SetSettings(const PhysicsSettings& in) {
     bool gridChanged =
         s.cellSize != impl_->settings.cellSize || s.gridMargin != impl_->settings.gridMargin;
     impl_->settings = s;
-    if (gridChanged) {
+    if (gridChanged)
         impl_->gridValid = false;
-        impl_->queryGridValid = false;
-    }
 }
 
 CollisionLayers& PhysicsWorld::Layers() {

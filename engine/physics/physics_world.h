@@ -146,13 +146,16 @@ class PhysicsWorld {
 
     // The enabled colliders on layers in `mask` that overlap the sphere, written to `hits`;
     // answers how many were written (never more than hits.size(); the rest are not reported).
+    // Hits come in the order of the colliders' handle indices, so a full buffer keeps the same
+    // ones wherever the colliders stand.
     int OverlapSphere(Vector3 center, float radius, LayerMask mask, std::span<ColliderId> hits,
                       TriggerQuery triggers = TriggerQuery::UseWorldSetting);
     // The nearest collider the ray enters within maxDistance (infinity allowed); `direction`
     // need not be unit length but must not be zero. False, with `hit` untouched, on no hit.
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                  RaycastHit& hit, TriggerQuery triggers = TriggerQuery::UseWorldSetting);
-    // The nearest hits.size() colliders the ray enters, nearest first; answers the count.
+    // The nearest hits.size() colliders the ray enters, nearest first (of equal distances, the
+    // lower handle index first); answers the count.
     int RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                    std::span<RaycastHit> hits,
                    TriggerQuery triggers = TriggerQuery::UseWorldSetting);

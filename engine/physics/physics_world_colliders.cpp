@@ -24,19 +24,17 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDesc& desc) {
     } else {
         index = static_cast<std::uint32_t>(impl_->colliders.size());
         impl_->colliders.emplace_back();
+        // An overlap may find every collider: its list grows with the world, not in a query.
+        if (impl_->queryFound.capacity() < impl_->colliders.capacity())
+            impl_->queryFound.reserve(impl_->colliders.capacity());
     }
     Impl::ColliderSlot& c = impl_->colliders[index];
     std::uint32_t generation = c.generation;
     // A slot still listed from its previous life stays listed once.
-    bool listed = c.dirty, queryListed = c.queryDirty;
+    bool listed = c.dirty;
     c = Impl::ColliderSlot{};
     c.generation = generation;
     c.dirty = listed;
-    c.queryDirty = queryListed;
-    if (index >= impl_->queryFiled.size()) {
-        impl_->queryFiled.resize(impl_->colliders.capacity());
-        impl_->queryPassive.resize(impl_->colliders.capacity());
-    }
     c.alive = true;
     c.shape = desc.shape;
     c.pose = {desc.pose.position, rotation};
@@ -58,7 +56,6 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
     impl_->grid.Remove(id.index);
     c->alive = false;
     c->inGrid = false;
-    c->inQueryGrid = false;
     c->userData = nullptr;
     ++c->generation;  // stored pairs with the old generation are dropped without an Exit
     impl_->freeColliders.push_back(id.index);
@@ -105,7 +102,7 @@ bool PhysicsWorld::SetColliderLayer(ColliderId id, int layer) {
     if (!c || !CollisionLayers::IsLayer(layer))
         return false;
     if (c->layer != layer && !c->dirty) {
-        // The grid files by layer; the query grid does not, so only the grid hears of it.
+        // The grid files by layer (see CellGrid::Kind).
         c->dirty = true;
         impl_->dirty.push_back(id.index);
     }

@@ -8,7 +8,6 @@
 #include "engine/physics/cell_grid.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/shape_contact.h"
-#include "engine/physics/uniform_grid.h"
 
 namespace legion {
 
@@ -51,8 +50,6 @@ struct PhysicsWorld::Impl {
         bool isTrigger = false;
         bool dirty = false;          // listed in `dirty`: the grid may not know where it is
         bool inGrid = false;         // filed in the grid
-        bool queryDirty = false;     // listed in `queryDirty`
-        bool inQueryGrid = false;    // filed at the query grid's last build (or pending one)
         bool poseIsIdentity = true;  // `pose` is the body's own frame (the common case)
     };
 
@@ -73,29 +70,21 @@ struct PhysicsWorld::Impl {
     std::vector<std::uint32_t> freeBodies;
     std::vector<ColliderSlot> colliders;
     std::vector<std::uint32_t> freeColliders;
+    // One grid serves the step's pair search and the queries between steps: a query first
+    // files the dirty colliders, as the next step would. Queries answer in collider-slot order
+    // (overlaps) and nearest first, lower slot on a tie (rays), so which hits a full buffer
+    // keeps never depends on where the grid has filed what.
     // Colliders that moved beyond, or are missing from, the grid, or whose kind of partner
     // changed; the next step or query files them again.
     std::vector<std::uint32_t> dirty;
     CellGrid grid;
     bool gridValid = false;            // built with the current cell size
     std::uint32_t layersRevision = 0;  // of the collision matrix the grid was filed by
-    // The queries' own grid. Which of several equal ray hits, or of more overlaps than the
-    // buffer holds, a caller gets depends on the order the hits are visited in, and the game's
-    // results with it; so the queries keep the grid they always had: built from every
-    // collider at a step that found some collider moved beyond it, trusted for the colliders
-    // still inside the bounds they were filed with and the moved ones checked one by one. A
-    // step only notes the bounds such a build would file (a copy, no sorting); the build
-    // itself happens at the first query after it, with the same result.
-    UniformGrid queryGrid;
-    bool queryGridValid = false;
-    bool queryGridPending = false;           // queryFiled waits to be built
-    std::vector<Aabb> queryFiled;            // by slot: the bounds the query grid files
-    std::vector<std::uint8_t> queryPassive;  // by slot: IsPassive when filed
-    std::vector<std::uint32_t> queryDirty;   // moved beyond, or missing from, the query grid
-    std::vector<PairRecord> pairs;           // touching at the end of the last step, by key
-    std::vector<PairRecord> newPairs;        // being found in this step
+    std::vector<PairRecord> pairs;     // touching at the end of the last step, by key
+    std::vector<PairRecord> newPairs;  // being found in this step
     std::vector<ContactEvent> events;
     std::uint32_t queryStamp = 0;
+    std::vector<std::uint32_t> queryFound;  // an overlap query's hits, before they are ordered
 
     BodySlot* Body(BodyId id);
     const BodySlot* Body(BodyId id) const;
@@ -151,10 +140,6 @@ struct PhysicsWorld::Impl {
     void EmitEvents();
     void PushEvent(ContactEventType type, const PairRecord& pair);
 
-    // The query grid as it would be after every step and query so far (see queryGrid).
-    void PrepareQueries();
-    void NoteQueryGridAtStep();
-    void BuildQueryGrid(bool fromCurrentBounds);
     std::uint32_t NextStamp();
     bool HitsTriggers(TriggerQuery q) const {
         return q == TriggerQuery::Collide ||

@@ -11,43 +11,6 @@ namespace legion {
 
 using physics_checks::Finite;
 
-// Queries trust the query grid for colliders still inside the bounds they were filed with and
-// check the dirty ones one by one; when too many have moved, one rebuild is cheaper.
-void PhysicsWorld::Impl::PrepareQueries() {
-    if (queryGridPending)
-        BuildQueryGrid(false);
-    std::size_t tolerated = std::max<std::size_t>(32, colliders.size() / 8);
-    if (!queryGridValid || queryDirty.size() > tolerated)
-        BuildQueryGrid(true);
-}
-
-void PhysicsWorld::Impl::NoteQueryGridAtStep() {
-    for (std::uint32_t i : queryDirty)
-        colliders[i].queryDirty = false;
-    queryDirty.clear();
-    for (std::uint32_t i = 0; i < colliders.size(); ++i) {
-        ColliderSlot& c = colliders[i];
-        c.inQueryGrid = c.alive && c.enabled;
-        if (c.inQueryGrid) {
-            queryFiled[i] = c.bounds.Expanded(settings.gridMargin);
-            queryPassive[i] = IsPassive(c);
-        }
-    }
-    queryGridPending = true;
-    queryGridValid = true;
-}
-
-void PhysicsWorld::Impl::BuildQueryGrid(bool fromCurrentBounds) {
-    if (fromCurrentBounds)
-        NoteQueryGridAtStep();
-    queryGrid.Reset(settings.cellSize);
-    for (std::uint32_t i = 0; i < colliders.size(); ++i)
-        if (colliders[i].inQueryGrid)
-            queryGrid.Add(i, queryFiled[i], queryPassive[i] != 0);
-    queryGrid.Finish();
-    queryGridPending = false;
-}
-
 std::uint32_t PhysicsWorld::Impl::NextStamp() {
     if (++queryStamp == 0) {
         for (ColliderSlot& c : colliders)
@@ -62,16 +25,15 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask mask,
     if (hits.empty() || !Finite(center) || !std::isfinite(radius) || radius < 0.0f)
         return 0;
     Impl& w = *impl_;
-    w.PrepareQueries();
+    w.UpdateGrid();
     std::uint32_t stamp = w.NextStamp();
     bool withTriggers = w.HitsTriggers(triggers);
     ShapeGeometry probe = ShapeGeometry::Of(SphereGeometry{center, radius});
     Aabb box{{center.x - radius, center.y - radius, center.z - radius},
              {center.x + radius, center.y + radius, center.z + radius}};
-    std::size_t count = 0;
+    std::vector<std::uint32_t>& found = w.queryFound;
+    found.clear();
     auto visit = [&](std::uint32_t id) {
-        if (count == hits.size())
-            return;
         Impl::ColliderSlot& c = w.colliders[id];
         if (c.stamp == stamp)
             return;
@@ -82,14 +44,17 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask mask,
             return;
         if (!box.Overlaps(c.bounds) || !ContactShapes(probe, c.geometry, nullptr))
             return;
-        hits[count++] = w.ColliderHandle(id);
+        found.push_back(id);
     };
-    if (!w.queryGrid.VisitBox(box, visit)) {
+    if (!w.grid.VisitBox(box, visit)) {
         for (std::uint32_t i = 0; i < w.colliders.size(); ++i)
             visit(i);
     }
-    for (std::uint32_t id : w.queryDirty)
-        visit(id);
+    std::size_t count = std::min(found.size(), hits.size());
+    std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count),
+                      found.end());
+    for (std::size_t i = 0; i < count; ++i)
+        hits[i] = w.ColliderHandle(found[i]);
     return static_cast<int>(count);
 }
 
@@ -112,7 +77,7 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
     // A direction that is already unit length is kept as given, bit for bit.
     Vector3 dir = std::fabs(length - 1.0f) < 1e-6f ? direction : direction / length;
     Impl& w = *impl_;
-    w.PrepareQueries();
+    w.UpdateGrid();
     std::uint32_t stamp = w.NextStamp();
     bool withTriggers = w.HitsTriggers(triggers);
     std::size_t count = 0;
@@ -133,14 +98,17 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
         RayShapeHit h;
         if (!RaycastShape(origin, dir, limit, c.geometry, &h))
             return limit;
-        if (count == hits.size() && !(h.distance < limit))
+        if (count == hits.size() &&
+            (h.distance > limit || (h.distance == limit && id > hits[count - 1].collider.index)))
             return limit;
-        // Insert in distance order, dropping the farthest when the buffer is full; equal
-        // distances keep the one found first.
+        // Insert in distance order, dropping the farthest when the buffer is full; of equal
+        // distances the lower slot comes first, wherever the walk met them.
         std::size_t at = std::min(count, hits.size() - 1);
         if (count < hits.size())
             ++count;
-        while (at > 0 && hits[at - 1].distance > h.distance) {
+        while (at > 0 &&
+               (hits[at - 1].distance > h.distance ||
+                (hits[at - 1].distance == h.distance && hits[at - 1].collider.index > id))) {
             hits[at] = hits[at - 1];
             --at;
         }
@@ -153,12 +121,10 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
         r.point = origin + dir * h.distance;
         return cutoff();
     };
-    if (!w.queryGrid.VisitRay(origin, dir, maxDistance, visit)) {
+    if (!w.grid.VisitRay(origin, dir, maxDistance, visit)) {
         for (std::uint32_t i = 0; i < w.colliders.size(); ++i)
             visit(i);
     }
-    for (std::uint32_t id : w.queryDirty)
-        visit(id);
     return static_cast<int>(count);
 }
 

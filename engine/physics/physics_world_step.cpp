@@ -126,8 +126,9 @@ void PhysicsWorld::Impl::File(std::uint32_t i) {
     ColliderSlot& c = colliders[i];
     c.dirty = false;
     const LayerMask collides = layers.CollisionMask(c.layer);
-    // A collider whose layer meets none (a pick collider for rays) never makes a pair.
-    c.inGrid = c.alive && c.enabled && collides != 0;
+    // A collider whose layer meets none (a pick collider for rays) is filed inert: queries see
+    // it, the pair search does not.
+    c.inGrid = c.alive && c.enabled;
     if (c.inGrid)
         grid.Place(i, c.bounds.Expanded(MarginOf(c)),
                    {IsPassive(c), c.body != None, LayerBit(c.layer), collides});
@@ -172,8 +173,6 @@ PhysicsWorld::Impl::PairKind PhysicsWorld::Impl::Classify(const ColliderSlot& a,
 
 void PhysicsWorld::Impl::FindPairs() {
     newPairs.clear();
-    if (!queryGridValid || !queryDirty.empty())
-        NoteQueryGridAtStep();
     UpdateGrid();
     grid.ForEachPair([&](std::uint32_t i, std::uint32_t j) {
         if (i > j)

@@ -204,8 +204,8 @@ TEST_P(BroadphaseAgreesWithBruteForce, PairsAndQueriesMatchOverManySteps) {
     EXPECT_GT(pairsSeen, 300u) << "the scene should be crowded enough to mean something";
 }
 
-// The grid leaves out colliders whose layer meets no layer (pick colliders for rays), yet rays
-// still find them, and a change of the matrix or of their layer brings their pairs back.
+// The pair search leaves out colliders whose layer meets no layer (pick colliders for rays), yet
+// rays still find them, and a change of the matrix or of their layer brings their pairs back.
 TEST(Broadphase, ALayerThatMeetsNothingMakesNoPairUntilTheMatrixOrTheLayerChanges) {
     PhysicsWorld world;
     constexpr int kPick = 3, kOther = 4;

@@ -204,6 +204,39 @@ TEST(PhysicsQueries, OverlapStopsAtTheBufferSize) {
     EXPECT_EQ(w.OverlapSphere({0.5f, 0, 0}, 1.0f, AllLayers, std::span<ColliderId>()), 0);
 }
 
+// Which hits a full buffer keeps, and which of two equally near surfaces a ray reports, must not
+// depend on how the grid happens to have filed the colliders (its cell size, where they were
+// before): the game acts on the first hits it gets.
+TEST(PhysicsQueries, AFullBufferAndARayTieAnswerTheSameWhereverTheGridFiledThem) {
+    for (float cellSize : {0.5f, 2.0f, 7.0f}) {
+        PhysicsSettings settings;
+        settings.cellSize = cellSize;
+        PhysicsWorld w(settings);
+        std::vector<ColliderId> balls;
+        for (int i = 0; i < 10; ++i)
+            balls.push_back(AddSphere(w, {0, 0, 40.0f - i * 9.0f}, 0.3f));
+        ColliderId lowSlab = AddBox(w, {-0.5f, 0, -20}, {1, 0.5f, 1});
+        ColliderId highSlab = AddBox(w, {0.5f, 0, 20}, {1, 0.5f, 1});
+        w.Step(kStep);
+        // Gathered around the origin in the opposite order, the last one placed first; both
+        // slabs' tops meet the ray at the same height.
+        for (int i = 9; i >= 0; --i)
+            w.SetColliderPose(balls[static_cast<std::size_t>(i)],
+                              {{(i % 3) * 0.2f, 0, i * 0.05f}, {}});
+        w.SetColliderPose(highSlab, {{0.5f, -5, 0}, {}});
+        w.SetColliderPose(lowSlab, {{-0.5f, -5, 0}, {}});
+        ColliderId found[4];
+        RaycastHit hit;
+
+        ASSERT_EQ(w.OverlapSphere({0.2f, 0, 0.2f}, 1.0f, AllLayers, found), 4) << cellSize;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(found[i], balls[static_cast<std::size_t>(i)]) << cellSize;
+        ASSERT_TRUE(w.Raycast({0, -1, 0}, {0, -1, 0}, 100, AllLayers, hit)) << cellSize;
+        EXPECT_EQ(hit.collider, lowSlab) << cellSize;
+        EXPECT_FLOAT_EQ(hit.distance, 3.5f) << cellSize;
+    }
+}
+
 // The crowd's spawner places a runner, then asks whether the next cell is free, with no step
 // in between: the query must see the new runner, and see a moved one where it is now.
 TEST(PhysicsQueries, QueriesSeeCollidersAddedOrMovedSinceTheLastStep) {
