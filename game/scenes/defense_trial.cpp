@@ -5,6 +5,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/date_time.h"
 #include "engine/platform/log.h"
+#include "game/arena/data_matrix.h"
 #include "game/defense/ingame_manager_challenge.h"
 #include "game/defense/mode_game_manager.h"
 #include "game/defense/popup_level_up_challenge.h"
@@ -24,6 +25,14 @@ std::vector<SoldiersaveMatrix> ReferenceDefenseArmy() {
     return {{0, 2, T::Range, 3}, {1, 2, T::Range, 3}, {2, 2, T::Melee, 3}, {3, 2, T::Range, 2},
             {4, 2, T::Melee, 2}, {0, 1, T::Range, 2}, {1, 1, T::Melee, 2}, {2, 1, T::Range, 2},
             {3, 1, T::Melee, 1}, {4, 1, T::Range, 1}};
+}
+
+std::vector<SoldiersaveMatrix> StrongestDefenseArmy(int topLevel) {
+    std::vector<SoldiersaveMatrix> army;
+    for (int y = 0; y < kArenaRows; ++y)
+        for (int x = 0; x < kArenaColumns; ++x)
+            army.emplace_back(x, y, SoldierType::Range, topLevel);
+    return army;
 }
 
 DefenseTrialResult RunDefenseTrial(const DefenseTrial& trial) {

@@ -45,6 +45,10 @@ struct DefenseTrialResult {
 // plays the checks with.
 std::vector<SoldiersaveMatrix> ReferenceDefenseArmy();
 
+// Every cell of the grid holds a ranged soldier of the catalogue's top level (`topLevel`): the
+// strongest army a player can bring.
+std::vector<SoldiersaveMatrix> StrongestDefenseArmy(int topLevel);
+
 DefenseTrialResult RunDefenseTrial(const DefenseTrial& trial);
 
 }  // namespace legion

@@ -1,4 +1,4 @@
-// defense_validator [-v] [--no-play] [ASSETS_FOLDER]
+// defense_validator [-v] [--no-play] [--endurance] [ASSETS_FOLDER]
 //
 // Checks the defense challenge's tables (ASSETS_FOLDER/data/defense.json, default ./assets):
 // the format and every field (the loader's errors name file, entry and field), that the tables
@@ -7,7 +7,10 @@
 // its minibosses and its gift carrier, and — unless --no-play — that the reference army (ten
 // soldiers of levels 1 to 3) clears the first stage of every level index from 1 to 10 in a
 // headless match. Prints one line per problem; exits 1 when there is any, 2 on a usage error.
-// With -v it prints how each played stage went.
+// With -v it prints how each played stage went. With --endurance it also plays the strongest
+// army a player can have (every spot filled with a top-level ranged soldier, a long record of
+// wins behind the wall) from the highest level index a match starts at, until the wall falls:
+// the enemies must outgrow it within kEnduranceMinutes of game time, or the match never ends.
 #include <unistd.h>
 
 #include <cmath>
@@ -19,6 +22,7 @@
 #include "engine/platform/log.h"
 #include "game/data/defense_data.h"
 #include "game/data/soldier_catalogue.h"
+#include "game/defense/mode_game_manager.h"
 #include "game/scenes/defense_trial.h"
 
 namespace {
@@ -26,6 +30,8 @@ namespace {
 using namespace legion;
 
 constexpr int kPlayedIndices = 10;
+constexpr double kEnduranceMinutes = 20;  // of game time
+constexpr int kEnduranceWins = 300;       // levels won: a wall of 148,500
 
 // N(x): to the nearest integer, ties to the even one (the spawn rules' rounding).
 int RoundEven(double x) {
@@ -61,17 +67,20 @@ void CheckRoom(const DefenseData& d, std::vector<std::string>& out) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    bool verbose = false, play = true;
+    bool verbose = false, play = true, endurance = false;
     std::filesystem::path assets = "assets";
     for (const std::string& a : args) {
         if (a == "-h" || a == "--help") {
-            std::cout << "usage: defense_validator [-v] [--no-play] [ASSETS_FOLDER]\n";
+            std::cout
+                << "usage: defense_validator [-v] [--no-play] [--endurance] [ASSETS_FOLDER]\n";
             return 0;
         }
         if (a == "-v")
             verbose = true;
         else if (a == "--no-play")
             play = false;
+        else if (a == "--endurance")
+            endurance = true;
         else if (!a.empty() && a[0] == '-') {
             std::cerr << "defense_validator: unknown option " << a << "\n";
             return 2;
@@ -137,6 +146,30 @@ int main(int argc, char** argv) {
                                    "]: the reference army does not clear the first stage (" +
                                    (r.lost ? "the wall fell" : "time ran out") + " with " +
                                    std::to_string(r.kills) + " kills)");
+        }
+        if (endurance && problems.empty()) {
+            std::filesystem::path dir = root / "endurance";
+            std::filesystem::create_directories(dir, ec);
+            Logging::Init(dir, false);
+            DefenseTrial trial;
+            trial.assetsDir = assets;
+            trial.dataDir = dir;
+            trial.levelIndex = ModeGameManager::kTopLevelIndex;
+            trial.allLevelWin = kEnduranceWins;
+            trial.army = StrongestDefenseArmy(static_cast<int>(top));
+            trial.maxSeconds = kEnduranceMinutes * 60;
+            trial.untilLoss = true;
+            DefenseTrialResult r = RunDefenseTrial(trial);
+            Logging::Shutdown();
+            std::cout << "strongest army from level index " << trial.levelIndex << ": "
+                      << (r.lost ? "lost" : "still standing") << " after " << r.stagesCleared
+                      << " stages in " << std::round(r.seconds / 6) / 10 << " min, wall "
+                      << r.wallHealth << "/" << r.wallMax << "\n";
+            if (!r.lost)
+                problems.push_back("defense.json: levels: the strongest army still stands after " +
+                                   std::to_string(r.stagesCleared) + " stages and " +
+                                   std::to_string(static_cast<int>(kEnduranceMinutes)) +
+                                   " minutes: the waves must outgrow it");
         }
         if (!verbose)
             std::filesystem::remove_all(root, ec);

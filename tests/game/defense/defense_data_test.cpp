@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+
+#include "game/defense/mode_game_manager.h"
 
 namespace legion {
 namespace {
@@ -95,6 +98,36 @@ TEST(DefenseData, TheShippedTablesLoad) {
     ASSERT_TRUE(data) << data.error;
     EXPECT_GE(data->levels.size(), 31u);
     EXPECT_GE(data->rewardPassStages.size(), data->levels.size());
+}
+
+// Past the highest level index a match starts at, the bosses and minibosses of each level hit
+// the wall at least twice as hard as the last level's and have at least twice their health
+// (until the loader's ceiling): whatever the army, the enemies outgrow it within a few stages,
+// and the last level, which serves every stage after it, holds no army for long.
+TEST(DefenseData, TheShippedLevelsOutgrowEveryArmyPastTheLastStartIndex) {
+    auto data =
+        LoadDefenseData(std::filesystem::path(LEGION_SOURCE_DIR) / "assets/data/defense.json");
+    ASSERT_TRUE(data) << data.error;
+    struct Strength {
+        long long health = 0, damage = 0;  // the strongest boss's or miniboss's
+    };
+    auto strongest = [](const LevelData_challenge& level) {
+        Strength s;
+        for (const WaveData& w : level.waves) {
+            s.health = std::max({s.health, 0LL + w.bossHealth, 0LL + w.miniBossHealth});
+            s.damage = std::max({s.damage, 0LL + w.bossDamage, 0LL + w.miniBossDamage});
+        }
+        return s;
+    };
+    constexpr long long kCeiling = 100000000;  // the loader's limit on a health or a damage
+
+    const auto first = static_cast<std::size_t>(ModeGameManager::kTopLevelIndex);
+    ASSERT_GT(data->levels.size(), first + 1);
+    for (std::size_t i = first + 1; i < data->levels.size(); ++i) {
+        const Strength before = strongest(data->levels[i - 1]), now = strongest(data->levels[i]);
+        EXPECT_GE(now.damage, 2 * before.damage) << "levels[" << i << "]";
+        EXPECT_GE(now.health, std::min(2 * before.health, kCeiling)) << "levels[" << i << "]";
+    }
 }
 
 }  // namespace
