@@ -15,6 +15,14 @@ function(legion_options target)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      # clang's function-type check writes a signature before each free function that points
+      # back at it; a coroutine's resume and destroy parts inherit that signature, and once the
+      # fuzzer's coverage gives each part its own section the assembler cannot encode it
+      # ("Cannot represent a difference across sections", game/services/timer.cpp). The check
+      # guards calls through mistyped plain function pointers, which this code does not make.
+      target_compile_options(${target} PRIVATE -fno-sanitize=function)
+    endif()
   endif()
 endfunction()
 
