@@ -14,6 +14,7 @@ void CellGrid::Reset(float cellSize) {
     movers_.clear();
     oversize_.clear();
     inertOversize_.clear();
+    roamers_.clear();
     hasExtent_ = false;
     std::fill(table_.begin(), table_.end(), Cell{});
     used_ = 0;
@@ -74,6 +75,8 @@ void CellGrid::Unfile(std::uint32_t id) {
         ListRemove(oversize_, items_, id);
     } else if (item.where == OversizeInert) {
         ListRemove(inertOversize_, items_, id);
+    } else if (item.where == Roaming) {
+        ListRemove(roamers_, items_, id);
     } else if (item.where == InCells) {
         if (item.kind.mover && list != Inert)
             ListRemove(movers_, items_, id);
@@ -113,6 +116,12 @@ void CellGrid::Place(std::uint32_t id, const Aabb& bounds, const Kind& kind) {
     Item& item = items_[id];
     item.bounds = bounds;
     item.kind = kind;
+    if (Roams(kind)) {
+        item.where = Roaming;
+        item.listIndex = static_cast<std::uint32_t>(roamers_.size());
+        roamers_.push_back(id);
+        return;
+    }
     item.range = RangeOf(bounds);
     const int list = ListOf(kind);
     if (!bounds.IsFinite() || !item.range.CoversAtMost(MaxCellsPerItem)) {

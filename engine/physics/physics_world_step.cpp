@@ -129,10 +129,10 @@ void PhysicsWorld::Impl::File(std::uint32_t i) {
     // A collider whose layer meets none (a pick collider for rays) is filed inert: queries see
     // it, the pair search does not.
     c.inGrid = c.alive && c.enabled;
-    if (c.inGrid)
-        grid.Place(i, c.bounds.Expanded(MarginOf(c)),
-                   {IsPassive(c), c.body != None, LayerBit(c.layer), collides});
-    else
+    if (c.inGrid) {
+        const CellGrid::Kind kind{IsPassive(c), c.body != None, LayerBit(c.layer), collides};
+        grid.Place(i, CellGrid::Roams(kind) ? c.bounds : c.bounds.Expanded(MarginOf(c)), kind);
+    } else
         grid.Remove(i);
 }
 
