@@ -46,6 +46,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     controller_ = std::move(controller);
     if (!controller_) {
         values_.clear();
+        ++revision_;
         current_ = {};
         previous_ = {};
         ++generation_;
@@ -110,12 +111,12 @@ int Animator::FindParameter(std::string_view name, AnimatorParameterType type,
 
 void Animator::SetTrigger(std::string_view name) {
     if (int i = FindParameter(name, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0)
-        values_[static_cast<size_t>(i)].b = true;
+        SetValue(i).b = true;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     if (int i = FindParameter(name, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0)
-        values_[static_cast<size_t>(i)].b = false;
+        SetValue(i).b = false;
 }
 
 void Animator::ResetAllTriggers() {
@@ -124,7 +125,7 @@ void Animator::ResetAllTriggers() {
     const auto& params = controller_->parameters();
     for (size_t i = 0; i < params.size(); ++i)
         if (params[i].type == AnimatorParameterType::Trigger)
-            values_[i].b = false;
+            SetValue(static_cast<int>(i)).b = false;
 }
 
 bool Animator::GetTrigger(std::string_view name) const {
@@ -134,7 +135,7 @@ bool Animator::GetTrigger(std::string_view name) const {
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (int i = FindParameter(name, AnimatorParameterType::Float, "SetFloat"); i >= 0)
-        values_[static_cast<size_t>(i)].f = value;
+        SetValue(i).f = value;
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -144,7 +145,7 @@ float Animator::GetFloat(std::string_view name) const {
 
 void Animator::SetBool(std::string_view name, bool value) {
     if (int i = FindParameter(name, AnimatorParameterType::Bool, "SetBool"); i >= 0)
-        values_[static_cast<size_t>(i)].b = value;
+        SetValue(i).b = value;
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -154,7 +155,7 @@ bool Animator::GetBool(std::string_view name) const {
 
 void Animator::SetInteger(std::string_view name, int value) {
     if (int i = FindParameter(name, AnimatorParameterType::Int, "SetInteger"); i >= 0)
-        values_[static_cast<size_t>(i)].i = value;
+        SetValue(i).i = value;
 }
 
 int Animator::GetInteger(std::string_view name) const {
@@ -196,6 +197,7 @@ void Animator::Enter(int stateIndex, double normalizedTime, float fadeSeconds) {
         previous_ = {};
     }
     current_ = {stateIndex, EntryTime(normalizedTime, ClipOf(stateIndex).loop()), true};
+    ++revision_;
 }
 
 std::string_view Animator::currentStateName() const {
@@ -272,7 +274,7 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 void Animator::ConsumeTriggers(const AnimatorTransition& t) {
     for (const AnimatorCondition& c : t.conditions)
         if (c.mode == AnimatorConditionMode::TriggerSet)
-            values_[static_cast<size_t>(c.parameterIndex)].b = false;
+            SetValue(c.parameterIndex).b = false;
 }
 
 const AnimatorTransition* Animator::ImmediateTransition() const {
@@ -317,10 +319,15 @@ void Animator::Advance(float gameSeconds) {
     AdvanceFade(seconds);
     double remaining = seconds;
     for (int hop = 0; hop < kMaxHopsPerUpdate; ++hop) {
-        if (const AnimatorTransition* t = ImmediateTransition()) {
+        const AnimatorTransition* t = quietAt_ == revision_ ? nullptr : ImmediateTransition();
+        if (t) {
             Take(*t);
             continue;
         }
+        // In a looping state what could leave it at once depends on the parameters and the
+        // state only: until one of them changes, there is nothing to look for again.
+        if (ClipOf(current_.index).loop())
+            quietAt_ = revision_;
         // After an exit-time transition the new state gets the rest of the step, even none at
         // all: its entry events still belong to this frame.
         bool transitioned = false;

@@ -183,6 +183,14 @@ class Animator : public Component {
     float fadeElapsed_ = 0;
     float speed_ = 1.0f;
     std::uint32_t generation_ = 0;  // bumped by Play, CrossFade, SetController, Restart
+    // Bumped by every change of a parameter or of the current state; quietAt_ is the revision
+    // at which a looping state was found to have no transition to take at once.
+    std::uint32_t revision_ = 1;
+    std::uint32_t quietAt_ = 0;
+    ParameterValue& SetValue(int index) {
+        ++revision_;
+        return values_[static_cast<size_t>(index)];
+    }
     bool restartOnEnable_ = false;
     std::vector<Listener> listeners_;
     std::vector<Listener> addedWhileFiring_;

@@ -112,9 +112,11 @@ void PhysicsModule::SyncBody(Rigidbody& b) {
         d.constraints = b.constraints_;
         b.id_ = world_.CreateBody(d);
     } else if (b.isKinematic_) {
+        // A crowd runs with its heading held: most moves leave the rotation as it was.
         if (!SamePose(p, q, b.writtenPosition_, b.writtenRotation_)) {
             world_.MovePosition(b.id_, p);
-            world_.MoveRotation(b.id_, q);
+            if (!(q == b.writtenRotation_))
+                world_.MoveRotation(b.id_, q);
         }
     } else if (!SamePose(p, q, b.writtenPosition_, b.writtenRotation_)) {
         world_.SetBodyPose(b.id_, p, q);  // moved from outside: a teleport
@@ -147,9 +149,20 @@ void PhysicsModule::SyncCollider(Collider& c) {
     // A body is the collider's own object or one above it, so a move of either moves the
     // collider's transform version too.
     const int layer = c.gameObject().layer();
-    if (!c.id_.IsNone() && c.syncedVersion_ == t.version() && c.body_.Get() == body &&
-        layer == c.layer_ && c.Shape(c.syncedScale_) == c.syncedShape_)
-        return;
+    const std::uint64_t transformVersion = t.version();
+    if (!c.id_.IsNone() && c.body_.Get() == body && layer == c.layer_) {
+        if (c.syncedVersion_ == transformVersion && c.Shape(c.syncedScale_) == c.syncedShape_)
+            return;
+        // On its own object's body the collider sits at the body's origin wherever the object
+        // goes: the body's sync has moved it, and only a new scale can change its shape.
+        if (body && &body->gameObject() == &c.gameObject()) {
+            const Vector3 scale = t.lossyScale();
+            if (scale == c.syncedScale_ && c.Shape(scale) == c.syncedShape_) {
+                c.syncedVersion_ = transformVersion;
+                return;
+            }
+        }
+    }
     Pose world{t.position(), t.rotation()};
     Pose pose = world;
     BodyId bodyId;
@@ -164,7 +177,7 @@ void PhysicsModule::SyncCollider(Collider& c) {
     }
     const Vector3 scale = t.lossyScale();
     ColliderShape shape = c.Shape(scale);
-    c.syncedVersion_ = t.version();
+    c.syncedVersion_ = transformVersion;
     c.syncedScale_ = scale;
     c.syncedShape_ = shape;
     if (c.id_.IsNone()) {

@@ -98,6 +98,42 @@ TEST_F(AnimatorFixture, ConditionsOnFloatsBoolsAndIntsPickTheTransition) {
     }
 }
 
+// A looping state with nothing to take stops looking until something changes; every kind of
+// change must still be seen at the next update, however long the state has been quiet.
+TEST_F(AnimatorFixture, ALongQuietLoopStillHearsEachChangeAtTheNextUpdate) {
+    struct Case {
+        const char* name;
+        const char* from;
+        std::function<void(Animator&)> set;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a float", "idle", [](Animator& a) { a.SetFloat("Speed", 2.5f); }, "walk"},
+        {"a bool", "idle", [](Animator& a) { a.SetBool("Fast", true); }, "lap"},
+        {"an int", "walk", [](Animator& a) { a.SetInteger("Kind", 7); }, "hold"},
+        {"a trigger", "walk", [](Animator& a) { a.SetTrigger("Once"); }, "once"},
+        {"a play into a state whose condition already holds", "lap",
+         [](Animator& a) {
+             a.SetFloat("Speed", 0.25f);
+             a.Play("walk");
+         },
+         "idle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        anim->Restart();
+        anim->Play(c.from);
+        for (int i = 0; i < 30; ++i)
+            Advance(1.0f / 60);
+        ASSERT_EQ(anim->currentStateName(), c.from);
+
+        c.set(*anim);
+        Advance(1.0f / 60);
+
+        EXPECT_EQ(anim->currentStateName(), c.expected);
+    }
+}
+
 TEST_F(AnimatorFixture, ExitTimeTransitionCarriesTheRestOfTheStepIntoTheNextState) {
     anim->Play("once");
     Advance(0.9375f);
