@@ -56,8 +56,17 @@ bool Finite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-NavResult<NavMesh> Fail(std::string message) {
-    return {nullptr, "navigation mesh: " + std::move(message)};
+// Converts to the failed result of any build step.
+struct Failure {
+    std::string message;
+    template <class T>
+    operator NavResult<T>() && {  // NOLINT(google-explicit-constructor): a return value
+        return {nullptr, std::move(message)};
+    }
+};
+
+Failure Fail(std::string message) {
+    return {"navigation mesh: " + std::move(message)};
 }
 
 std::string Num(float v) {
@@ -145,8 +154,8 @@ NavResult<NavMesh> NavMesh::BuildFloor(Vector3 center, Vector2 size,
     return Build(corners, triangles, settings);
 }
 
-NavResult<NavMesh> NavMesh::Build(std::span<const Vector3> vertices, std::span<const int> indices,
-                                  const NavMeshSettings& s) {
+NavResult<PackedNavMesh> NavMesh::Pack(std::span<const Vector3> vertices,
+                                       std::span<const int> indices, const NavMeshSettings& s) {
     // --- Check the input before Recast sees it: it asserts rather than reporting.
     if (std::string bad = CheckSettings(s); !bad.empty())
         return Fail(bad);
@@ -311,7 +320,31 @@ NavResult<NavMesh> NavMesh::Build(std::span<const Vector3> vertices, std::span<c
         return Fail("could not pack the polygons (" + std::to_string(poly->nverts) +
                     " vertices; a mesh holds at most 65534)");
     }
+    PackedNavMesh packed;
+    packed.data.assign(data, data + dataSize);
+    dtFree(data);
+    packed.boundsMin = {cfg.bmin[0], cfg.bmin[1], cfg.bmin[2]};
+    packed.boundsMax = {cfg.bmax[0], cfg.bmax[1] - s.agentHeight, cfg.bmax[2]};
+    packed.polygonCount = poly->npolys;
+    packed.settings = s;
+    return {std::make_unique<PackedNavMesh>(std::move(packed)), {}};
+}
 
+NavResult<NavMesh> NavMesh::Build(std::span<const Vector3> vertices, std::span<const int> indices,
+                                  const NavMeshSettings& settings) {
+    NavResult<PackedNavMesh> packed = Pack(vertices, indices, settings);
+    if (!packed)
+        return {nullptr, std::move(packed.error)};
+    return FromPacked(*packed.value);
+}
+
+NavResult<NavMesh> NavMesh::FromPacked(const PackedNavMesh& packed) {
+    // Detour keeps the tile's bytes and frees them with the mesh: it gets a copy of its own.
+    const int dataSize = static_cast<int>(packed.data.size());
+    auto* data = static_cast<unsigned char*>(dtAlloc(packed.data.size(), DT_ALLOC_PERM));
+    if (!data)
+        return Fail("out of memory for the mesh");
+    std::memcpy(data, packed.data.data(), packed.data.size());
     std::unique_ptr<NavMesh> mesh(new NavMesh());
     mesh->mesh_.reset(dtAllocNavMesh());
     if (!mesh->mesh_) {
@@ -330,10 +363,10 @@ NavResult<NavMesh> NavMesh::Build(std::span<const Vector3> vertices, std::span<c
     mesh->filter_.reset(new dtQueryFilter());
     mesh->filter_->setIncludeFlags(kWalkableFlag);
     mesh->filter_->setExcludeFlags(0);
-    mesh->boundsMin_ = {cfg.bmin[0], cfg.bmin[1], cfg.bmin[2]};
-    mesh->boundsMax_ = {cfg.bmax[0], cfg.bmax[1] - s.agentHeight, cfg.bmax[2]};
-    mesh->polygonCount_ = poly->npolys;
-    mesh->settings_ = s;
+    mesh->boundsMin_ = packed.boundsMin;
+    mesh->boundsMax_ = packed.boundsMax;
+    mesh->polygonCount_ = packed.polygonCount;
+    mesh->settings_ = packed.settings;
     return {std::move(mesh), {}};
 }
 

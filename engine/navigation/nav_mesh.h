@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/math/vector.h"
 
@@ -51,6 +52,16 @@ struct NavMeshSettings {
     float detailSampleMaxError = 1.0f;  // height error allowed, in cell heights
 };
 
+// A built mesh in packed form: the polygons as Detour loads them, with what the mesh reports of
+// its build. Plain bytes that can be kept and turned into any number of meshes
+// (NavMesh::FromPacked).
+struct PackedNavMesh {
+    std::vector<unsigned char> data;  // Detour's tile data
+    Vector3 boundsMin, boundsMax;     // of the input triangles
+    int polygonCount = 0;
+    NavMeshSettings settings;
+};
+
 class NavMesh {
   public:
     // Builds from a triangle list: `indices` holds three vertex indices per triangle. Either
@@ -62,6 +73,13 @@ class NavMesh {
     // A flat rectangular floor of `size` (x by z) centred on `center`: the arena.
     static NavResult<NavMesh> BuildFloor(Vector3 center, Vector2 size,
                                          const NavMeshSettings& settings = {});
+    // The two halves of Build: Pack does the costly voxel work (milliseconds, with the same
+    // checks and messages as Build) and FromPacked loads its result (microseconds). Meshes
+    // loaded from the same packed form are identical, so a build can be kept (NavMeshCache).
+    static NavResult<PackedNavMesh> Pack(std::span<const Vector3> vertices,
+                                         std::span<const int> indices,
+                                         const NavMeshSettings& settings = {});
+    static NavResult<NavMesh> FromPacked(const PackedNavMesh& packed);
 
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;

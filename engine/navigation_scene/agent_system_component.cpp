@@ -5,6 +5,7 @@
 
 #include "engine/core/time.h"
 #include "engine/navigation_scene/nav_mesh_agent_component.h"
+#include "engine/navigation_scene/nav_mesh_cache_module.h"
 #include "engine/platform/log.h"
 
 namespace legion {
@@ -22,7 +23,9 @@ const std::string& AgentSystemComponent::Build() {
     const Vector3 corners[4] = {floorCenter - hx - hz, floorCenter + hx - hz, floorCenter + hx + hz,
                                 floorCenter - hx + hz};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    NavResult<NavMesh> mesh = NavMesh::Build(corners, indices, meshSettings);
+    NavMeshCacheModule* kept = World::Current().GetModule<NavMeshCacheModule>();
+    NavResult<NavMesh> mesh = kept ? kept->cache.Build(corners, indices, meshSettings)
+                                   : NavMesh::Build(corners, indices, meshSettings);
     if (!mesh) {
         buildError_ = "AgentSystemComponent '" + gameObject().name() + "': floor: " + mesh.error;
         LogError(buildError_);

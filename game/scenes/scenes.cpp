@@ -1,5 +1,6 @@
 #include "game/scenes/scenes.h"
 
+#include "engine/navigation_scene/nav_mesh_cache_module.h"
 #include "engine/physics_scene/physics_module.h"
 #include "engine/render_scene/scene_render_module.h"
 #include "engine/tween/tween_manager.h"
@@ -25,6 +26,7 @@ void AddEngineModules(World& world) {
     TweenManager::Get(world);
     world.AddModule<SceneRenderModule>();
     AudioOutput::Of(world);
+    NavMeshCacheModule::Get(world);
 }
 
 void RegisterScenes(World& world) {
