@@ -113,12 +113,21 @@ void EventSystem::OnInput(World& world) {
         }
     }
     if (!pressOrRelease) {
-        GameObject* over = input.pointerPresent()
-                               ? HitAt(fit.PixelsToReference(input.pointerPosition()))
-                               : nullptr;
-        pointerOverUi_ = over != nullptr;
-        pointerOver_ = over;
+        pointerOverUi_ = false;
+        pointerOver_ = nullptr;
+        hoverPending_ = input.pointerPresent();
+        if (hoverPending_)
+            hoverPoint_ = fit.PixelsToReference(input.pointerPosition());
     }
+}
+
+void EventSystem::ResolveHover() {
+    if (!hoverPending_)
+        return;
+    hoverPending_ = false;
+    GameObject* over = HitAt(hoverPoint_);
+    pointerOverUi_ = over != nullptr;
+    pointerOver_ = over;
 }
 
 // ---- routing --------------------------------------------------------------------------------
@@ -144,6 +153,7 @@ PointerEventData EventSystem::Data(Vector2 position) const {
 }
 
 void EventSystem::RouteDown(Vector2 p) {
+    hoverPending_ = false;
     GameObject* hit = HitAt(p);
     pointerOverUi_ = hit != nullptr;
     pointerOver_ = hit;
@@ -197,6 +207,8 @@ void EventSystem::RouteMove(Vector2 p) {
 }
 
 void EventSystem::RouteUp(Vector2 p) {
+    // A release without a press keeps what the last frame saw under the pointer.
+    ResolveHover();
     if (!pressed_)
         return;
     if (p != lastPosition_)

@@ -25,8 +25,10 @@
 // - Wheel: the nearest scroll handler above the hit. Keys and text: the selected object's
 //   KeyboardHandler (a focused text field).
 // IsPointerOverGameObject is decided before the frame's last press or release is dispatched
-// (else, with no press or release, at the frame's pointer position), so a tap that closes a
-// popup still counts as a tap on the UI for the code that runs after it in the same frame.
+// (else, with no press or release, at the frame's pointer position, when first asked in that
+// frame: most frames nobody asks, and a hit test costs a pass over the whole UI), so a tap that
+// closes a popup still counts as a tap on the UI for the code that runs after it in the same
+// frame.
 #pragma once
 
 #include <string>
@@ -66,9 +68,15 @@ class EventSystem final : public WorldModule {
     UiEvent<GameObject&> onClick;
 
     // The pointer is over a raycast target of the UI (see above for when this is decided).
-    bool IsPointerOverGameObject() const { return pointerOverUi_; }
+    bool IsPointerOverGameObject() {
+        ResolveHover();
+        return pointerOverUi_;
+    }
     // The object of the graphic under the pointer when that was decided, or nullptr.
-    GameObject* pointerOverObject() const { return pointerOver_.Get(); }
+    GameObject* pointerOverObject() {
+        ResolveHover();
+        return pointerOver_.Get();
+    }
     // The object of the top-most raycast target at `point` (reference units) now, or nullptr.
     GameObject* RaycastTop(Vector2 point);
     bool isDragging() const { return dragging_; }
@@ -108,6 +116,7 @@ class EventSystem final : public WorldModule {
     void RouteUp(Vector2 p);
     void RouteScroll(Vector2 p, Vector2 notches);
     GameObject* HitAt(Vector2 p);
+    void ResolveHover();
     KeyboardHandler* SelectedKeyboard() const;
     void Select(Selectable* s);
     void RunLayout();
@@ -118,6 +127,10 @@ class EventSystem final : public WorldModule {
 
     bool pointerOverUi_ = false;
     Weak<GameObject> pointerOver_;
+    // A frame without press or release leaves the hit test of its pointer position (reference
+    // units) to the first question.
+    bool hoverPending_ = false;
+    Vector2 hoverPoint_;
     bool pressed_ = false, dragging_ = false, eligibleForClick_ = false;
     Vector2 pressPosition_, lastPosition_;
     Weak<GameObject> pressedObject_;
