@@ -18,7 +18,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -66,14 +65,19 @@ class World {
                       "Step (a module added mid-frame would break the phase loops)");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        moduleIndex_[typeid(T)] = owned.get();
+        const std::size_t slot = ModuleSlot<T>();
+        if (moduleSlots_.size() <= slot)
+            moduleSlots_.resize(slot + 1, nullptr);
+        moduleSlots_[slot] = owned.get();
         modules_.push_back(std::move(owned));
         return ref;
     }
+    // The module of exactly type T, or nullptr. Components ask many times a frame: an index,
+    // not a search.
     template <class T>
     T* GetModule() const {
-        auto it = moduleIndex_.find(typeid(T));
-        return it == moduleIndex_.end() ? nullptr : static_cast<T*>(it->second);
+        const std::size_t slot = ModuleSlot<T>();
+        return slot < moduleSlots_.size() ? static_cast<T*>(moduleSlots_[slot]) : nullptr;
     }
 
     // Scenes by name. A load request takes effect at the end of a later frame: the current
@@ -162,8 +166,19 @@ class World {
 
     TimeState time_;
     RoutineScheduler routines_;
+    // Each module type gets a small number of its own the first time it is named, shared by
+    // every world; moduleSlots_ maps it to this world's module (nullptr where there is none).
+    static std::size_t NextModuleSlot() {
+        static std::size_t next = 0;
+        return next++;
+    }
+    template <class T>
+    static std::size_t ModuleSlot() {
+        static const std::size_t slot = NextModuleSlot();
+        return slot;
+    }
     std::vector<std::unique_ptr<WorldModule>> modules_;
-    std::unordered_map<std::type_index, WorldModule*> moduleIndex_;
+    std::vector<WorldModule*> moduleSlots_;
 
     std::unordered_map<std::string, SceneBuilder> builders_;
     std::unique_ptr<SceneGraph> active_;
