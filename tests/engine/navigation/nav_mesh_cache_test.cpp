@@ -5,17 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "tests/engine/navigation/holed_floor.h"
+
 namespace legion::test {
 namespace {
-
-// A 10 × 10 floor with a 2 × 2 hole in the middle: several polygons, so that a mesh loaded from
-// kept bytes has something to get wrong.
-struct HoledFloor {
-    std::vector<Vector3> vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5},
-                                     {-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
-    std::vector<int> indices = {0, 4, 1, 1, 4, 5, 1, 5, 2, 2, 5, 6,
-                                2, 6, 3, 3, 6, 7, 3, 7, 0, 0, 7, 4};
-};
 
 // Where a grid of probes around and across the floor lands on the mesh.
 std::vector<Vector3> Footprint(const NavMesh& mesh) {

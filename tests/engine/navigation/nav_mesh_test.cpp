@@ -6,16 +6,10 @@
 #include <limits>
 #include <vector>
 
+#include "tests/engine/navigation/holed_floor.h"
+
 namespace legion::test {
 namespace {
-
-// A 10 × 10 floor with a 2 × 2 hole in the middle (a pillar's footprint), as eight triangles.
-struct HoledFloor {
-    std::vector<Vector3> vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5},
-                                     {-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
-    std::vector<int> indices = {0, 4, 1, 1, 4, 5, 1, 5, 2, 2, 5, 6,
-                                2, 6, 3, 3, 6, 7, 3, 7, 0, 0, 7, 4};
-};
 
 TEST(NavMeshTest, FloorKeepsTheAgentRadiusFromEveryEdge) {
     NavMeshSettings settings;
