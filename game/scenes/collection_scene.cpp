@@ -195,7 +195,8 @@ Button* RoundButton(const std::string& name, Transform* parent, Place place, Col
 
 void BuildForm(SceneController& controller, Collection& collection, FormCollection& form) {
     Transform* t = &form.transform();
-    Image* title = Box("TitleBand", t, Place::At({0.5f, 1}, {0, -240}, {560, 110}),
+    // The band leaves the top-left corner to the back button.
+    Image* title = Box("TitleBand", t, Place::At({0.5f, 1}, {0, -240}, {480, 110}),
                        Color::Black().WithAlpha(0.45f), 55);
     Text* titleText = Label("txt_Title", &title->transform(), Place::Fill(),
                             UiText("collection_title"), 60, Color::White(), true);
@@ -205,8 +206,8 @@ void BuildForm(SceneController& controller, Collection& collection, FormCollecti
     form.txt_StatueName->outlineWidth = 4;
     form.txt_StatueName->outlineColor = kInk;
 
-    Button* back = ButtonWithLabel("Btn_Back", t, Place::At({0, 1}, {130, -240}, {200, 110}),
-                                   Color::Hex(0x34495e), UiText("collection_back"), 44);
+    Button* back = IconButton("Btn_Back", t, Place::At({0, 1}, {165, -240}, {270, 110}),
+                              Color::Hex(0x34495e), Icon::Back, UiText("collection_back"), 38);
     back->onClick.AddListener([f = &form] { f->Btn_Back(); });
     form.obj_BtnBack = &back->gameObject();
 
@@ -256,8 +257,8 @@ void BuildForm(SceneController& controller, Collection& collection, FormCollecti
     percent->outlineColor = kInk;
     form.txt_progress = percent;
 
-    Button* build = ButtonWithLabel("Btn_Build", t, Place::At({0.5f, 0}, {-220, 240}, {400, 170}),
-                                    Color::Hex(0x3cb44b), UiText("collection_build"), 64);
+    Button* build = IconButton("Btn_Build", t, Place::At({0.5f, 0}, {-220, 240}, {400, 170}),
+                               Color::Hex(0x3cb44b), Icon::Hammer, UiText("collection_build"), 64);
     build->onClick.AddListener([f = &form] { f->Btn_Build(); });
     form.obj_btnBuild = &build->gameObject();
     Button* more =

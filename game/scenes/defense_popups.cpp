@@ -218,9 +218,8 @@ Popup_SettingChallenge* BuildSettingPopup(Transform* canvas) {
         ->raycastTarget = false;
     popup->obj_noSkills = noteHolder;
 
-    Button* go =
-        ButtonWithLabel("Btn_ContinueChallenge", t, Place::At({0.5f, 0}, {0, 80}, {480, 110}),
-                        Color::Hex(0x27ae60), text::kContinue, 52);
+    Button* go = IconButton("Btn_ContinueChallenge", t, Place::At({0.5f, 0}, {0, 80}, {480, 110}),
+                            Color::Hex(0x27ae60), Icon::Next, text::kContinue, 52);
     go->onClick.AddListener([p] { p->btn_continue(); });
     popup->panel = panel;
     panel->SetActive(false);

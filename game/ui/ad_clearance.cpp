@@ -45,7 +45,12 @@ void AdClearance::LateUpdate() {
     }
     const Rect screen = ReferenceScreenRect();
     const SdkAdScreen* ads = SdkAdScreen::TryGet();
-    const float adsTop = ads ? ads->LowerAdsTop(screen) : screen.y;
+    // Only an ad under the panel's columns moves it (in a landscape window the ad may stand
+    // beside it). The columns are those of the panel at full size: `fit` only ever shrinks it
+    // about the screen's middle, and a panel that shrank clear of an ad must not grow back.
+    const float centre = screen.x + screen.width * 0.5f + t->anchoredPosition.x;
+    const float half = t->size().x * 0.5f;
+    const float adsTop = ads ? ads->LowerAdsTop(screen, centre - half, centre + half) : screen.y;
     const Placement goal =
         PlacementFor(screen, {t->anchoredPosition.y, t->size().y, smallestScale_}, adsTop);
     const float k = std::min(1.0f, Time::unscaledDeltaTime() * kEaseRate);

@@ -50,7 +50,7 @@ Prefab MakeCharacterStatRow() {
         "CharacterStatUI", [](Transform* parent) {
             using namespace widgets;
             Image* back =
-                Box("CharacterStatUI", parent, Place::At({0.5f, 0.5f}, {0, 0}, {240, 200}),
+                Box("CharacterStatUI", parent, Place::At({0.5f, 0.5f}, {0, 0}, {240, 190}),
                     Color::Hex(0xf3e2c3), 24);
             GameObject* go = &back->gameObject();
             auto* row = go->AddComponent<CharacterStatUI>();

@@ -52,6 +52,13 @@ void OnClick(Button* button, std::function<void()> action) {
     button->onClick.AddListener(std::move(action));
 }
 
+// The white icon of a light button, inked like its caption.
+void InkIcon(Button* button) {
+    if (Transform* icon = button->transform().Find("Icon"))
+        if (auto* image = icon->gameObject().GetComponent<Image>())
+            image->color = kInk;
+}
+
 }  // namespace
 
 void ConsentFormScreen::LateUpdate() {
@@ -82,12 +89,12 @@ ConsentFormScreen* BuildConsentFormScreen() {
     screen->txt_Title = title;
     screen->txt_Body = body;
     Transform* t = &sheet->transform();
-    Button* accept =
-        ButtonWithLabel("Btn_ConsentAccept", t, Place::At({0.5f, 0}, {0, 290}, {700, 150}),
-                        Color::Hex(0x2f7dd1), "", 56);
+    Button* accept = IconButton("Btn_ConsentAccept", t, Place::At({0.5f, 0}, {0, 290}, {700, 150}),
+                                Color::Hex(0x2f7dd1), Icon::Tick, "", 56);
     Button* decline =
-        ButtonWithLabel("Btn_ConsentDecline", t, Place::At({0.5f, 0}, {0, 110}, {700, 130}),
-                        Color::Hex(0xdfe4ea), "", 48);
+        IconButton("Btn_ConsentDecline", t, Place::At({0.5f, 0}, {0, 110}, {700, 130}),
+                   Color::Hex(0xdfe4ea), Icon::Close, "", 48);
+    InkIcon(decline);
     OnClick(accept, [] {
         if (ggmba_UMP* ump = ggmba_UMP::TryGet())
             ump->Answer(ConsentChoice::Accept);
@@ -137,14 +144,15 @@ void BuildPrivacyNotice(CDPR_CCPA& notice) {
         age->alignment = TextAnchor::MiddleLeft;
         LocalizeObject::Localize(age, kTxtAge);
 
-        Button* agree = ButtonWithLabel("Btn_Agree", t, Place::At({0.5f, 0}, {0, 320}, {700, 150}),
-                                        palette::kButtonGreen, "", 58);
+        Button* agree = IconButton("Btn_Agree", t, Place::At({0.5f, 0}, {0, 320}, {700, 150}),
+                                   palette::kButtonGreen, Icon::Tick, "", 58);
         Button* noThanks =
-            ButtonWithLabel("BtnNoThanks", t, Place::At({0.5f, 0}, {-180, 140}, {380, 120}),
-                            Color::Hex(0xdfe4ea), "", 44);
-        Button* policy =
-            ButtonWithLabel("Btn_Ruler2", t, Place::At({0.5f, 0}, {220, 140}, {380, 120}),
-                            Color::Hex(0xdfe4ea), "", 40);
+            IconButton("BtnNoThanks", t, Place::At({0.5f, 0}, {-205, 140}, {420, 120}),
+                       Color::Hex(0xdfe4ea), Icon::Close, "", 44);
+        Button* policy = IconButton("Btn_Ruler2", t, Place::At({0.5f, 0}, {220, 140}, {420, 120}),
+                                    Color::Hex(0xdfe4ea), Icon::Privacy, "", 36);
+        InkIcon(noThanks);
+        InkIcon(policy);
         LocalizeObject::Localize(agree->gameObject().GetComponentInChildren<Text>(), kTxtAgree);
         for (auto [b, id] : {std::pair{noThanks, kTxtNoThanks}, std::pair{policy, kTxtPolicy}})
             if (Text* label = b->gameObject().GetComponentInChildren<Text>()) {

@@ -348,6 +348,60 @@ std::shared_ptr<const VectorIcon> Make(Icon which) {
             p.Disc(0.5f, 0.51f, 0.03f, dark);
             return p.Plain();
         }
+        case Icon::Tick: {
+            // A short and a long stroke meeting at the bottom, drawn as one bent bar.
+            p.Bar(0.3f, 0.45f, 0.17f, 0.38f, kWhite, 45, 0.5f);
+            p.Bar(0.57f, 0.5f, 0.17f, 0.68f, kWhite, -38, 0.5f);
+            return p.Glyph();
+        }
+        case Icon::Next:
+            for (float x : {0.3f, 0.6f}) {
+                p.Bar(x, 0.62f, 0.14f, 0.4f, kWhite, 45, 0.5f);
+                p.Bar(x, 0.38f, 0.14f, 0.4f, kWhite, -45, 0.5f);
+            }
+            return p.Glyph();
+        case Icon::Retry:
+            // Three quarters of a ring, open at the top right, its end an arrow head.
+            p.Ring(0.5f, 0.46f, 0.34f, 0.12f, kWhite).clip = Rect{0, 0, 0.5f, 1};
+            p.Ring(0.5f, 0.46f, 0.34f, 0.12f, kWhite).clip = Rect{0.5f, 0, 0.5f, 0.46f};
+            p.Triangle(0.5f, 0.74f, 0.2f, Toward::Right, kWhite, 0.1f);
+            return p.Glyph();
+        case Icon::Back:
+            p.Triangle(0.42f, 0.5f, 0.3f, Toward::Left, kWhite, 0.1f);
+            p.Bar(0.58f, 0.5f, 0.42f, 0.2f, kWhite, 0, 0.3f);
+            return p.Glyph();
+        case Icon::Hammer: {
+            const std::size_t first = p.shapes.size();
+            p.Bar(0.5f, 0.38f, 0.14f, 0.66f, Color::Hex(0xc0703a), 0, 0.4f);  // the handle
+            p.Bar(0.5f, 0.76f, 0.6f, 0.24f, kSteel, 0, 0.2f);                 // the head
+            p.Bar(0.25f, 0.76f, 0.12f, 0.3f, kSteel, 0, 0.2f);                // its striking face
+            p.Outline(first, 0.035f, kSteelDark);
+            p.Turn(first, 0.5f, 0.5f, 35);
+            return p.Glyph();
+        }
+        case Icon::Collect:
+            // Three coins stacked edge-on, a whole coin leaning on them.
+            for (int k = 0; k < 3; ++k) {
+                p.Bar(0.36f, 0.2f + 0.15f * static_cast<float>(k), 0.5f, 0.16f, kGold, 0, 0.5f)
+                    .outline = 0.03f;
+                p.shapes.back().outlineColor = kGoldDark;
+            }
+            p.Disc(0.66f, 0.42f, 0.25f, kGold).outline = 0.04f;
+            p.shapes.back().outlineColor = kGoldDark;
+            p.Bar(0.66f, 0.42f, 0.07f, 0.2f, kGoldDark, 0, 0.3f);
+            return p.Glyph();
+        case Icon::Later:
+            p.Ring(0.5f, 0.5f, 0.4f, 0.1f, kWhite);
+            p.Bar(0.5f, 0.62f, 0.09f, 0.28f, kWhite, 0, 0.5f);
+            p.Bar(0.6f, 0.46f, 0.09f, 0.24f, kWhite, 60, 0.5f);
+            return p.Glyph();
+        case Icon::Privacy:
+            // The shield: a square on a point below a rounded top, and a tick inside.
+            p.Bar(0.5f, 0.64f, 0.64f, 0.36f, kWhite, 0, 0.2f);
+            p.Triangle(0.5f, 0.47f, 0.32f, Toward::Down, kWhite, 0.08f);
+            p.Bar(0.42f, 0.52f, 0.07f, 0.16f, Color::Hex(0x27ae60), 45, 0.5f);
+            p.Bar(0.54f, 0.56f, 0.07f, 0.28f, Color::Hex(0x27ae60), -38, 0.5f);
+            return p.Glyph();
         case Icon::Count:
             break;
     }

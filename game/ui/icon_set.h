@@ -3,9 +3,9 @@
 //
 //     icon->icon = GameIcon(Icon::Settings);           // an Image of the button face
 //
-// The button icons (settings … music, play, army, fight) are white glyphs with a soft shadow,
-// made to sit on a coloured face; the currency and reward icons (gold, brick, key, heart, sword,
-// lock) carry their own colours and dark outlines and read on any ground.
+// The button icons (settings … music, play, army, fight, and tick … privacy) are white glyphs with
+// a soft shadow, made to sit on a coloured face; the currency and reward icons (gold, brick, key,
+// heart, sword, lock) carry their own colours and dark outlines and read on any ground.
 #pragma once
 
 #include <memory>
@@ -40,6 +40,15 @@ enum class Icon {
     Bow,
     Lock,
     Chest,
+    // The popup buttons' marks: white glyphs like the button icons above.
+    Tick,     // OK, confirm, accept
+    Next,     // continue: a double chevron
+    Retry,    // try again: a circular arrow
+    Back,     // an arrow to the left
+    Hammer,   // build
+    Collect,  // a stack of coins, for taking a reward that needs no ad
+    Later,    // a clock face
+    Privacy,  // a shield
     Count,
 };
 

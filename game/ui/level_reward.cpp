@@ -1,10 +1,13 @@
 #include "game/ui/level_reward.h"
 
+#include <utility>
+
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/layout_element.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/mission_events.h"
+#include "game/core/palette.h"
 #include "game/core/sound_manager.h"
 #include "game/core/util.h"
 #include "game/core/weak_object.h"
@@ -70,19 +73,28 @@ Prefab LevelReward::Template() {
             row->txt_Level = Label("txt_Level", &badge->transform(), Place::Fill(), "4", 60,
                                    Color::White(), true);
 
-            Button* claim = ButtonWithLabel(
-                "Btn_Claim", t, Place::At({1, 0.5f}, {-320, 0}, {190, 110}), kGreen, "", 40);
+            // Each claim button: what it pays beside its mark (a coin, or the ad's).
+            auto claimButton = [t](const char* name, float x, Color color, Icon icon,
+                                   const char* amountName) {
+                Button* b = IconButton(name, t, Place::At({1, 0.5f}, {x, 0}, {190, 110}), color,
+                                       icon, "", 40);
+                Transform* caption = b->transform().Find("Text");
+                Text* amount = Label(amountName, caption ? caption : &b->transform(), Place::Fill(),
+                                     "0", 40, Color::White(), true);
+                amount->outlineWidth = 3;
+                amount->outlineColor = palette::Shade(color, 0.45f);
+                return std::pair{b, amount};
+            };
+            auto [claim, coin] = claimButton("Btn_Claim", -320, kGreen, Icon::Gold, "txt_Coin");
             claim->onClick.AddListener([row] { row->Claim(); });
-            row->txt_Coin = Label("txt_Coin", &claim->transform(), Place::Fill(), "0", 40,
-                                  Color::White(), true);
+            row->txt_Coin = coin;
             row->obj_Claim = &claim->gameObject();
             row->claimTransform = &claim->gameObject();
 
-            Button* ads = ButtonWithLabel(
-                "Btn_ClaimAds", t, Place::At({1, 0.5f}, {-110, 0}, {190, 110}), kPurple, "", 40);
+            auto [ads, coinAds] =
+                claimButton("Btn_ClaimAds", -110, kPurple, Icon::Ad, "txt_CoinAds");
             ads->onClick.AddListener([row] { row->ClaimAds(); });
-            row->txt_CoinAds = Label("txt_CoinAds", &ads->transform(), Place::Fill(), "0", 40,
-                                     Color::White(), true);
+            row->txt_CoinAds = coinAds;
             row->obj_ClaimAds = &ads->gameObject();
 
             Image* locked = Box("obj_CannotClaim", t, Place::At({1, 0.5f}, {-215, 0}, {400, 110}),

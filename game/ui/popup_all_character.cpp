@@ -1,6 +1,8 @@
 #include "game/ui/popup_all_character.h"
 
 #include "engine/platform/log.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/arena/arena_catalog.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
@@ -18,11 +20,20 @@ namespace {
 constexpr int kTxtTitle = 304;  // ARMY
 constexpr int kTxtMelee = 301;  // MELEE
 constexpr int kTxtRange = 302;  // RANGE
-}  // namespace
 
-namespace {
+// Reference-screen units. The panel fits, at full size, in the band between the counters at the
+// top and a medium rectangle over the banner at the bottom (736 units of a portrait phone):
+// AdClearance cannot shrink a panel whose smallest texts are already as small as texts may be.
+constexpr Vector2 kPanelSize{860, 730};
+constexpr float kBand = 120;    // the title band
+constexpr float kTabsY = -210;  // the tabs' centre, from the panel's top
+constexpr Vector2 kTabSize{380, 100};
+constexpr float kViewTop = -272;        // the rows' view, from the panel's top
+constexpr Vector2 kViewSize{800, 440};  // two rows whole and the top of the third, which shows
+                                        // that the list goes on
+constexpr float kPadding = 10;          // above the first row and below the last
 constexpr int kColumns = 3;
-constexpr Vector2 kCell{250, 210};  // reference-screen units per row slot
+constexpr Vector2 kCell{250, 200};  // per row slot
 }  // namespace
 
 Prefab PopupAllCharacter::Template() {
@@ -32,17 +43,14 @@ Prefab PopupAllCharacter::Template() {
             GameObject* go = GameObject::Create("PopupAllCharacter", parent);
             auto* popup = go->AddComponent<PopupAllCharacter>();
             PopupPanel panel =
-                BuildPopupPanel(*popup, {kTxtTitle, Color::Hex(0x2d6cdf), Vector2(860, 1300)});
+                BuildPopupPanel(*popup, {kTxtTitle, Color::Hex(0x2d6cdf), kPanelSize, kBand});
             Transform* table = &panel.table->transform();
-            auto tab = [&](const char* name, float x, Color color, int label) {
-                Button* b = ButtonWithLabel(
-                    name, table, Place::At({0.5f, 1}, {x, -290}, {380, 110}), color, label, 36);
-                return b;
+            auto tab = [&](const char* name, float x, Color color, Icon icon, int label) {
+                return IconButton(name, table, Place::At({0.5f, 1}, {x, kTabsY}, kTabSize), color,
+                                  icon, label, 36);
             };
-            Button* melee = tab("Btn_Melee", -195, Color::Hex(0x3cb44b), kTxtMelee);
-            Button* range = tab("Btn_Range", 195, Color::Hex(0x3c8dd6), kTxtRange);
-            AddButtonIcon(melee, Icon::Sword);
-            AddButtonIcon(range, Icon::Bow);
+            Button* melee = tab("Btn_Melee", -195, Color::Hex(0x3cb44b), Icon::Sword, kTxtMelee);
+            Button* range = tab("Btn_Range", 195, Color::Hex(0x3c8dd6), Icon::Bow, kTxtRange);
             melee->onClick.AddListener([popup] { popup->Btn_Melee(); });
             range->onClick.AddListener([popup] { popup->Btn_Range(); });
             // The selected tab shows its "enable" face over the button.
@@ -59,8 +67,18 @@ Prefab PopupAllCharacter::Template() {
                 face(range, "obj_RangeEnable", Color::Hex(0x2e6fb0).WithAlpha(0.0f));
             popup->obj_RangeDisable =
                 face(range, "obj_RangeDisable", Color::Black().WithAlpha(0.35f));
-            popup->contentTransform =
-                Panel("Content", table, Place::At({0.5f, 1}, {0, -800}, {780, 880}));
+
+            Image* view = Box("scrollRect", table,
+                              Place::At({0.5f, 1}, {0, kViewTop - kViewSize.y * 0.5f}, kViewSize),
+                              Color::Hex(0xe8d3ae), 24);
+            view->gameObject().AddComponent<RectMask>();
+            auto* scroll = view->gameObject().AddComponent<ScrollRect>();
+            scroll->horizontal = false;
+            GameObject* content =
+                Panel("Content", &view->transform(), {{0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1}});
+            scroll->content = content->GetComponent<RectTransform>();
+            popup->scrollRect = scroll;
+            popup->contentTransform = content;
             popup->prefabCharacterStatUI = MakeCharacterStatRow();
             return go;
         }};
@@ -123,10 +141,18 @@ void PopupAllCharacter::UpdateListCharacterStat() {
         if (auto* rect = row->GetComponent<RectTransform>()) {
             rect->anchorMin = rect->anchorMax = {0.5f, 1};
             rect->anchoredPosition = {(i % kColumns - 1) * kCell.x,
-                                      -kCell.y * 0.5f - (i / kColumns) * kCell.y};
+                                      -kPadding - kCell.y * 0.5f - (i / kColumns) * kCell.y};
         }
         listCharacterStat.emplace_back(ui);
     }
+    // The content is as tall as the rows of this type, and the list starts at its top.
+    const int rows = (n + kColumns - 1) / kColumns;
+    if (auto* rect = content ? content->GetComponent<RectTransform>() : nullptr) {
+        rect->sizeDelta = {0, rows * kCell.y + 2 * kPadding};
+        rect->SetAnchoredPosition({0, 0});
+    }
+    if (ScrollRect* scroll = scrollRect.Get())
+        scroll->StopMovement();
     for (int i = 0; i < static_cast<int>(listCharacterStat.size()); ++i) {
         CharacterStatUI* row = listCharacterStat[static_cast<std::size_t>(i)].Get();
         if (!row)

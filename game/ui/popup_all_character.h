@@ -2,6 +2,9 @@
 // with its health and damage, the levels not reached yet shown locked, with a tab per type.
 //
 //     sc->ShowPopupAllCharacter();   // opens it and calls Show: melee tab first
+//
+// The panel is short enough to stay whole above the medium rectangle it shows at the bottom of
+// the screen: the rows scroll in a view under the tabs.
 #pragma once
 
 #include <vector>
@@ -12,12 +15,14 @@
 namespace legion {
 
 class CharacterStatUI;
+class ScrollRect;
 
 class PopupAllCharacter : public PopupBase {
   public:
     std::vector<Weak<CharacterStatUI>> listCharacterStat;  // rows made so far, reused
     Prefab prefabCharacterStatUI;                          // one row
     Weak<GameObject> contentTransform;                     // the rows' parent
+    Weak<ScrollRect> scrollRect;                           // the rows' view, dragged to scroll
     Weak<GameObject> obj_MeleeEnable, obj_MeleeDisable, obj_RangeEnable, obj_RangeDisable;
     SoldierType currentSoldierType = SoldierType::Melee;
 

@@ -43,12 +43,12 @@ Prefab PopupClaimBrick::Template() {
             IconImage("Arrow", table, Place::At({0.5f, 0.5f}, {0, 40}, {80, 80}), Icon::Play)
                 ->color = Color::Hex(0xe67e22);
             Button* x2 =
-                ButtonWithLabel("Btn_ClaimX2", table, Place::At({0.5f, 0}, {0, 250}, {560, 140}),
-                                Color::Hex(0x3cb44b), UiText("claim_bricks_ad"), 52);
+                IconButton("Btn_ClaimX2", table, Place::At({0.5f, 0}, {0, 250}, {560, 140}),
+                           Color::Hex(0x3cb44b), Icon::Ad, UiText("claim_bricks_ad"), 52);
             x2->onClick.AddListener([&popup] { popup.Btn_ClaimX2(); });
             Button* no =
-                ButtonWithLabel("Btn_NoThanks", table, Place::At({0.5f, 0}, {0, 100}, {380, 90}),
-                                Color::Hex(0xb0a28a), UiText("no_thanks"), 40);
+                IconButton("Btn_NoThanks", table, Place::At({0.5f, 0}, {0, 100}, {380, 90}),
+                           Color::Hex(0xb0a28a), Icon::Close, UiText("no_thanks"), 40);
             no->onClick.AddListener([&popup] { popup.Btn_NoThanks(); });
             popup.obj_NoThanks = &no->gameObject();
             // The corner button declines too, so a claim is never lost by closing.

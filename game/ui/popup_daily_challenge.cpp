@@ -76,8 +76,8 @@ EntryWidgets Entry(Transform* table, float y, const char* cardName, int name, in
         ->raycastTarget = false;
     Label("Hint", c, Place::At({0, 1}, {470, -132}, {500, 84}), hint, 30, Color::Hex(0x6e5a48))
         ->raycastTarget = false;
-    Button* play = ButtonWithLabel(buttonName, c, Place::At({0, 0}, {470, 80}, {300, 110}),
-                                   Color::Hex(0x3cb44b), kTxtPlay, 50);
+    Button* play = IconButton(buttonName, c, Place::At({0, 0}, {470, 80}, {300, 110}),
+                              Color::Hex(0x3cb44b), Icon::Play, kTxtPlay, 40);
     Image* ads = Box("obj_iconAds", &play->transform(), Place::At({1, 1}, {-20, 10}, {140, 50}),
                      Color::Hex(0xe74c3c), 10);
     ads->raycastTarget = false;

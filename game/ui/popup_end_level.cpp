@@ -177,8 +177,8 @@ Prefab PopupEndLevel::Template() {
             loss->SetActive(false);
 
             Button* noThanks =
-                ButtonWithLabel("Btn_NoThanks", table, Place::At({0.5f, 0}, {0, 140}, {420, 110}),
-                                Color::Hex(0x7f8c8d), kTxtNoThanks, 46);
+                IconButton("Btn_NoThanks", table, Place::At({0.5f, 0}, {0, 140}, {420, 110}),
+                           Color::Hex(0x7f8c8d), Icon::Close, kTxtNoThanks, 46);
             noThanks->onClick.AddListener([popup] { popup->NoThanksButton(); });
             popup->noThanksButtonObj = &noThanks->gameObject();
             noThanks->gameObject().SetActive(false);

@@ -30,9 +30,9 @@ Prefab PopupExtraCoin::Template() {
                                 "0", 96, Color::Hex(0xffc83d), true);
                       popup->txt_Reward->outlineWidth = 6;
                       popup->txt_Reward->outlineColor = Color::Hex(0x5a3d1e);
-                      Button* collect = ButtonWithLabel("Btn_Collect", table,
-                                                        Place::At({0.5f, 0}, {0, 180}, {480, 150}),
-                                                        Color::Hex(0x3cb44b), kTxtCollect, 58);
+                      Button* collect = IconButton(
+                          "Btn_Collect", table, Place::At({0.5f, 0}, {0, 180}, {520, 150}),
+                          Color::Hex(0x3cb44b), Icon::Collect, kTxtCollect, 48);
                       collect->onClick.AddListener([popup] { popup->Btn_Collect(); });
                       // The shared close button hides the offer too.
                       panel.close->onClick.RemoveAllListeners();

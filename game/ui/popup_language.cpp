@@ -60,8 +60,8 @@ Prefab PopupLanguage::Template() {
             Transform* t = &panel.table->transform();
             popup.languageSelectorBtn = LanguageButtonTemplate();
             popup.languageSelectorBtnParent = Panel("languageSelectorBtnParent", t, Place::Fill());
-            Button* ok = ButtonWithLabel("ConfirmBtn", t, Place::At({0.5f, 0}, {0, 95}, {420, 130}),
-                                         Color::Hex(0x3cb44b), kTxtOk, 64);
+            Button* ok = IconButton("ConfirmBtn", t, Place::At({0.5f, 0}, {0, 95}, {460, 130}),
+                                    Color::Hex(0x3cb44b), Icon::Tick, kTxtOk, 64);
             PopupLanguage* self = &popup;
             ok->onClick.AddListener([self] { self->Close(); });
             popup.ConfirmBtn = ok;

@@ -27,7 +27,10 @@ namespace {
 
 using namespace widgets;
 
-constexpr Vector2 kPanelSize{900, 1500};
+// Short enough to stay whole above the medium rectangle it shows under itself: AdClearance shrinks
+// it into the band above the ad as far as its texts allow (to 0.78 for its 36-unit level marks).
+constexpr Vector2 kPanelSize{900, 940};
+constexpr float kBand = 120;  // the title band
 
 std::vector<LevelRiseReward> LoadTable() {
     GameEnvironment* env = GameEnvironment::TryCurrent();
@@ -49,8 +52,8 @@ Prefab PopupLevelRise::Template() {
     return Prefab{"PopupLevelRise", [table](Transform* parent) {
                       GameObject* go = GameObject::Create("PopupLevelRise", parent);
                       auto* popup = go->AddComponent<PopupLevelRise>();
-                      PopupPanel panel =
-                          BuildPopupPanel(*popup, {kTxtTitle, Color::Hex(0x8e44ad), kPanelSize});
+                      PopupPanel panel = BuildPopupPanel(
+                          *popup, {kTxtTitle, Color::Hex(0x8e44ad), kPanelSize, kBand});
                       if (panel.close) {
                           panel.close->onClick.RemoveAllListeners();
                           panel.close->onClick.AddListener([popup] { popup->Btn_Close(); });
@@ -59,8 +62,8 @@ Prefab PopupLevelRise::Template() {
                       popup->prefabLevelReward = LevelReward::Template();
 
                       Image* view = Box("scrollRect", &panel.table->transform(),
-                                        Place::At({0.5f, 0}, {0, (kPanelSize.y - 260) / 2 + 40},
-                                                  {kPanelSize.x - 80, kPanelSize.y - 260}),
+                                        Place::At({0.5f, 0}, {0, (kPanelSize.y - 210) / 2 + 40},
+                                                  {kPanelSize.x - 80, kPanelSize.y - 210}),
                                         Color::Hex(0xf3e2c3), 24);
                       view->gameObject().AddComponent<RectMask>();
                       auto* scroll = view->gameObject().AddComponent<ScrollRect>();

@@ -25,9 +25,8 @@ Prefab PopupLose::Template() {
                       Transform* table = &panel.table->transform();
                       Label("Text", table, Place::At({0.5f, 0.5f}, {0, 120}, {700, 220}),
                             kTxtLostArmy, 56, Color::Hex(0x5a3d1e), true);
-                      ButtonWithLabel("Btn_TryAgain", table,
-                                      Place::At({0.5f, 0}, {0, 200}, {520, 160}),
-                                      Color::Hex(0x3cb44b), kTxtTitle, 64)
+                      IconButton("Btn_TryAgain", table, Place::At({0.5f, 0}, {0, 200}, {560, 160}),
+                                 Color::Hex(0x3cb44b), Icon::Retry, kTxtTitle, 56)
                           ->onClick.AddListener([popup] { popup->Btn_TryAgain(); });
                       return go;
                   }};

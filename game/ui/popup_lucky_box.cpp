@@ -100,10 +100,9 @@ Prefab PopupLuckyBox::Template(std::vector<float> rewardPercent) {
             // Three more keys for a rewarded video: the button carries the ad mark, and its
             // spent look is the same button greyed.
             Button* more =
-                ButtonWithLabel("Btn_GetMore", table, Place::At({0.5f, 0}, {-210, 150}, {380, 140}),
-                                Color::Hex(0xe67e22), kTxtMoreKeys, 38);
+                IconButton("Btn_GetMore", table, Place::At({0.5f, 0}, {-210, 150}, {380, 140}),
+                           Color::Hex(0xe67e22), Icon::Ad, kTxtMoreKeys, 38);
             more->onClick.AddListener([&popup] { popup.Btn_GetMore(); });
-            AddButtonIcon(more, Icon::Ad);
             popup.obj_BtnGetMoreEnable = &more->gameObject();
             Image* spent =
                 widgets::Box("GetMoreOff", table, Place::At({0.5f, 0}, {-210, 150}, {380, 140}),
@@ -118,8 +117,8 @@ Prefab PopupLuckyBox::Template(std::vector<float> rewardPercent) {
                   kTxtMoreKeys, 38, Color::Hex(0x6e6455), true);
             popup.obj_BtnGetMoreDisable = &spent->gameObject();
             Button* next =
-                ButtonWithLabel("Btn_Continue", table, Place::At({0.5f, 0}, {210, 150}, {380, 140}),
-                                Color::Hex(0x3cb44b), kTxtContinue, 52);
+                IconButton("Btn_Continue", table, Place::At({0.5f, 0}, {210, 150}, {380, 140}),
+                           Color::Hex(0x3cb44b), Icon::Next, kTxtContinue, 36);
             next->onClick.AddListener([&popup] { popup.Btn_Continue(); });
             popup.obj_BtnContinue = &next->gameObject();
         });

@@ -29,9 +29,13 @@ constexpr int kTxtTitle = 801;  // the title (assets/lang/language.csv)
 
 using namespace widgets;
 
-constexpr Vector2 kPanelSize{900, 1440};
-constexpr float kRadius = 350;  // the wheel, reference-screen units
-constexpr float kWheelY = 70;   // its centre above the panel's centre
+// Reference-screen units. The wheel fills the panel between the title and the buttons. Over the
+// medium rectangle the popup shows under itself, AdClearance shrinks the panel into the band above
+// it (to 0.72), which the texts allow: none is smaller than 40.
+constexpr Vector2 kPanelSize{900, 1020};
+constexpr float kBand = 120;    // the title band
+constexpr float kRadius = 300;  // the wheel
+constexpr float kWheelY = 20;   // its centre above the panel's centre
 constexpr int kFlyIcons = 8;
 constexpr int kFewBrickIcons = 5;  // a win below 6 bricks
 constexpr int kBrickAmounts[] = {5, 10};
@@ -146,18 +150,18 @@ void BuildWheel(PopupLuckySpin& popup, Transform* table, const SpinData& data) {
 }
 
 void BuildButtons(PopupLuckySpin& popup, Transform* table) {
-    const Place left = Place::At({0.5f, 0}, {-200, 140}, {360, 150});
-    const Place right = Place::At({0.5f, 0}, {200, 140}, {360, 150});
-    Button* free =
-        ButtonWithLabel("Btn_Spin", table, left, Color::Hex(0x3cb44b), UiText("spin_free"), 56);
+    const Place left = Place::At({0.5f, 0}, {-200, 105}, {360, 150});
+    const Place right = Place::At({0.5f, 0}, {200, 105}, {360, 150});
+    Button* free = IconButton("Btn_Spin", table, left, Color::Hex(0x3cb44b), Icon::Spin,
+                              UiText("spin_free"), 56);
     free->onClick.AddListener([&popup] { popup.ButtonSpin(); });
     popup.spinButtonEnableObj = &free->gameObject();
 
     Image* off = Box("Btn_SpinDisabled", table, left, Color::Hex(0xb0a28a), 45);
     off->outlineWidth = 6;
     off->outlineColor = Color::Hex(0x7d735f);
-    Label("Caption", &off->transform(), Place::At({0.5f, 0.5f}, {0, 30}, {340, 50}),
-          UiText("spin_next_free"), 34, Color::White(), true);
+    Label("Caption", &off->transform(), Place::At({0.5f, 0.5f}, {0, 34}, {350, 54}),
+          UiText("spin_next_free"), 40, Color::White(), false);
     Text* cooldown =
         Label("spinCooldownTMP", &off->transform(), Place::At({0.5f, 0.5f}, {0, -24}, {340, 70}),
               "10:00", 56, Color::White(), true);
@@ -166,12 +170,8 @@ void BuildButtons(PopupLuckySpin& popup, Transform* table) {
     popup.spinCooldownTMP = cooldown;
     popup.spinButtonDisableObj = &off->gameObject();
 
-    Button* ads =
-        ButtonWithLabel("Btn_SpinAds", table, right, Color::Hex(0xe67e22), UiText("spin_ads"), 50);
-    if (Text* caption = ads->gameObject().GetComponentInChildren<Text>())
-        if (auto* rect = caption->GetComponent<RectTransform>())
-            rect->SetAnchoredPosition({30, 0});
-    IconImage("AdBadge", &ads->transform(), Place::At({0, 0.5f}, {60, 0}, {76, 76}), Icon::Ad);
+    Button* ads = IconButton("Btn_SpinAds", table, right, Color::Hex(0xe67e22), Icon::Ad,
+                             UiText("spin_ads"), 50);
     ads->onClick.AddListener([&popup] { popup.ButtonSpinAds(); });
     popup.spinButtonAdsObj = &ads->gameObject();
 }
@@ -224,7 +224,7 @@ void Piece::RefreshIcon() {
 
 Prefab PopupLuckySpin::Template(const SpinData& data) {
     return PopupTemplate<PopupLuckySpin>(
-        "PopupLuckySpin", {kTxtTitle, Color::Hex(0x8e44ad), kPanelSize},
+        "PopupLuckySpin", {kTxtTitle, Color::Hex(0x8e44ad), kPanelSize, kBand},
         [data](PopupLuckySpin& popup, PopupPanel& panel) {
             Transform* table = &panel.table->transform();
             popup.rewardPercents = data.rewardPercents;

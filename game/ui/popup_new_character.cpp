@@ -15,6 +15,18 @@ namespace {
 constexpr int kTxtTitle = 310;   // NEW SOLDIER
 constexpr int kTxtHp = 311;      // HP
 constexpr int kTxtDamage = 312;  // DAMAGE
+constexpr int kTxtContinue = 5;  // CONTINUE
+
+// Reference-screen units. The panel stays whole, at full size, in the band between the counters
+// and the medium rectangle shown under it (736 units of a portrait phone): the soldier on the
+// left, its stats on the right, the button under them.
+constexpr Vector2 kPanelSize{860, 700};
+constexpr float kBand = 120;                   // the title band
+constexpr float kStage = 320;                  // the portrait's round stage
+constexpr Vector2 kStageAt{-200, -320};        // its centre, from the panel's top middle
+constexpr float kStatsX = 190;                 // the stats' column, right of the middle
+constexpr float kHpY = -245, kDamageY = -405;  // the two stat lines, from the panel's top
+constexpr float kButtonY = 95;  // the continue button's centre, from the panel's bottom
 }  // namespace
 
 Prefab PopupNewCharacter::Template() {
@@ -24,32 +36,38 @@ Prefab PopupNewCharacter::Template() {
             GameObject* go = GameObject::Create("PopupNewCharacter", parent);
             auto* popup = go->AddComponent<PopupNewCharacter>();
             PopupPanel panel =
-                BuildPopupPanel(*popup, {kTxtTitle, Color::Hex(0x2980b9), {860, 1100}});
+                BuildPopupPanel(*popup, {kTxtTitle, Color::Hex(0x2980b9), kPanelSize, kBand});
             Transform* table = &panel.table->transform();
-            // The soldier on a round stage of light, its stats under it, each beside
-            // its icon.
-            Image* stage = Box("Stage", table, Place::At({0.5f, 0.5f}, {0, 90}, {420, 420}),
-                               Color::Hex(0xfff3c4), 210);
+            // The soldier on a round stage of light, its stats beside it, each by its icon.
+            Image* stage = Box("Stage", table, Place::At({0.5f, 1}, kStageAt, {kStage, kStage}),
+                               Color::Hex(0xfff3c4), kStage * 0.5f);
             stage->raycastTarget = false;
             stage->outlineWidth = 10;
             stage->outlineColor = Color::Hex(0xf5b041);
+            const float side = kStage - 40;
             Image* portrait =
-                Box("icon", table, Place::At({0.5f, 0.5f}, {0, 90}, {380, 380}), Color::White());
+                Box("icon", table, Place::At({0.5f, 1}, kStageAt, {side, side}), Color::White());
             portrait->raycastTarget = false;
             popup->icon = portrait;
-            auto stat = [&](const char* name, float x, Icon icon, int caption, Color color) {
-                GameObject* cell = Panel(name, table, Place::At({0.5f, 0}, {x, 230}, {340, 190}));
+            auto stat = [&](const char* name, float y, Icon icon, int caption, Color color) {
+                GameObject* cell =
+                    Panel(name, table, Place::At({0.5f, 1}, {kStatsX, y}, {380, 140}));
                 Transform* c = &cell->transform();
-                IconImage("Icon", c, Place::At({0.5f, 1}, {-105, -50}, {76, 76}), icon);
-                Text* value = Label("Value", c, Place::At({0.5f, 1}, {40, -50}, {210, 84}), "0", 64,
+                IconImage("Icon", c, Place::At({0, 0.5f}, {48, 0}, {84, 84}), icon);
+                Text* value = Label("Value", c, Place::At({0, 0.5f}, {240, 20}, {270, 84}), "0", 64,
                                     color, true);
+                value->alignment = TextAnchor::MiddleLeft;
                 value->wrap = false;
-                Label("Caption", c, Place::At({0.5f, 0}, {0, 40}, {330, 60}), caption, 40, color,
-                      true);
+                Text* label = Label("Caption", c, Place::At({0, 0.5f}, {240, -42}, {270, 50}),
+                                    caption, 36, color, true);
+                label->alignment = TextAnchor::MiddleLeft;
                 return value;
             };
-            popup->hp = stat("HP", -190, Icon::Heart, kTxtHp, Color::Hex(0x1e8449));
-            popup->damage = stat("Damage", 190, Icon::Sword, kTxtDamage, Color::Hex(0xb03a2e));
+            popup->hp = stat("HP", kHpY, Icon::Heart, kTxtHp, Color::Hex(0x1e8449));
+            popup->damage = stat("Damage", kDamageY, Icon::Sword, kTxtDamage, Color::Hex(0xb03a2e));
+            IconButton("Btn_Continue", table, Place::At({0.5f, 0}, {0, kButtonY}, {520, 120}),
+                       Color::Hex(0x3cb44b), Icon::Next, kTxtContinue, 56)
+                ->onClick.AddListener([popup] { popup->Close(); });
             return go;
         }};
 }

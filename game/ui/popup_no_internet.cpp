@@ -38,9 +38,8 @@ Prefab PopupNoInternet::Template() {
             stroke->transform().SetLocalEulerAngles({0, 0, 45});
             Label("txt_Body", table, Place::At({0.5f, 0.5f}, {0, -130}, {760, 140}),
                   UiText("no_internet_body"), 44, kInk, true);
-            Button* ok =
-                ButtonWithLabel("Btn_OK", table, Place::At({0.5f, 0}, {0, 120}, {380, 130}),
-                                Color::Hex(0x3cb44b), UiText("ok"), 60);
+            Button* ok = IconButton("Btn_OK", table, Place::At({0.5f, 0}, {0, 120}, {380, 130}),
+                                    Color::Hex(0x3cb44b), Icon::Tick, UiText("ok"), 60);
             ok->onClick.AddListener([&popup] { popup.Btn_OK(); });
             // Offline, there is no way round the notice.
             panel.close->gameObject().SetActive(false);

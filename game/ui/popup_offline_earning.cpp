@@ -43,12 +43,9 @@ Prefab PopupOfflineEarning::Template() {
             gold->outlineWidth = 5;
             gold->outlineColor = kInk;
             popup.txt_GoldReward = gold;
-            Button* get =
-                ButtonWithLabel("Btn_GetIt", table, Place::At({0.5f, 0}, {0, 160}, {520, 150}),
-                                Color::Hex(0x3cb44b), UiText("get_it"), 60);
+            Button* get = IconButton("Btn_GetIt", table, Place::At({0.5f, 0}, {0, 160}, {520, 150}),
+                                     Color::Hex(0x3cb44b), Icon::Ad, UiText("get_it"), 60);
             get->onClick.AddListener([&popup] { popup.Btn_GetIt(); });
-            IconImage("AdBadge", &get->transform(), Place::At({0, 0.5f}, {70, 0}, {80, 80}),
-                      Icon::Ad);
             popup.rewardSpawner = CoinFlyIn::AddSpawner(table, "rewardSpawner");
         });
 }

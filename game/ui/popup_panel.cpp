@@ -8,7 +8,6 @@
 namespace legion {
 
 namespace {
-constexpr float kBand = 170;       // height of the title band
 constexpr float kCloseSize = 120;  // the close button's diameter
 constexpr float kCorner = 48;
 }  // namespace
@@ -48,9 +47,10 @@ PopupPanel BuildPopupPanel(PopupBase& popup, const PopupLook& look) {
     popup.tableRectTransform = panel.table->GetComponent<RectTransform>();
     clearance->table = popup.tableRectTransform;
 
-    Image* band = Box("TitleBand", &table->transform(),
-                      Place::At({0.5f, 1}, {0, -kBand * 0.5f - 24}, {look.size.x - 64, kBand}),
-                      look.accent, kBand * 0.4f);
+    Image* band =
+        Box("TitleBand", &table->transform(),
+            Place::At({0.5f, 1}, {0, -look.band * 0.5f - 24}, {look.size.x - 64, look.band}),
+            look.accent, look.band * 0.4f);
     panel.title =
         Label("txt_Title", &band->transform(), Place::Fill(), "", 68, Color::White(), true);
     LocalizeObject::Localize(panel.title, look.titleId, {}, true);

@@ -21,6 +21,7 @@ struct PopupLook {
     int titleId = -1;                     // the title's text id (assets/lang/language.csv)
     Color accent = Color::Hex(0x2d6cdf);  // the title band
     Vector2 size{860, 1000};              // the panel, reference-screen units
+    float band = 170;                     // the title band's height, reference-screen units
 };
 
 // The widgets BuildPopupPanel made, for popups that fill them in.

@@ -155,9 +155,9 @@ Prefab PopupPlayVideo::Template(const VideoData& videos) {
             popup.clock_ =
                 Label("Clock", &surface->transform(), Place::At({0, 0}, {110, 90}, {180, 60}), "",
                       40, Color::White(), true);
-            Button* close = ButtonWithLabel(
-                "Btn_CloseVideo", &surface->transform(), Place::At({1, 1}, {-90, -70}, {150, 90}),
-                Color::Black().WithAlpha(0.5f), UiText("video_close"), 36);
+            Button* close = IconButton(
+                "Btn_CloseVideo", &surface->transform(), Place::At({1, 1}, {-130, -70}, {230, 90}),
+                Color::Black().WithAlpha(0.5f), Icon::Close, UiText("video_close"), 36);
             close->onClick.AddListener([&popup] { popup.Btn_CloseVideo(); });
             popup.obj_RawImg_Video = &surface->gameObject();
             surface->gameObject().SetActive(false);

@@ -45,8 +45,8 @@ Prefab PopupRateGame::Template() {
                     button->onClick.AddListener([&popup] { popup.Btn_Below5Stars(); });
             }
             Button* later =
-                ButtonWithLabel("Btn_Later", table, Place::At({0.5f, 0}, {0, 120}, {380, 110}),
-                                Color::Hex(0xb0a28a), UiText("rate_later"), 48);
+                IconButton("Btn_Later", table, Place::At({0.5f, 0}, {0, 120}, {380, 110}),
+                           Color::Hex(0xb0a28a), Icon::Later, UiText("rate_later"), 48);
             later->onClick.AddListener([&popup] { popup.Btn_Below5Stars(); });
             // The close button answers as fewer stars do.
             panel.close->onClick.RemoveAllListeners();

@@ -28,8 +28,7 @@ constexpr int kPlainIcons = 5;
 
 Prefab PopupRewardCollection::Template() {
     return PopupTemplate<PopupRewardCollection>(
-        "PopupRewardCollection",
-        {kTxtTitle, Color::Hex(0xb5651d), {860, 1000}},
+        "PopupRewardCollection", {kTxtTitle, Color::Hex(0xb5651d), {860, 1000}},
         [](PopupRewardCollection& popup, PopupPanel& panel) {
             Transform* table = &panel.table->transform();
             panel.close->gameObject().SetActive(false);  // the reward is always taken
@@ -45,14 +44,14 @@ Prefab PopupRewardCollection::Template() {
             gold->outlineColor = kInk;
             popup.txt_GoldEarned = gold;
             Button* x3 =
-                ButtonWithLabel("Btn_ClaimX3", table, Place::At({0.5f, 0}, {0, 260}, {600, 150}),
-                                Color::Hex(0x3cb44b), "", 52);
+                IconButton("Btn_ClaimX3", table, Place::At({0.5f, 0}, {0, 260}, {600, 150}),
+                           Color::Hex(0x3cb44b), Icon::Ad, "", 52);
             Text* x3Text = x3->gameObject().GetComponentInChildren<Text>();
             popup.txt_Goldx3 = x3Text;
             x3->onClick.AddListener([&popup] { popup.Btn_ClaimX3(); });
             Button* no =
-                ButtonWithLabel("Btn_NoThanks", table, Place::At({0.5f, 0}, {0, 100}, {380, 100}),
-                                Color::Hex(0xb0a28a), UiText("no_thanks"), 42);
+                IconButton("Btn_NoThanks", table, Place::At({0.5f, 0}, {0, 100}, {380, 100}),
+                           Color::Hex(0xb0a28a), Icon::Close, UiText("no_thanks"), 42);
             no->onClick.AddListener([&popup] { popup.Btn_NoThanks(); });
             popup.rewardSpawner = CoinFlyIn::AddSpawner(table, "rewardSpawner");
         });

@@ -20,7 +20,10 @@ constexpr int kTxtOff = 944;    // OFF
 
 using namespace widgets;
 
-constexpr Vector2 kPanelSize{860, 1120};
+// Short enough to stay whole above the medium rectangle it shows under itself (AdClearance
+// shrinks it the little that is left).
+constexpr Vector2 kPanelSize{860, 930};
+constexpr float kBand = 120;  // the title band
 constexpr Color kInk = Color::Hex(0x5a3d1e);
 constexpr Color kOn = Color::Hex(0x3cb44b);
 constexpr Color kOff = Color::Hex(0xb0a28a);
@@ -46,9 +49,9 @@ Transform* Row(PopupSetting& popup, Transform* table, const char* name, const ch
 // An ON / OFF switch: two faces in one place, one of them showing.
 std::pair<GameObject*, GameObject*> Switch(PopupSetting& popup, Transform* row, const char* name,
                                            void (PopupSetting::*press)()) {
-    const Place at = Place::At({1, 0.5f}, {-120, 0}, {200, 100});
-    Button* on = ButtonWithLabel(std::string(name) + "On", row, at, kOn, kTxtOn, 48);
-    Button* off = ButtonWithLabel(std::string(name) + "Off", row, at, kOff, kTxtOff, 48);
+    const Place at = Place::At({1, 0.5f}, {-150, 0}, {260, 100});
+    Button* on = IconButton(std::string(name) + "On", row, at, kOn, Icon::Tick, kTxtOn, 42);
+    Button* off = IconButton(std::string(name) + "Off", row, at, kOff, Icon::Close, kTxtOff, 42);
     for (Button* b : {on, off})
         b->onClick.AddListener([&popup, press] { (popup.*press)(); });
     return {&on->gameObject(), &off->gameObject()};
@@ -58,19 +61,19 @@ std::pair<GameObject*, GameObject*> Switch(PopupSetting& popup, Transform* row, 
 
 Prefab PopupSetting::Template() {
     return PopupTemplate<PopupSetting>(
-        "PopupSetting", {kTxtTitle, Color::Hex(0x34495e), kPanelSize},
+        "PopupSetting", {kTxtTitle, Color::Hex(0x34495e), kPanelSize, kBand},
         [](PopupSetting& popup, PopupPanel& panel) {
             Transform* table = &panel.table->transform();
-            Transform* music = Row(popup, table, "Music", "\u266b", "setting_music", -300);
+            Transform* music = Row(popup, table, "Music", "\u266b", "setting_music", -235);
             auto [musicOn, musicOff] = Switch(popup, music, "Btn_Music", &PopupSetting::Btn_Music);
             popup.obj_MusicOn = musicOn;
             popup.obj_MusicOff = musicOff;
-            Transform* sound = Row(popup, table, "Sound", "\u266a", "setting_sound", -470);
+            Transform* sound = Row(popup, table, "Sound", "\u266a", "setting_sound", -388);
             auto [soundOn, soundOff] = Switch(popup, sound, "Btn_Sound", &PopupSetting::Btn_Sound);
             popup.obj_SoundOn = soundOn;
             popup.obj_SoundOff = soundOff;
 
-            Transform* language = Row(popup, table, "Language", "Aa", "setting_language", -640);
+            Transform* language = Row(popup, table, "Language", "Aa", "setting_language", -541);
             Image* face = Box("dropdownLanguage", language,
                               Place::At({1, 0.5f}, {-170, 0}, {300, 100}), Color::White(), 24);
             face->outlineWidth = 5;
@@ -79,16 +82,17 @@ Prefab PopupSetting::Template() {
             dropdown->targetGraphic = face;
             Text* caption = Label("Label", &face->transform(),
                                   Place::At({0.5f, 0.5f}, {-20, 0}, {240, 90}), "", 40, kInk, true);
-            Label("Arrow", &face->transform(), Place::At({1, 0.5f}, {-30, 0}, {40, 40}), "\u25bc",
-                  30, Color::Hex(0x2d6cdf), false);
+            // As large as the popup's other texts, so the popup may shrink over an ad.
+            Label("Arrow", &face->transform(), Place::At({1, 0.5f}, {-30, 0}, {44, 44}), "\u25bc",
+                  36, Color::Hex(0x2d6cdf), false);
             dropdown->captionText = caption;
             dropdown->itemHeight = 90;
             dropdown->listFontSize = 40;
             popup.dropdownLanguage = dropdown;
 
             Button* privacy =
-                ButtonWithLabel("ump_Button", table, Place::At({0.5f, 1}, {0, -800}, {560, 110}),
-                                Color::Hex(0x7f8c8d), UiText("setting_privacy"), 42);
+                IconButton("ump_Button", table, Place::At({0.5f, 1}, {0, -688}, {560, 110}),
+                           Color::Hex(0x7f8c8d), Icon::Privacy, UiText("setting_privacy"), 42);
             privacy->onClick.AddListener([&popup] { popup.Btn_PrivacyOptions(); });
             popup.textInPopup.emplace_back(privacy->gameObject().GetComponentInChildren<Text>(),
                                            "setting_privacy");
@@ -97,8 +101,8 @@ Prefab PopupSetting::Template() {
                 &privacy->gameObject();
 
             Button* confirm =
-                ButtonWithLabel("Btn_Confirm", table, Place::At({0.5f, 0}, {0, 130}, {460, 140}),
-                                kOn, UiText("setting_confirm"), 56);
+                IconButton("Btn_Confirm", table, Place::At({0.5f, 0}, {0, 100}, {460, 140}), kOn,
+                           Icon::Tick, UiText("setting_confirm"), 56);
             confirm->onClick.AddListener([&popup] { popup.Btn_Confirm(); });
             popup.textInPopup.emplace_back(confirm->gameObject().GetComponentInChildren<Text>(),
                                            "setting_confirm");

@@ -188,7 +188,7 @@ SdkAdScreen* SdkAdScreen::TryGet() {
     return gScreen.Get();
 }
 
-float SdkAdScreen::LowerAdsTop(const Rect& screen) const {
+float SdkAdScreen::LowerAdsTop(const Rect& screen, float left, float right) const {
     const float middle = screen.y + screen.height * 0.5f;
     float top = screen.y;
     for (const SmallAdSlot& slot : smallAds) {
@@ -197,7 +197,7 @@ float SdkAdScreen::LowerAdsTop(const Rect& screen) const {
             !rect->gameObject().activeInHierarchy())
             continue;
         const Rect r = rect->WorldRect();
-        if (r.y + r.height * 0.5f < middle)
+        if (r.y + r.height * 0.5f < middle && r.x < right && r.XMax() > left)
             top = std::max(top, r.y + r.height);
     }
     return top;

@@ -46,9 +46,10 @@ class SdkAdScreen : public Component {
     // The screen built by BuildSdkAdScreen, or nullptr before it is.
     static SdkAdScreen* TryGet();
     // The top edge (reference-screen y, up from the bottom) of the medium rectangles on show in
-    // the lower half of `screen`; the screen's bottom edge when there are none. Popups keep
-    // above it (the screens' own layouts keep clear of the banner).
-    float LowerAdsTop(const Rect& screen) const;
+    // the lower half of `screen` that reach into the columns from `left` to `right`
+    // (reference-screen x; the whole width by default); the screen's bottom edge when there are
+    // none. Popups keep above it (the screens' own layouts keep clear of the banner).
+    float LowerAdsTop(const Rect& screen, float left = -1e9f, float right = 1e9f) const;
 
     // The player's taps.
     void CloseAd();

@@ -106,6 +106,20 @@ Image* AddButtonIcon(Button* button, Icon icon, float share) {
     return img;
 }
 
+Button* IconButton(const std::string& name, Transform* parent, const Place& place, Color color,
+                   Icon icon, int textId, float fontSize) {
+    Button* b = ButtonWithLabel(name, parent, place, color, textId, fontSize);
+    AddButtonIcon(b, icon);
+    return b;
+}
+
+Button* IconButton(const std::string& name, Transform* parent, const Place& place, Color color,
+                   Icon icon, const std::string& label, float fontSize) {
+    Button* b = ButtonWithLabel(name, parent, place, color, label, fontSize);
+    AddButtonIcon(b, icon);
+    return b;
+}
+
 Slider* Bar(const std::string& name, Transform* parent, const Place& place, Color back,
             Color fill) {
     Image* bg = Box(name, parent, place, back, place.size.y * 0.5f);

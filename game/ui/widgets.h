@@ -46,6 +46,13 @@ Image* IconImage(const std::string& name, Transform* parent, const Place& place,
 // Puts `icon` at the left end of a ButtonWithLabel's face and moves its caption to the space on
 // its right (a square icon as tall as `share` of the face). Returns the icon's image.
 Image* AddButtonIcon(Button* button, Icon icon, float share = 0.62f);
+// The button every screen and popup offers the player: a ButtonWithLabel with its icon at the
+// left end of the face (AddButtonIcon), the caption from the language table (or a string, as
+// ButtonWithLabel takes it).
+Button* IconButton(const std::string& name, Transform* parent, const Place& place, Color color,
+                   Icon icon, int textId, float fontSize);
+Button* IconButton(const std::string& name, Transform* parent, const Place& place, Color color,
+                   Icon icon, const std::string& label, float fontSize);
 
 Slider* Bar(const std::string& name, Transform* parent, const Place& place, Color back, Color fill);
 

@@ -4,6 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
+#include "engine/input/input_module.h"
+#include "game/ui/popup_all_character.h"
+#include "game/ui/scene_controller.h"
+#include "game/ui/sdk_ad_screen.h"
+#include "tests/support/game_harness.h"
+
 namespace legion::test {
 namespace {
 
@@ -47,6 +56,50 @@ TEST(AdClearance, APanelTheAdDoesNotReachOrAlreadyRaisedStaysWhereItIs) {
     EXPECT_EQ(high.scale, 1.0f);
     EXPECT_EQ(high.rise, 0.0f) << "a panel laid out above the counters' line keeps its place";
 }
+
+// In the game: the roster over the medium rectangle it asks for. On a portrait phone the ad is
+// under the panel, which rises; in a landscape window the ad stands in the bottom-left corner,
+// beside the panel, which stays where it is.
+struct Window {
+    const char* name;
+    int width, height;  // pixels
+    bool adUnderThePanel;
+};
+
+void PrintTo(const Window& w, std::ostream* os) {
+    *os << w.name;
+}
+
+class AdBesideOrUnder : public ::testing::TestWithParam<Window> {};
+
+TEST_P(AdBesideOrUnder, OnlyAnAdUnderThePanelMovesIt) {
+    GameHarness game;
+    game.world().GetModule<InputModule>()->SetScreenSize(GetParam().width, GetParam().height);
+    game.OpenMain();
+    game.RunSeconds(1.5f);
+
+    SceneController::ins()->ShowPopupAllCharacter();
+    game.RunSeconds(1);
+
+    const Rect screen = ReferenceScreenRect();
+    ASSERT_GT(SdkAdScreen::TryGet()->LowerAdsTop(screen), screen.y) << "the ad is up";
+    PopupAllCharacter* roster = SceneController::ins()->current_popupAllCharacter.Get();
+    ASSERT_NE(roster, nullptr);
+    const float rise = roster->transform()
+                           .Find("Fit")
+                           ->gameObject()
+                           .GetComponent<RectTransform>()
+                           ->anchoredPosition.y;
+    if (GetParam().adUnderThePanel)
+        EXPECT_GT(rise, 100);
+    else
+        EXPECT_EQ(rise, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AdBesideOrUnder,
+                         ::testing::Values(Window{"Portrait", 1080, 1920, true},
+                                           Window{"Landscape", 1280, 720, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace legion::test

@@ -5,7 +5,9 @@
 //   it has one; otherwise the images behind it, and where they let the 3D view through, the
 //   worse of a white and a black view);
 // - no text overflows its box;
-// - no button a player can press lies outside the window.
+// - no button a player can press lies outside the window;
+// - no button of a popup lies under a medium rectangle on show (taps there reach the ad, and the
+//   player does not see the button).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,11 +21,13 @@
 #include "engine/render/rich_text.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "game/core/game_manager.h"
 #include "game/ui/form_main.h"
 #include "game/ui/popup_base.h"
 #include "game/ui/scene_controller.h"
+#include "game/ui/sdk_ad_screen.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/text_fit.h"
 
@@ -151,6 +155,47 @@ std::vector<std::string> Faults(const std::string& screen) {
     return faults;
 }
 
+// The medium rectangles on show, on the reference screen.
+std::vector<Rect> ShownMrecs() {
+    std::vector<Rect> shown;
+    if (const SdkAdScreen* ads = SdkAdScreen::TryGet())
+        for (const SdkAdScreen::SmallAdSlot& slot : ads->smallAds)
+            if (const RectTransform* rect = slot.rect.Get(); rect && !slot.unit.empty() &&
+                                                             slot.format == AdFormat::Mrec &&
+                                                             rect->gameObject().activeInHierarchy())
+                shown.push_back(rect->WorldRect());
+    return shown;
+}
+
+bool InPopup(const Transform& t) {
+    for (const Transform* p = &t; p; p = p->parent())
+        if (p->gameObject().GetComponent<PopupBase>())
+            return true;
+    return false;
+}
+
+// One line per button or scroll view of a popup that a shown medium rectangle covers, even in part.
+std::vector<std::string> UnderAds(const std::string& screen, const std::vector<Rect>& ads) {
+    std::vector<std::string> faults;
+    World::Current().ForEachObject([&](GameObject& object) {
+        auto* button = object.GetComponent<Selectable>();
+        auto* scroll = object.GetComponent<ScrollRect>();
+        auto* rect = object.GetComponent<RectTransform>();
+        const bool pressable = button && button->enabled() && button->IsInteractable();
+        const bool draggable = scroll && scroll->enabled();
+        if (!rect || !(pressable || draggable) || !Shows(object) ||
+            !CanvasGroup::AllowsInteraction(object.transform()) || !InPopup(object.transform()))
+            return;
+        const Rect r = rect->WorldRect();
+        for (const Rect& ad : ads) {
+            const Rect overlap = Intersect(r, ad);
+            if (overlap.width > 1 && overlap.height > 1)
+                faults.push_back(screen + " " + PathOf(object) + ": under the medium rectangle");
+        }
+    });
+    return faults;
+}
+
 class Readability : public ::testing::TestWithParam<Orientation> {
   protected:
     void Open() {
@@ -161,6 +206,15 @@ class Readability : public ::testing::TestWithParam<Orientation> {
     void Check(const std::string& screen) {
         const std::vector<std::string> found = Faults(screen);
         faults.insert(faults.end(), found.begin(), found.end());
+    }
+    // Check, and that no button of the popup on show is under a medium rectangle; returns how
+    // many of those are on show.
+    std::size_t CheckPopup(const std::string& screen) {
+        Check(screen);
+        const std::vector<Rect> ads = ShownMrecs();
+        const std::vector<std::string> found = UnderAds(screen, ads);
+        faults.insert(faults.end(), found.begin(), found.end());
+        return ads.size();
     }
     GameHarness game;
     std::vector<std::string> faults;
@@ -197,19 +251,29 @@ TEST_P(Readability, MainScreenAndEveryPopupKeepTheRules) {
         {"PlayVideo", [sc] { sc->ShowPopupPlayVideo(); }},
         {"BossMode", [sc] { sc->ShowPopupBossMode(); }},
     };
+    std::vector<std::string> withAds;
     for (const auto& [name, open] : popups) {
         open();
         game.RunSeconds(1);
-        Check(name);
-        // Out of the way of the next one, whatever its own close does.
+        if (CheckPopup(name) > 0)
+            withAds.emplace_back(name);
+        // Out of the way of the next one, whatever its own close does, and its ads with it (once
+        // the ads a popup asks for again a little later are up).
         World::Current().ForEachObject([](GameObject& object) {
             if (object.GetComponent<PopupBase>() && object.activeSelf())
                 object.SetActive(false);
         });
+        game.RunSeconds(2.5f);
+        GameManager::ins()->HideMRECsAds();
+        GameManager::ins()->ShowBanner();  // as the popups' own closes do
         game.RunFrames(2);
     }
 
     EXPECT_TRUE(faults.empty()) << Lines(faults);
+    // The roster and the new soldier stand over a medium rectangle of their own.
+    for (const char* name : {"AllCharacter", "NewCharacter"})
+        EXPECT_NE(std::find(withAds.begin(), withAds.end(), name), withAds.end())
+            << name << " showed no medium rectangle";
 }
 
 TEST_P(Readability, EveryOtherSceneKeepsTheRules) {
