@@ -75,18 +75,33 @@ struct RunState {
             p += Worth(u.level);
         return p;
     }
+    // The crowd's depth, in its own frame: asked several times a simulated frame, it changes
+    // only when the crowd does (CrowdChanged).
     float FrontZ() const {
-        float z = -kInf;
-        for (const Unit& u : crowd)
-            z = std::max(z, u.z);
-        return z;
+        Measure();
+        return frontZ_;
     }
     float RearZ() const {
-        float z = kInf;
-        for (const Unit& u : crowd)
-            z = std::min(z, u.z);
-        return z;
+        Measure();
+        return rearZ_;
     }
+    // Call after any change of `crowd` other than its order.
+    void CrowdChanged() { measured_ = false; }
+
+  private:
+    void Measure() const {
+        if (measured_)
+            return;
+        frontZ_ = -kInf;
+        rearZ_ = kInf;
+        for (const Unit& u : crowd) {
+            frontZ_ = std::max(frontZ_, u.z);
+            rearZ_ = std::min(rearZ_, u.z);
+        }
+        measured_ = true;
+    }
+    mutable float frontZ_ = -kInf, rearZ_ = kInf;
+    mutable bool measured_ = false;
 };
 
 void SortX(std::vector<Unit>& crowd) {
@@ -357,6 +372,8 @@ class Road {
     }
 
     void Meet(RunState& s, std::size_t index) const {
+        // Whatever happens here may add or take soldiers.
+        s.CrowdChanged();
         const Event& e = events_[index];
         EventState& state = s.events[index];
         std::vector<std::size_t> dead;
