@@ -85,7 +85,8 @@ struct RunState {
         Measure();
         return rearZ_;
     }
-    // Call after any change of `crowd` other than its order.
+    // Call on any change of `crowd` other than its order (the crowd changes only in Road::Meet:
+    // Spawn, Remove, Kill and a waiting soldier joining).
     void CrowdChanged() { measured_ = false; }
 
   private:
@@ -366,14 +367,13 @@ class Road {
         dead.erase(std::unique(dead.begin(), dead.end()), dead.end());
         for (std::size_t i : dead)
             s.crowd.erase(s.crowd.begin() + static_cast<std::ptrdiff_t>(i));
+        s.CrowdChanged();
         s.result.killed += static_cast<int>(dead.size());
         if (!dead.empty() && s.crowd.empty())
             s.result.emptyAt = e.Id();
     }
 
     void Meet(RunState& s, std::size_t index) const {
-        // Whatever happens here may add or take soldiers.
-        s.CrowdChanged();
         const Event& e = events_[index];
         EventState& state = s.events[index];
         std::vector<std::size_t> dead;
@@ -467,6 +467,7 @@ class Road {
                     state.spent = true;
                     s.crowd.push_back({e.lateral - s.shift, e.along - s.along, e.soldier->level});
                     SortX(s.crowd);
+                    s.CrowdChanged();
                 }
                 break;
             }
@@ -512,6 +513,7 @@ class Road {
     // the crowd's centre against the soldiers as they stood before the burst (the game's
     // free-place test does not see the soldiers placed since the last physics step).
     void Spawn(RunState& s, int amount) const {
+        s.CrowdChanged();
         std::vector<Unit>& crowd = s.crowd;
         const std::vector<Unit> before = crowd;
         float meanX = 0, meanZ = 0;
@@ -551,6 +553,7 @@ class Road {
 
     // Player.RemoveSoldier: the soldier farthest from the centre line first, then the leftmost.
     void Remove(RunState& s, int amount, const Event& e) const {
+        s.CrowdChanged();
         std::vector<Unit>& crowd = s.crowd;
         std::stable_sort(crowd.begin(), crowd.end(), [](const Unit& a, const Unit& b) {
             return std::fabs(a.x) > std::fabs(b.x);
