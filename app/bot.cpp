@@ -659,7 +659,7 @@ bool Bot::Buy() {
 
 bool Bot::CanTap(const char* name) const {
     EventSystem* ui = EventSystem::Current();
-    return ui && ui->CheckTappable(name).empty();
+    return ui && ui->IsTappable(name);
 }
 
 bool Bot::Tap(const char* name) {

@@ -292,20 +292,42 @@ GameObject* EventSystem::FindByName(std::string_view name) {
     return found;
 }
 
+EventSystem::TapBlock EventSystem::CheckCandidate(GameObject& o, Vector2& centre,
+                                                  GameObject*& top) {
+    if (!o.activeInHierarchy())
+        return TapBlock::Inactive;
+    const Canvas* canvas = o.GetComponentInParent<Canvas>();
+    if (!canvas || !canvas->isActiveAndEnabled() || !canvas->rootCanvas().isActiveAndEnabled())
+        return TapBlock::NoCanvas;
+    Component* handler = nullptr;
+    for (const auto& c : o.components())
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get());
+            h && c->enabled() && (h->pointerCallbacks() & PointerHandler::kPointerClick)) {
+            handler = c.get();
+            break;
+        }
+    if (!handler)
+        return TapBlock::NotButton;
+    if (CanvasGroup::EffectiveAlpha(o.transform()) <= 0)
+        return TapBlock::Invisible;
+    Rect rect;
+    UiMapping map;
+    ResolveRect(o.transform(), rect, map);
+    Rect onScreen = map.Apply(rect);
+    if (rect.width <= 0 || rect.height <= 0 || onScreen.width <= 0 || onScreen.height <= 0)
+        return TapBlock::NoSize;
+    if (!AsHandler(handler)->AcceptsClick())
+        return TapBlock::NotInteractable;
+    centre = map.Apply(rect.Center());
+    top = HitAt(centre);
+    Component* taker = top ? FindPointerHandler(*top, PointerHandler::kPointerClick) : nullptr;
+    return taker == handler ? TapBlock::None : TapBlock::Covered;
+}
+
 std::string EventSystem::CheckTappable(std::string_view name, Vector2* at) {
     World* w = World::TryCurrent();
     if (!w)
         return "no world is running";
-    std::string why;
-    int rank = -1;  // how far the best candidate got, so the message names the real obstacle
-    bool ok = false;
-    Vector2 point;
-    auto fail = [&](int r, std::string message) {
-        if (r > rank) {
-            rank = r;
-            why = std::move(message);
-        }
-    };
     // Candidates first (the check below builds the element list, which must not run inside
     // the scene walk).
     std::vector<GameObject*> named;
@@ -314,64 +336,62 @@ std::string EventSystem::CheckTappable(std::string_view name, Vector2* at) {
             named.push_back(&o);
     });
     const std::string quoted = "'" + std::string(name) + "'";
-    for (GameObject* o : named) {
-        if (!o->activeInHierarchy()) {
-            fail(0, quoted + " is inactive");
-            continue;
-        }
-        const Canvas* canvas = o->GetComponentInParent<Canvas>();
-        if (!canvas || !canvas->isActiveAndEnabled() ||
-            !canvas->rootCanvas().isActiveAndEnabled()) {
-            fail(1, quoted + " is not in an active canvas");
-            continue;
-        }
-        Component* handler = nullptr;
-        for (const auto& c : o->components())
-            if (auto* h = dynamic_cast<PointerHandler*>(c.get());
-                h && c->enabled() && (h->pointerCallbacks() & PointerHandler::kPointerClick)) {
-                handler = c.get();
-                break;
-            }
-        if (!handler) {
-            fail(2, quoted + " is not a button");
-            continue;
-        }
-        if (CanvasGroup::EffectiveAlpha(o->transform()) <= 0) {
-            fail(3, quoted + " is invisible (its widget group's opacity is 0)");
-            continue;
-        }
-        Rect rect;
-        UiMapping map;
-        ResolveRect(o->transform(), rect, map);
-        Rect onScreen = map.Apply(rect);
-        if (rect.width <= 0 || rect.height <= 0 || onScreen.width <= 0 || onScreen.height <= 0) {
-            fail(4, quoted + " has no size on screen");
-            continue;
-        }
-        if (!AsHandler(handler)->AcceptsClick()) {
-            fail(5, quoted + " is not interactable");
-            continue;
-        }
-        Vector2 centre = map.Apply(rect.Center());
-        GameObject* top = HitAt(centre);
-        Component* taker = top ? FindPointerHandler(*top, PointerHandler::kPointerClick) : nullptr;
-        if (taker != handler) {
-            fail(6, top ? quoted + " is covered by '" + top->name() + "' at its centre"
-                        : quoted + " takes no pointer at its centre (no raycast target there)");
-            continue;
-        }
-        ok = true;
-        point = centre;
-        break;
-    }
-    if (ok) {
-        if (at)
-            *at = point;
-        return {};
-    }
     if (named.empty())
         return "no object is named " + quoted;
-    return why;
+    // The message names how far the best candidate got: the real obstacle.
+    TapBlock best = TapBlock::Inactive;
+    GameObject* bestTop = nullptr;
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        Vector2 centre;
+        GameObject* top = nullptr;
+        const TapBlock block = CheckCandidate(*named[i], centre, top);
+        if (block == TapBlock::None) {
+            if (at)
+                *at = centre;
+            return {};
+        }
+        if (i == 0 || block > best) {
+            best = block;
+            bestTop = top;
+        }
+    }
+    switch (best) {
+        case TapBlock::Inactive:
+            return quoted + " is inactive";
+        case TapBlock::NoCanvas:
+            return quoted + " is not in an active canvas";
+        case TapBlock::NotButton:
+            return quoted + " is not a button";
+        case TapBlock::Invisible:
+            return quoted + " is invisible (its widget group's opacity is 0)";
+        case TapBlock::NoSize:
+            return quoted + " has no size on screen";
+        case TapBlock::NotInteractable:
+            return quoted + " is not interactable";
+        case TapBlock::Covered:
+        case TapBlock::None:
+            break;
+    }
+    return bestTop ? quoted + " is covered by '" + bestTop->name() + "' at its centre"
+                   : quoted + " takes no pointer at its centre (no raycast target there)";
+}
+
+bool EventSystem::IsTappable(std::string_view name) {
+    // Whatever passes lies in an active canvas tree: the UI's walk of those trees holds every
+    // candidate, a few hundred objects instead of the whole scene.
+    elements_.UpdateWalk(registry_);
+    candidates_.clear();
+    elements_.ForEachWalkedObject([&](GameObject& o) {
+        if (o.name() == name && !o.destroyRequested())
+            candidates_.push_back(&o);
+    });
+    for (GameObject* o : candidates_) {
+        Vector2 centre;
+        GameObject* top = nullptr;
+        if (CheckCandidate(*o, centre, top) == TapBlock::None)
+            return true;
+    }
+    return false;
 }
 
 std::string EventSystem::TapObject(std::string_view name) {

@@ -94,6 +94,9 @@ class EventSystem final : public WorldModule {
     // centre — else why not, naming what is in the way. `at` receives the tap point (reference
     // units). With several objects of that name, the first tappable one counts.
     std::string CheckTappable(std::string_view name, Vector2* at = nullptr);
+    // CheckTappable(name).empty(), without the message and looking only through the canvases'
+    // trees: what a bot asks many times a second.
+    bool IsTappable(std::string_view name);
     // Checks as above, then injects a press and a release at the widget's centre; they are
     // routed at the next input phase like a real tap (so the click arrives in that frame).
     // Returns the error, or empty when the tap was sent.
@@ -116,6 +119,19 @@ class EventSystem final : public WorldModule {
     void RouteUp(Vector2 p);
     void RouteScroll(Vector2 p, Vector2 notches);
     GameObject* HitAt(Vector2 p);
+    // Why `o` cannot be tapped, in the order CheckTappable checks (a later reason means the
+    // object got further), or None; `centre` and `top` are set once the check reaches them.
+    enum class TapBlock {
+        Inactive,
+        NoCanvas,
+        NotButton,
+        Invisible,
+        NoSize,
+        NotInteractable,
+        Covered,
+        None
+    };
+    TapBlock CheckCandidate(GameObject& o, Vector2& centre, GameObject*& top);
     void ResolveHover();
     KeyboardHandler* SelectedKeyboard() const;
     void Select(Selectable* s);
@@ -124,6 +140,7 @@ class EventSystem final : public WorldModule {
     UiRegistry registry_;
     UiElementList elements_;
     std::vector<LayoutRebuilder::Entry> layoutOrder_;
+    std::vector<GameObject*> candidates_;  // IsTappable's, kept to spare an allocation a call
 
     bool pointerOverUi_ = false;
     Weak<GameObject> pointerOver_;

@@ -25,6 +25,11 @@ bool IsPart(const Component& c) {
 }  // namespace
 
 void UiElementList::Build(const UiRegistry& registry) {
+    UpdateWalk(registry);
+    Refresh();
+}
+
+void UiElementList::UpdateWalk(const UiRegistry& registry) {
     registry.SortedRootCanvases(freshRoots_);
     const World* world = World::TryCurrent();
     const std::uint64_t version = world ? world->canvasTreeVersion() : 0;
@@ -38,7 +43,6 @@ void UiElementList::Build(const UiRegistry& registry) {
         walkedAt_ = version;
         ++walks_;
     }
-    Refresh();
 }
 
 // Records the object and its subtree.

@@ -53,11 +53,21 @@ struct UiElement {
 class UiElementList {
   public:
     void Build(const UiRegistry& registry);
+    // The first half of Build: the walk of the canvas trees brought up to date, the elements
+    // left as they are (they are current again after the next Build).
+    void UpdateWalk(const UiRegistry& registry);
+    // Calls f(GameObject&) for each active object of the canvas trees as of the last walk, in
+    // walk order. `f` must not change the object tree.
+    template <class F>
+    void ForEachWalkedObject(F&& f) const {
+        for (const Node& n : nodes_)
+            f(n.transform->gameObject());
+    }
     std::span<const UiElement> elements() const { return elements_; }
     // The top-most element that takes the pointer at `point` (reference units): an enabled
     // raycast-target graphic whose groups block raycasts, inside its clip and its rectangle.
     const UiElement* Raycast(Vector2 point) const;
-    // How many times Build walked the canvas trees (the rest of the Builds reused the walk).
+    // How many times the canvas trees were walked (the rest of the Builds reused the walk).
     std::uint64_t walks() const { return walks_; }
 
   private:

@@ -370,6 +370,29 @@ const TapCase kTaps[] = {
          StartButton(canvas);
      },
      nullptr},
+    // The quick check keeps a walk of the canvases: what changed since must still count.
+    {"AddedAfterTheCanvasesWereLookedThrough",
+     [] {
+         GameObject* canvas = MakeCanvas("Canvas", 0);
+         EventSystem::Current()->IsTappable("Btn_Start");
+         StartButton(canvas);
+     },
+     nullptr},
+    {"RenamedAfterTheCanvasesWereLookedThrough",
+     [] {
+         Button* b = StartButton(MakeCanvas("Canvas", 0));
+         b->gameObject().SetName("Other");
+         EventSystem::Current()->IsTappable("Btn_Start");
+         b->gameObject().SetName("Btn_Start");
+     },
+     nullptr},
+    {"HiddenAfterTheCanvasesWereLookedThrough",
+     [] {
+         Button* b = StartButton(MakeCanvas("Canvas", 0));
+         EventSystem::Current()->IsTappable("Btn_Start");
+         b->gameObject().SetActive(false);
+     },
+     "is inactive"},
 };
 
 class TapObjectTest : public UiFixture, public ::testing::WithParamInterface<TapCase> {};
@@ -379,9 +402,11 @@ TEST_P(TapObjectTest, TapsOnlyWhatAPlayerCouldTap) {
     std::vector<std::string> clicked;
     ui.onClick.AddListener([&](GameObject& o) { clicked.push_back(o.name()); });
 
+    const bool tappable = ui.IsTappable("Btn_Start");
     std::string error = ui.TapObject("Btn_Start");
     Step();
 
+    EXPECT_EQ(tappable, error.empty()) << "the quick check and the full one must agree";
     if (GetParam().errorContains) {
         EXPECT_NE(error.find(GetParam().errorContains), std::string::npos) << error;
         EXPECT_TRUE(clicked.empty());
