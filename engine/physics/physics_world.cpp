@@ -55,12 +55,9 @@ void PhysicsWorld::Impl::Refresh(std::uint32_t index) {
     }
     if (!c.enabled || c.dirty)
         return;
-    if (c.inGrid && grid.IsRoaming(index)) {
-        grid.SetBounds(index, c.bounds);
-        return;
-    }
-    // The grid hears of the colliders that left the bounds it filed them with.
-    if (!c.inGrid || !grid.BoundsOf(index).Contains(c.bounds)) {
+    if (c.inGrid) {
+        broadphase.SetBounds(index, c.bounds);
+    } else {
         c.dirty = true;
         dirty.push_back(index);
     }

@@ -53,7 +53,7 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
     if (!c)
         return;
     impl_->UnlinkFromBody(id.index);
-    impl_->grid.Remove(id.index);
+    impl_->broadphase.Remove(id.index);
     c->alive = false;
     c->inGrid = false;
     c->userData = nullptr;
@@ -102,7 +102,7 @@ bool PhysicsWorld::SetColliderLayer(ColliderId id, int layer) {
     if (!c || !CollisionLayers::IsLayer(layer))
         return false;
     if (c->layer != layer && !c->dirty) {
-        // The grid files by layer (see CellGrid::Kind).
+        // The broadphase files by layer (see AxisSweep::Kind).
         c->dirty = true;
         impl_->dirty.push_back(id.index);
     }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/physics/cell_grid.h"
+#include "engine/physics/axis_sweep.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/shape_contact.h"
 
@@ -13,6 +13,8 @@ namespace legion {
 
 struct PhysicsWorld::Impl {
     static constexpr std::uint32_t None = 0xFFFFFFFFu;
+    // Colliders longer than this many cells along the road are checked one by one (AxisSweep).
+    static constexpr float kLongCells = 8.0f;
 
     struct BodySlot {
         Vector3 position;
@@ -43,7 +45,6 @@ struct PhysicsWorld::Impl {
         std::uint32_t generation = 0;
         std::uint32_t body = None;
         std::uint32_t prevInBody = None, nextInBody = None;
-        std::uint32_t stamp = 0;  // last query that looked at it
         std::uint8_t layer = 0;
         bool alive = false;
         bool enabled = true;
@@ -70,20 +71,19 @@ struct PhysicsWorld::Impl {
     std::vector<std::uint32_t> freeBodies;
     std::vector<ColliderSlot> colliders;
     std::vector<std::uint32_t> freeColliders;
-    // One grid serves the step's pair search and the queries between steps: a query first
-    // files the dirty colliders, as the next step would. Queries answer in collider-slot order
-    // (overlaps) and nearest first, lower slot on a tie (rays), so which hits a full buffer
-    // keeps never depends on where the grid has filed what.
-    // Colliders that moved beyond, or are missing from, the grid, or whose kind of partner
-    // changed; the next step or query files them again.
+    // One broadphase serves the step's pair search and the queries between steps: a query
+    // first files the dirty colliders and sorts, as the next step would. Queries answer in
+    // collider-slot order (overlaps) and nearest first, lower slot on a tie (rays), so which
+    // hits a full buffer keeps never depends on how the broadphase holds them.
+    // Colliders missing from the broadphase or whose kind of partner changed; the next step or
+    // query files them again. A move only updates the bounds it holds.
     std::vector<std::uint32_t> dirty;
-    CellGrid grid;
-    bool gridValid = false;            // built with the current cell size
-    std::uint32_t layersRevision = 0;  // of the collision matrix the grid was filed by
+    AxisSweep broadphase;
+    bool gridValid = false;            // filed with the current cell size
+    std::uint32_t layersRevision = 0;  // of the collision matrix it was filed by
     std::vector<PairRecord> pairs;     // touching at the end of the last step, by key
     std::vector<PairRecord> newPairs;  // being found in this step
     std::vector<ContactEvent> events;
-    std::uint32_t queryStamp = 0;
     std::vector<std::uint32_t> queryFound;  // an overlap query's hits, before they are ordered
 
     BodySlot* Body(BodyId id);
@@ -98,22 +98,19 @@ struct PhysicsWorld::Impl {
     }
 
     Pose WorldPose(const ColliderSlot& c) const;
-    // Re-places the collider's geometry after a change, and lists it as dirty when the grid
-    // does not cover it any more.
+    // Re-places the collider's geometry after a change and hands the broadphase its bounds
+    // (or lists it as dirty when the broadphase does not hold it).
     void Refresh(std::uint32_t collider);
     void RefreshBody(std::uint32_t body);
     void MarkDirty(std::uint32_t collider);
     void LinkToBody(std::uint32_t collider, std::uint32_t body);
     void UnlinkFromBody(std::uint32_t collider);
 
-    // Files every collider again (after a change of the cell size or margin).
+    // Files every collider again (after a change of the cell size or of the collision matrix).
     void RebuildGrid();
-    // Files the dirty colliders again: the grid knows where everything is afterwards.
+    // Files the dirty colliders again and sorts: the broadphase knows where everything is.
     void UpdateGrid();
     void File(std::uint32_t collider);
-    // World units a collider is filed beyond its bounds: movers get more room, so that a
-    // running soldier is filed again every few steps rather than at every one.
-    float MarginOf(const ColliderSlot& c) const;
     PairKind Classify(const ColliderSlot& a, const ColliderSlot& b) const;
     // A solid that is not on a dynamic body: two of them never make a pair (see Classify), so
     // the broadphase does not pair them. Whatever changes this marks the collider dirty.
@@ -140,7 +137,6 @@ struct PhysicsWorld::Impl {
     void EmitEvents();
     void PushEvent(ContactEventType type, const PairRecord& pair);
 
-    std::uint32_t NextStamp();
     bool HitsTriggers(TriggerQuery q) const {
         return q == TriggerQuery::Collide ||
                (q == TriggerQuery::UseWorldSetting && settings.queriesHitTriggers);

@@ -11,22 +11,12 @@ namespace legion {
 
 using physics_checks::Finite;
 
-std::uint32_t PhysicsWorld::Impl::NextStamp() {
-    if (++queryStamp == 0) {
-        for (ColliderSlot& c : colliders)
-            c.stamp = 0;
-        queryStamp = 1;
-    }
-    return queryStamp;
-}
-
 int PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask mask,
                                 std::span<ColliderId> hits, TriggerQuery triggers) {
     if (hits.empty() || !Finite(center) || !std::isfinite(radius) || radius < 0.0f)
         return 0;
     Impl& w = *impl_;
     w.UpdateGrid();
-    std::uint32_t stamp = w.NextStamp();
     bool withTriggers = w.HitsTriggers(triggers);
     ShapeGeometry probe = ShapeGeometry::Of(SphereGeometry{center, radius});
     Aabb box{{center.x - radius, center.y - radius, center.z - radius},
@@ -35,9 +25,6 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask mask,
     found.clear();
     auto visit = [&](std::uint32_t id) {
         Impl::ColliderSlot& c = w.colliders[id];
-        if (c.stamp == stamp)
-            return;
-        c.stamp = stamp;
         if (!c.alive || !c.enabled || (mask & LayerBit(c.layer)) == 0)
             return;
         if (c.isTrigger && !withTriggers)
@@ -46,10 +33,7 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, LayerMask mask,
             return;
         found.push_back(id);
     };
-    if (!w.grid.VisitBox(box, visit)) {
-        for (std::uint32_t i = 0; i < w.colliders.size(); ++i)
-            visit(i);
-    }
+    w.broadphase.VisitBox(box, visit);
     std::size_t count = std::min(found.size(), hits.size());
     std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count),
                       found.end());
@@ -78,16 +62,12 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
     Vector3 dir = std::fabs(length - 1.0f) < 1e-6f ? direction : direction / length;
     Impl& w = *impl_;
     w.UpdateGrid();
-    std::uint32_t stamp = w.NextStamp();
     bool withTriggers = w.HitsTriggers(triggers);
     std::size_t count = 0;
     // Past this distance nothing can enter the kept hits any more.
     auto cutoff = [&] { return count == hits.size() ? hits[count - 1].distance : maxDistance; };
     auto visit = [&](std::uint32_t id) -> float {
         Impl::ColliderSlot& c = w.colliders[id];
-        if (c.stamp == stamp)
-            return cutoff();
-        c.stamp = stamp;
         if (!c.alive || !c.enabled || (mask & LayerBit(c.layer)) == 0)
             return cutoff();
         if (c.isTrigger && !withTriggers)
@@ -121,10 +101,7 @@ int PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistanc
         r.point = origin + dir * h.distance;
         return cutoff();
     };
-    if (!w.grid.VisitRay(origin, dir, maxDistance, visit)) {
-        for (std::uint32_t i = 0; i < w.colliders.size(); ++i)
-            visit(i);
-    }
+    w.broadphase.VisitRay(origin, dir, maxDistance, visit);
     return static_cast<int>(count);
 }
 

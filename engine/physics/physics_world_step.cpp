@@ -117,30 +117,25 @@ void PhysicsWorld::Impl::Integrate(float dt) {
     }
 }
 
-float PhysicsWorld::Impl::MarginOf(const ColliderSlot& c) const {
-    return c.body == None ? settings.gridMargin
-                          : MaxOf(settings.gridMargin, settings.cellSize * 0.125f);
-}
-
 void PhysicsWorld::Impl::File(std::uint32_t i) {
     ColliderSlot& c = colliders[i];
     c.dirty = false;
-    const LayerMask collides = layers.CollisionMask(c.layer);
     // A collider whose layer meets none (a pick collider for rays) is filed inert: queries see
     // it, the pair search does not.
     c.inGrid = c.alive && c.enabled;
-    if (c.inGrid) {
-        const CellGrid::Kind kind{IsPassive(c), c.body != None, LayerBit(c.layer), collides};
-        grid.Place(i, CellGrid::Roams(kind) ? c.bounds : c.bounds.Expanded(MarginOf(c)), kind);
-    } else
-        grid.Remove(i);
+    if (c.inGrid)
+        broadphase.Place(
+            i, c.bounds,
+            {IsPassive(c), c.body != None, LayerBit(c.layer), layers.CollisionMask(c.layer)});
+    else
+        broadphase.Remove(i);
 }
 
 void PhysicsWorld::Impl::RebuildGrid() {
     for (std::uint32_t i : dirty)
         colliders[i].dirty = false;
     dirty.clear();
-    grid.Reset(settings.cellSize);
+    broadphase.Reset(settings.cellSize * kLongCells);
     for (std::uint32_t i = 0; i < colliders.size(); ++i)
         File(i);
     gridValid = true;
@@ -150,11 +145,12 @@ void PhysicsWorld::Impl::UpdateGrid() {
     if (!gridValid || layersRevision != layers.revision()) {
         layersRevision = layers.revision();
         RebuildGrid();
-        return;
+    } else {
+        for (std::uint32_t i : dirty)
+            File(i);
+        dirty.clear();
     }
-    for (std::uint32_t i : dirty)
-        File(i);
-    dirty.clear();
+    broadphase.Sort();
 }
 
 PhysicsWorld::Impl::PairKind PhysicsWorld::Impl::Classify(const ColliderSlot& a,
@@ -174,7 +170,7 @@ PhysicsWorld::Impl::PairKind PhysicsWorld::Impl::Classify(const ColliderSlot& a,
 void PhysicsWorld::Impl::FindPairs() {
     newPairs.clear();
     UpdateGrid();
-    grid.ForEachPair([&](std::uint32_t i, std::uint32_t j) {
+    broadphase.ForEachPair([&](std::uint32_t i, std::uint32_t j) {
         if (i > j)
             std::swap(i, j);
         const ColliderSlot& a = colliders[i];
