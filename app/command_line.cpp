@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/screen_fit.h"
 #include "game/core/scene_kind.h"
 #include "game/data/game_save.h"
 #include "sdk/sdk_config.h"
@@ -186,11 +187,21 @@ const Option kOptions[] = {
          o.region = v;
          return std::string();
      }},
-    {"--setting", "KEY=VALUE", "replace a build setting (assets/config/settings.json) this run",
+    {"--setting", "KEY=VALUE",
+     "replace a build setting (assets/config/settings.json) this run; safeArea=T,B,L,R\n"
+     "lays the interface out inside a phone's safe area (pixels off each edge)",
      [](CommandLine& o, const std::string& v) {
          const std::size_t eq = v.find('=');
          if (eq == std::string::npos || eq == 0)
              return std::string("--setting needs KEY=VALUE");
+         // The settings the program itself reads are checked here, where a mistake is the
+         // player's to mend; the game's own are checked (and logged) when it reads them.
+         if (v.substr(0, eq) == "safeArea") {
+             std::string why;
+             if (const std::string text = v.substr(eq + 1);
+                 !text.empty() && !ParseSafeInsets(text, why))
+                 return "--setting safeArea " + why;
+         }
          o.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
          return std::string();
      }},

@@ -126,6 +126,7 @@ class GameRun {
     std::optional<int> Players(std::int64_t frameLimit);
     std::optional<int> RefuseBrokenInstall() const;
     void DrawOnlyPictures();
+    void ApplySafeArea(InputModule& input) const;
     void DrawThisFrame();
     void TakeBotPicture();
 
@@ -177,8 +178,10 @@ std::optional<int> GameRun::SetUp() {
     MakeWorld();
     // Headless, the interface is laid out for the --window screen all the same; a window
     // replaces it with its drawable size, and again whenever it is resized.
-    if (auto* input = world_->GetModule<InputModule>())
+    if (auto* input = world_->GetModule<InputModule>()) {
         input->SetScreenSize(o_.windowWidth, o_.windowHeight);
+        ApplySafeArea(*input);
+    }
     if (auto code = OpenWindow())
         return code;
     DrawOnlyPictures();
@@ -210,6 +213,20 @@ std::optional<int> GameRun::SetUp() {
         if (DataManager* dm = DataManager::TryGet())
             dm->BossModeLevel = *o_.boss - 1;
     return std::nullopt;
+}
+
+// A phone's safe area, from the build setting "safeArea" (T,B,L,R pixels; --setting checked its
+// own value already): a desktop window has none, so this is how a notched layout is seen.
+void GameRun::ApplySafeArea(InputModule& input) const {
+    const std::string text = env_->Setting("safeArea");
+    if (text.empty())
+        return;
+    std::string why;
+    if (std::optional<SafeInsets> insets = ParseSafeInsets(text, why))
+        input.SetSafeInsets(*insets);
+    else
+        LogError((AssetsDir() / "config/settings.json").string() + ": safeArea: " + why +
+                 "; the interface uses the whole window");
 }
 
 std::optional<int> GameRun::OpenDataFolder() {

@@ -63,6 +63,11 @@ void InputModule::SetScreenSize(int pixelWidth, int pixelHeight) {
     screen_.pixelHeight = std::max(pixelHeight, 1);
 }
 
+void InputModule::SetSafeInsets(SafeInsets insets) {
+    screen_.safeInsets = {std::max(insets.top, 0.0f), std::max(insets.bottom, 0.0f),
+                          std::max(insets.left, 0.0f), std::max(insets.right, 0.0f)};
+}
+
 std::string_view InputModule::TextOf(const InputEvent& e) const {
     if (e.type != InputEventType::Text ||
         static_cast<std::size_t>(e.textOffset) + e.textLength > frameText_.size())

@@ -55,6 +55,9 @@ class InputModule final : public WorldModule {
     void InjectText(std::string_view utf8);
     // The window's drawable size in pixels (the window backend calls it at start and on resize).
     void SetScreenSize(int pixelWidth, int pixelHeight);
+    // The pixels the device takes off each edge (a notch, a home indicator); they stay through
+    // resizes. Negative values are read as 0.
+    void SetSafeInsets(SafeInsets insets);
 
     // ---- this frame --------------------------------------------------------------------------
     bool pointerDown() const { return pointerDown_; }

@@ -15,12 +15,33 @@
 // empty: a root canvas covers the whole window (canvasArea), so what is anchored to its edges
 // sits at the window's edges and a full-screen dim covers the bands too, while everything
 // authored inside the reference keeps its size and stays in view at any window shape.
+//
+// A phone's notch, rounded corners and home indicator take strips off the window's edges: the
+// safe insets say how many pixels at each edge, and safeArea() is the window less those strips,
+// in reference units. Widgets that hug the edges lay out against it (RectTransform::
+// fitSafeArea); backgrounds, dims and the 3D view still fill the whole window.
 #pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/math/rect.h"
 #include "engine/math/vector.h"
 
 namespace legion {
+
+// Pixels taken off each edge of the window by the device (0 on a desktop window).
+struct SafeInsets {
+    float top = 0, bottom = 0, left = 0, right = 0;
+
+    bool operator==(const SafeInsets&) const = default;
+};
+
+// Reads "T,B,L,R": four numbers of pixels, each from 0 to 10000, in the order top, bottom, left,
+// right (the order a phone reports them in). On a malformed text it returns nothing and says
+// what is wrong in `error`, without naming where the text came from (the caller knows that).
+std::optional<SafeInsets> ParseSafeInsets(std::string_view text, std::string& error);
 
 struct ScreenFit {
     static constexpr float kReferenceWidth = 1080.0f;
@@ -29,6 +50,7 @@ struct ScreenFit {
     // The window's drawable size in pixels; values below 1 are read as 1.
     int pixelWidth = 540;
     int pixelHeight = 960;
+    SafeInsets safeInsets;
 
     // Pixels per reference unit (> 0).
     float scale() const;
@@ -40,6 +62,10 @@ struct ScreenFit {
     // The whole window in reference units: the reference screen plus the bands on either side,
     // (0, 0, 1080, 1920) when the window has the reference's shape. A root canvas's rectangle.
     Rect canvasArea() const;
+    // The window less its safe insets, in reference units: canvasArea() on a window without
+    // any. Insets that would leave less than a pixel either way are scaled down in proportion
+    // so that a pixel remains (the layout never turns inside out).
+    Rect safeArea() const;
 
     Vector2 PixelsToReference(Vector2 pixels) const;
     Vector2 ReferenceToPixels(Vector2 reference) const;

@@ -38,6 +38,21 @@ bool HasCanvasAbove(const Transform& t) {
 
 }  // namespace
 
+// What `rt` is laid out against: its parent's rectangle, cut to the safe area when it asks.
+static Rect LayoutArea(const RectTransform& rt, const Rect& parentRect,
+                       const UiMapping& parentMap) {
+    if (!rt.fitSafeArea)
+        return parentRect;
+    // The safe area is on the screen; the parent's layout space is the screen mapped by
+    // parentMap (upright for any panel that holds a screen's widgets).
+    const Rect safe = SafeAreaRect();
+    Vector2 lo, hi;
+    if (!parentMap.InverseApply(safe.Min(), lo) || !parentMap.InverseApply(safe.Max(), hi))
+        return parentRect;
+    return Intersect(parentRect, Rect::MinMax(std::min(lo.x, hi.x), std::min(lo.y, hi.y),
+                                              std::max(lo.x, hi.x), std::max(lo.y, hi.y)));
+}
+
 Vector2 UiMapping::Apply(Vector2 p) const {
     return offset + Rotate({scale.x * p.x, scale.y * p.y}, rotation);
 }
@@ -100,6 +115,13 @@ Rect ReferenceScreenRect() {
     return {0, 0, ScreenFit::kReferenceWidth, ScreenFit::kReferenceHeight};
 }
 
+Rect SafeAreaRect() {
+    if (World* world = World::TryCurrent())
+        if (const InputModule* input = world->GetModule<InputModule>())
+            return input->screen().safeArea();
+    return {0, 0, ScreenFit::kReferenceWidth, ScreenFit::kReferenceHeight};
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
@@ -108,7 +130,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 void ResolveChildRect(const Transform& t, const RectTransform* rt, const Rect& parentRect,
                       const UiMapping& parentMap, Rect& rect, UiMapping& toScreen) {
-    rect = rt ? rt->LocalRectInParent(parentRect) : parentRect;
+    rect = rt ? rt->LocalRectInParent(LayoutArea(*rt, parentRect, parentMap)) : parentRect;
     Vector2 pivot = rt ? rt->pivot : Vector2{0.5f, 0.5f};
     Vector2 anchor{rect.x + rect.width * pivot.x, rect.y + rect.height * pivot.y};
     Vector3 s = t.localScale();
@@ -174,7 +196,7 @@ void RectTransform::SetPosition(Vector2 screen) {
         return;
     Vector3 lp = transform().localPosition();
     wantedPivot -= Vector2{lp.x, lp.y};
-    Rect r = LocalRectInParent(parentRect);
+    Rect r = LocalRectInParent(LayoutArea(*this, parentRect, parentMap));
     Vector2 pivotNow{r.x + r.width * pivot.x, r.y + r.height * pivot.y};
     anchoredPosition += wantedPivot - pivotNow;
 }

@@ -53,6 +53,11 @@ class RectTransform : public Component {
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition{0, 0};
     Vector2 sizeDelta{100, 100};
+    // Lays the rectangle out against the window's safe area (ScreenFit::safeArea, where a
+    // notch or a home indicator covers nothing) cut to the parent's rectangle, instead of the
+    // parent's rectangle itself. Set on the panel that holds a screen's edge-anchored widgets;
+    // the dims and backgrounds beside it keep filling the whole window.
+    bool fitSafeArea = false;
 
     // Fills the parent: anchors at its corners, no size beyond them.
     void Stretch() {
@@ -94,6 +99,9 @@ void ResolveChildRect(const Transform& t, const RectTransform* rt, const Rect& p
 // A root canvas's rectangle: the current world's window in reference units
 // (ScreenFit::canvasArea); the reference screen (0, 0, 1080, 1920) without a world or input.
 Rect ReferenceScreenRect();
+// The current world's safe area in reference units (ScreenFit::safeArea); the same as
+// ReferenceScreenRect() when the device takes nothing off the edges.
+Rect SafeAreaRect();
 
 // True for a point on the rectangle's edge too (a full-screen cover owns its last pixel row).
 inline bool ContainsInclusive(const Rect& r, Vector2 p) {

@@ -29,6 +29,12 @@ class MainCamera : public Component {
     // The camera as last synchronised (at the latest LateUpdate or camera() call).
     const Camera& cameraNoSync() const { return camera_; }
 
+    // The share of the frame's height, from its top (0..1), that the interface's top bar covers
+    // — the counters and the level label. The screen showing them keeps it up to date; the
+    // labels floating in the world (gate numbers, badges) fade out before they reach it, so
+    // none passes under a counter.
+    float topBarShare = 0;
+
     void OnEnable() override;
     void OnDisable() override;
     // After every Update, so the renderer sees the pose of this frame.

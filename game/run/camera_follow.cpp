@@ -30,6 +30,19 @@ float CameraFollow::FieldOfViewFor(float authored, float aspect) {
     return 2.0f * std::atan(tanMaxH / aspect) * Mathf::Rad2Deg;
 }
 
+float CameraFollow::StartTiltFor(float authored, float aspect) {
+    return (authored - FieldOfViewFor(authored, aspect)) * kStartTiltShare;
+}
+
+void CameraFollow::TiltForTheStart() {
+    const float extra = StartTiltFor(authoredFieldOfView_, MainCamera::FrameAspect());
+    if (!(extra > 0) || authoredFieldOfView_ <= 0)
+        return;
+    // The heading the level's start gave the camera, with the authored tilt and the extra one.
+    const float yaw = transform().eulerAngles().y;
+    transform().SetRotation(Quaternion::Euler(0, yaw, 0) * rot * Quaternion::Euler(extra, 0, 0));
+}
+
 void CameraFollow::FrameTheView() {
     if (MainCamera* cam = GetComponent<MainCamera>(); cam && authoredFieldOfView_ > 0)
         cam->camera().fieldOfView = FieldOfViewFor(authoredFieldOfView_, MainCamera::FrameAspect());
@@ -94,8 +107,12 @@ void CameraFollow::LateUpdate() {
     FrameTheView();
     SceneShell* sc = SceneShell::TryGet();
     LevelManager* lm = LevelManager::TryGet();
-    if (!sc || !sc->isStartGame || !lm || lm->levelState != LevelState::RunMode)
+    if (!lm || lm->levelState != LevelState::RunMode)
         return;
+    if (!sc || !sc->isStartGame) {
+        TiltForTheStart();
+        return;
+    }
     UpdateCenterPoint();
     float t = std::clamp(Time::deltaTime() * time_, 0.0f, 1.0f);
     Transform& self = transform();

@@ -36,6 +36,13 @@ class CameraFollow : public Singleton<CameraFollow> {
     // The vertical field of view (degrees) for `authored` on a frame of `aspect` (width / height).
     static float FieldOfViewFor(float authored, float aspect);
 
+    // Before the run starts, a frame whose view narrowed also looks down by this share of the
+    // degrees it lost: the crowd and its count then stand clear of the start button at the
+    // bottom of a landscape window. Once the run starts the camera eases back to its own tilt.
+    static constexpr float kStartTiltShare = 0.2f;
+    // The extra downward tilt (degrees, 0 for a portrait frame) before the start.
+    static float StartTiltFor(float authored, float aspect);
+
     void Awake() override;
     void LateUpdate() override;
 
@@ -48,6 +55,7 @@ class CameraFollow : public Singleton<CameraFollow> {
   private:
     Vector3 Target();
     void FrameTheView();
+    void TiltForTheStart();
 
     float authoredFieldOfView_ = 0;  // the camera's own, read when it wakes
 };

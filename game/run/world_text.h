@@ -1,6 +1,7 @@
 // WorldText: a short label floating at its object's world position (a gate's number, the crowd's
 // count), drawn as screen text from the main camera so it stays readable at any distance. Its
-// size is in world units: it shrinks with distance like the object it labels.
+// size is in world units: it shrinks with distance like the object it labels. It keeps below
+// the interface's top bar (MainCamera::topBarShare), fading out on its way up to it.
 #pragma once
 
 #include <optional>
@@ -25,7 +26,7 @@ class WorldText : public Drawable {
     int sortingOrder = -2;
 
     // The label's rectangle on the screen (pixels) as it would be drawn now; empty when it is
-    // not drawn (no camera, behind it, too far, no text).
+    // not drawn (no camera, behind it, too far, no text, up against the top bar).
     std::optional<Rect> ScreenRect() const;
 
     void SetText(std::string t) { text = std::move(t); }

@@ -299,6 +299,8 @@ void BuildCollectionScene(SceneGraph& scene) {
 
     GameObject* formObject =
         Panel("FormCollection", &controller->canvasForm->transform(), Place::Fill());
+    // Its buttons and counters hug the window's edges: they keep inside the safe area.
+    formObject->GetComponent<RectTransform>()->fitSafeArea = true;
     controller->formCollection = formObject;
     auto* form = formObject->AddComponent<FormCollection>();
     BuildCurrencyCounters(*controller, &formObject->transform());

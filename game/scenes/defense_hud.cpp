@@ -62,9 +62,8 @@ Button* RoundButton(const char* name, Transform* parent, Vector2 anchor, Vector2
 
 }  // namespace
 
-DefenseHud BuildDefenseHud(SceneController& controller) {
+DefenseHud BuildDefenseHud(Transform* form) {
     DefenseHud hud;
-    Transform* form = &controller.canvasForm->transform();
 
     hud.btn_quit = RoundButton("Btn_QuitChallenge", form, {0, 1}, {110, -220}, {170, 96},
                                Color::Hex(0xc0392b), text::kQuit, 40);

@@ -186,9 +186,13 @@ void BuildDefenseScene(SceneGraph& scene) {
     GameObject* managerObject = GameObject::Create("IngameManager_challenge");
     auto* manager = managerObject->AddComponent<IngameManager_challenge>();
 
-    Transform* form = &controller->canvasForm->transform();
+    // The HUD hugs the window's edges: it keeps inside the safe area.
+    GameObject* hudArea = widgets::Panel("DefenseHudArea", &controller->canvasForm->transform(),
+                                         widgets::Place::Fill());
+    hudArea->GetComponent<RectTransform>()->fitSafeArea = true;
+    Transform* form = &hudArea->transform();
     BuildCurrencyCounters(*controller, form);
-    DefenseHud hud = BuildDefenseHud(*controller);
+    DefenseHud hud = BuildDefenseHud(form);
     wall->img_wallHealth = hud.img_wallHealth;
     wall->txt_wallHealth = hud.txt_wallHealth;
     mode->txt_level = hud.txt_level;

@@ -17,7 +17,8 @@ void BuildDefenseScene(SceneGraph& scene);
 // The field's look: ground, lanes, spawn gates, scenery and the wall's stones (on `wall`).
 void BuildDefenseField(Transform* field, Transform* wall);
 
-// The interface of the match, under the scene controller's form canvas.
+// The interface of the match, under `form` (the safe area of the scene controller's form
+// canvas).
 struct DefenseHud {
     class Text* txt_waveInfo = nullptr;
     class WaveBanner* waveBanner = nullptr;
@@ -33,7 +34,7 @@ struct DefenseHud {
     class Button* btn_setting = nullptr;
     class Button* btn_quit = nullptr;
 };
-DefenseHud BuildDefenseHud(SceneController& controller);
+DefenseHud BuildDefenseHud(Transform* form);
 
 // The pictures of the ten upgrade cards (by card number) and of the boosters.
 enum class DefenseBoosterKind { coin, attack, snow, stone, chest };

@@ -43,7 +43,8 @@ void AdClearance::LateUpdate() {
                 smallest = text->fontSize;
         smallestScale_ = smallest > 0 ? std::min(1.0f, kReadableText / smallest) : 1.0f;
     }
-    const Rect screen = ReferenceScreenRect();
+    // `fit` fills the safe area: the part of the window a notch or a home indicator leaves.
+    const Rect screen = SafeAreaRect();
     const SdkAdScreen* ads = SdkAdScreen::TryGet();
     // Only an ad under the panel's columns moves it (in a landscape window the ad may stand
     // beside it). The columns are those of the panel at full size: `fit` only ever shrinks it

@@ -1,5 +1,6 @@
 #include "game/ui/form_main.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -25,7 +26,9 @@
 #include "game/localization/localize_object.h"
 #include "game/services/game_environment.h"
 #include "game/services/timer.h"
+#include "game/ui/brick.h"
 #include "game/ui/end_level_reward.h"
+#include "game/ui/gold.h"
 #include "game/ui/scene_controller.h"
 
 namespace legion {
@@ -225,6 +228,32 @@ void FormMain::Update() {
         HideMrec();
 }
 
+void FormMain::LateUpdate() {
+    MainCamera* camera = MainCamera::main();
+    if (!camera)
+        return;
+    // The top bar: the counters, the level label and the key row while it is in view. The
+    // window is in reference units, y up; the share counts down from its top.
+    const Rect window = ReferenceScreenRect();
+    float bottom = window.YMax();
+    auto covers = [&](GameObject* widget) {
+        const RectTransform* rect = widget ? widget->GetComponent<RectTransform>() : nullptr;
+        if (!rect || !widget->activeInHierarchy())
+            return;
+        const Rect r = rect->WorldRect();
+        if (Intersect(r, window).width > 0)
+            bottom = std::min(bottom, r.y);
+    };
+    covers(levelWrap.Get());
+    covers(collectedKeysTransform.Get());
+    if (SceneController* sc = SceneController::TryGet()) {
+        covers(sc->gold.Get() ? &sc->gold->gameObject() : nullptr);
+        covers(sc->brick.Get() ? &sc->brick->gameObject() : nullptr);
+    }
+    camera->topBarShare =
+        window.height > 0 ? std::clamp((window.YMax() - bottom) / window.height, 0.0f, 1.0f) : 0;
+}
+
 // ---- the 0.1 s tick --------------------------------------------------------------------------
 
 Routine FormMain::IEUpdate() {
@@ -283,8 +312,11 @@ void FormMain::PlaceTutorial() {
     RectTransform* arrow = arrowRTMergeTutorial.Get();
     if (!root || !arrow)
         return;
+    // The points count from the window's middle; the hint lies on the main screen, which keeps
+    // to the safe area, whose middle the insets of a notched phone move.
+    const Vector2 shift = ReferenceScreenRect().Center() - SafeAreaRect().Center();
     root->anchorMin = root->anchorMax = {0.5f, 0.5f};
-    root->SetAnchoredPosition(a);
+    root->SetAnchoredPosition(a + shift);
     arrow->SetSizeDelta({b.x - a.x, arrow->sizeDelta.y});
 }
 

@@ -103,6 +103,8 @@ class FormMain : public Singleton<FormMain, MainScreen> {
     void Awake() override;  // Show()
     void Start() override;  // the scene-start step
     void Update() override;
+    // Tells the world's labels where the top bar ends (MainCamera::topBarShare).
+    void LateUpdate() override;
 
     void Show();
     void UpdateUI();

@@ -182,7 +182,9 @@ ParticleEffect* Firework(const char* name, Color color, std::uint32_t seed) {
 }  // namespace
 
 FormMain* BuildFormMain(Transform* formCanvas) {
+    // Everything on the main screen hugs the window's edges: it keeps inside the safe area.
     GameObject* root = Panel("FormMain", formCanvas, Place::Fill());
+    root->GetComponent<RectTransform>()->fitSafeArea = true;
     auto* form = root->AddComponent<FormMain>();
     Transform* t = &root->transform();
 
@@ -275,12 +277,14 @@ FormMain* BuildFormMain(Transform* formCanvas) {
     form->obj_BtnMoreFun = &moreFun->gameObject();
 
     // ---- the run: start button, prompt and swipe hint ----------------------------------------
-    Button* start = ButtonWithLabel("Btn_Start", t, Place::At({0.5f, 0.18f}, {0, 0}, {560, 170}),
+    Button* start = ButtonWithLabel("Btn_Start", t, Place::At({0.5f, 0.13f}, {0, 0}, {560, 170}),
                                     kGreen, kTxtPlay, 80);
     start->onClick.AddListener([form] { form->Btn_Start(); });
     AddButtonIcon(start, Icon::Play);
     form->obj_btnStart = &start->gameObject();
-    GameObject* prompt = Panel("SwipeHint", m, Place::At({0.5f, 0.27f}, {0, 0}, {700, 200}));
+    // The hint sits on the road ahead of the crowd, between it and the first gates: the crowd's
+    // count floats at its feet, just above the start button.
+    GameObject* prompt = Panel("SwipeHint", m, Place::At({0.5f, 0.56f}, {0, 0}, {700, 200}));
     Label("Text", &prompt->transform(), Place::At({0.5f, 0}, {0, 62}, {940, 70}), kTxtSwipe, 50,
           Color::White(), true)
         ->outlineWidth = 3;

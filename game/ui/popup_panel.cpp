@@ -32,8 +32,10 @@ PopupPanel BuildPopupPanel(PopupBase& popup, const PopupLook& look) {
     // The dim takes every touch that misses the panel, so nothing under the popup is pressed.
     Box("Dim", &root.transform(), Place::Fill(), Color::Black().WithAlpha(0.6f));
 
-    // The panel keeps clear of the medium rectangle many popups show under themselves.
+    // The panel keeps clear of the medium rectangle many popups show under themselves, and of
+    // a phone's notch and home indicator.
     GameObject* fit = Panel("Fit", &root.transform(), Place::Fill());
+    fit->GetComponent<RectTransform>()->fitSafeArea = true;
     auto* clearance = root.AddComponent<AdClearance>();
     clearance->fit = fit->GetComponent<RectTransform>();
 

@@ -222,7 +222,11 @@ SdkAdScreen* BuildSdkAdScreen() {
     layer->AddComponent<DontDestroyObject>();
     auto* screen = layer->AddComponent<SdkAdScreen>();
     gScreen = screen;
-    Transform* root = &layer->transform();
+    // Ads are placed in the safe area, as a phone's ad views are: a banner sits above the home
+    // indicator, not under it.
+    GameObject* safeArea = Panel("SafeArea", &layer->transform(), Place::Fill());
+    safeArea->GetComponent<RectTransform>()->fitSafeArea = true;
+    Transform* root = &safeArea->transform();
 
     for (SdkAdScreen::SmallAdSlot& slot : screen->smallAds) {
         Image* face = Box("SmallAd", root, Place::At({0.5f, 0}, {0, 0}, {960, 150}), kBannerFace);
@@ -238,9 +242,12 @@ SdkAdScreen* BuildSdkAdScreen() {
         face->gameObject().SetActive(false);
     }
 
-    Image* backdrop = Box("FullScreenAd", root, Place::Fill(), kBackdrop);
+    // The backdrop covers the whole window; the ad and its close button keep to the safe area.
+    Image* backdrop = Box("FullScreenAd", &layer->transform(), Place::Fill(), kBackdrop);
     screen->fullScreen = &backdrop->gameObject();
-    Transform* panel = &backdrop->transform();
+    GameObject* content = Panel("Content", &backdrop->transform(), Place::Fill());
+    content->GetComponent<RectTransform>()->fitSafeArea = true;
+    Transform* panel = &content->transform();
     Button* creativeButton = nullptr;
     {
         Image* card =

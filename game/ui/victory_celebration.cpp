@@ -15,26 +15,25 @@ namespace {
 
 constexpr float kGravity = 900;  // reference units per second², a light paper's fall
 constexpr float kPieceWidth = 22, kPieceHeight = 34;
+// The star glyph's font size as a share of its box: DejaVu's star is about as wide as 0.84 em and
+// its line 1.16 em tall, so this fills the box without overflowing it.
+constexpr float kStarGlyph = 0.84f;
 constexpr Color kConfettiColours[] = {Color::Hex(0xff5e57), Color::Hex(0xffc83d),
                                       Color::Hex(0x3ddc84), Color::Hex(0x2d8cf0),
                                       Color::Hex(0xbe2edd), Color::Hex(0xffffff)};
 
-// An eight-pointed gold star: two squares turned 45° apart, a lighter disc on top.
+// A gold five-pointed star: the font's own star glyph, outlined in dark gold so it reads on the
+// panel's light title band and over the confetti alike. `size` is the star's box (reference
+// units); the glyph fills it.
 GameObject* Star(Transform& parent, Vector2 at, float size) {
     using namespace widgets;
     GameObject* star = Panel("Star", &parent, Place::At({0.5f, 1}, at, {size, size}));
-    for (float turn : {0.0f, 45.0f}) {
-        Image* point =
-            Box("Point", &star->transform(), Place::Fill(), palette::kCoin, size * 0.08f);
-        point->outlineWidth = size * 0.05f;
-        point->outlineColor = Color::Hex(0xb9770e);
-        point->raycastTarget = false;
-        point->transform().SetLocalEulerAngles({0, 0, turn});
-    }
-    Image* disc =
-        Box("Disc", &star->transform(), Place::At({0.5f, 0.5f}, {0, 0}, {size * 0.5f, size * 0.5f}),
-            Color::Hex(0xffe9a8), size * 0.25f);
-    disc->raycastTarget = false;
+    Text* glyph = Label("Glyph", &star->transform(), Place::Fill(), "\u2605", size * kStarGlyph,
+                        palette::kCoin, true);
+    glyph->raycastTarget = false;
+    glyph->wrap = false;
+    glyph->outlineWidth = size * 0.05f;
+    glyph->outlineColor = Color::Hex(0x8a5a00);
     star->SetActive(false);
     return star;
 }
@@ -124,8 +123,8 @@ void VictoryCelebration::Update() {
 VictoryCelebration* BuildVictoryCelebration(GameObject& root, Transform& table) {
     using namespace widgets;
     auto* cheer = root.AddComponent<VictoryCelebration>();
-    cheer->stars = {Star(table, {-215, 20}, 125), Star(table, {0, 60}, 165),
-                    Star(table, {215, 20}, 125)};
+    cheer->stars = {Star(table, {-220, 30}, 165), Star(table, {0, 75}, 215),
+                    Star(table, {220, 30}, 165)};
     GameObject* rain = Panel("Confetti", &root.transform(), Place::Fill());
     cheer->layer = rain->GetComponent<RectTransform>();
     for (int i = 0; i < VictoryCelebration::kConfettiCount; ++i) {

@@ -1,6 +1,7 @@
-// VictoryCelebration: the end-of-level popup's cheer on a win — three gold stars that pop in one
-// after another over the panel's title, and confetti raining down the whole window. It runs on
-// real time (the world may stand still behind the popup or an ad) and never allocates once built.
+// VictoryCelebration: the end-of-level popup's cheer on a win — three gold five-pointed stars that
+// pop in one after another over the panel's title, and confetti raining down the whole window. It
+// runs on real time (the world may stand still behind the popup or an ad) and never allocates
+// once built.
 //
 //     auto* cheer = BuildVictoryCelebration(popupRoot, panelTable);   // in the template
 //     cheer->Play();                                                   // on a win

@@ -40,6 +40,18 @@ TEST(CommandLine, WindowSizeIsTwoWholeNumbersInRange) {
         EXPECT_NE(ParseCommandLine({"--window", bad}).error, "") << bad;
 }
 
+TEST(CommandLine, ASafeAreaSettingIsCheckedWhenItIsGiven) {
+    ParsedCommandLine notched = ParseCommandLine({"--setting", "safeArea=54,40,0,0"});
+    ASSERT_EQ(notched.error, "");
+    ASSERT_EQ(notched.options.settings.size(), 1u);
+    EXPECT_EQ(notched.options.settings[0].second, "54,40,0,0");
+
+    const ParsedCommandLine malformed = ParseCommandLine({"--setting", "safeArea=54,40"});
+
+    EXPECT_NE(malformed.error.find("safeArea"), std::string::npos) << malformed.error;
+    EXPECT_EQ(ParseCommandLine({"--setting", "safeArea="}).error, "");  // none: the whole window
+}
+
 TEST(CommandLine, ScreenshotAndItsMomentGoTogether) {
     EXPECT_NE(ParseCommandLine({"--screenshot", "a.png"}).error, "");
     EXPECT_NE(ParseCommandLine({"--at", "2"}).error, "");

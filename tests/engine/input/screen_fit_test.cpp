@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -33,7 +34,7 @@ class ScreenFitTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(ScreenFitTest, FitsTheReferenceKeepingItsAspect) {
     const FitCase& c = GetParam();
-    ScreenFit fit{c.width, c.height};
+    ScreenFit fit{c.width, c.height, {}};
 
     EXPECT_FLOAT_EQ(fit.scale(), c.scale);
     EXPECT_FLOAT_EQ(fit.offset().x, c.offset.x);
@@ -45,7 +46,7 @@ TEST_P(ScreenFitTest, FitsTheReferenceKeepingItsAspect) {
 
 TEST_P(ScreenFitTest, ConvertsBothWays) {
     const FitCase& c = GetParam();
-    ScreenFit fit{c.width, c.height};
+    ScreenFit fit{c.width, c.height, {}};
 
     Vector2 ref{270, 1500};
     Vector2 px = fit.ReferenceToPixels(ref);
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenFitTest, ::testing::ValuesIn(kFits),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenFitBandsTest, APixelInALetterboxBandIsOutsideTheReference) {
-    ScreenFit fit{1200, 1920};
+    ScreenFit fit{1200, 1920, {}};
 
     Vector2 inLeftBand = fit.PixelsToReference({30, 900});
 
@@ -69,7 +70,7 @@ TEST(ScreenFitBandsTest, APixelInALetterboxBandIsOutsideTheReference) {
 }
 
 TEST(ScreenFitBandsTest, ConvertsRectanglesWithTheSameScale) {
-    ScreenFit fit{540, 1080};  // scale 0.5, 60-pixel bands above and below
+    ScreenFit fit{540, 1080, {}};  // scale 0.5, 60-pixel bands above and below
 
     Rect px = fit.ReferenceToPixels(Rect{100, 200, 300, 400});
 
@@ -78,12 +79,76 @@ TEST(ScreenFitBandsTest, ConvertsRectanglesWithTheSameScale) {
 }
 
 TEST(ScreenFitBandsTest, DegenerateSizesNeverDivideByZero) {
-    ScreenFit fit{0, -5};
+    ScreenFit fit{0, -5, {}};
 
     EXPECT_GT(fit.scale(), 0);
     Vector2 p = fit.PixelsToReference({0, 0});
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
 }
+
+TEST(ScreenFitSafeAreaTest, IsTheWindowLessItsInsetsInReferenceUnits) {
+    // Portrait at half scale: 54 pixels of notch are 108 units, 40 of home indicator 80.
+    ScreenFit portrait{540, 960, {54, 40, 0, 0}};
+    // Landscape, scale 0.375, the reference 437.5 pixels from the left edge: the notch at the
+    // left and the rounded corner at the right take 72 pixels each.
+    ScreenFit landscape{1280, 720, {0, 40, 72, 72}};
+
+    EXPECT_EQ(portrait.safeArea(), (Rect{0, 80, 1080, 1732}));
+    const Rect side = landscape.safeArea();
+    EXPECT_NEAR(side.x, (72 - 437.5f) / 0.375f, 1e-2f);
+    EXPECT_NEAR(side.y, 40 / 0.375f, 1e-2f);
+    EXPECT_NEAR(side.XMax(), (1280 - 72 - 437.5f) / 0.375f, 1e-2f);
+    EXPECT_NEAR(side.YMax(), 1920, 1e-2f);
+}
+
+TEST(ScreenFitSafeAreaTest, InsetsLargerThanTheWindowLeaveAPixelInsteadOfTurningInsideOut) {
+    ScreenFit fit{540, 960, {900, 300, 0, 2000}};
+
+    const Rect safe = fit.ReferenceToPixels(fit.safeArea());
+
+    EXPECT_NEAR(safe.height, 1, 1e-3f);
+    EXPECT_NEAR(safe.width, 1, 1e-3f);
+    EXPECT_NEAR(safe.y, 959 * 300.0f / 1200, 1e-2f);  // the insets keep their proportion
+}
+
+struct InsetsCase {
+    const char* name;
+    const char* text;
+    std::optional<SafeInsets> expected;
+};
+
+void PrintTo(const InsetsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const InsetsCase kInsets[] = {
+    {"TopBottomLeftRight", "54,40,0,0", SafeInsets{54, 40, 0, 0}},
+    {"Fractions", "0,20.5,72,72", SafeInsets{0, 20.5f, 72, 72}},
+    {"Empty", "", std::nullopt},
+    {"ThreeNumbers", "1,2,3", std::nullopt},
+    {"FiveNumbers", "1,2,3,4,5", std::nullopt},
+    {"AnEmptyNumber", "1,,3,4", std::nullopt},
+    {"AWord", "top,0,0,0", std::nullopt},
+    {"Spaces", "1, 2,3,4", std::nullopt},
+    {"Negative", "0,-1,0,0", std::nullopt},
+    {"Huge", "0,0,1e9,0", std::nullopt},
+    {"NotANumber", "0,0,0,nan", std::nullopt},
+};
+
+class ParseSafeInsetsTest : public ::testing::TestWithParam<InsetsCase> {};
+
+TEST_P(ParseSafeInsetsTest, ReadsFourPixelCountsOrSaysWhatIsWrong) {
+    const InsetsCase& c = GetParam();
+    std::string error;
+
+    const std::optional<SafeInsets> got = ParseSafeInsets(c.text, error);
+
+    EXPECT_EQ(got, c.expected);
+    EXPECT_EQ(error.empty(), c.expected.has_value()) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseSafeInsetsTest, ::testing::ValuesIn(kInsets),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace legion::test

@@ -196,6 +196,30 @@ TEST_F(RectTransformTest, SetSizeKeepsTheAnchorsAndReachesTheSize) {
     EXPECT_EQ(rt->anchorMax, (Vector2{1, 0.5f}));
 }
 
+TEST_F(RectTransformTest, ASafeAreaPanelKeepsItsWidgetsOffTheNotchWhileTheDimFillsTheWindow) {
+    input.SetSafeInsets({100, 50, 30, 20});
+    GameObject* canvas = MakeCanvas("Canvas", 0);
+    Image* dim = MakeBox("Dim", canvas, {});
+    dim->GetComponent<RectTransform>()->Stretch();
+    GameObject* screen = GameObject::Create("Screen", &canvas->transform());
+    auto* safe = screen->AddComponent<RectTransform>();
+    safe->Stretch();
+    safe->fitSafeArea = true;
+    int clicks = 0;
+    Button* corner = MakeButton("Corner", screen, {}, &clicks);
+    auto* rt = corner->GetComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {1, 1};
+    rt->sizeDelta = {100, 100};
+    Step();
+
+    Tap({1020, 1780});  // inside the button, where it is drawn: under the notch's edge
+
+    EXPECT_EQ(dim->GetComponent<RectTransform>()->WorldRect(), (Rect{0, 0, 1080, 1920}));
+    EXPECT_EQ(safe->WorldRect(), (Rect{30, 50, 1030, 1770}));
+    EXPECT_EQ(rt->WorldRect(), (Rect{960, 1720, 100, 100}));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(UiMappingTest, InverseOfAZeroScaleCoversNothing) {
     UiMapping grownFromNothing{{0, 0}, {540, 960}, 0};
     Vector2 local{7, 7};

@@ -2,12 +2,15 @@
 // each met by a real crowd on a real road.
 #include <gtest/gtest.h>
 
+#include "engine/input/input_module.h"
 #include "engine/physics_scene/collider.h"
 #include "engine/render_scene/mesh_renderer.h"
 #include "game/run/duong_cut.h"
 #include "game/run/multi_gate.h"
 #include "game/run/tnt.h"
 #include "game/run/world_text.h"
+#include "game/ui/form_main.h"
+#include "game/ui/gold.h"
 #include "tests/game/run/run_fixture.h"
 
 namespace legion::test {
@@ -87,6 +90,92 @@ TEST_P(CountLabelPassingGates, NeverTouchesAGateNumber) {
 
 INSTANTIATE_TEST_SUITE_P(ThroughTheLeftTheMiddleAndTheRight, CountLabelPassingGates,
                          ::testing::Values(-1.5f, 0.0f, 1.5f));
+
+// Before the start the crowd stands still with its count at its feet: the count reads clear of
+// the start button and of the swipe hint (its hand, its track and its words), in a portrait
+// phone, a taller one and a landscape window.
+struct Window {
+    const char* name;
+    int width, height;
+};
+
+void PrintTo(const Window& w, std::ostream* os) {
+    *os << w.name;
+}
+
+class CountBeforeTheStart : public RunScene, public ::testing::WithParamInterface<Window> {};
+
+TEST_P(CountBeforeTheStart, ReadsClearOfTheStartButtonAndTheSwipeHint) {
+    InputModule& input = *game.world().GetModule<InputModule>();
+    input.SetScreenSize(GetParam().width, GetParam().height);
+    Play(StraightLevel(3, 6));
+    game.RunSeconds(1);
+    FormMain* form = FormMain::TryGet();
+    ASSERT_TRUE(form && form->handTransform.Get());
+    std::vector<GameObject*> widgets{form->obj_btnStart.Get()};
+    for (Transform* part : form->handTransform->transform().parent()->children())
+        widgets.push_back(&part->gameObject());
+
+    const std::optional<Rect> count = player().txt_Count->ScreenRect();
+
+    ASSERT_TRUE(count.has_value());
+    for (GameObject* widget : widgets) {
+        const Rect r =
+            input.screen().ReferenceToPixels(widget->GetComponent<RectTransform>()->WorldRect());
+        EXPECT_FALSE(count->Overlaps(r)) << "the count is under " << widget->name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CountBeforeTheStart,
+                         ::testing::Values(Window{"Portrait", 540, 960},
+                                           Window{"TallPortrait", 540, 1170},
+                                           Window{"Landscape", 1280, 720}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// In a landscape window the road's far end lies under the top bar (the counters and the level
+// label): a gate's number coming up the road is never drawn over one of them, however far the
+// gate, and still shows once it is clear of them.
+TEST_F(RunScene, InLandscapeNoGateNumberIsDrawnOverTheTopBar) {
+    game.world().GetModule<InputModule>()->SetScreenSize(1280, 720);
+    LevelTemplate t = StraightLevel(4, 5);
+    for (float z : {12.0f, 30.0f, 45.0f, 60.0f})
+        t.obstacles.push_back(Gate("g" + std::to_string(static_cast<int>(z)), z, 2, 3));
+    Play(t);
+    std::vector<MultiGate*> gates;
+    level().gameObject().GetComponentsInChildren<MultiGate>(gates, true);
+    std::vector<WorldText*> numbers;
+    for (MultiGate* gate : gates)
+        numbers.push_back(gate->txt_TextMulti.Get());
+    FormMain* form = FormMain::TryGet();
+    SceneController* sc = SceneController::ins();
+    ASSERT_TRUE(form && sc && sc->gold.Get() && numbers.size() == 8u);
+    const ScreenFit screen = game.world().GetModule<InputModule>()->screen();
+    auto bar = [&] {
+        std::vector<Rect> rects;
+        for (GameObject* w : {form->levelWrap.Get(), &sc->gold->gameObject()})
+            rects.push_back(
+                screen.ReferenceToPixels(w->GetComponent<RectTransform>()->WorldRect()));
+        return rects;
+    };
+
+    int shown = 0;
+    player().StartRun();
+    for (int frame = 0; frame < 60 * 20 && player().transform().position().z < 62; ++frame) {
+        game.RunFrames(1);
+        for (WorldText* number : numbers) {
+            std::optional<Rect> drawn =
+                number->isActiveAndEnabled() ? number->ScreenRect() : std::nullopt;
+            if (!drawn)
+                continue;
+            ++shown;
+            for (const Rect& widget : bar())
+                EXPECT_FALSE(drawn->Overlaps(widget))
+                    << "at z " << player().transform().position().z << " the gate number "
+                    << number->text << " is drawn over the top bar";
+        }
+    }
+    EXPECT_GT(shown, 300);
+}
 
 TEST_F(RunScene, AGateOfZeroIsConsumedAndChangesNothingElse) {
     LevelTemplate t = StraightLevel(3, 3);

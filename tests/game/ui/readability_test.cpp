@@ -5,7 +5,8 @@
 //   it has one; otherwise the images behind it, and where they let the 3D view through, the
 //   worse of a white and a black view);
 // - no text overflows its box;
-// - no button a player can press lies outside the window;
+// - no button a player can press lies outside the window, nor, on a phone with a notch and a
+//   home indicator, outside its safe area;
 // - no button of a popup lies under a medium rectangle on show (taps there reach the ad, and the
 //   player does not see the button).
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@ constexpr double kMinContrast = 3.0;
 struct Orientation {
     const char* name;
     int width, height;  // pixels
+    SafeInsets insets;  // pixels off each edge
 };
 
 void PrintTo(const Orientation& o, std::ostream* os) {
@@ -123,7 +125,8 @@ bool UnderMask(const Transform& t) {
 // One line per broken rule on what is shown now.
 std::vector<std::string> Faults(const std::string& screen) {
     std::vector<std::string> faults;
-    const Rect window = ReferenceScreenRect();
+    // The window less what a notch or a home indicator covers: the window itself without them.
+    const Rect window = SafeAreaRect();
     World::Current().ForEachObject([&](GameObject& object) {
         if (!Shows(object))
             return;
@@ -149,7 +152,7 @@ std::vector<std::string> Faults(const std::string& screen) {
             constexpr float kSlack = 1;
             if (rect && (r.x < window.x - kSlack || r.y < window.y - kSlack ||
                          r.XMax() > window.XMax() + kSlack || r.YMax() > window.YMax() + kSlack))
-                faults.push_back(screen + " " + PathOf(object) + ": outside the window");
+                faults.push_back(screen + " " + PathOf(object) + ": outside the safe area");
         }
     });
     return faults;
@@ -199,7 +202,9 @@ std::vector<std::string> UnderAds(const std::string& screen, const std::vector<R
 class Readability : public ::testing::TestWithParam<Orientation> {
   protected:
     void Open() {
-        game.world().GetModule<InputModule>()->SetScreenSize(GetParam().width, GetParam().height);
+        InputModule* input = game.world().GetModule<InputModule>();
+        input->SetScreenSize(GetParam().width, GetParam().height);
+        input->SetSafeInsets(GetParam().insets);
         game.OpenMain();
         game.RunSeconds(1.5f);
     }
@@ -291,10 +296,15 @@ TEST_P(Readability, EveryOtherSceneKeepsTheRules) {
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, Readability,
-                         ::testing::Values(Orientation{"Portrait", 1080, 1920},
-                                           Orientation{"Landscape", 1280, 720}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, Readability,
+    ::testing::Values(Orientation{"Portrait", 1080, 1920, {}},
+                      Orientation{"Landscape", 1280, 720, {}},
+                      // A tall phone: a notch at the top, a home
+                      // indicator at the bottom, both sides in landscape.
+                      Orientation{"NotchedPortrait", 1080, 2340, {132, 102, 0, 0}},
+                      Orientation{"NotchedLandscape", 2340, 1080, {0, 63, 132, 132}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace legion::test
