@@ -9,6 +9,12 @@ endif()
 
 set(LEGION_ROOT ${CMAKE_SOURCE_DIR})
 
+# The optimisation of the test programs' own sources (e.g. -O0), after the build type's: empty
+# keeps the build type's. A test's source is checks and fixtures, and at -O2 it compiles some
+# 40 % slower than at -O0 for no gain (gtest's assertions expand into much code); the code under
+# test is in the libraries, which keep the build type's optimisation. scripts/test sets it.
+set(LEGION_TEST_OPTIMIZATION "" CACHE STRING "Optimisation flag of the test programs' own sources")
+
 function(legion_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   if(LEGION_SANITIZE)
@@ -121,6 +127,9 @@ function(legion_test name)
   target_include_directories(${name} PRIVATE ${LEGION_ROOT})
   target_compile_definitions(${name} PRIVATE LEGION_SOURCE_DIR="${LEGION_ROOT}")
   legion_options(${name})
+  if(LEGION_TEST_OPTIMIZATION)
+    target_compile_options(${name} PRIVATE ${LEGION_TEST_OPTIMIZATION})
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "LEGION_ROOT=${LEGION_ROOT}")

@@ -80,20 +80,27 @@ void BuildDefenseField(Transform* field, Transform* wall) {
         d->Add(MeshKind::Cube,
                {side * (kFieldHalfWidth + 0.9f), 0.6f, (yardStart + yardEnd) * 0.5f},
                {0.8f, 1.2f, yardEnd - yardStart}, kStoneDark);
-    // Scenery both sides of the field, placed the same way every time.
+    // Scenery both sides of the field, placed the same way every time. Each draw is a statement
+    // of its own: the order of a call's arguments is the compiler's choice, and two draws in one
+    // call would place the scenery differently from one compiler to another.
     std::mt19937 rng(12);
     std::uniform_real_distribution<float> u(0, 1);
     for (float z = -18; z < 110; z += 5.5f)
         for (float side : {-1.0f, 1.0f}) {
-            float x = side * (kFieldHalfWidth + 2.5f + u(rng) * 9);
-            Tree(*d, {x, 0, z + u(rng) * 3}, 0.9f + u(rng) * 0.7f);
-            if (u(rng) < 0.5f)
-                Rock(*d, {side * (kFieldHalfWidth + 1.2f + u(rng) * 3), 0, z + 2}, 0.6f + u(rng),
-                     u(rng) * 90);
+            const float x = side * (kFieldHalfWidth + 2.5f + u(rng) * 9);
+            const float treeScale = 0.9f + u(rng) * 0.7f;
+            Tree(*d, {x, 0, z + u(rng) * 3}, treeScale);
+            if (u(rng) < 0.5f) {
+                const float turn = u(rng) * 90;
+                const float rockScale = 0.6f + u(rng);
+                Rock(*d, {side * (kFieldHalfWidth + 1.2f + u(rng) * 3), 0, z + 2}, rockScale, turn);
+            }
         }
     for (float z = kSpawnZ + 8; z < 110; z += 6)
-        for (float x = -8; x <= 8; x += 5.3f)
-            Tree(*d, {x + u(rng) * 2, 0, z + u(rng) * 3}, 1.0f + u(rng) * 0.6f);
+        for (float x = -8; x <= 8; x += 5.3f) {
+            const float scale = 1.0f + u(rng) * 0.6f;
+            Tree(*d, {x + u(rng) * 2, 0, z + u(rng) * 3}, scale);
+        }
     d->drawDistance = 160;
 
     // The wall: a long stone slab with merlons, a walkway and two corner towers.

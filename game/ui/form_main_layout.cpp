@@ -13,7 +13,6 @@ namespace {
 
 using namespace widgets;
 
-constexpr Color kPanel = Color::Hex(0x1b2a41);
 constexpr Color kGreen = Color::Hex(0x3cb44b);
 constexpr Color kOrange = Color::Hex(0xf39c12);
 constexpr Color kBlue = Color::Hex(0x2d6cdf);
