@@ -4,6 +4,7 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/palette.h"
 #include "game/core/sound_manager.h"
 #include "game/core/weak_object.h"
 #include "game/localization/localize_object.h"
@@ -30,6 +31,14 @@ constexpr int kTxtAd = 1;                // AD
 
 const Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
+// Reference-screen units. Two cards under a low title band: short enough that the popup stays
+// whole above the medium rectangle it shows, once AdClearance has shrunk it to 0.93 (its hints,
+// of 30 units, are its smallest texts).
+constexpr Vector2 kPanelSize{880, 776};
+constexpr float kBand = 120;
+constexpr Vector2 kCardSize{760, 290};
+constexpr float kMergeCardY = -305, kDefenseCardY = -609;  // the cards' centres, from the top
+
 struct EntryWidgets {
     GameObject* button;
     GameObject* unlockText;
@@ -45,7 +54,7 @@ EntryWidgets Entry(Transform* table, float y, const char* cardName, int name, in
                    const char* buttonName, Color accent, bool merge) {
     using namespace widgets;
     Image* card = Box(std::string("Card_") + cardName, table,
-                      Place::At({0.5f, 1}, {0, y}, {760, 360}), Color::Hex(0xf4ecdc), 28);
+                      Place::At({0.5f, 1}, {0, y}, kCardSize), Color::Hex(0xf4ecdc), 28);
     card->raycastTarget = false;
     Transform* c = &card->transform();
     Image* icon =
@@ -63,30 +72,33 @@ EntryWidgets Entry(Transform* table, float y, const char* cardName, int name, in
             Box("Soldier", i, Place::At({0.5f, 0.5f}, {-55.0f + 55.0f * k, -10}, {44, 44}),
                 Color::Hex(0xffffff), 22)
                 ->raycastTarget = false;
-        Label("Sum", i, Place::At({0.5f, 1}, {0, -42}, {180, 60}), "2+2+2", 40, Color::White(),
-              true)
-            ->raycastTarget = false;
+        // Outlined in the accent's dark shade: it stands on the accent, not on the white frame.
+        Text* sum = Label("Sum", i, Place::At({0.5f, 1}, {0, -42}, {180, 60}), "2+2+2", 40,
+                          Color::White(), true);
+        sum->raycastTarget = false;
+        sum->outlineWidth = 3;
+        sum->outlineColor = palette::Shade(accent, 0.5f);
     } else {
         Box("Wall", i, Place::At({0.5f, 0}, {0, 50}, {160, 50}), Color::Hex(0xd5d8dc), 6)
             ->raycastTarget = false;
         Box("Tower", i, Place::At({0.5f, 0}, {0, 100}, {56, 110}), Color::Hex(0xbfc9ca), 6)
             ->raycastTarget = false;
     }
-    Label("Name", c, Place::At({0, 1}, {470, -55}, {500, 64}), name, 44, Color::Hex(0x3d2b1f), true)
+    Label("Name", c, Place::At({0, 1}, {470, -40}, {500, 60}), name, 44, Color::Hex(0x3d2b1f), true)
         ->raycastTarget = false;
-    Label("Hint", c, Place::At({0, 1}, {470, -132}, {500, 84}), hint, 30, Color::Hex(0x6e5a48))
+    Label("Hint", c, Place::At({0, 1}, {470, -104}, {500, 72}), hint, 30, Color::Hex(0x6e5a48))
         ->raycastTarget = false;
-    Button* play = IconButton(buttonName, c, Place::At({0, 0}, {470, 80}, {300, 110}),
+    Button* play = IconButton(buttonName, c, Place::At({0, 0}, {470, 56}, {300, 96}),
                               Color::Hex(0x3cb44b), Icon::Play, kTxtPlay, 40);
     Image* ads = Box("obj_iconAds", &play->transform(), Place::At({1, 1}, {-20, 10}, {140, 50}),
                      Color::Hex(0xe74c3c), 10);
     ads->raycastTarget = false;
-    Label("AD", &ads->transform(), Place::Fill(), kTxtAd, 26, Color::White(), true)->raycastTarget =
+    Label("AD", &ads->transform(), Place::Fill(), kTxtAd, 32, Color::White(), true)->raycastTarget =
         false;
-    Text* free = Label("obj_txtFreeChanceLeft", c, Place::At({0, 0}, {470, 165}, {500, 44}), "", 32,
+    Text* free = Label("obj_txtFreeChanceLeft", c, Place::At({0, 0}, {470, 122}, {500, 40}), "", 32,
                        Color::Hex(0x1e8449), true);
     free->raycastTarget = false;
-    Text* locked = Label("obj_txt_UnlockInLevel", c, Place::At({0, 0}, {470, 100}, {500, 84}), "",
+    Text* locked = Label("obj_txt_UnlockInLevel", c, Place::At({0, 0}, {470, 66}, {500, 84}), "",
                          32, Color::Hex(0x566573), true);
     locked->raycastTarget = false;
     return {&play->gameObject(), &locked->gameObject(),
@@ -98,10 +110,10 @@ EntryWidgets Entry(Transform* table, float y, const char* cardName, int name, in
 
 Prefab PopupDailyChallenge::Template() {
     return PopupTemplate<PopupDailyChallenge>(
-        "PopupDailyChallenge", {kTxtTitle, Color::Hex(0xc0392b), {880, 1110}},
+        "PopupDailyChallenge", {kTxtTitle, Color::Hex(0xc0392b), kPanelSize, kBand},
         [](PopupDailyChallenge& popup, PopupPanel& panel) {
             Transform* table = &panel.table->transform();
-            EntryWidgets merge = Entry(table, -345, "Merge", kTxtMergeName, kTxtMergeHint,
+            EntryWidgets merge = Entry(table, kMergeCardY, "Merge", kTxtMergeName, kTxtMergeHint,
                                        "Btn_GoToOldChallenge", Color::Hex(0xe67e22), true);
             LocalizeObject::Localize(merge.unlockText->GetComponent<Text>(), kTxtUnlockAt,
                                      {std::to_string(kMergeUnlockLevel)});
@@ -114,8 +126,9 @@ Prefab PopupDailyChallenge::Template() {
             popup.obj_iconAds_Merge = merge.adsIcon;
             popup.img_Icon_Merge = merge.icon;
 
-            EntryWidgets defense = Entry(table, -725, "Defense", kTxtDefenseName, kTxtDefenseHint,
-                                         "Btn_GoToChallengeLevel", Color::Hex(0x2e86c1), false);
+            EntryWidgets defense =
+                Entry(table, kDefenseCardY, "Defense", kTxtDefenseName, kTxtDefenseHint,
+                      "Btn_GoToChallengeLevel", Color::Hex(0x2e86c1), false);
             LocalizeObject::Localize(defense.unlockText->GetComponent<Text>(), kTxtDefenseLocked);
             defense.button->GetComponent<Button>()->onClick.AddListener(
                 [&popup] { popup.Btn_GoToChallengeLevel(); });

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/arena/army_shop.h"
 #include "game/ui/character_stat_ui.h"
 #include "game/ui/popup_all_character.h"
@@ -186,6 +188,38 @@ TEST_F(Shop, RosterShowsEveryLevelOfTheTypeWithTheReachedOnesUnlocked) {
     EXPECT_EQ(roster->listCharacterStat.size(), static_cast<std::size_t>(kMeleeLevels));
     roster->Btn_Range();
     EXPECT_FALSE(roster->listCharacterStat[kMeleeLevels - 1]->gameObject().activeSelf());
+}
+
+TEST_F(Shop, RosterRowsScrollUnderTheFingerAndStopAtTheLastRow) {
+    sc->ShowPopupAllCharacter();
+    RunSeconds(1);
+    PopupAllCharacter* roster = sc->current_popupAllCharacter.Get();
+    ASSERT_NE(roster, nullptr);
+    auto* view = roster->scrollRect->GetComponent<RectTransform>();
+    auto* content = roster->contentTransform->GetComponent<RectTransform>();
+    const Rect shown = view->WorldRect();
+    ASSERT_GT(content->WorldRect().height, shown.height) << "more rows than the view holds";
+
+    // A long drag upward, started on a row.
+    const Vector2 from{shown.x + shown.width * 0.5f, shown.y + shown.height * 0.3f};
+    Input::InjectPointerReference(PointerPhase::Down, from);
+    RunFrames(1);
+    for (int k = 1; k <= 10; ++k) {
+        Input::InjectPointerReference(PointerPhase::Move, from + Vector2{0, 90.0f * k});
+        RunFrames(1);
+    }
+    Input::InjectPointerReference(PointerPhase::Up, from + Vector2{0, 900});
+    RunSeconds(1);
+
+    // The list ends at the view's bottom edge: the last row whole in view, no gap under it.
+    const Rect list = content->WorldRect();
+    EXPECT_NEAR(list.y, shown.y, 1);
+    const CharacterStatUI* last = roster->listCharacterStat[kMeleeLevels - 1].Get();
+    EXPECT_GE(last->GetComponent<RectTransform>()->WorldRect().y, shown.y);
+
+    // Back to the first tab's top when the tab changes.
+    roster->Btn_Range();
+    EXPECT_NEAR(content->WorldRect().YMax(), shown.YMax(), 1);
 }
 
 TEST_F(Shop, NewCharacterPopupShowsTheTemplateOfTheLevelReached) {

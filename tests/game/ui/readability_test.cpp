@@ -24,6 +24,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
+#include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/ui/form_main.h"
 #include "game/ui/popup_base.h"
@@ -250,6 +251,12 @@ TEST_P(Readability, MainScreenAndEveryPopupKeepTheRules) {
         {"RateGame", [sc] { sc->ShowPopupRateGame(); }},
         {"OfflineEarning", [sc] { sc->ShowPopupOfflineEarning(); }},
         {"DailyChallenge", [sc] { sc->ShowPopupDailyChallenge(); }},
+        // Past level 7 the merge puzzle's play button is up, over the same ad.
+        {"DailyChallengeOpen",
+         [sc] {
+             DataManager::Record()->level = DataManager::Record()->allLevelWin = 8;
+             sc->ShowPopupDailyChallenge();
+         }},
         {"DailyMission", [sc] { sc->ShowPopupDailyMission(); }},
         {"RewardCollection", [sc] { sc->ShowPopupRewardCollection(0); }},
         {"ClaimBrick", [sc] { sc->ShowPopupClaimBrick(0); }},
