@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <set>
 
 namespace legion::balance {
+
+double SkillStats::Error() const {
+    const double p = WinRate();
+    return attempts ? std::sqrt(p * (1 - p) / attempts) : 0;
+}
 
 namespace {
 
@@ -25,6 +31,11 @@ std::string Fixed(double v, int digits = 0) {
 
 std::string Percent(double share) {
     return Fixed(100 * share) + " %";
+}
+
+// "78 % ± 4": a rate with its standard error, in percentage points.
+std::string RateText(const SkillStats& s) {
+    return Percent(s.WinRate()) + " ± " + Fixed(100 * s.Error());
 }
 
 // A large number in a short form: 1234 → 1.2K, 5600000 → 5.6M.
@@ -67,6 +78,8 @@ void AddChecks(Report& report) {
     std::vector<int> easy, band, streak, length, run, battle;
     int wins = 0, attempts = 0, afford = 0, won = 0;
     SkillStats early, late;  // the casual skill over the first levels and over the rest
+    // The casual skill's lowest and highest level rate among the first levels and the rest.
+    const LevelRow *earlyLow = nullptr, *lateLow = nullptr, *lateHigh = nullptr;
     for (std::size_t i = 0; i < report.rows.size(); ++i) {
         const LevelRow& row = report.rows[i];
         const double r = rate(row, casual);
@@ -75,6 +88,12 @@ void AddChecks(Report& report) {
             part.wins += row.bySkill[casual].wins;
             part.attempts += row.bySkill[casual].attempts;
         }
+        if (row.level <= t.firstLevels && (!earlyLow || r < rate(*earlyLow, casual)))
+            earlyLow = &row;
+        if (row.level > t.firstLevels && (!lateLow || r < rate(*lateLow, casual)))
+            lateLow = &row;
+        if (row.level > t.firstLevels && (!lateHigh || r > rate(*lateHigh, casual)))
+            lateHigh = &row;
         if (row.level <= t.firstLevels && r < t.easyWinRate)
             easy.push_back(row.level);
         if (row.level > t.firstLevels && (r < t.lowWinRate || r > t.highWinRate))
@@ -102,6 +121,12 @@ void AddChecks(Report& report) {
         return std::to_string(s.wins) + " of " + std::to_string(s.attempts) + " (" +
                Percent(s.WinRate()) + ")";
     };
+    auto extreme = [&](const char* what, const LevelRow* row) {
+        if (!row || casual >= row->bySkill.size())
+            return std::string();
+        return std::string("; ") + what + " level " + std::to_string(row->level) + ", " +
+               RateText(row->bySkill[casual]);
+    };
     report.checks = {
         {"win rate ≥ " + Percent(t.easyWinRate) + " on levels 1–" + std::to_string(t.firstLevels) +
              " taken together" + at,
@@ -111,10 +136,11 @@ void AddChecks(Report& report) {
          late.WinRate() >= t.lowWinRate && late.WinRate() <= t.highWinRate, together(late)},
         {"win rate ≥ " + Percent(t.easyWinRate) + " on each of levels 1–" +
              std::to_string(t.firstLevels) + at,
-         easy.empty(), "below: " + levels(easy)},
+         easy.empty(), "below: " + levels(easy) + extreme("lowest", earlyLow)},
         {"win rate " + Percent(t.lowWinRate) + "–" + Percent(t.highWinRate) +
              " on each of levels " + lateLevels + at,
-         band.empty(), "outside: " + levels(band)},
+         band.empty(),
+         "outside: " + levels(band) + extreme("lowest", lateLow) + extreme("highest", lateHigh)},
         {"never below " + Percent(t.hardWinRate) + " on two levels in a row" + at, streak.empty(),
          "second of such a pair: " + levels(streak)},
         {"a level takes " + Fixed(t.minLevel) + "–" + Fixed(t.maxLevel) + " s (median)" + at,
@@ -140,16 +166,17 @@ Report Summarize(const std::vector<RunResult>& runs, const Targets& targets, int
     Report report;
     report.targets = targets;
     std::set<double> skills;
-    std::set<int> seeds;
+    std::map<double, std::set<int>> seeds;
     for (const RunResult& r : runs) {
         skills.insert(r.key.skill);
-        seeds.insert(r.key.seed);
+        seeds[r.key.skill].insert(r.key.seed);
         if (!r.error.empty())
             report.runErrors.push_back("skill " + Fixed(r.key.skill, 2) + " seed " +
                                        std::to_string(r.key.seed) + ": " + r.error);
     }
     report.skills.assign(skills.begin(), skills.end());
-    report.seeds.assign(seeds.begin(), seeds.end());
+    for (double s : report.skills)
+        report.seedsBySkill.push_back(static_cast<int>(seeds[s].size()));
     const std::size_t casual = SkillIndex(report.skills, targets.casual);
 
     for (int level = 1; level <= lastLevel; ++level) {
@@ -203,20 +230,23 @@ Report Summarize(const std::vector<RunResult>& runs, const Targets& targets, int
 std::string Markdown(const Report& report) {
     const Targets& t = report.targets;
     std::string out = "# Play balance\n\n";
-    out +=
-        "The bot played levels 1–" + std::to_string(report.rows.size()) +
-        " from a fresh data "
-        "folder on " +
-        std::to_string(report.seeds.size()) +
-        " seeds at each skill (`scripts/"
-        "balance`); a lost level is played again, and every attempt counts. Times are medians "
-        "in seconds of game time at skill " +
-        Fixed(t.casual, 1) +
-        " (a casual player); power "
-        "is health × damage summed over a side at the fight's start; gold and price are "
-        "medians after the level's wins: the gold kept and the cheaper soldier's price. A level's "
-        "rate moves in coarse steps (with 8 seeds, 8 wins in 9 attempts is 89 %, in 10 is 80 %, "
-        "in 11 is 73 %), so the levels are also judged taken together.\n\n";
+    std::string seeds;
+    for (std::size_t i = 0; i < report.skills.size(); ++i)
+        seeds += (i == 0                          ? ""
+                  : i + 1 == report.skills.size() ? " and "
+                                                  : ", ") +
+                 std::to_string(report.seedsBySkill[i]) + " at skill " + Fixed(report.skills[i], 1);
+    out += "The bot played levels 1–" + std::to_string(report.rows.size()) +
+           " from a fresh data folder per seed (`scripts/balance`), on " + seeds +
+           "; a lost level is played again, and every attempt counts. Times are medians in "
+           "seconds of game time at skill " +
+           Fixed(t.casual, 1) +
+           " (a casual player); power is health × damage summed over a side at the fight's "
+           "start; gold and price are medians after the level's wins: the gold kept and the "
+           "cheaper soldier's price. A rate is wins over attempts, with its standard error in "
+           "percentage points (√(p(1 − p)/attempts)): even a level whose true rate is the "
+           "band's middle falls outside the band now and then, so the levels are also judged "
+           "taken together.\n\n";
     out += "## Targets\n\n| target | met | |\n|---|---|---|\n";
     for (const Check& c : report.checks)
         out += "| " + c.what + " | " + (c.met ? "yes" : "**no**") + " | " + c.detail + " |\n";
@@ -227,7 +257,8 @@ std::string Markdown(const Report& report) {
     }
     out += "\n## Levels\n\n| level |";
     for (double s : report.skills)
-        out += " win " + Fixed(s, 1) + " |";
+        out += " win " + Fixed(s, 1) + " (" +
+               std::to_string(report.seedsBySkill[SkillIndex(report.skills, s)]) + " seeds) |";
     out += " run | arena | battle | level | crowd | army | enemy | gold | price |\n|---|";
     for (std::size_t i = 0; i < report.skills.size(); ++i)
         out += "---|";
@@ -235,7 +266,7 @@ std::string Markdown(const Report& report) {
     for (const LevelRow& row : report.rows) {
         out += "| " + std::to_string(row.level) + " |";
         for (const SkillStats& s : row.bySkill)
-            out += " " + (s.attempts ? Percent(s.WinRate()) : std::string("–")) + " (" +
+            out += " " + (s.attempts ? RateText(s) : std::string("–")) + " (" +
                    std::to_string(s.wins) + "/" + std::to_string(s.attempts) + ") |";
         out += " " + Fixed(row.run, 1) + " | " + Fixed(row.arena, 1) + " | " +
                Fixed(row.battle, 1) + " | " + Fixed(row.total, 1) + " | " +

@@ -30,6 +30,8 @@ struct Targets {
 struct SkillStats {
     int attempts = 0, wins = 0;
     double WinRate() const { return attempts ? static_cast<double>(wins) / attempts : 0; }
+    // The standard error of the rate, each attempt taken as a draw of its own.
+    double Error() const;
 };
 
 struct LevelRow {
@@ -52,9 +54,9 @@ struct Check {
 
 struct Report {
     Targets targets;
-    std::vector<double> skills;  // ascending
-    std::vector<int> seeds;
-    std::vector<LevelRow> rows;  // by level, from 1
+    std::vector<double> skills;     // ascending
+    std::vector<int> seedsBySkill;  // how many seeds each skill was played on
+    std::vector<LevelRow> rows;     // by level, from 1
     std::vector<Check> checks;
     std::vector<std::string> runErrors;
 };

@@ -24,12 +24,6 @@ namespace fs = std::filesystem;
 // How often the runs' event files are read, real milliseconds.
 constexpr int kPollMilliseconds = 100;
 
-std::string SkillText(double skill) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2f", skill);
-    return text;
-}
-
 // One run under way: its process, its event file and how far it has been read.
 struct Job {
     std::size_t index = 0;  // into the keys
@@ -40,8 +34,7 @@ struct Job {
     bool stopping = false;
 };
 
-// Starts `legion` for one key, with its output in the run's own log file. No shell: the
-// arguments go to the program as they are.
+// Starts `legion` for one key, with its output in the run's own log file.
 std::string Start(const RunPlan& plan, const RunKey& key, Job& job) {
     const std::string name = "skill_" + SkillText(key.skill) + "_seed_" + std::to_string(key.seed);
     const fs::path data = plan.work / name;
@@ -51,39 +44,10 @@ std::string Start(const RunPlan& plan, const RunKey& key, Job& job) {
     if (ec)
         return "cannot make the data folder " + data.string() + ": " + ec.message();
     job.events = plan.work / (name + ".jsonl");
-    const fs::path log = plan.work / (name + ".out");
     fs::remove(job.events, ec);
-
-    std::vector<std::string> args = {plan.legion.string(),
-                                     "--headless",
-                                     "--bot",
-                                     "--levels",
-                                     std::to_string(plan.maxAttempts),
-                                     "--bot-skill",
-                                     SkillText(key.skill),
-                                     "--seed",
-                                     std::to_string(key.seed),
-                                     "--now",
-                                     plan.now,
-                                     "--data-dir",
-                                     data.string(),
-                                     "--events",
-                                     job.events.string()};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    const int rc = posix_spawn(&job.pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0)
-        return "cannot start " + plan.legion.string() + ": " + std::strerror(rc);
-    return {};
+    return Spawn(plan.legion,
+                 BotArguments(plan.maxAttempts, key.skill, key.seed, plan.now, data, job.events),
+                 plan.work / (name + ".out"), {}, job.pid);
 }
 
 // Reads the lines the run has written since the last look; true when it has won the last level.
@@ -123,6 +87,52 @@ bool ReadNew(const RunPlan& plan, Job& job, RunResult& result) {
 }
 
 }  // namespace
+
+std::string SkillText(double skill) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", skill);
+    return text;
+}
+
+std::vector<std::string> BotArguments(int levels, double skill, int seed, const std::string& now,
+                                      const fs::path& data, const fs::path& events) {
+    return {"--headless",  "--bot",
+            "--levels",    std::to_string(levels),
+            "--bot-skill", SkillText(skill),
+            "--seed",      std::to_string(seed),
+            "--now",       now,
+            "--data-dir",  data.string(),
+            "--events",    events.string()};
+}
+
+std::string Spawn(const fs::path& program, const std::vector<std::string>& arguments,
+                  const fs::path& log, const std::vector<std::string>& environment, pid_t& pid) {
+    std::vector<std::string> args = {program.string()};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    // The caller's environment with the given entries in front (the first of a name wins).
+    std::vector<std::string> extra = environment;
+    std::vector<char*> envp;
+    for (std::string& e : extra)
+        envp.push_back(e.data());
+    for (char** e = environ; *e; ++e)
+        envp.push_back(*e);
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0)
+        return "cannot start " + program.string() + ": " + std::strerror(rc);
+    return {};
+}
 
 std::vector<RunResult> PlayAll(const RunPlan& plan, const std::vector<RunKey>& keys) {
     std::vector<RunResult> results(keys.size());

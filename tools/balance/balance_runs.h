@@ -6,6 +6,8 @@
 //     std::vector<RunResult> runs = PlayAll(plan, {{0.6, 1}, {0.6, 2}});
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,6 +35,22 @@ struct RunResult {
     std::vector<Json> levels;  // the run's "level" events, in order
     std::string error;         // why the run gave no usable result; empty when it did
 };
+
+// "0.60": a skill as the program's --bot-skill takes it and as the work folders are named.
+std::string SkillText(double skill);
+
+// The bot's command line: `levels` normal-level attempts at `skill` on `seed`, headless, with the
+// clock at `now`, the given data folder and event file.
+std::vector<std::string> BotArguments(int levels, double skill, int seed, const std::string& now,
+                                      const std::filesystem::path& data,
+                                      const std::filesystem::path& events);
+
+// Starts `program` with `arguments` (no shell: they reach it as they are), its standard output
+// and error into `log`, `environment` ("NAME=value") set over the caller's. Sets `pid`; returns
+// an error text, empty on success.
+std::string Spawn(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                  const std::filesystem::path& log, const std::vector<std::string>& environment,
+                  pid_t& pid);
 
 // Plays every key and returns one result per key, in the order given. Progress goes to standard
 // error, one line per finished run.

@@ -1,21 +1,24 @@
-// level_generator FOLDER [FIRST LAST]
+// level_generator FOLDER [FIRST LAST] [--difficulty FILE]
 //
 // Writes level_<N>.json for N = FIRST..LAST (default 1..30) into FOLDER. Roads run along +z in
-// pieces of 14 units, five at first and one more every eighth level, so that a run takes 20 to
-// 34 seconds. The obstacle kinds come in as the levels
-// rise: gates (losing ones from level 3) and spike traps from level 1, keys and saws from 2,
-// explosives behind switches from 3, waiting soldiers from 4, kamikaze soldiers from 5, jump pads
-// from 6, a collapsing road from 7, holes from 8, an elevated deck from 9, visible explosives,
-// hammers and centre gates from 10, pairs of losing gates from 12, double traps from 15 and a
-// second collapsing road from 25. Gate values, trap widths and blast radii grow with the level.
+// pieces of 14 units, five at first and one more every eighth level, the eight pieces of levels
+// 25-32 shortened to the seven's length, so that a run takes 20 to 30 seconds. The obstacle
+// kinds come in as the levels rise: gates (losing ones from level 3) and spike traps from level 1,
+// keys and saws from 2, explosives behind switches from 3, waiting soldiers from 4, kamikaze
+// soldiers from 5, jump pads from 6, a collapsing road from 7, holes from 8, an elevated deck from
+// 9, visible explosives, hammers and centre gates from 10, pairs of losing gates from 12, double
+// traps from 15 and a second collapsing road from 25. Gate values, trap widths and blast radii grow
+// with the level.
 //
 // Every level is played by the level checker's run simulation (level_simulation.h) and must
 // reach the arena with soldiers left; the enemy formation is sized against the army a player
 // brings there — this level's crowd and those of the levels before, which the grid keeps — and
 // spreads over more soldiers as the levels rise. A level the checker refuses is drawn again with
-// the next variant of its random sequence, up to 40 times. The output depends on the level number
-// only (its own random generator, no library distribution), so running it again gives the same
-// bytes. Exits 1 when some level could not be made sound.
+// the next variant of its random sequence, up to 40 times. Each formation's weight is scaled by
+// its level's step in the difficulty file (default tools/level_generator/difficulty.json, which
+// `balance --tune` rewrites). The output depends on the level number and that file only (its own
+// random generator, no library distribution), so running it again gives the same bytes. Exits 1
+// when some level could not be made sound.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -25,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/json.h"
 #include "game/data/level_file.h"
 #include "game/data/level_simulation.h"
 #include "game/data/level_validation.h"
@@ -36,8 +40,11 @@ namespace {
 using namespace legion;
 
 constexpr float kPieceLength = 14;
+// The longest road, world units (seven pieces): the eight pieces of the last levels are laid a
+// little shorter, so that their run stays near 30 s and the whole level well within 70 s.
+constexpr float kLongestRoad = 7 * kPieceLength;
 // A piece's layout is authored on a 20-unit piece and scaled to the real one.
-constexpr float kLayoutScale = kPieceLength / 20;
+constexpr float kLayoutLength = 20;
 constexpr float kRoadWidth = 6;
 constexpr int kAttempts = 40;
 
@@ -62,8 +69,9 @@ class Random {
 
 class Builder {
   public:
-    Builder(int level, int attempt, const SoldierCatalogue& catalogue)
+    Builder(int level, int attempt, const SoldierCatalogue& catalogue, double difficulty)
         : catalogue_(catalogue),
+          difficulty_(difficulty),
           rng_(0x1E610Eull * 7919 + static_cast<std::uint64_t>(level) * 104729 +
                static_cast<std::uint64_t>(attempt)),
           n_(level) {
@@ -74,6 +82,7 @@ class Builder {
     // `carried`: the worth the levels before this one bring to the arena (see AddArena).
     LevelTemplate Build(int carried) {
         int pieces = 5 + (n_ - 1) / 8;
+        pieceLength_ = std::min(kPieceLength, kLongestRoad / static_cast<float>(pieces));
         deck_ = n_ >= 9 ? pieces - 2 : -1;
         collapse_ = n_ >= 7 ? (deck_ >= 0 ? pieces - 4 : pieces - 3) : -1;
         collapse2_ = n_ >= 25 ? 2 : -1;  // eight pieces from level 25: room for both switches
@@ -87,7 +96,9 @@ class Builder {
 
   private:
     // Along the road: `offset` into piece `piece` as laid out on a 20-unit piece.
-    float Z(int piece, float offset) const { return piece * kPieceLength + offset * kLayoutScale; }
+    float Z(int piece, float offset) const {
+        return piece * pieceLength_ + offset * (pieceLength_ / kLayoutLength);
+    }
     std::string Id(const char* stem) { return std::string(stem) + "_" + std::to_string(next_++); }
     bool Collapsing(int i) const { return i == collapse_ || i == collapse2_; }
 
@@ -97,7 +108,7 @@ class Builder {
                  : i == deck_  ? RoadKind::Elevated
                                : RoadKind::Straight;
         r.position = {0, r.kind == RoadKind::Elevated ? 2.0f : 0.0f, Z(i, 0)};
-        r.length = kPieceLength;
+        r.length = pieceLength_;
         r.width = kRoadWidth;
         if (r.kind != RoadKind::Straight)
             r.id = "road_" + std::to_string(i);
@@ -137,7 +148,8 @@ class Builder {
 
     void AddGate(int i) {
         Obstacle g = Make(ObstacleType::Gate, "gate", {0, 0, Z(i, 10)});
-        int good = rng_.Range(2, 3 + n_ / 15);
+        // Gains top out at 4 from level 15: a bigger crowd only lengthens the merging.
+        int good = rng_.Range(2, n_ >= 15 ? 4 : 3);
         if (n_ >= 10 && rng_.Chance(15)) {
             g.center = rng_.Range(1, 2 + n_ / 10);  // a bonus across the whole width
         } else if (n_ >= 12 && rng_.Chance(20)) {
@@ -257,7 +269,7 @@ class Builder {
     // level above the rest, the strongest in front.
     void AddArena(int pieces, int brought) {
         ArenaTemplate& a = t_.arena;
-        a.position = {0, 0, pieces * kPieceLength + 12};
+        a.position = {0, 0, pieces * pieceLength_ + 12};
         a.size = {14, 20};
         a.heightAdd = 0.5f;
         a.grid = {{-4, 0, -6}, {2, 2}};
@@ -270,20 +282,22 @@ class Builder {
                         (bit + 1 > kTopEnemyLevel ? 1 << (bit + 1 - kTopEnemyLevel) : 1);
         const double share = n_ <= 10 ? kFirstShare + (kEarlyShare - kFirstShare) * (n_ - 1) / 9
                                       : kLaterShare + (kLateShare - kLaterShare) * (n_ - 11) / 19;
-        const double wanted = share * army * Difficulty(n_);
+        const double wanted = share * army * difficulty_;
 
         const int count = 3 + (n_ - 1) * 6 / 29;
         // Front row first (y 0 faces the player), from the middle column outwards.
-        constexpr int kColumnOrder[] = {2, 1, 3, 0, 4};
-        std::vector<EnemyPlacement> formation;
-        for (int k = 0; k < count; ++k) {
+        auto place = [&](int k) {
+            constexpr int kColumnOrder[] = {2, 1, 3, 0, 4};
             EnemyPlacement e;
             e.cellX = kColumnOrder[k % 5];
             e.cellY = k / 5;
             e.type = e.cellY == 2 || (k % 3 == 2) ? SoldierType::Range : SoldierType::Melee;
             e.position = a.enemyGrid.Cell(e.cellX, e.cellY);
-            formation.push_back(e);
-        }
+            return e;
+        };
+        std::vector<EnemyPlacement> formation;
+        for (int k = 0; k < count; ++k)
+            formation.push_back(place(k));
         auto weight = [&] {
             double w = 0;
             for (const EnemyPlacement& e : formation)
@@ -310,20 +324,22 @@ class Builder {
                 break;
             }
         }
+        // One soldier a level up adds about a quarter of the whole at once, too coarse for the
+        // later levels' narrow band of win rates: from level 11 what is left of the wanted
+        // weight goes to up to two more soldiers at the back, each of the highest level that
+        // fits, so that the formation follows its step closely. The first levels keep their
+        // small formations.
+        for (int extra = 0; n_ > kFirstLevels && extra < 2 && formation.size() < 15; ++extra) {
+            EnemyPlacement e = place(static_cast<int>(formation.size()));
+            const double rest = wanted - weight();
+            e.level = 0;
+            while (e.level < kTopEnemyLevel && Weight(e.type, e.level + 1) <= rest)
+                ++e.level;
+            if (e.level == 0)
+                break;
+            formation.push_back(e);
+        }
         a.enemies = std::move(formation);
-    }
-
-    // The authored step of each level on the curve, found by playing the levels with the bot
-    // (scripts/balance): the armies players bring grow in steps (a merge into the next level
-    // doubles a soldier's worth at once), which the smooth share above does not see.
-    static double Difficulty(int level) {
-        static constexpr double kSteps[] = {
-            1.00, 1.00, 1.00, 1.00, 1.00, 1.00, 1.00, 1.00, 0.92, 0.86,  // 1-10
-            0.98, 1.26, 1.20, 1.11, 1.22, 1.13, 1.01, 0.86, 1.09, 0.71,  // 11-20
-            0.89, 0.93, 0.82, 1.07, 0.96, 0.52, 0.94, 1.21, 1.06, 1.21,  // 21-30
-        };
-        constexpr int kCount = static_cast<int>(std::size(kSteps));
-        return level >= 1 && level <= kCount ? kSteps[level - 1] : 1.0;
     }
 
     // The formation's weight against the army's: at level 1, 10, 11 and 30.
@@ -331,8 +347,11 @@ class Builder {
                             kLateShare = 1.0;
 
     static constexpr int kTopEnemyLevel = 12;  // the catalogue's highest level
+    static constexpr int kFirstLevels = 10;    // the easy start
 
     const SoldierCatalogue& catalogue_;  // the soldiers' stats, for the formation's weight
+    double difficulty_;                  // this level's authored step (see LoadDifficulty)
+    float pieceLength_ = kPieceLength;   // world units along z
     LevelTemplate t_;
     Random rng_;
     int n_;
@@ -340,19 +359,71 @@ class Builder {
     int next_ = 0;
 };
 
+// The authored step of each level on the curve, in `file`: {"steps": [s1, s2, ...]}, the
+// formation's wanted weight multiplied by s_N on level N (1 past the list). The steps are found
+// by playing the levels with the bot (`balance --tune`): the armies players bring grow in steps
+// (a merge into the next level doubles a soldier's worth at once), which the smooth share of
+// AddArena does not see. An error names the file and the entry.
+LoadResult<std::vector<double>> LoadDifficulty(const std::filesystem::path& file) {
+    LoadResult<std::vector<double>> out;
+    const JsonResult parsed = ReadJsonFile(file);
+    if (!parsed) {
+        out.error = parsed.error;
+        return out;
+    }
+    const Json* steps =
+        parsed->is_object() && parsed->contains("steps") ? &(*parsed)["steps"] : nullptr;
+    if (!steps || !steps->is_array()) {
+        out.error = file.string() + ": \"steps\" must be an array of numbers";
+        return out;
+    }
+    std::vector<double> values;
+    for (std::size_t i = 0; i < steps->size(); ++i) {
+        const Json& v = (*steps)[i];
+        // A step outside this range is a slip of the keyboard, not a tuning.
+        if (!v.is_number() || !(v.get<double>() >= 0.05 && v.get<double>() <= 20)) {
+            out.error = file.string() + ": steps[" + std::to_string(i) + "] (level " +
+                        std::to_string(i + 1) + ") must be a number from 0.05 to 20";
+            return out;
+        }
+        values.push_back(v.get<double>());
+    }
+    out.value = std::move(values);
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 4) {
-        std::cerr << "usage: level_generator FOLDER [FIRST LAST]\n";
+    const char* usage = "usage: level_generator FOLDER [FIRST LAST] [--difficulty FILE]\n";
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::filesystem::path difficultyFile = LEGION_LEVEL_DIFFICULTY;
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (args[i] == "--difficulty") {
+            if (i + 1 >= args.size()) {
+                std::cerr << usage;
+                return 2;
+            }
+            difficultyFile = args[i + 1];
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                       args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+            break;
+        }
+    if (args.size() != 1 && args.size() != 3) {
+        std::cerr << usage;
         return 2;
     }
-    std::filesystem::path folder = argv[1];
-    int first = argc == 4 ? std::atoi(argv[2]) : 1;
-    int last = argc == 4 ? std::atoi(argv[3]) : 30;
+    std::filesystem::path folder = args[0];
+    int first = args.size() == 3 ? std::atoi(args[1].c_str()) : 1;
+    int last = args.size() == 3 ? std::atoi(args[2].c_str()) : 30;
     if (first < 1 || last < first || last > 9999) {
         std::cerr << "level_generator: FIRST and LAST must satisfy 1 <= FIRST <= LAST <= 9999\n";
         return 2;
+    }
+    const LoadResult<std::vector<double>> difficulty = LoadDifficulty(difficultyFile);
+    if (!difficulty) {
+        std::cerr << "level_generator: " << difficulty.error << "\n";
+        return 1;
     }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -372,10 +443,13 @@ int main(int argc, char** argv) {
     LevelCheckOptions options;
     for (int n = 1; n <= last; ++n) {
         std::string name = "level_" + std::to_string(n) + ".json";
+        const double step = static_cast<std::size_t>(n) <= difficulty->size()
+                                ? (*difficulty)[static_cast<std::size_t>(n) - 1]
+                                : 1.0;
         LevelTemplate level;
         std::vector<std::string> problems;
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            level = Builder(n, attempt, *catalogue).Build(carried);
+            level = Builder(n, attempt, *catalogue, step).Build(carried);
             problems = ValidateLevel(level, name, options);
             if (problems.empty())
                 break;
