@@ -1,5 +1,7 @@
 // The balance report's plot as SVG: win rate per skill by level above, the casual player's level
 // length (run, arena and battle stacked) below, each with its target band shaded.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -88,7 +90,8 @@ std::string Svg(const Report& report) {
     out += Rect(split, win.Y(100 * t.highWinRate), kWidth - kRight - split,
                 win.Y(100 * t.lowWinRate) - win.Y(100 * t.highWinRate), "#27ae60",
                 " opacity=\"0.12\"");
-    out += Axes(win, 20, "Win rate by level (every attempt, all seeds)", " %");
+    out += Axes(win, 20, "Win rate by level (every attempt, all seeds; bars: ± one standard error)",
+                " %");
     for (std::size_t s = 0; s < report.skills.size(); ++s) {
         const char* colour = kSkillColours[s % 5];
         std::string points;
@@ -98,6 +101,17 @@ std::string Svg(const Report& report) {
                     Num(win.X(row.level)) + "," + Num(win.Y(100 * row.bySkill[s].WinRate())) + " ";
         out += "<polyline fill=\"none\" stroke=\"" + std::string(colour) +
                "\" stroke-width=\"2\" points=\"" + points + "\"/>\n";
+        // The casual skill's rates with a bar of one standard error each way.
+        if (std::fabs(report.skills[s] - t.casual) < 1e-6)
+            for (const LevelRow& row : report.rows) {
+                if (s >= row.bySkill.size() || row.bySkill[s].attempts == 0)
+                    continue;
+                const double rate = 100 * row.bySkill[s].WinRate();
+                const double error = 100 * row.bySkill[s].Error();
+                const double x = win.X(row.level);
+                out += Line(x, win.Y(std::min(100.0, rate + error)), x,
+                            win.Y(std::max(0.0, rate - error)), colour, " stroke-width=\"1.5\"");
+            }
         out += Legend(win.top + 20 + 20 * static_cast<double>(s), colour,
                       "skill " + Num(report.skills[s]));
     }

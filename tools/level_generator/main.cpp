@@ -77,6 +77,7 @@ class Builder {
           n_(level) {
         t_.level = level;
         t_.startCrowd = 6 + level / 20;
+        worstCrowd_ = t_.startCrowd;
     }
 
     // `carried`: the worth the levels before this one bring to the arena (see AddArena).
@@ -150,20 +151,32 @@ class Builder {
         Obstacle g = Make(ObstacleType::Gate, "gate", {0, 0, Z(i, 10)});
         // Gains top out at 4 from level 15: a bigger crowd only lengthens the merging.
         int good = rng_.Range(2, n_ >= 15 ? 4 : 3);
+        bool done = false;
         if (n_ >= 10 && rng_.Chance(15)) {
             g.center = rng_.Range(1, 2 + n_ / 10);  // a bonus across the whole width
+            worstCrowd_ += *g.center;
+            done = true;
         } else if (n_ >= 12 && rng_.Chance(20)) {
             int a = rng_.Range(1, 1 + n_ / 10), b = rng_.Range(a + 1, a + 2 + n_ / 10);
             bool lesserLeft = rng_.Chance(50);
-            g.left = -(lesserLeft ? a : b);
-            g.right = -(lesserLeft ? b : a);
-        } else {
+            // Both ways lose soldiers: only where a crowd that took the worse way at every gate
+            // so far keeps a few soldiers after the worse one here, so that gates alone never
+            // end a run a player has steered through.
+            if (worstCrowd_ - b >= kFewestAfterGates) {
+                g.left = -(lesserLeft ? a : b);
+                g.right = -(lesserLeft ? b : a);
+                worstCrowd_ -= b;
+                done = true;
+            }
+        }
+        if (!done) {
             // The first two levels teach steering with two gains; losing gates come from level 3.
             int bad = n_ >= 3 && rng_.Chance(60) ? -rng_.Range(1, n_ < 10 ? 1 : 1 + n_ / 6)
                                                  : rng_.Range(1, good);
             bool goodOnLeft = rng_.Chance(50);
             g.left = goodOnLeft ? good : bad;
             g.right = goodOnLeft ? bad : good;
+            worstCrowd_ += std::min(good, bad);
         }
         t_.obstacles.push_back(std::move(g));
     }
@@ -348,6 +361,7 @@ class Builder {
 
     static constexpr int kTopEnemyLevel = 12;  // the catalogue's highest level
     static constexpr int kFirstLevels = 10;    // the easy start
+    static constexpr int kFewestAfterGates = 3;
 
     const SoldierCatalogue& catalogue_;  // the soldiers' stats, for the formation's weight
     double difficulty_;                  // this level's authored step (see LoadDifficulty)
@@ -356,6 +370,7 @@ class Builder {
     Random rng_;
     int n_;
     int deck_ = -1, collapse_ = -1, collapse2_ = -1;
+    int worstCrowd_ = 0;  // the crowd after the gates so far, the worse way taken at each
     int next_ = 0;
 };
 
