@@ -11,6 +11,7 @@ void AxisSweep::Reset(float longExtent) {
     for (float& w : widest_)
         w = 0;
     hasExtent_ = false;
+    extentValid_ = false;
     sorted_ = true;
 }
 
@@ -60,20 +61,7 @@ void AxisSweep::Sort() {
     if (sorted_)
         return;
     sorted_ = true;
-    hasExtent_ = false;
-    auto cover = [&](const Aabb& b) {
-        if (!b.IsFinite())
-            return;
-        if (hasExtent_) {
-            extent_.min = MinOf(extent_.min, b.min);
-            extent_.max = MaxOf(extent_.max, b.max);
-        } else {
-            extent_ = b;
-            hasExtent_ = true;
-        }
-    };
-    for (const Entry& e : lists_[Long])
-        cover(items_[e.id].bounds);
+    extentValid_ = false;
     for (int list = 0; list < SortedLists; ++list) {
         std::vector<Entry>& l = lists_[list];
         float widest = 0;
@@ -81,7 +69,6 @@ void AxisSweep::Sort() {
             const Aabb& b = items_[e.id].bounds;
             e.minZ = b.min.z;
             widest = MaxOf(widest, b.max.z - b.min.z);
-            cover(b);
         }
         widest_[list] = widest;
         // Insertion sort by (minZ, id): between steps the order barely changes, so this is a
@@ -98,6 +85,25 @@ void AxisSweep::Sort() {
         for (std::size_t i = 0; i < l.size(); ++i)
             items_[l[i].id].index = static_cast<std::uint32_t>(i);
     }
+}
+
+void AxisSweep::MeasureExtent() const {
+    hasExtent_ = false;
+    for (const std::vector<Entry>& l : lists_) {
+        for (const Entry& e : l) {
+            const Aabb& b = items_[e.id].bounds;
+            if (!b.IsFinite())
+                continue;
+            if (hasExtent_) {
+                extent_.min = MinOf(extent_.min, b.min);
+                extent_.max = MaxOf(extent_.max, b.max);
+            } else {
+                extent_ = b;
+                hasExtent_ = true;
+            }
+        }
+    }
+    extentValid_ = true;
 }
 
 }  // namespace legion

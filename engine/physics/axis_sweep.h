@@ -109,8 +109,11 @@ class AxisSweep {
     std::vector<Entry> lists_[ListCount];    // Long holds its ids unsorted (minZ unused)
     float widest_[SortedLists] = {0, 0, 0};  // the largest z extent in each sorted list
     float longExtent_ = 16.0f;
-    Aabb extent_{};  // covers every item at the last Sort
-    bool hasExtent_ = false;
+    // Covers every item as of the last Sort; measured at the first ray after it.
+    mutable Aabb extent_{};
+    mutable bool hasExtent_ = false;
+    mutable bool extentValid_ = false;
+    void MeasureExtent() const;
     bool sorted_ = true;  // nothing was placed, moved or removed since the last Sort
 };
 
@@ -172,6 +175,8 @@ void AxisSweep::VisitBox(const Aabb& box, F&& f) const {
 
 template <class F>
 void AxisSweep::VisitRay(Vector3 origin, Vector3 direction, float maxDistance, F&& f) const {
+    if (!extentValid_)
+        MeasureExtent();
     float enter = 0.0f, exit = 0.0f;
     if (!hasExtent_ || !RayAabb(origin, direction, maxDistance, extent_, enter, exit))
         return;

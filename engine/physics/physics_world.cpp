@@ -2,6 +2,8 @@
 // physics_world_step.cpp and the queries in physics_world_queries.cpp.
 #include "engine/physics/physics_world.h"
 
+#include <cmath>
+
 #include "engine/physics/physics_world_checks.h"
 #include "engine/physics/physics_world_impl.h"
 
@@ -49,6 +51,27 @@ void PhysicsWorld::Impl::Refresh(std::uint32_t index) {
         c.geometry.type = ShapeType::Sphere;
         c.geometry.sphere = {p, r};
         c.bounds = {{p.x - r, p.y - r, p.z - r}, {p.x + r, p.y + r, p.z + r}};
+    } else if (c.shape.type == ShapeType::Capsule && c.body != None && c.poseIsIdentity) {
+        // A soldier's capsule: its body runs with its heading held, so the turned axis is kept
+        // until the rotation changes (the same arithmetic as PlaceShape, so the same numbers).
+        const BodySlot& b = bodies[c.body];
+        if (!c.turnedValid || !(c.turnedFor == b.rotation)) {
+            const Quaternion& q = b.rotation;
+            const Vector3 local = c.shape.axis == CapsuleAxis::X   ? Vector3::Right()
+                                  : c.shape.axis == CapsuleAxis::Y ? Vector3::Up()
+                                                                   : Vector3::Forward();
+            const float half = std::fmax(0.0f, c.shape.height * 0.5f - c.shape.radius);
+            c.turnedCenter = q * c.shape.center;
+            c.turnedHalfAxis = q * local * half;
+            c.turnedFor = q;
+            c.turnedValid = true;
+        }
+        const Vector3 s = c.shape.center;
+        const bool centred = s.x == 0 && s.y == 0 && s.z == 0;
+        const Vector3 center = centred ? b.position : b.position + c.turnedCenter;
+        const Vector3 d = c.turnedHalfAxis;
+        c.geometry = ShapeGeometry::Of(CapsuleGeometry{center - d, center + d, c.shape.radius});
+        c.bounds = BoundsOf(c.geometry);
     } else {
         c.geometry = PlaceShape(c.shape, WorldPose(c));
         c.bounds = BoundsOf(c.geometry);

@@ -120,6 +120,7 @@ bool PhysicsWorld::SetColliderShape(ColliderId id, const ColliderShape& shape) {
     if (!c || !ValidShape(shape))
         return false;
     c->shape = shape;
+    c->turnedValid = false;
     impl_->Refresh(id.index);
     return true;
 }
@@ -136,6 +137,7 @@ bool PhysicsWorld::SetColliderPose(ColliderId id, const Pose& pose) {
         return false;
     c->pose = {pose.position, r};
     c->poseIsIdentity = IsIdentity(c->pose);
+    c->turnedValid = false;
     impl_->Refresh(id.index);
     return true;
 }
@@ -157,6 +159,7 @@ bool PhysicsWorld::AttachCollider(ColliderId id, BodyId body, const Pose& pose) 
     impl_->MarkDirty(id.index);
     c->pose = {pose.position, r};
     c->poseIsIdentity = IsIdentity(c->pose);
+    c->turnedValid = false;
     impl_->Refresh(id.index);
     return true;
 }

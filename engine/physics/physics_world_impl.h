@@ -52,6 +52,11 @@ struct PhysicsWorld::Impl {
         bool dirty = false;          // listed in `dirty`: the grid may not know where it is
         bool inGrid = false;         // filed in the grid
         bool poseIsIdentity = true;  // `pose` is the body's own frame (the common case)
+        // A capsule on its body's origin: its centre offset and half axis turned by the body's
+        // rotation `turnedFor`; any change of shape or pose clears turnedValid.
+        bool turnedValid = false;
+        Quaternion turnedFor;
+        Vector3 turnedCenter, turnedHalfAxis;
     };
 
     enum class PairKind : std::uint8_t { None, Trigger, Collision };

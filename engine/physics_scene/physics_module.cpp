@@ -151,16 +151,14 @@ void PhysicsModule::SyncCollider(Collider& c) {
     const int layer = c.gameObject().layer();
     const std::uint64_t transformVersion = t.version();
     if (!c.id_.IsNone() && c.body_.Get() == body && layer == c.layer_) {
-        if (c.syncedVersion_ == transformVersion && c.Shape(c.syncedScale_) == c.syncedShape_)
-            return;
         // On its own object's body the collider sits at the body's origin wherever the object
         // goes: the body's sync has moved it, and only a new scale can change its shape.
-        if (body && &body->gameObject() == &c.gameObject()) {
-            const Vector3 scale = t.lossyScale();
-            if (scale == c.syncedScale_ && c.Shape(scale) == c.syncedShape_) {
-                c.syncedVersion_ = transformVersion;
-                return;
-            }
+        const bool unmoved = c.syncedVersion_ == transformVersion;
+        const bool ownBody = body && &body->gameObject() == &c.gameObject();
+        if ((unmoved || (ownBody && t.lossyScale() == c.syncedScale_)) &&
+            c.Shape(c.syncedScale_) == c.syncedShape_) {
+            c.syncedVersion_ = transformVersion;
+            return;
         }
     }
     Pose world{t.position(), t.rotation()};

@@ -237,6 +237,33 @@ TEST(PhysicsQueries, AFullBufferAndARayTieAnswerTheSameWhereverTheGridFiledThem)
     }
 }
 
+// A capsule on a body keeps its turned axis while the body runs with its heading held; a new
+// shape, pose or heading must still reach the queries at once.
+TEST(PhysicsQueries, ACapsuleOnABodyAnswersWithItsLatestShapePoseAndHeading) {
+    PhysicsWorld w;
+    BodyDesc b;
+    b.type = BodyType::Kinematic;
+    BodyId body = w.CreateBody(b);
+    ColliderDesc d;
+    d.body = body;
+    d.shape = ColliderShape::Capsule({}, 0.25f, 2.0f);  // upright, to y = ±1
+    ColliderId capsule = w.CreateCollider(d);
+    RaycastHit hit;
+    auto hitsAt = [&](float y) { return w.Raycast({-5, y, 0}, {1, 0, 0}, 10, AllLayers, hit); };
+
+    ASSERT_TRUE(hitsAt(0.9f));
+    w.SetBodyPose(body, {0, 0, 0.1f}, {});  // a move with the same heading
+    EXPECT_TRUE(hitsAt(0.9f));
+
+    w.SetColliderShape(capsule, ColliderShape::Capsule({}, 0.25f, 1.0f));
+    EXPECT_FALSE(hitsAt(0.9f)) << "shorter now";
+    w.SetColliderShape(capsule, ColliderShape::Capsule({0, 1, 0}, 0.25f, 1.0f));
+    EXPECT_TRUE(hitsAt(1.2f)) << "its centre raised";
+    w.SetBodyPose(body, {0, 0, 0.1f}, Quaternion::Euler(0, 0, 90));  // lying down
+    EXPECT_FALSE(hitsAt(1.2f));
+    EXPECT_TRUE(w.Raycast({-1.2f, 5, 0.1f}, {0, -1, 0}, 10, AllLayers, hit)) << "along x now";
+}
+
 // The crowd's spawner places a runner, then asks whether the next cell is free, with no step
 // in between: the query must see the new runner, and see a moved one where it is now.
 TEST(PhysicsQueries, QueriesSeeCollidersAddedOrMovedSinceTheLastStep) {
