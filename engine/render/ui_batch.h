@@ -1,5 +1,6 @@
 // UiBatch: turns the UI items of a DrawList into one vertex/index stream in draw order, so a
-// renderer draws the whole interface with a single draw call and one shader. Shapes are not
+// renderer draws the whole interface from one upload, in as few draws as it likes (the GL
+// renderer draws each run of quads of one kind with its own shader). Shapes are not
 // tessellated: each rectangle is one quad whose vertices carry its size, corner radius, outline
 // and fill, and the fragment shader cuts the rounded corners, outline and fill edge with
 // anti-aliasing. Glyphs are quads into the font atlas (signed distance fields).

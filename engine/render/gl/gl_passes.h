@@ -70,7 +70,7 @@ class GlScenePass {
         GLsizei indexCount = 0;
         int triangles = 0;
     };
-    GlProgram sky_, mesh_, meshFogged_, shadow_, particle_, line_;
+    GlProgram sky_, mesh_, meshFogged_, meshFlat_, shadow_, particle_, line_;
     std::array<MeshBuffers, kMeshKindCount> meshes_{};
     GLuint skyVao_ = 0, skyVbo_ = 0;
     static constexpr int kSkyColumns = 6, kSkyRows = 40;  // the sky grid over the frame
@@ -105,6 +105,9 @@ class GlUiPass {
     GlUiPass& operator=(const GlUiPass&) = delete;
 
     std::string Init();
+    // The kinds of quad, each drawn by its own variant of the fragment shader.
+    static constexpr int kRectQuad = 0, kGlyphQuad = 1, kPictureQuad = 2, kRadialQuad = 3;
+    static constexpr int kQuadKinds = 4;
     // `pictures` (may be null) holds this frame's model pictures, prepared already.
     void Draw(const DrawList& list, FontAtlas* fonts, const GlPictureCache* pictures, int width,
               int height, RenderStats& stats);
@@ -112,7 +115,7 @@ class GlUiPass {
   private:
     void SyncAtlas(FontAtlas& fonts);
 
-    GlProgram program_;
+    std::array<GlProgram, kQuadKinds> programs_;
     GLuint vao_ = 0;
     GlStreamBuffer vertices_, indices_;
     GLuint atlasTexture_ = 0;

@@ -12,12 +12,12 @@
 // Each frame: every opaque mesh front to back (one instanced draw per mesh kind, so the
 // draw-call count does not grow with the number of units), the ground, the sky gradient where
 // nothing covers it, blob shadows, see-through meshes back to front, lines, particles, then the
-// whole UI in one draw in sorting order. By default the frame is rendered into the renderer's own
-// framebuffer and copied to the window by Present, which is why a screenshot taken offscreen
-// matches the window pixel for pixel. A window frontend that shows every frame calls
-// SetWindowTarget instead: frames of the window's size then go straight into its back buffer and
-// Present copies nothing (a full-frame copy less, which a software rasteriser pays in full).
-// This header includes no GL header.
+// UI in sorting order (one draw per run of rectangles, glyphs or pictures). By default the frame is
+// rendered into the renderer's own framebuffer and copied to the window by Present, which is why a
+// screenshot taken offscreen matches the window pixel for pixel. A window frontend that shows every
+// frame calls SetWindowTarget instead: frames of the window's size then go straight into its back
+// buffer and Present copies nothing (a full-frame copy less, which a software rasteriser pays in
+// full). This header includes no GL header.
 #pragma once
 
 #include <cstdint>

@@ -28,6 +28,11 @@ void SetMatrix(GLint location, const Matrix4x4& m) {
     glUniformMatrix4fv(location, 1, GL_FALSE, &m.m[0][0]);
 }
 
+// Every vertex of a face of these meshes carries the face's normal (see mesh.h).
+bool HasFlatFaces(MeshKind kind) {
+    return kind != MeshKind::Sphere && kind != MeshKind::Cylinder && kind != MeshKind::Capsule;
+}
+
 void InstanceAttribute(GLuint index, GLint size, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
@@ -90,6 +95,14 @@ std::string GlScenePass::Init() {
         return error;
     if (!(error = meshFogged_.Build("mesh (fog per vertex)", meshFoggedVertex.c_str(),
                                     glsl::kMeshFoggedFragment))
+             .empty())
+        return error;
+    const std::string meshFlatVertex =
+        std::string(
+            "#version 330 core\n#define LEGION_FOG_PER_VERTEX 1\n#define LEGION_FLAT_FACES 1\n") +
+        glsl::kMeshVertexBody;
+    if (!(error =
+              meshFlat_.Build("mesh (flat faces)", meshFlatVertex.c_str(), glsl::kMeshFlatFragment))
              .empty())
         return error;
     if (!(error = shadow_.Build("shadow", glsl::kShadowVertex, glsl::kShadowFragment)).empty())
@@ -404,9 +417,18 @@ void GlScenePass::DrawMeshes(const DrawList& list, const Camera& camera, RenderS
                                          MeshKind::Capsule, MeshKind::Quad,   MeshKind::Plane};
     static_assert(std::size(kOpaqueOrder) == kMeshKindCount, "every mesh kind is drawn");
     for (int group : {kBucketSmall, kBucketLarge}) {
-        useMeshProgram(group == kBucketSmall ? meshFogged_ : mesh_);
+        const GlProgram* current = nullptr;
         for (MeshKind kind : kOpaqueOrder) {
             auto b = static_cast<std::size_t>(group + static_cast<int>(kind));
+            if (bucketCount_[b] == 0)
+                continue;
+            const GlProgram& program = group == kBucketLarge ? mesh_
+                                       : HasFlatFaces(kind)  ? meshFlat_
+                                                             : meshFogged_;
+            if (&program != current) {
+                useMeshProgram(program);
+                current = &program;
+            }
             DrawMeshBucket(static_cast<int>(kind), bucketFirst_[b], bucketCount_[b], stats);
             // A software rasteriser shades and bins the triangles on this thread as they are
             // drawn, and fills pixels on its own threads only from a flush on: flushing after

@@ -57,6 +57,12 @@ void main() { o_color = vec4(v_color, 1.0); }
 // pass-through shader. The fog only bends inside such a mesh where it starts or ends, and there
 // per-vertex fog is off by at most extent / (4 × fog range): under two steps of 8-bit colour for
 // the 4 units the pass allows. Long meshes (the road, the ground) keep the fog per pixel.
+//
+// Small meshes with flat faces (cubes, tubes, wedges, spikes, quads) go one step further: every
+// vertex of a face shares its normal, so their colours differ only by the faint rim term and the
+// fog across a few centimetres of the face, and the face takes one colour (its last vertex's)
+// with no interpolation at all ("#define LEGION_FLAT_FACES 1" with kMeshFlatFragment). Round
+// meshes keep their smooth shading.
 extern const char* const kMeshVertexBody = LEGION_FOG_VERTEX_GLSL R"(
 #ifdef LEGION_FOG_PER_VERTEX
 uniform vec3 u_fogColor;
@@ -77,7 +83,11 @@ uniform vec3 u_ambientGround;
 #ifdef LEGION_FOG_PER_VERTEX
 // Only opaque meshes take this variant, so the alpha is not carried to the pixels: every
 // interpolated channel costs the software rasteriser set-up per triangle and work per pixel.
+#ifdef LEGION_FLAT_FACES
+flat out vec3 v_color;         // display space
+#else
 out vec3 v_color;              // display space
+#endif
 #else
 out vec4 v_color;              // display space
 #endif
@@ -116,6 +126,12 @@ void main() {
 
 extern const char* const kMeshFoggedFragment = R"(#version 330 core
 in vec3 v_color;
+out vec4 o_color;
+void main() { o_color = vec4(v_color, 1.0); }
+)";
+
+extern const char* const kMeshFlatFragment = R"(#version 330 core
+flat in vec3 v_color;
 out vec4 o_color;
 void main() { o_color = vec4(v_color, 1.0); }
 )";

@@ -1,4 +1,6 @@
+#include <array>
 #include <cstddef>
+#include <string>
 
 #include "engine/render/gl/gl_passes.h"
 #include "engine/render/gl/gl_picture_cache.h"
@@ -35,8 +37,11 @@ void main() {
 
 // Rectangles are cut from their quad by a signed distance (negative inside, in pixels), so
 // corners, outlines and fill edges are anti-aliased without extra geometry. Glyphs read a signed
-// distance field from the atlas.
-const char* kUiFragment = R"(#version 330 core
+// distance field from the atlas. The source is compiled once per kind of quad (UI_KIND, see
+// QuadKind): a software rasteriser runs both sides of every branch on each pixel, so a single
+// shader for all of them would make every pixel sample two textures and work out the radial
+// fill's angle.
+const char* kUiFragmentBody = R"(
 in vec2 v_local;
 in vec4 v_color;
 flat in vec4 v_shape;
@@ -60,14 +65,7 @@ float FillCoverage(vec2 p, vec2 halfSize) {
     float amount = v_fill.y;
     int origin = int(v_fill.z + 0.5);   // 1 bottom, 2 right, 3 top, 4 left
     if (method == 0 || amount >= 1.0) return 1.0;
-    if (method == 1) {   // horizontal
-        if (origin == 2) return clamp(p.x - (halfSize.x - amount * 2.0 * halfSize.x) + 0.5, 0.0, 1.0);
-        return clamp((-halfSize.x + amount * 2.0 * halfSize.x) - p.x + 0.5, 0.0, 1.0);
-    }
-    if (method == 2) {   // vertical
-        if (origin == 3) return clamp(p.y - (halfSize.y - amount * 2.0 * halfSize.y) + 0.5, 0.0, 1.0);
-        return clamp((-halfSize.y + amount * 2.0 * halfSize.y) - p.y + 0.5, 0.0, 1.0);
-    }
+#if UI_KIND == 3
     // Radial 360: the angle of p measured from the origin direction in the fill's turning sense.
     vec2 start = origin == 1 ? vec2(0.0, -1.0) : origin == 2 ? vec2(1.0, 0.0)
                : origin == 4 ? vec2(-1.0, 0.0) : vec2(0.0, 1.0);
@@ -85,34 +83,39 @@ float FillCoverage(vec2 p, vec2 halfSize) {
         signedDistance = -min(toEnd, r * sin(min(TAU - a, 1.5707963)));
     }
     return clamp(signedDistance + 0.5, 0.0, 1.0);
+#else
+    if (method == 1) {   // horizontal
+        if (origin == 2) return clamp(p.x - (halfSize.x - amount * 2.0 * halfSize.x) + 0.5, 0.0, 1.0);
+        return clamp((-halfSize.x + amount * 2.0 * halfSize.x) - p.x + 0.5, 0.0, 1.0);
+    }
+    // vertical
+    if (origin == 3) return clamp(p.y - (halfSize.y - amount * 2.0 * halfSize.y) + 0.5, 0.0, 1.0);
+    return clamp((-halfSize.y + amount * 2.0 * halfSize.y) - p.y + 0.5, 0.0, 1.0);
+#endif
 }
 
 void main() {
     vec2 frag = gl_FragCoord.xy;
     if (frag.x < v_clip.x || frag.y < v_clip.y || frag.x > v_clip.z || frag.y > v_clip.w) discard;
 
-    if (v_shape.x < -1.5) {
-        // Picture: its pixels hold colour over a cleared (premultiplied) ground, so filtered
-        // edges are divided back instead of darkening.
-        vec4 t = texture(u_pictures, v_local);
-        float a = t.a * v_color.a;
-        if (a <= 0.0) discard;
-        o_color = vec4(t.rgb / max(t.a, 1e-4) * v_color.rgb, a);
-        return;
-    }
-    if (v_shape.x < 0.0) {
-        // Glyph: distance in atlas pixels -> screen pixels.
-        float sdf = texture(u_atlas, v_local / vec2(textureSize(u_atlas, 0))).r;
-        float d = (sdf * 255.0 - 128.0) / 128.0 * v_shape.w * v_shape.y;
-        float fillA = clamp(d + 0.5, 0.0, 1.0) * v_color.a;
-        float outlineA = v_shape.z > 0.0 ? clamp(d + v_shape.z + 0.5, 0.0, 1.0) * v_outline.a : 0.0;
-        float a = fillA + outlineA * (1.0 - fillA);
-        if (a <= 0.0) discard;
-        vec3 rgb = (v_color.rgb * fillA + v_outline.rgb * outlineA * (1.0 - fillA)) / a;
-        o_color = vec4(rgb, a);
-        return;
-    }
-
+#if UI_KIND == 2
+    // Picture: its pixels hold colour over a cleared (premultiplied) ground, so filtered
+    // edges are divided back instead of darkening.
+    vec4 t = texture(u_pictures, v_local);
+    float a = t.a * v_color.a;
+    if (a <= 0.0) discard;
+    o_color = vec4(t.rgb / max(t.a, 1e-4) * v_color.rgb, a);
+#elif UI_KIND == 1
+    // Glyph: distance in atlas pixels -> screen pixels.
+    float sdf = texture(u_atlas, v_local / vec2(textureSize(u_atlas, 0))).r;
+    float d = (sdf * 255.0 - 128.0) / 128.0 * v_shape.w * v_shape.y;
+    float fillA = clamp(d + 0.5, 0.0, 1.0) * v_color.a;
+    float outlineA = v_shape.z > 0.0 ? clamp(d + v_shape.z + 0.5, 0.0, 1.0) * v_outline.a : 0.0;
+    float a = fillA + outlineA * (1.0 - fillA);
+    if (a <= 0.0) discard;
+    vec3 rgb = (v_color.rgb * fillA + v_outline.rgb * outlineA * (1.0 - fillA)) / a;
+    o_color = vec4(rgb, a);
+#else
     vec2 halfSize = v_shape.xy;
     float d = RoundRectDistance(v_local, halfSize, v_shape.z);
     float coverage = clamp(0.5 - d, 0.0, 1.0) * FillCoverage(v_local, halfSize);
@@ -121,8 +124,20 @@ void main() {
     float a = color.a * coverage;
     if (a <= 0.0) discard;
     o_color = vec4(color.rgb, a);
+#endif
 }
 )";
+
+// The quad's kind, by which its fragment shader is chosen (UI_KIND): read off its first vertex.
+int QuadKind(const UiVertex& v) {
+    if (v.shape[0] < -1.5f)
+        return GlUiPass::kPictureQuad;
+    if (v.shape[0] < 0)
+        return GlUiPass::kGlyphQuad;
+    const bool radial =
+        static_cast<int>(v.fill[0] + 0.5f) == static_cast<int>(FillMethod::Radial360);
+    return radial && v.fill[1] < 1 ? GlUiPass::kRadialQuad : GlUiPass::kRectQuad;
+}
 
 }  // namespace
 
@@ -134,8 +149,16 @@ GlUiPass::~GlUiPass() {
 }
 
 std::string GlUiPass::Init() {
-    if (std::string e = program_.Build("ui", kUiVertex, kUiFragment); !e.empty())
-        return e;
+    const char* names[kQuadKinds] = {"ui (rectangles)", "ui (glyphs)", "ui (pictures)",
+                                     "ui (radial fills)"};
+    for (int k = 0; k < kQuadKinds; ++k) {
+        const std::string fragment =
+            "#version 330 core\n#define UI_KIND " + std::to_string(k) + "\n" + kUiFragmentBody;
+        if (std::string e =
+                programs_[static_cast<std::size_t>(k)].Build(names[k], kUiVertex, fragment.c_str());
+            !e.empty())
+            return e;
+    }
     vertices_.Create();
     indices_.Create();
     glGenVertexArrays(1, &vao_);
@@ -196,11 +219,6 @@ void GlUiPass::Draw(const DrawList& list, FontAtlas* fonts, const GlPictureCache
     attribute(5, 4, GL_FLOAT, false, offsetof(UiVertex, clip));
     attribute(6, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, outline));
 
-    program_.Use();
-    glUniform2f(program_.Uniform("u_screen"), static_cast<float>(width),
-                static_cast<float>(height));
-    glUniform1i(program_.Uniform("u_atlas"), 0);
-    glUniform1i(program_.Uniform("u_pictures"), 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D,
                   pictures && pictures->Texture() ? pictures->Texture() : atlasTexture_);
@@ -211,10 +229,32 @@ void GlUiPass::Draw(const DrawList& list, FontAtlas* fonts, const GlPictureCache
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.Indices().size()), GL_UNSIGNED_INT,
-                   nullptr);
+    // One draw per run of quads of one kind, in the batch's order: the interface still layers
+    // exactly as sorted, and a screen of texts over panels takes a handful of draws.
+    std::array<bool, kQuadKinds> prepared{};
+    const std::vector<UiVertex>& vertices = batch_.Vertices();
+    const int quads = batch_.QuadCount();
+    for (int first = 0; first < quads;) {
+        const int kind = QuadKind(vertices[static_cast<std::size_t>(first) * 4]);
+        int end = first + 1;
+        while (end < quads && QuadKind(vertices[static_cast<std::size_t>(end) * 4]) == kind)
+            ++end;
+        const GlProgram& program = programs_[static_cast<std::size_t>(kind)];
+        program.Use();
+        if (!prepared[static_cast<std::size_t>(kind)]) {
+            glUniform2f(program.Uniform("u_screen"), static_cast<float>(width),
+                        static_cast<float>(height));
+            glUniform1i(program.Uniform("u_atlas"), 0);
+            glUniform1i(program.Uniform("u_pictures"), 1);
+            prepared[static_cast<std::size_t>(kind)] = true;
+        }
+        glDrawElements(GL_TRIANGLES, (end - first) * 6, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::size_t>(first) * 6 *
+                                                     sizeof(std::uint32_t)));
+        stats.drawCalls += 1;
+        first = end;
+    }
     glBindVertexArray(0);
-    stats.drawCalls += 1;
     stats.triangles += 2 * batch_.QuadCount();
     stats.uiQuads += batch_.QuadCount();
     stats.glyphs += batch_.GlyphCount();

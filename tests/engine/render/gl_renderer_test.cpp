@@ -178,6 +178,53 @@ TEST_F(GlRendererTest, HigherSortingOrderDrawsOnTopWhateverTheInsertionOrder) {
     EXPECT_TRUE(Near(img.At(150, 150), Color::Hex(0x0000ff), 0));
 }
 
+// Rectangles, radial fills and glyphs are drawn by different shaders, each run of one kind in its
+// own draw: a text between two panels must still end up over the lower and under the upper.
+TEST_F(GlRendererTest, TextsAndPanelsOfEveryKindLayerBySortingOrder) {
+    const Color blue = Color::Hex(0x1e88e5);
+    const Rect top(200, 400, 140, 140);
+    for (int textOrder : {1, 3}) {
+        DrawList list;
+        UiRect upper;  // added first: sorting, not insertion, puts it over the text
+        upper.rect = top;
+        upper.color = blue;
+        upper.sortingOrder = 2;
+        list.AddRect(upper);
+        UiRect lower;
+        lower.rect = {100, 300, 340, 340};
+        lower.color = Color::Hex(0x43a047);
+        lower.fillMethod = FillMethod::Radial360;
+        lower.fillAmount = 0.9f;
+        list.AddRect(lower);
+        UiText text;
+        text.rect = {100, 300, 340, 340};
+        text.params.fontSize = 120;
+        text.params.color = Color::Hex(0xe53935);
+        text.params.style = FontStyle::Bold;
+        text.params.alignH = TextAlignH::Center;
+        text.params.alignV = TextAlignV::Middle;
+        text.sortingOrder = textOrder;
+        list.AddText("MWM", text);
+
+        Image img = Render(list);
+        int notBlue = 0, red = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                Pixel p = img.At(x, y);
+                bool inTop = top.Contains({x + 0.5f, y + 0.5f});
+                if (inTop && !Near(p, blue, 1))
+                    ++notBlue;
+                if (!inTop && p.r > 200 && p.g < 90)
+                    ++red;
+            }
+        EXPECT_GT(red, 500) << "the text shows over the radial panel, order " << textOrder;
+        if (textOrder < upper.sortingOrder)
+            EXPECT_EQ(notBlue, 0) << "the upper panel hides the text";
+        else
+            EXPECT_GT(notBlue, 500) << "the text shows over the upper panel";
+    }
+}
+
 TEST_F(GlRendererTest, RoundedCornersAndHorizontalFillCutTheRect) {
     DrawList list;
     UiRect pill;
