@@ -25,10 +25,16 @@ constexpr int kTxtTitle = 701;  // the title (assets/lang/language.csv)
 
 using namespace widgets;
 
-constexpr Vector2 kPanelSize{900, 1420};
-constexpr Vector2 kRowSize{800, 240};
-constexpr float kFirstRowY = -540;  // from the panel's top, the first row's centre
-constexpr float kRowStep = 262;
+// Reference-screen units. Short enough to stay whole above the medium rectangle it shows under
+// itself once AdClearance has shrunk it (to 0.74: its smallest texts are of 38 units); the
+// all-three bonus button stands in the progress bar's place when it is up.
+constexpr Vector2 kPanelSize{900, 940};
+constexpr float kBand = 120;        // the title band
+constexpr float kHintY = -178;      // from the panel's top, the hint's centre
+constexpr float kProgressY = -255;  // the progress bar's and the bonus button's centre
+constexpr Vector2 kRowSize{800, 200};
+constexpr float kFirstRowY = -400;  // the first row's centre
+constexpr float kRowStep = 208;
 constexpr int kAllThreeBricks = 10;
 constexpr int kBrickIcons = 8;
 
@@ -117,13 +123,13 @@ void MissionTask::EnableBtnClaim(bool enable) {
 
 Prefab PopupDailyMission::Template() {
     return PopupTemplate<PopupDailyMission>(
-        "PopupDailyMission", {kTxtTitle, Color::Hex(0x16a085), kPanelSize},
+        "PopupDailyMission", {kTxtTitle, Color::Hex(0x16a085), kPanelSize, kBand},
         [](PopupDailyMission& popup, PopupPanel& panel) {
             Transform* table = &panel.table->transform();
-            Label("txt_Hint", table, Place::At({0.5f, 1}, {0, -240}, {800, 60}),
+            Label("txt_Hint", table, Place::At({0.5f, 1}, {0, kHintY}, {800, 60}),
                   UiText("missions_hint"), 38, kInk, false);
             Slider* bar =
-                Bar("sliderProgress", table, Place::At({0.5f, 1}, {-110, -330}, {520, 56}),
+                Bar("sliderProgress", table, Place::At({0.5f, 1}, {-110, kProgressY}, {520, 56}),
                     Color::Hex(0xd9c7a7), Color::Hex(0x16a085));
             bar->maxValue = kRows;
             bar->wholeNumbers = true;
@@ -136,15 +142,16 @@ Prefab PopupDailyMission::Template() {
             GiftIcon(&bar->transform(), Place::At({1, 0.5f}, {90, 0}, {90, 90}));
 
             Button* claimAll = ButtonWithLabel(
-                "Btn_ClaimTarget", table, Place::At({0.5f, 0}, {0, 100}, {520, 130}),
+                "Btn_ClaimTarget", table, Place::At({0.5f, 1}, {0, kProgressY}, {520, 120}),
                 Color::Hex(0xe67e22), UiFormat("missions_claim_all", {"10"}), 50);
             BrickIcon(&claimAll->transform(), Place::At({1, 0.5f}, {-60, 0}, {60, 60}));
             claimAll->onClick.AddListener([&popup] { popup.Btn_Claim(); });
             popup.obj_BtnClaimTarget = &claimAll->gameObject();
             claimAll->gameObject().SetActive(false);
 
-            Text* allDone = Label("obj_AllDone", table, Place::At({0.5f, 1}, {0, -330}, {800, 110}),
-                                  UiText("missions_all_done"), 44, kDone, true);
+            Text* allDone =
+                Label("obj_AllDone", table, Place::At({0.5f, 1}, {0, kProgressY}, {800, 110}),
+                      UiText("missions_all_done"), 44, kDone, true);
             popup.obj_AllDone = &allDone->gameObject();
             allDone->gameObject().SetActive(false);
 
@@ -228,15 +235,12 @@ void PopupDailyMission::RefreshDailyMission() {
     if (Text* t = txt_ProgressTarget.Get())
         t->SetText(std::to_string(claimed) + "/3");
     const int rows = static_cast<int>(std::min(missionTasks.size(), save->saveMission.size()));
-    SetActive(obj_BtnClaimTarget, rows > 0 && claimed == rows);
     const bool dayDone = save->isClaimMissionCompleteReward;
-    if (dayDone) {
-        SetActive(obj_BtnClaimTarget, false);
-        if (Slider* bar = sliderProgress.Get())
-            bar->gameObject().SetActive(false);
-    } else if (Slider* bar = sliderProgress.Get()) {
-        bar->gameObject().SetActive(true);
-    }
+    const bool bonusUp = !dayDone && rows > 0 && claimed == rows;
+    SetActive(obj_BtnClaimTarget, bonusUp);
+    // The bonus button stands where the bar was; the day's end note too.
+    if (Slider* bar = sliderProgress.Get())
+        bar->gameObject().SetActive(!dayDone && !bonusUp);
     SetActive(obj_AllDone, dayDone);
 }
 

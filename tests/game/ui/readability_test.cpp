@@ -258,6 +258,19 @@ TEST_P(Readability, MainScreenAndEveryPopupKeepTheRules) {
              sc->ShowPopupDailyChallenge();
          }},
         {"DailyMission", [sc] { sc->ShowPopupDailyMission(); }},
+        // Every mission done, their claim buttons up; then all claimed, the bonus button up.
+        {"DailyMissionDone",
+         [sc] {
+             for (SaveMission& m : DataManager::Record()->saveMission)
+                 m.progressMission = 0;
+             sc->ShowPopupDailyMission();
+         }},
+        {"DailyMissionBonus",
+         [sc] {
+             for (SaveMission& m : DataManager::Record()->saveMission)
+                 m.isGotReward = true;
+             sc->ShowPopupDailyMission();
+         }},
         {"RewardCollection", [sc] { sc->ShowPopupRewardCollection(0); }},
         {"ClaimBrick", [sc] { sc->ShowPopupClaimBrick(0); }},
         {"PlayVideo", [sc] { sc->ShowPopupPlayVideo(); }},
