@@ -38,22 +38,22 @@ void AxisSweep::Place(std::uint32_t id, const Aabb& bounds, const Kind& kind) {
         items_.resize(std::max<std::size_t>(id + 1, items_.size() * 2));
     Unfile(id);
     Item& item = items_[id];
-    item.bounds = bounds;
-    item.kind = kind;
     item.list = IsLong(bounds) ? Long : ListOf(kind);
     sorted_ = false;
     std::vector<Entry>& l = lists_[item.list];
     item.index = static_cast<std::uint32_t>(l.size());
-    l.push_back({bounds.min.z, id});  // Sort puts it in its place
+    l.push_back({bounds, id, kind});  // Sort puts it in its place
 }
 
 void AxisSweep::SetBounds(std::uint32_t id, const Aabb& bounds) {
-    Item& item = items_[id];
+    const Item& item = items_[id];
+    Entry& e = lists_[item.list][item.index];
     if (IsLong(bounds) != (item.list == Long)) {
-        Place(id, bounds, item.kind);
+        const Kind kind = e.kind;
+        Place(id, bounds, kind);
         return;
     }
-    item.bounds = bounds;
+    e.bounds = bounds;
     sorted_ = false;
 }
 
@@ -65,19 +65,19 @@ void AxisSweep::Sort() {
     for (int list = 0; list < SortedLists; ++list) {
         std::vector<Entry>& l = lists_[list];
         float widest = 0;
-        for (Entry& e : l) {
-            const Aabb& b = items_[e.id].bounds;
-            e.minZ = b.min.z;
-            widest = MaxOf(widest, b.max.z - b.min.z);
-        }
+        for (const Entry& e : l)
+            widest = MaxOf(widest, e.bounds.max.z - e.bounds.min.z);
         widest_[list] = widest;
-        // Insertion sort by (minZ, id): between steps the order barely changes, so this is a
-        // pass over the list and a few swaps.
+        // Insertion sort by (min.z, id): between steps the order barely changes, so this is a
+        // pass over the list and a few moves.
         for (std::size_t i = 1; i < l.size(); ++i) {
+            const float key = l[i].bounds.min.z;
+            if (l[i - 1].bounds.min.z < key)
+                continue;  // in its place already: the common case
             const Entry e = l[i];
             std::size_t j = i;
-            for (; j > 0 &&
-                   (l[j - 1].minZ > e.minZ || (l[j - 1].minZ == e.minZ && l[j - 1].id > e.id));
+            for (; j > 0 && (l[j - 1].bounds.min.z > key ||
+                             (l[j - 1].bounds.min.z == key && l[j - 1].id > e.id));
                  --j)
                 l[j] = l[j - 1];
             l[j] = e;
@@ -91,7 +91,7 @@ void AxisSweep::MeasureExtent() const {
     hasExtent_ = false;
     for (const std::vector<Entry>& l : lists_) {
         for (const Entry& e : l) {
-            const Aabb& b = items_[e.id].bounds;
+            const Aabb& b = e.bounds;
             if (!b.IsFinite())
                 continue;
             if (hasExtent_) {

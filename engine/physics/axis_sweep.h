@@ -73,22 +73,24 @@ class AxisSweep {
     static constexpr int SortedLists = 3;  // Active, Passive, Inert
 
     struct Item {
-        Aabb bounds;
-        Kind kind;
         std::uint32_t index = 0;  // place in its list
         std::uint8_t list = None;
     };
-    // A sorted list's entry: the key it is sorted by (bounds.min.z) beside the id, so that the
-    // sort and the sweep read the list alone.
+    // An item as its list holds it: the sort and the sweep read the lists alone, front to back.
     struct Entry {
-        float minZ;
+        Aabb bounds;
         std::uint32_t id;
+        Kind kind;
     };
 
     static List ListOf(const Kind& k) {
         return k.collides == 0 ? Inert : k.passive ? Passive : Active;
     }
-    bool IsLong(const Aabb& b) const { return !b.IsFinite() || b.max.z - b.min.z > longExtent_; }
+    bool IsLong(const Aabb& b) const {
+        // e - e is 0 for a finite extent and NaN for an infinite or NaN one.
+        const float across = (b.max.x - b.min.x) + (b.max.y - b.min.y);
+        return !(b.max.z - b.min.z <= longExtent_) || !(across - across == 0.0f);
+    }
     void Unfile(std::uint32_t id);
     // Whether two items may make a pair, by kind and layer (their bounds aside).
     static bool MayPair(const Kind& a, const Kind& b) {
@@ -101,12 +103,12 @@ class AxisSweep {
         const float from = lo - widest_[list];
         return static_cast<std::size_t>(
             std::lower_bound(l.begin(), l.end(), from,
-                             [](const Entry& e, float v) { return e.minZ < v; }) -
+                             [](const Entry& e, float v) { return e.bounds.min.z < v; }) -
             l.begin());
     }
 
     std::vector<Item> items_;                // by id
-    std::vector<Entry> lists_[ListCount];    // Long holds its ids unsorted (minZ unused)
+    std::vector<Entry> lists_[ListCount];    // Long holds its items unsorted
     float widest_[SortedLists] = {0, 0, 0};  // the largest z extent in each sorted list
     float longExtent_ = 16.0f;
     // Covers every item as of the last Sort; measured at the first ray after it.
@@ -122,53 +124,53 @@ void AxisSweep::ForEachPair(F&& f) const {
     const std::vector<Entry>& active = lists_[Active];
     const std::vector<Entry>& passive = lists_[Passive];
     for (std::size_t i = 0; i < active.size(); ++i) {
-        const Item& A = items_[active[i].id];
+        const Entry& A = active[i];
         const float maxZ = A.bounds.max.z;
         // Active against active: each pair from its first member in the order.
-        for (std::size_t j = i + 1; j < active.size() && active[j].minZ <= maxZ; ++j) {
-            const Item& B = items_[active[j].id];
+        for (std::size_t j = i + 1; j < active.size() && active[j].bounds.min.z <= maxZ; ++j) {
+            const Entry& B = active[j];
             if (MayPair(A.kind, B.kind) && A.bounds.Overlaps(B.bounds))
-                f(active[i].id, active[j].id);
+                f(A.id, B.id);
         }
         // Active against passive: the passive items that start within reach of this one.
+        if (passive.empty())
+            continue;
         for (std::size_t j = FirstFrom(Passive, A.bounds.min.z);
-             j < passive.size() && passive[j].minZ <= maxZ; ++j) {
-            const Item& B = items_[passive[j].id];
+             j < passive.size() && passive[j].bounds.min.z <= maxZ; ++j) {
+            const Entry& B = passive[j];
             if (MayPair(A.kind, B.kind) && A.bounds.Overlaps(B.bounds))
-                f(active[i].id, passive[j].id);
+                f(A.id, B.id);
         }
     }
     const std::vector<Entry>& longs = lists_[Long];
     for (std::size_t i = 0; i < longs.size(); ++i) {
-        const std::uint32_t o = longs[i].id;
-        const Item& O = items_[o];
+        const Entry& O = longs[i];
         if (O.kind.collides == 0)
             continue;
-        auto consider = [&](std::uint32_t id) {
-            const Item& I = items_[id];
+        auto consider = [&](const Entry& I) {
             if (MayPair(O.kind, I.kind) && O.bounds.Overlaps(I.bounds))
-                f(o, id);
+                f(O.id, I.id);
         };
         for (const Entry& e : active)
-            consider(e.id);
+            consider(e);
         if (!O.kind.passive)
             for (const Entry& e : passive)
-                consider(e.id);
+                consider(e);
         for (std::size_t j = i + 1; j < longs.size(); ++j)
-            consider(longs[j].id);
+            consider(longs[j]);
     }
 }
 
 template <class F>
 void AxisSweep::VisitBox(const Aabb& box, F&& f) const {
     for (const Entry& e : lists_[Long])
-        if (items_[e.id].bounds.Overlaps(box))
+        if (e.bounds.Overlaps(box))
             f(e.id);
     for (int list = 0; list < SortedLists; ++list) {
         const std::vector<Entry>& l = lists_[list];
-        for (std::size_t j = FirstFrom(list, box.min.z); j < l.size() && l[j].minZ <= box.max.z;
-             ++j)
-            if (items_[l[j].id].bounds.Overlaps(box))
+        for (std::size_t j = FirstFrom(list, box.min.z);
+             j < l.size() && l[j].bounds.min.z <= box.max.z; ++j)
+            if (l[j].bounds.Overlaps(box))
                 f(l[j].id);
     }
 }
@@ -193,13 +195,13 @@ void AxisSweep::VisitRay(Vector3 origin, Vector3 direction, float maxDistance, F
     };
     narrow(exit);
     for (const Entry& e : lists_[Long])
-        if (items_[e.id].bounds.Overlaps(reach))
+        if (e.bounds.Overlaps(reach))
             narrow(f(e.id));
     for (int list = 0; list < SortedLists; ++list) {
         const std::vector<Entry>& l = lists_[list];
-        for (std::size_t j = FirstFrom(list, reach.min.z); j < l.size() && l[j].minZ <= reach.max.z;
-             ++j)
-            if (items_[l[j].id].bounds.Overlaps(reach))
+        for (std::size_t j = FirstFrom(list, reach.min.z);
+             j < l.size() && l[j].bounds.min.z <= reach.max.z; ++j)
+            if (l[j].bounds.Overlaps(reach))
                 narrow(f(l[j].id));
     }
 }
