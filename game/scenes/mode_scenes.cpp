@@ -116,6 +116,7 @@ ModeHeader* BuildHeader(FormMain& form, Color accent) {
     Image* band = Box("ModeHeader", t, Place::At({0.5f, 1}, {0, -250}, {900, 150}),
                       accent.WithAlpha(0.85f), 36);
     band->raycastTarget = false;
+    form.topBar.emplace_back(&band->gameObject());
     auto* header = band->gameObject().AddComponent<ModeHeader>();
     header->txt_Title =
         Label("txt_Title", &band->transform(), Place::At({0.5f, 1}, {0, -48}, {880, 70}), "", 46,

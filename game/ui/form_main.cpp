@@ -246,6 +246,8 @@ void FormMain::LateUpdate() {
     };
     covers(levelWrap.Get());
     covers(collectedKeysTransform.Get());
+    for (const Weak<GameObject>& widget : topBar)
+        covers(widget.Get());
     if (SceneController* sc = SceneController::TryGet()) {
         covers(sc->gold.Get() ? &sc->gold->gameObject() : nullptr);
         covers(sc->brick.Get() ? &sc->brick->gameObject() : nullptr);

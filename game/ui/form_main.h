@@ -73,6 +73,9 @@ class FormMain : public Singleton<FormMain, MainScreen> {
     Weak<RectTransform> mergeTutorialRT, arrowRTMergeTutorial, handRTMergeTutorial;
     Weak<Image> arrowImageMergeTutorial;
     Weak<GameObject> handTransform;  // the swipe hint of the run
+    // Widgets of the top bar besides the counters, the level label and the key row (a mode's
+    // title band): the world's labels keep below them too (LateUpdate).
+    std::vector<Weak<GameObject>> topBar;
     Tween buyHandTween, swipeHandTween, arrowFillTween, arrowHandTween, spinWheelTween;
 
     // ---- victory -----------------------------------------------------------------------------
