@@ -138,11 +138,14 @@ Slider* LoadingBar(const char* name, Transform* backdrop) {
 
 FormLoading* BuildLoadingScreen(Transform* formCanvas) {
     Image* backdrop = LoadingBackdrop("Background", formCanvas);
+    // The backdrop fills the window; the bar and the tip keep inside the safe area, the tip above
+    // the banner's band (150 units), where the banner comes up as the loading ends.
     GameObject* loading = Panel("FormLoading", &backdrop->transform(), Place::Fill());
+    loading->GetComponent<RectTransform>()->fitSafeArea = true;
     auto* form = loading->AddComponent<FormLoading>();
     form->sliderLoading = LoadingBar("sliderLoading", &loading->transform());
     form->loadingEase = LoadingBarCurve();
-    Label("Tip", &loading->transform(), Place::At({0.5f, 0.07f}, {0, 0}, {940, 140}), kTxtTip, 38,
+    Label("Tip", &loading->transform(), Place::At({0.5f, 0.11f}, {0, 0}, {940, 140}), kTxtTip, 38,
           Color::White().WithAlpha(0.85f));
     return form;
 }
