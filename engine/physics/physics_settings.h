@@ -7,10 +7,12 @@ namespace legion {
 
 struct PhysicsSettings {
     Vector3 gravity{0.0f, -9.81f, 0.0f};  // world units/s²
-    float cellSize = 2.0f;           // broadphase cell edge in world units, [0.05, 1000]; about
-                                     // twice the size of the common moving collider is right
-    float gridMargin = 0.05f;        // world units a collider may move before the grid is rebuilt;
-                                     // more than a resting body sinks in one step of gravity
+    // World units, [0.05, 1000]: a collider longer than eight of these along z (a road piece)
+    // is checked one by one by the broadphase instead of widening its sweep.
+    float cellSize = 2.0f;
+    // World units, [0, cellSize]; kept for callers: the broadphase holds exact bounds and needs
+    // no margin.
+    float gridMargin = 0.05f;
     int solverIterations = 2;        // contact passes per step, [1, 16]
     float penetrationSlop = 0.005f;  // world units of overlap left in a resting contact, so
                                      // that it keeps touching (and keeps its Stay) every step

@@ -49,8 +49,8 @@ struct PhysicsWorld::Impl {
         bool alive = false;
         bool enabled = true;
         bool isTrigger = false;
-        bool dirty = false;          // listed in `dirty`: the grid may not know where it is
-        bool inGrid = false;         // filed in the grid
+        bool dirty = false;          // listed in `dirty`: the broadphase must file it again
+        bool inGrid = false;         // filed in the broadphase
         bool poseIsIdentity = true;  // `pose` is the body's own frame (the common case)
         // A capsule on its body's origin: its centre offset and half axis turned by the body's
         // rotation `turnedFor`; any change of shape or pose clears turnedValid.

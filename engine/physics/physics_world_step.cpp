@@ -1,4 +1,4 @@
-// PhysicsWorld: the fixed step (integrate, find pairs, push apart, report) and the grid build.
+// PhysicsWorld: the fixed step (integrate, find pairs, push apart, report) and the broadphase.
 #include <algorithm>
 #include <cmath>
 
