@@ -119,8 +119,9 @@ TEST(DataFolder, ASecondGameOnTheSameFolderNamesItAndItsHolderAndTouchesNothing)
                                         "100000"};
     pid_t first = Spawn(args, dir / "first.err");
     const std::string holder = std::to_string(first);
-    // The first game holds the folder once its process id stands in the lock file.
-    for (int i = 0; i < 2000 && ReadFile(data / "legion.lock").rfind(holder, 0) != 0; ++i)
+    // The first game holds the folder once its process id stands in the lock file (a bound of a
+    // minute: a loaded machine can take seconds to start a game).
+    for (int i = 0; i < 12000 && ReadFile(data / "legion.lock").rfind(holder, 0) != 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_EQ(ReadFile(data / "legion.lock").rfind(holder, 0), 0u)
         << "the first game never started";
