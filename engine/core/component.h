@@ -29,9 +29,9 @@ class Collider;
 struct Collision;
 
 // The engine's own component families that hot walks look for (UI hit testing and drawing,
-// physics sync). A family's base class tags itself in its constructor, so every subclass
-// carries the tag, and a walk tests a bit instead of trying dynamic_casts (which compare type
-// names across shared libraries). Game components carry none.
+// physics sync, a battle's units finding their agents). A family's base class tags itself in its
+// constructor, so every subclass carries the tag, and a walk tests a bit instead of trying
+// dynamic_casts (which compare type names across shared libraries). Game components carry none.
 enum class ComponentKind : std::uint16_t {
     None = 0,
     RectTransform = 1 << 0,
@@ -42,6 +42,7 @@ enum class ComponentKind : std::uint16_t {
     Graphic = 1 << 5,
     Collider = 1 << 6,
     Rigidbody = 1 << 7,
+    NavMeshAgent = 1 << 8,
 };
 
 class Component : public Object {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -86,7 +87,9 @@ class GameObject final : public Object {
     explicit GameObject(std::string name, SceneGraph& scene);
 
     // `c` as a T, or nullptr. A family base of ComponentKind (one that names itself as
-    // `KindFamily` and its tag as `kKind`) is told by its tag; anything else by dynamic_cast.
+    // `KindFamily` and its tag as `kKind`) is told by its tag; a final class by its exact type
+    // (nothing can derive from it, and comparing types is far cheaper than a dynamic_cast's
+    // walk of the hierarchy); anything else by dynamic_cast.
     template <class T>
     static T* CastTo(Component* c) {
         if constexpr (requires {
@@ -97,6 +100,8 @@ class GameObject final : public Object {
                 return c->Is(T::kKind) ? static_cast<T*>(c) : nullptr;
             else
                 return dynamic_cast<T*>(c);
+        } else if constexpr (std::is_final_v<T>) {
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
         } else {
             return dynamic_cast<T*>(c);
         }

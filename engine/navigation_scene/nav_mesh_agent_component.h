@@ -27,6 +27,10 @@ class AgentSystemComponent;
 
 class NavMeshAgentComponent : public Component {
   public:
+    using KindFamily = NavMeshAgentComponent;
+    static constexpr ComponentKind kKind = ComponentKind::NavMeshAgent;
+    NavMeshAgentComponent() { AddKind(kKind); }
+
     float speed = 3.5f;         // world units per second; 0 stands still, unpushable
     float turnSpeed = 120.0f;   // degrees per second towards the walking direction
     float acceleration = 8.0f;  // world units per second squared
