@@ -10,7 +10,9 @@
 // Counters: draw_calls and triangles of the frame (draw calls must not grow with the crowd),
 // fps (from the mean), min_ms and p50_ms (per frame: the minimum is what two idle cores give on a
 // shared machine), cpu_ms (process CPU time per frame, every rasteriser thread included).
-// Set LEGION_RENDER_BENCH_PNG=DIR to also write each frame as a PNG there, and
+// Set LEGION_RENDER_BENCH_PNG=DIR to also write each frame as a PNG there,
+// LEGION_RENDER_BENCH_EXTRA_FRAMES=N to draw N more frames after the warm-up, untimed (for
+// instruction counts: bench/render/callgrind_frame.sh), and
 // LEGION_RENDER_BENCH_OWN_FRAME=1 to draw into the renderer's own frame and copy it to the
 // window, as before the window frontend drew straight into the window.
 #include <benchmark/benchmark.h>
@@ -119,6 +121,16 @@ void Measure(benchmark::State& state, Frame&& frame) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// Draws `frame` as many more times as LEGION_RENDER_BENCH_EXTRA_FRAMES asks (0 when unset or not
+// a count): two runs that differ only in it differ by exactly those frames' work.
+template <typename Frame>
+void ExtraFrames(Frame&& frame) {
+    const char* text = std::getenv("LEGION_RENDER_BENCH_EXTRA_FRAMES");
+    const int n = text ? std::atoi(text) : 0;
+    for (int i = 0; i < n; ++i)
+        frame();
+}
+
 void Report(benchmark::State& state, const RenderStats& s) {
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["triangles"] = s.triangles;
@@ -161,6 +173,7 @@ void BM_RunFrame(benchmark::State& state) {
         b.renderer->Finish();
     };
     frame();  // warms the pools and the glyph atlas outside the timing
+    ExtraFrames(frame);
     Measure(state, frame);
     Report(state, b.renderer->Stats());
     if (b.renderer->FrameIsInWindow())
@@ -240,6 +253,7 @@ void BM_PortraitsFrame(benchmark::State& state) {
         b.renderer->Finish();
     };
     frame();  // renders the portraits into the cache outside the timing
+    ExtraFrames(frame);
     Measure(state, frame);
     Report(state, b.renderer->Stats());
     if (b.renderer->FrameIsInWindow())
