@@ -366,6 +366,7 @@ void GameRun::MakeScenarioRunner() {
         return now.error;
     };
     hooks.pause = [this](bool paused) { SendPause(*world_, *env_, paused); };
+    hooks.offline = [](bool offline) { Application::SetOffline(offline); };
     runner_ = std::make_unique<ScenarioRunner>(std::move(scenario_.steps), std::move(hooks));
 }
 

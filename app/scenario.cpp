@@ -79,10 +79,16 @@ std::string ReadStep(const Json& j, ScenarioStep& s) {
             return "pause: expected true or false";
         s.kind = K::Pause;
         s.pause = v.get<bool>();
+    } else if (key == "offline") {
+        if (!v.is_boolean())
+            return "offline: expected true or false";
+        s.kind = K::Offline;
+        s.offline = v.get<bool>();
     } else if (key == "quit") {
         s.kind = K::Quit;
     } else {
-        return "unknown step \"" + key + "\" (wait, tap, drag, until, set_now, pause, quit)";
+        return "unknown step \"" + key +
+               "\" (wait, tap, drag, until, set_now, pause, offline, quit)";
     }
     std::size_t allowed = key == "until" ? 2 : 1;
     if (j.size() > allowed || (key == "until" && j.size() == 2 && !j.contains("timeout")))
@@ -203,6 +209,9 @@ ScenarioRunner::Status ScenarioRunner::Update(double now) {
                 break;
             case K::Pause:
                 hooks_.pause(s.pause);
+                break;
+            case K::Offline:
+                hooks_.offline(s.offline);
                 break;
             case K::Quit:
                 status_ = Status::Quit;

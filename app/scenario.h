@@ -5,6 +5,7 @@
 //   {"until": {"popup": "PopupEndLevel"}, "timeout": 120}      also "scene", "log", "state"
 //   {"set_now": "2026-12-30T09:00:00"}                 the local clock
 //   {"pause": true} / {"pause": false}                 application pause notifications
+//   {"offline": true} / {"offline": false}             the device loses or regains its network
 //   {"quit": true}
 // Blank lines and lines starting with # are skipped. A step that cannot be done stops the run
 // with a message naming its line and the step.
@@ -19,7 +20,7 @@
 namespace legion {
 
 struct ScenarioStep {
-    enum class Kind { Wait, Tap, Drag, Until, SetNow, Pause, Quit };
+    enum class Kind { Wait, Tap, Drag, Until, SetNow, Pause, Offline, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text;       // the line as written, for messages
@@ -29,6 +30,7 @@ struct ScenarioStep {
     double timeout = 60;    // until
     Vector2 from, to;       // drag
     bool pause = false;
+    bool offline = false;
 };
 
 struct ScenarioLoad {
@@ -48,6 +50,7 @@ struct ScenarioHooks {
     // Returns an empty string or the error of the date text.
     std::function<std::string(const std::string& iso)> setNow;
     std::function<void(bool paused)> pause;
+    std::function<void(bool offline)> offline;
 };
 
 class ScenarioRunner {

@@ -13,10 +13,10 @@ constexpr int kNoFillCode = 3;        // the network's own code for "no ad to sh
 constexpr int kNetworkErrorCode = 2;  // and for "no connection"
 constexpr double kTimeSlack = 1e-9;   // see SdkScheduler
 
-// Why a load came back empty: no connection, else no fill.
-AdError NoFill(const SdkConfig& config) {
-    return config.noNetwork ? AdError{kNetworkErrorCode, "Network error."}
-                            : AdError{kNoFillCode, "No fill."};
+// Why a load came back empty: no connection at the request, else no fill.
+AdError NoFill(bool networkDown) {
+    return networkDown ? AdError{kNetworkErrorCode, "Network error."}
+                       : AdError{kNoFillCode, "No fill."};
 }
 
 bool IsFullScreen(AdFormat format) {
@@ -79,8 +79,9 @@ void AdNetworkSdk::LoadAppOpen(const std::string& adUnit, NetworkLoadCallback do
 void AdNetworkSdk::LoadFullScreen(AdFormat format, const std::string& adUnit,
                                   NetworkLoadCallback done) {
     const AdFormatSettings& settings = config_.Format(format);
-    const bool filled = rng_.Chance(settings.fillRate) && !config_.noNetwork;
-    scheduler_.After(settings.loadLatencySeconds, [this, format, adUnit, filled, done] {
+    const bool down = config_.NetworkDown();
+    const bool filled = rng_.Chance(settings.fillRate) && !down;
+    scheduler_.After(settings.loadLatencySeconds, [this, format, adUnit, filled, down, done] {
         NetworkLoadResult result;
         if (filled) {
             result.id = nextId_++;
@@ -90,7 +91,7 @@ void AdNetworkSdk::LoadFullScreen(AdFormat format, const std::string& adUnit,
             ad.loadedAt = scheduler_.now();
             result.responseInfo = Response(adUnit);
         } else {
-            result.error = NoFill(config_);
+            result.error = NoFill(down);
         }
         CallHandler(done, result);
     });
@@ -239,22 +240,24 @@ void AdNetworkSdk::LoadBanner(NetworkAdId id, const std::map<std::string, std::s
     const unsigned token = it->second.loadToken = nextLoadToken_++;
     auto collapsibleExtra = extras.find("collapsible");
     const bool collapsible = collapsibleExtra != extras.end() && !collapsibleExtra->second.empty();
-    const bool filled = rng_.Chance(config_.banner.fillRate) && !config_.noNetwork;
-    scheduler_.After(config_.banner.loadLatencySeconds, [this, id, token, collapsible, filled] {
-        auto found = ads_.find(id);
-        SmallAdView* view = FindBanner(id);
-        if (found == ads_.end() || !view || found->second.loadToken != token)
-            return;
-        if (!filled) {
-            CallHandler(events_[AdFormat::Banner].onBannerLoadFailed, id, NoFill(config_));
-            return;
-        }
-        view->loaded = true;
-        found->second.impressionPaid = false;
-        CallHandler(events_[AdFormat::Banner].onBannerLoaded, id, Response(found->second.adUnit),
-                    collapsible);
-        PayBannerIfVisible(id);
-    });
+    const bool down = config_.NetworkDown();
+    const bool filled = rng_.Chance(config_.banner.fillRate) && !down;
+    scheduler_.After(
+        config_.banner.loadLatencySeconds, [this, id, token, collapsible, filled, down] {
+            auto found = ads_.find(id);
+            SmallAdView* view = FindBanner(id);
+            if (found == ads_.end() || !view || found->second.loadToken != token)
+                return;
+            if (!filled) {
+                CallHandler(events_[AdFormat::Banner].onBannerLoadFailed, id, NoFill(down));
+                return;
+            }
+            view->loaded = true;
+            found->second.impressionPaid = false;
+            CallHandler(events_[AdFormat::Banner].onBannerLoaded, id,
+                        Response(found->second.adUnit), collapsible);
+            PayBannerIfVisible(id);
+        });
 }
 
 void AdNetworkSdk::PayBannerIfVisible(NetworkAdId id) {
@@ -291,8 +294,9 @@ void AdNetworkSdk::ClickBannerView(NetworkAdId id) {
 // ----- native ads -----
 
 void AdNetworkSdk::LoadNativeAd(const std::string& adUnit, NetworkLoadCallback done) {
-    const bool filled = rng_.Chance(config_.native.fillRate) && !config_.noNetwork;
-    scheduler_.After(config_.native.loadLatencySeconds, [this, adUnit, filled, done] {
+    const bool down = config_.NetworkDown();
+    const bool filled = rng_.Chance(config_.native.fillRate) && !down;
+    scheduler_.After(config_.native.loadLatencySeconds, [this, adUnit, filled, down, done] {
         NetworkLoadResult result;
         if (filled) {
             const auto& creatives =
@@ -305,7 +309,7 @@ void AdNetworkSdk::LoadNativeAd(const std::string& adUnit, NetworkLoadCallback d
             ad.native = creatives[nextNative_++ % creatives.size()];
             result.responseInfo = Response(adUnit);
         } else {
-            result.error = NoFill(config_);
+            result.error = NoFill(down);
         }
         CallHandler(done, result);
     });

@@ -13,6 +13,7 @@ constexpr int kUpdateFailed = 1;
 constexpr int kNotUpdated = 2;
 constexpr int kFormShowing = 3;
 constexpr int kNotRequired = 4;
+constexpr int kFormLoadFailed = 5;
 
 std::optional<ConsentStatus> ParseStatus(const std::string& text) {
     for (ConsentStatus s : {ConsentStatus::Unknown, ConsentStatus::Required,
@@ -62,7 +63,7 @@ void ConsentSdk::RequestConsentInfoUpdate(const ConsentRequestParameters& parame
                                           ConsentCallback done) {
     const ConsentRegion region = parameters.debugGeography.value_or(config_.consentRegion);
     scheduler_.After(config_.consentUpdateSeconds, [this, region, done] {
-        if (config_.noNetwork) {
+        if (config_.NetworkDown()) {
             CallHandler(done,
                         std::optional<SdkError>(SdkError{kUpdateFailed, "No network connection"}));
             return;
@@ -109,6 +110,14 @@ void ConsentSdk::ShowPrivacyOptionsForm(ConsentCallback done) {
 }
 
 void ConsentSdk::ShowForm(ConsentFormKind kind, ConsentCallback done) {
+    // A form is a web page the SDK downloads: without a network there is none to show.
+    if (config_.NetworkDown()) {
+        scheduler_.After(0, [done = std::move(done)] {
+            CallHandler(
+                done, std::optional<SdkError>(SdkError{kFormLoadFailed, "No network connection"}));
+        });
+        return;
+    }
     form_ = ConsentFormView{kind, region_.value_or(config_.consentRegion)};
     formDone_ = std::move(done);
     const unsigned token = ++formToken_;

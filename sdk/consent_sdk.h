@@ -60,7 +60,7 @@ class ConsentSdk {
     ConsentSdk(PrefsStore& prefs, const SdkConfig& config);
 
     // Answers after the configured delay: the status and the privacy-options requirement for
-    // the region, or an error (configured failure) that leaves them as they were.
+    // the region, or an error (configured failure, no network) that leaves them as they were.
     void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, ConsentCallback done);
     ConsentStatus consentStatus() const { return status_; }
     bool CanRequestAds() const;
@@ -71,10 +71,11 @@ class ConsentSdk {
     ConsentChoice choice() const { return choice_; }
 
     // Shows the consent form when the status is Required and answers once it is answered;
-    // otherwise answers at once (next Update). An error before any status is known, or while
-    // another form is up.
+    // otherwise answers at once (next Update). An error before any status is known, while
+    // another form is up, or when the form is needed and the network is down.
     void LoadAndShowConsentFormIfRequired(ConsentCallback done);
-    // Shows the privacy-options form; an error when privacy options are not required.
+    // Shows the privacy-options form; an error when privacy options are not required or the
+    // network is down.
     void ShowPrivacyOptionsForm(ConsentCallback done);
 
     // The form on screen, or none.

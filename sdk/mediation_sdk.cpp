@@ -77,7 +77,7 @@ void MediationSdk::Load(AdFormat format, const std::string& adUnit) {
     slot = SlotState::Loading;
 
     const AdFormatSettings& settings = config_.Format(format);
-    const bool offline = config_.noNetwork;
+    const bool offline = config_.NetworkDown();
     const bool filled = rng_.Chance(settings.fillRate) && !offline;
     scheduler_.After(settings.loadLatencySeconds, [this, key, filled, offline] {
         SlotState& state = slots_[key];
@@ -238,9 +238,10 @@ void MediationSdk::LoadSmallAd(const std::string& adUnit) {
     const AdFormat format = view->format;
     const bool ready = configuration_.initialized;
     const AdFormatSettings& settings = config_.Format(format);
-    const bool filled = ready && rng_.Chance(settings.fillRate) && !config_.noNetwork;
+    const bool offline = config_.NetworkDown();
+    const bool filled = ready && rng_.Chance(settings.fillRate) && !offline;
     scheduler_.After(ready ? settings.loadLatencySeconds : 0, [this, adUnit, format, ready, filled,
-                                                               token = state.loadToken] {
+                                                               offline, token = state.loadToken] {
         auto found = smallAdStates_.find(adUnit);
         SmallAdView* target = FindSmallAd(adUnit);
         if (found == smallAdStates_.end() || !target || found->second.loadToken != token)
@@ -248,9 +249,9 @@ void MediationSdk::LoadSmallAd(const std::string& adUnit) {
         found->second.loading = false;
         if (!filled) {
             CallHandler(events_[format].onLoadFailed, adUnit,
-                        !ready ? AdError{ad_error::kNotInitialized, "SDK not initialised"}
-                        : config_.noNetwork ? AdError{ad_error::kNoNetwork, "No network connection"}
-                                            : AdError{ad_error::kNoFill, "No fill"});
+                        !ready    ? AdError{ad_error::kNotInitialized, "SDK not initialised"}
+                        : offline ? AdError{ad_error::kNoNetwork, "No network connection"}
+                                  : AdError{ad_error::kNoFill, "No fill"});
             return;
         }
         target->loaded = true;

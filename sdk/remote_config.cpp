@@ -69,7 +69,11 @@ void RemoteConfig::FetchAsync(double cacheAgeSeconds, std::function<void(bool ok
     scheduler_.After(config_.remoteConfigFetchSeconds, [this, cacheAgeSeconds, done] {
         const bool cached =
             haveFetched_ && cacheAgeSeconds > 0 && scheduler_.now() - fetchedAt_ <= cacheAgeSeconds;
-        const bool ok = cached || Read();
+        // Without a network only a fresh enough earlier fetch can answer.
+        const bool down = !cached && config_.NetworkDown();
+        if (down)
+            lastFetchError_ = "no network connection";
+        const bool ok = cached || (!down && Read());
         CallHandler(done, ok);
     });
 }

@@ -59,7 +59,8 @@ class RemoteConfig {
     // than `cacheAgeSeconds` is answered from the cache without reading again (0: always read).
     // A file that is not a flat JSON object of texts, numbers and true/false fails the fetch
     // (lastFetchError() names the file and what is wrong); no file at all is a successful fetch
-    // of no values.
+    // of no values. With the network down (SdkConfig::NetworkDown) a fetch that the cache cannot
+    // answer fails, and the values fetched before stay.
     void FetchAsync(double cacheAgeSeconds, std::function<void(bool ok)> done);
     // Makes the last fetched values the active ones; `done(changed)` tells whether they differ
     // from the values active before.

@@ -8,6 +8,7 @@
 #include <map>
 #include <system_error>
 
+#include "engine/platform/application.h"
 #include "engine/platform/json.h"
 #include "engine/platform/json_reader.h"
 
@@ -74,6 +75,10 @@ const AdFormatSettings& SdkConfig::Format(AdFormat format) const {
             return native;
     }
     return interstitial;
+}
+
+bool SdkConfig::NetworkDown() const {
+    return noNetwork || Application::IsOffline();
 }
 
 namespace {

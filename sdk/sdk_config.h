@@ -82,6 +82,11 @@ struct SdkConfig {
     bool noNetwork = false;  // every ad load and consent update fails with a network error
 
     const AdFormatSettings& Format(AdFormat format) const;
+    // The stand-ins have no network: by `noNetwork`, or because the device is offline
+    // (Application::SetOffline). Asked at every request, so that a device that comes back online
+    // finds the network back at its next load: every ad load, consent update and remote fetch
+    // fails while it is down.
+    bool NetworkDown() const;
 };
 
 // Reads `file` (JSON, every field optional; see sdk_config.cpp for the names) over `config`.

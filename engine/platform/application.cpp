@@ -356,6 +356,10 @@ void Application::SetOffline(bool offline) {
     State().offline = offline;
 }
 
+bool Application::IsOffline() {
+    return State().offline;
+}
+
 int Application::TargetFrameRate() {
     return State().targetFrameRate;
 }

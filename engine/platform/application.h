@@ -102,7 +102,11 @@ class Application {
     // interface, else any non-loopback interface that is up); sends nothing anywhere. Cached
     // for a second. False whenever offline is set.
     static bool IsNetworkReachable();
+    // Offline: the device behaves as if it had no network at all (--offline, or a scenario's
+    // step), whatever this machine's own network. Web requests are refused and the SDK
+    // stand-ins answer as they do without a network; setting it back brings both back.
     static void SetOffline(bool offline);
+    static bool IsOffline();
 
     // Frames per second the window backend aims for; -1 = as fast as vertical sync allows.
     static int TargetFrameRate();

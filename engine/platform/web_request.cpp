@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/application.h"
+
 namespace legion {
 
 namespace {
@@ -302,6 +304,9 @@ WebRequestId WebRequests::Send(WebRequest request, Callback onDone) {
     state.waiting[id] = WebState::Entry{std::move(onDone), job};
 
     std::string refusal = Refusal(job->request);
+    // Offline nothing leaves the device; the answer is what a transfer without a network gets.
+    if (refusal.empty() && Application::IsOffline())
+        refusal = "no network connection";
     {
         std::lock_guard lock(state.mutex);
         if (!refusal.empty()) {

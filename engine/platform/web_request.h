@@ -49,8 +49,8 @@ class WebRequests {
     using Callback = std::function<void(const WebResponse& response)>;
 
     // Queues the request (started in order, one at a time) and returns its id. A request that
-    // is refused before it starts (bad scheme, bad header, bad method) is still answered through
-    // Pump, with the reason in `error`.
+    // is refused before it starts (bad scheme, bad header, bad method, the device offline) is
+    // still answered through Pump, with the reason in `error`.
     static WebRequestId Send(WebRequest request, Callback onDone);
     static WebRequestId Get(const std::string& url, Callback onDone);
 

@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenStep{"{\"drag\": {\"from\": [1e300, 5], \"to\": [3, 5]}}", "drag: expected"},
         BrokenStep{"{\"until\": {\"dialog\": \"x\"}}", "until: expected one of"},
         BrokenStep{"{\"until\": {\"popup\": \"x\"}, \"timeout\": 0}", "timeout"},
+        BrokenStep{"{\"offline\": 1}", "offline: expected true or false"},
         BrokenStep{"{\"jump\": true}", "unknown step \"jump\""},
         BrokenStep{"{\"wait\": 1, \"tap\": \"x\"}", "unexpected field"},
         BrokenStep{"not json", "line 1"}));
@@ -52,7 +53,8 @@ struct Recorder {
                     calls.push_back("now " + iso);
                     return std::string();
                 },
-                [this](bool paused) { calls.push_back(paused ? "pause" : "resume"); }};
+                [this](bool paused) { calls.push_back(paused ? "pause" : "resume"); },
+                [this](bool offline) { calls.push_back(offline ? "offline" : "online"); }};
     }
 };
 
@@ -61,7 +63,7 @@ TEST(ScenarioRunning, StepsRunInOrderAtTheirTimes) {
     ScenarioLoad load = ParseScenario(
         "{\"wait\": 0.5}\n{\"tap\": \"Btn_Start\"}\n{\"until\": {\"popup\": \"PopupLose\"}}\n"
         "{\"drag\": {\"from\": [100, 0], \"to\": [300, 0], \"seconds\": 0.2}}\n{\"pause\": true}\n"
-        "{\"quit\": true}\n",
+        "{\"offline\": true}\n{\"quit\": true}\n",
         "s");
     ScenarioRunner runner(load.steps, rec.Hooks());
 
@@ -80,9 +82,10 @@ TEST(ScenarioRunning, StepsRunInOrderAtTheirTimes) {
 
     EXPECT_EQ(status, ScenarioRunner::Status::Quit);
     EXPECT_EQ(rec.calls[1], "pointer 0 100");
-    EXPECT_EQ(rec.calls[rec.calls.size() - 3], "pointer 1 300");
-    EXPECT_EQ(rec.calls[rec.calls.size() - 2], "pointer 2 300");
-    EXPECT_EQ(rec.calls.back(), "pause");
+    EXPECT_EQ(rec.calls[rec.calls.size() - 4], "pointer 1 300");
+    EXPECT_EQ(rec.calls[rec.calls.size() - 3], "pointer 2 300");
+    EXPECT_EQ(rec.calls[rec.calls.size() - 2], "pause");
+    EXPECT_EQ(rec.calls.back(), "offline");
 }
 
 // A huge step is quoted in short: the message names the line and the step's start and length.

@@ -210,6 +210,39 @@ std::function<void(const Events&)> Notice(const char* shown, const char* other) 
     };
 }
 
+// A first start offline: the consent update fails, and without consent the ads stay off; the
+// remote values and the location never come.
+void OfflineGetsNoAdNoRemoteValuesNoLocation(const Events& e) {
+    for (const char* action : {"loaded", "shown", "reward", "revenue"})
+        EXPECT_TRUE(Select(e, "ad", {{"action", action}}).empty()) << action;
+    EXPECT_EQ(
+        Select(e, "error", {{"message", "fetchTask Firebase Fail: no network connection"}}).size(),
+        1u);
+    EXPECT_EQ(Select(e, "error", {{"message", "geo-IP lookup: no network connection"}}).size(), 1u);
+    const Events consent = Select(e, "consent");
+    ASSERT_EQ(consent.size(), 1u);  // the update failed, and the ads started all the same
+    EXPECT_EQ(consent[0]["status"], "unknown");
+    Notice("GDPR", "CCPA")(e);
+}
+
+void AdsComeBackOnline(const Events& e) {
+    const Events main = Select(e, "scene", {{"name", "Main"}});
+    ASSERT_FALSE(main.empty());
+    const double online = TimeOf(main[0]) + 5;
+    Events before, after;
+    for (const Json& a : Select(e, "ad"))
+        if (a["action"] == "loaded" || a["action"] == "shown" || a["action"] == "revenue")
+            (TimeOf(a) < online ? before : after).push_back(a);
+    EXPECT_TRUE(before.empty()) << before.front();
+    EXPECT_EQ(Select(e, "error", {{"message", "Load 1"}}).size(), 1u);
+    Events failed = Select(e, "ad", {{"action", "failed"}});
+    std::erase_if(failed, [&](const Json& a) { return TimeOf(a) >= online; });
+    EXPECT_FALSE(failed.empty());  // the loads were asked for, and found no network
+    for (const char* action : {"loaded", "shown", "revenue"})
+        EXPECT_FALSE(Select(after, "ad", {{"action", action}, {"format", "banner"}}).empty())
+            << action;
+}
+
 const std::vector<std::string> kNoAppOpen{"--ads", "app_open.fill=0"};
 const std::vector<std::string> kEeaWaiting{"--region", "EEA", "--ads", "consent=none"};
 
@@ -275,7 +308,22 @@ INSTANTIATE_TEST_SUITE_P(
                         "",
                         GeoAnswer{Peer::BlackHole, ""},
                         nullptr,
-                        Notice("GDPR", "CCPA")}),
+                        Notice("GDPR", "CCPA")},
+        // The remote values would turn the open-app ad off, and California would be found.
+        ServiceScenario{"OfflineGetsNoAdNoRemoteValuesNoLocation",
+                        "offline.jsonl",
+                        {"--offline"},
+                        R"({"AOA_SessionStart": false})",
+                        GeoAnswer{Peer::Good, R"({"status":"success","regionName":"California"})"},
+                        nullptr,
+                        OfflineGetsNoAdNoRemoteValuesNoLocation},
+        ServiceScenario{"BackOnlineTheAdsComeBack",
+                        "back_online.jsonl",
+                        {},
+                        "",
+                        std::nullopt,
+                        "open_game.jsonl",
+                        AdsComeBackOnline}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/platform/application.h"
 #include "sdk/sdk_config.h"
 #include "tests/sdk/sdk_test_support.h"
 
@@ -153,6 +154,29 @@ TEST_F(AnalyticsSdkTest, MalformedDataFolderFileFailsTheFetchWithoutFallingBackO
         EXPECT_THAT(sdk.remoteConfig().lastFetchError(), HasSubstr("remote_config.json")) << text;
         EXPECT_EQ(sdk.remoteConfig().ValueCount(), 0u) << text;
     }
+}
+
+// The device's offline state and the stand-ins' own no-network setting both take the network.
+TEST_F(AnalyticsSdkTest, WithoutANetworkTheFetchFailsUntilItIsBack) {
+    WriteFile(dataDir() / "remote_config.json", R"({"OpenAppAdsType": "Inter"})");
+    AnalyticsSdk sdk(dataDir(), assetsDir(), config);
+
+    Application::SetOffline(true);
+    const std::optional<bool> offline = FetchAndActivate(sdk);
+    const std::string why = sdk.remoteConfig().lastFetchError();
+    Application::SetOffline(false);
+    config.noNetwork = true;
+    const std::optional<bool> noNetwork = FetchAndActivate(sdk);
+    const std::size_t countWithout = sdk.remoteConfig().ValueCount();
+    config.noNetwork = false;
+    const std::optional<bool> online = FetchAndActivate(sdk);
+
+    EXPECT_EQ(offline, false);
+    EXPECT_EQ(why, "no network connection");
+    EXPECT_EQ(noNetwork, false);
+    EXPECT_EQ(countWithout, 0u);
+    EXPECT_EQ(online, true);
+    EXPECT_EQ(sdk.remoteConfig().GetValue("OpenAppAdsType").text, "Inter");
 }
 
 TEST_F(AnalyticsSdkTest, NoRemoteFileIsASuccessfulFetchOfNothing) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/application.h"
 #include "engine/platform/prefs_store.h"
 #include "tests/sdk/sdk_test_support.h"
 
@@ -137,6 +138,34 @@ TEST_F(ConsentSdkTest, FailedUpdateAndFormBeforeAnyUpdateAnswerErrors) {
     EXPECT_EQ(consent.consentStatus(), ConsentStatus::Unknown);
     EXPECT_TRUE(formError);
     EXPECT_EQ(consent.ShowingForm(), nullptr);
+}
+
+// A device in the EEA that has yet to answer goes offline: neither the update nor the forms,
+// which are downloaded, can come; back online the consent form shows.
+TEST_F(ConsentSdkTest, OfflineTheUpdateAndTheFormsFailUntilTheNetworkIsBack) {
+    config.consentRegion = ConsentRegion::EEA;
+    config.consentAutoChoice = ConsentChoice::None;
+    ConsentSdk consent(prefs, config);
+    ASSERT_FALSE(UpdateInfo(consent));
+    std::optional<SdkError> formError, privacyError;
+
+    Application::SetOffline(true);
+    const std::optional<SdkError> updateError = UpdateInfo(consent);
+    consent.LoadAndShowConsentFormIfRequired(
+        [&](const std::optional<SdkError>& e) { formError = e; });
+    consent.ShowPrivacyOptionsForm([&](const std::optional<SdkError>& e) { privacyError = e; });
+    UpdateFor(consent, 0.1);
+    const bool formOffline = consent.ShowingForm() != nullptr;
+    Application::SetOffline(false);
+    consent.LoadAndShowConsentFormIfRequired({});
+
+    EXPECT_TRUE(updateError);
+    EXPECT_TRUE(formError);
+    EXPECT_TRUE(privacyError);
+    EXPECT_FALSE(formOffline);
+    EXPECT_EQ(consent.consentStatus(), ConsentStatus::Required);
+    ASSERT_NE(consent.ShowingForm(), nullptr);
+    EXPECT_EQ(consent.ShowingForm()->kind, ConsentFormKind::Consent);
 }
 
 TEST_F(ConsentSdkTest, PrivacyOptionsFormOnlyWhereRequired) {

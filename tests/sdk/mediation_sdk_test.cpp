@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/application.h"
 #include "engine/platform/log.h"
 #include "sdk/sdk_config.h"
 #include "tests/sdk/sdk_test_support.h"
@@ -311,6 +312,27 @@ TEST_F(MediationSdkTest, BannerWithoutFillRetriesAtTheRefreshPeriod) {
 
     UpdateFor(*sdk, 10.5);
     EXPECT_THAT(events, ElementsAre("banner:load_failed 204", "banner:load_failed 204"));
+}
+
+// An offline device gets no creative of any kind; once online, the banner's next attempt and
+// the next load fill again.
+TEST_F(MediationSdkTest, OfflineLoadsFailOnTheNetworkUntilTheDeviceIsOnline) {
+    Initialized();
+    Application::SetOffline(true);
+    sdk->CreateBanner(kBanner, AdViewPosition::BottomCenter);
+    sdk->ShowBanner(kBanner);
+    sdk->LoadInterstitial(kInter);
+    UpdateFor(*sdk, 1);
+    const std::vector<std::string> offline = events;
+    events.clear();
+
+    Application::SetOffline(false);
+    sdk->LoadInterstitial(kInter);
+    UpdateFor(*sdk, 11);  // the banner tries again 10 s after its failure
+
+    EXPECT_THAT(offline, ElementsAre("banner:load_failed -1009", "interstitial:load_failed -1009"));
+    EXPECT_THAT(events, Contains("interstitial:loaded"));
+    EXPECT_THAT(events, Contains("banner:revenue"));
 }
 
 }  // namespace

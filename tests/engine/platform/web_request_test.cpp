@@ -17,6 +17,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/platform/application.h"
+
 namespace legion::test {
 namespace {
 
@@ -245,6 +247,22 @@ TEST_F(WebRequestTest, UnsafeRequestsAreRefusedBeforeSending) {
         EXPECT_EQ(response->statusCode, 0);
     }
     EXPECT_EQ(server.requests(), 0);
+}
+
+TEST_F(WebRequestTest, NothingLeavesAnOfflineDeviceUntilItIsOnlineAgain) {
+    LoopbackServer server([](const std::string&) { return Reply(200, "online"); });
+
+    Application::SetOffline(true);
+    const auto offline = SendAndWait(Request(server.Url("/geo")));
+    Application::SetOffline(false);
+    const auto online = SendAndWait(Request(server.Url("/geo")));
+
+    ASSERT_TRUE(offline);
+    EXPECT_EQ(offline->error, "no network connection");
+    EXPECT_EQ(offline->statusCode, 0);
+    ASSERT_TRUE(online);
+    EXPECT_EQ(online->body, "online");
+    EXPECT_EQ(server.requests(), 1);
 }
 
 TEST_F(WebRequestTest, RefusedConnectionIsAnError) {
