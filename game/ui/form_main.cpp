@@ -29,6 +29,8 @@
 #include "game/ui/brick.h"
 #include "game/ui/end_level_reward.h"
 #include "game/ui/gold.h"
+#include "game/ui/popup_boss_mode.h"
+#include "game/ui/popup_daily_challenge.h"
 #include "game/ui/scene_controller.h"
 
 namespace legion {
@@ -51,6 +53,10 @@ float KeysHiddenX() {
 }
 // Where the fireworks burst, from the camera: ahead, to each side and up (world units).
 constexpr float kFireworkAhead = 9, kFireworkSide = 3, kFireworkUp = 2;
+
+bool Showing(const PopupBase* popup) {
+    return popup && popup->isShowing;
+}
 
 bool InMergeChallenge() {
     SceneController* sc = SceneController::TryGet();
@@ -485,13 +491,17 @@ Routine FormMain::IECheckOpenOnLevel(bool firstCall) {
         if (!save || !sc)
             co_return;
         sc->ShowPopupOfflineEarning();
+        // The player may have opened these already, with their buttons, as the cover lifted:
+        // opening one over itself would play its entrance again. Either way it has been seen.
         if (save->isFirstTimeUnlockLevelChallenge && save->allLevelWin > 6) {
-            sc->ShowPopupDailyChallenge();
+            if (!Showing(sc->current_popupDailyChallenge.Get()))
+                sc->ShowPopupDailyChallenge();
             save->isFirstTimeUnlockLevelChallenge = false;
         }
         if (save->level > 5 && !save->isFirstTimeShowPopupBoss) {
             SetActive(obj_ButtonBossFight, true);
-            sc->ShowPopupBossMode();
+            if (!Showing(sc->current_popupBossMode.Get()))
+                sc->ShowPopupBossMode();
             save->isFirstTimeShowPopupBoss = true;
         }
         if (!Application::IsNetworkReachable() && !Application::IsEditor() && save->level > 1)

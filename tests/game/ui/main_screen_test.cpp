@@ -149,6 +149,25 @@ TEST_F(MainScreenTest, LevelRiseButtonAndDotFollowTheMilestones) {
     EXPECT_FALSE(Active(form->obj_DotBtnLevelRise));
 }
 
+// The boss and challenge popups come up once by themselves when they unlock; one the player has
+// opened already, as the cover lifts, is not opened over itself when the opening checks run.
+TEST_F(MainScreenTest, OpeningChecksLeaveAnUnlockPopupThePlayerOpenedAsItIs) {
+    save->level = 6;
+    save->allLevelWin = 7;
+    save->isFirstTimeShowPopupBoss = false;
+    save->isFirstTimeUnlockLevelChallenge = true;
+    ReloadMain();
+    controller->ShowPopupBossMode();
+    controller->ShowPopupDailyChallenge();
+
+    game.RunSeconds(4);  // the cover lifts, then the checks run
+
+    EXPECT_EQ(Count("popup", "PopupBossMode"), 1);
+    EXPECT_EQ(Count("popup", "PopupDailyChallenge"), 1);
+    EXPECT_TRUE(save->isFirstTimeShowPopupBoss);
+    EXPECT_FALSE(save->isFirstTimeUnlockLevelChallenge);
+}
+
 TEST_F(MainScreenTest, StartButtonStartsTheRunAndHidesTheMenu) {
     SettleOpening();
     ASSERT_EQ(EventSystem::Current()->TapObject("Btn_Start"), "");
