@@ -532,6 +532,9 @@ void MaxManager::HideMRECsAds() {
     if (mrecCreated_)
         Sdk().HideMrec(mrecUnit());
     mrecShown = false;
+    // Hidden means no longer shown: the next ShowMRECsAds must bring it back, whether or not a
+    // banner was asked for in between, and a late load must not show it again.
+    isShowMRECsAds = false;
     Log("Hide mrec ne");
 }
 

@@ -31,6 +31,9 @@ using namespace widgets;
 // it into the band above the ad as far as its texts allow (to 0.78 for its 36-unit level marks).
 constexpr Vector2 kPanelSize{900, 940};
 constexpr float kBand = 120;  // the title band
+// Room above the first row and below the last: a level mark at a row's very top or foot (one or
+// three levels short of a milestone) reaches half its height past the row.
+constexpr float kListEdge = 40;
 
 std::vector<LevelRiseReward> LoadTable() {
     GameEnvironment* env = GameEnvironment::TryCurrent();
@@ -74,6 +77,7 @@ Prefab PopupLevelRise::Template() {
                       layout->childControlWidth = true;
                       layout->childForceExpandWidth = true;
                       layout->spacing = 0;
+                      layout->padding.top = layout->padding.bottom = kListEdge;
                       content->AddComponent<ContentSizeFitter>()->verticalFit =
                           ContentSizeFitter::FitMode::PreferredSize;
                       scroll->content = content->GetComponent<RectTransform>();
@@ -154,13 +158,13 @@ int PopupLevelRise::FocusMilestone(const GameSave& save,
     return std::max(0, count - 1);
 }
 
-float PopupLevelRise::ScrollPositionFor(int index, int rowCount, float rowHeight,
-                                        float viewHeight) {
-    const float scrollable = static_cast<float>(rowCount) * rowHeight - viewHeight;
+float PopupLevelRise::ScrollPositionFor(int index, int rowCount, float rowHeight, float viewHeight,
+                                        float edge) {
+    const float scrollable = static_cast<float>(rowCount) * rowHeight + 2 * edge - viewHeight;
     if (scrollable <= 0 || rowCount <= 0)
         return 0;
     // Row `index` is child rowCount − 1 − index from the top; centre it in the view.
-    const float rowTop = static_cast<float>(rowCount - 1 - index) * rowHeight;
+    const float rowTop = edge + static_cast<float>(rowCount - 1 - index) * rowHeight;
     const float fromTop = rowTop + rowHeight / 2 - viewHeight / 2;
     return std::clamp(1.0f - fromTop / scrollable, 0.0f, 1.0f);
 }
@@ -181,9 +185,9 @@ Routine PopupLevelRise::ScrollLater() {
     // The ladder opens where the player has something to do: a reward to claim, or the next
     // milestone to reach — not at a position worked out from the level number alone.
     const int rows = static_cast<int>(listShowReward.size());
-    const float rowHeight = contentRect->size().y / static_cast<float>(rows);
-    scroll->SetVerticalNormalizedPosition(
-        ScrollPositionFor(FocusMilestone(*save, listReward), rows, rowHeight, viewRect->size().y));
+    const float rowHeight = (contentRect->size().y - 2 * kListEdge) / static_cast<float>(rows);
+    scroll->SetVerticalNormalizedPosition(ScrollPositionFor(
+        FocusMilestone(*save, listReward), rows, rowHeight, viewRect->size().y, kListEdge));
 }
 
 void PopupLevelRise::Close() {

@@ -40,9 +40,11 @@ class PopupLevelRise : public PopupBase {
     // unclaimed, else the player's own (the first not reached yet; the last when all are).
     static int FocusMilestone(const GameSave& save, const std::vector<LevelRiseReward>& table);
     // The list's vertical position (1 = top) that centres milestone `index`'s row in a view of
-    // `viewHeight`, with `rowCount` rows of `rowHeight` and the first milestone at the bottom;
-    // held within 0..1, and 0 when every row fits in the view.
-    static float ScrollPositionFor(int index, int rowCount, float rowHeight, float viewHeight);
+    // `viewHeight`, with `rowCount` rows of `rowHeight` between an `edge` of space above and
+    // below them, and the first milestone at the bottom; held within 0..1, and 0 when the whole
+    // list fits in the view.
+    static float ScrollPositionFor(int index, int rowCount, float rowHeight, float viewHeight,
+                                   float edge = 0);
 
   private:
     Routine ScrollLater();

@@ -19,6 +19,7 @@
 #include "game/ui/form_main.h"
 #include "game/ui/gold.h"
 #include "game/ui/popup_all_character.h"
+#include "game/ui/popup_base.h"
 #include "game/ui/popup_boss_mode.h"
 #include "game/ui/popup_cheat.h"
 #include "game/ui/popup_claim_brick.h"
@@ -287,6 +288,31 @@ void SceneController::ShowBannerAndMrec() {
     }
 }
 
+bool SceneController::IsFrontPopup(const PopupBase& popup) const {
+    const GameObject* parent = canvasPopup.Get();
+    if (!parent)
+        return false;
+    const Transform& popups = parent->transform();
+    for (int i = popups.childCount() - 1; i >= 0; --i) {
+        GameObject& go = popups.GetChild(i)->gameObject();
+        const PopupBase* shown = go.activeSelf() ? go.GetComponent<PopupBase>() : nullptr;
+        if (shown && shown->isShowing)
+            return shown == &popup;
+    }
+    return false;
+}
+
+// The second request backs up the first one, made while the ads may still be loading. Only the
+// popup that asked may have it: once that popup is closed or another one (a lucky box, which
+// hides the medium rectangle) stands in front of it, the request is dropped.
+void SceneController::ShowBannerAndMrecAgain(Weak<PopupBase> asker) {
+    Timer::Schedule(this, kAdsAgainDelay, [this, asker] {
+        const PopupBase* popup = asker.Get();
+        if (popup && popup->isShowing && IsFrontPopup(*popup))
+            ShowBannerAndMrec();
+    });
+}
+
 // Counters: whether the gold and brick counters draw above the popup (Keep leaves them as they
 // are). Ads: requested through the game manager after the popup is shown.
 
@@ -299,7 +325,7 @@ void SceneController::ShowPopupEndLevel(bool isVictory) {
     if (!Open(current_popupEndLevel, &GameManager::popupEndLevel, Above::Off, bricks, set))
         return;
     ShowBannerAndMrec();
-    Timer::Schedule(this, kAdsAgainDelay, [this] { ShowBannerAndMrec(); });
+    ShowBannerAndMrecAgain(current_popupEndLevel);
 }
 
 void SceneController::ShowPopupAllCharacter() {
@@ -345,7 +371,7 @@ void SceneController::ShowPopupLose() {
     if (!Open(current_popupLose, &GameManager::popupLose, Above::On, Above::On))
         return;
     ShowBannerAndMrec();
-    Timer::Schedule(this, kAdsAgainDelay, [this] { ShowBannerAndMrec(); });
+    ShowBannerAndMrecAgain(current_popupLose);
 }
 
 void SceneController::ShowPopupExtraCoin() {

@@ -32,6 +32,7 @@ class GameManager;
 class Gold;
 class Brick;
 class FlyRewardSpawner;
+class PopupBase;
 class PopupExample;
 class PopupAllCharacter;
 class PopupNewCharacter;
@@ -198,6 +199,9 @@ class SceneController : public Singleton<SceneController, SceneShell>, public Ad
     void OpenMainScreenChecks();
     void SetCountersAbove(Above goldAbove, Above brickAbove);
     void ShowBannerAndMrec();
+    // Asks for both once more after kAdsAgainDelay, if `asker` is then still the front popup.
+    void ShowBannerAndMrecAgain(Weak<PopupBase> asker);
+    bool IsFrontPopup(const PopupBase& popup) const;
     void SetGoldCounterActive(bool active);
 
     // The common steps of every opener: create on first use, bring to the front, set the

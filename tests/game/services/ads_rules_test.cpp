@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- medium rectangle --------------------------------------------------------------------------
 
-TEST(Mrec, ShownTwiceShowsOnceAndAfterAHideOnlyAfterABanner) {
+TEST(Mrec, ShownTwiceShowsOnceAndAfterAHideShowsAgain) {
     ServicesGame s{HarnessOptions()};
     s.game->OpenMain();
     MaxManager* max = MaxManager::ins();
@@ -251,14 +251,17 @@ TEST(Mrec, ShownTwiceShowsOnceAndAfterAHideOnlyAfterABanner) {
     max->ShowMRECsAds(MRECPosition::Bottom);
     EXPECT_EQ(shows(), before + 1);
 
+    // A popup closed (hide) and the next one opened (show) with no banner asked in between:
+    // the second popup still gets its MREC.
     max->HideMRECsAds();
-    max->ShowMRECsAds(MRECPosition::Bottom);
-    EXPECT_EQ(shows(), before + 1);
     EXPECT_FALSE(max->mrecShown);
+    max->ShowMRECsAds(MRECPosition::Bottom);
+    EXPECT_EQ(shows(), before + 2);
+    EXPECT_TRUE(max->mrecShown);
 
     max->ShowBanner();
     max->ShowMRECsAds(MRECPosition::Top);
-    EXPECT_EQ(shows(), before + 2);
+    EXPECT_EQ(shows(), before + 3);
     EXPECT_TRUE(max->mrecShown);
 }
 

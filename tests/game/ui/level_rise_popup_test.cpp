@@ -123,6 +123,22 @@ TEST_F(LevelRisePopupTest, CurrentLevelMarkerClimbsTheRowBelowTheMilestone) {
         Row(*popup, 3).txt_currentLevel->gameObject().activeSelf());  // level 16 is further away
 }
 
+// Three levels short of the first milestone the mark sits at the foot of the bottom row: with the
+// list at its bottom it must stand whole inside the list, not cut by the list's edge.
+TEST_F(LevelRisePopupTest, TheMarkAtTheFootOfTheLadderStandsWholeInTheList) {
+    PopupLevelRise* popup = Open(1);
+    Text* mark = Row(*popup, 0).txt_currentLevel.Get();
+    ASSERT_TRUE(mark->gameObject().activeSelf());
+    EXPECT_EQ(mark->text, "Lvl.1");
+    popup->scrollRect->SetVerticalNormalizedPosition(0);
+    game.RunSeconds(0.1);
+
+    const Rect view = popup->scrollRect->GetComponent<RectTransform>()->WorldRect();
+    const Rect at = mark->GetComponent<RectTransform>()->WorldRect();
+    EXPECT_GE(at.YMin(), view.YMin());
+    EXPECT_LE(at.YMax(), view.YMax());
+}
+
 TEST(LevelRiseScroll, CentresTheRowAndNeverDividesByZero) {
     // 30 rows of 100 in a view of 1000: 2000 to scroll; the first milestone at the bottom.
     EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(0, 30, 100, 1000), 0);
@@ -130,6 +146,8 @@ TEST(LevelRiseScroll, CentresTheRowAndNeverDividesByZero) {
     EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(15, 30, 100, 1000), 1 - 950.0f / 2000);
     EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(3, 10, 100, 1000), 0);  // all in view
     EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(0, 0, 100, 1000), 0);
+    // With 40 of room above and below: 2080 to scroll, row 15's top 40 + 1400 from the list's.
+    EXPECT_FLOAT_EQ(PopupLevelRise::ScrollPositionFor(15, 30, 100, 1000, 40), 1 - 990.0f / 2080);
 }
 
 TEST(LevelRiseScroll, OpensOnTheFirstUnclaimedReachedMilestoneElseThePlayersOwn) {

@@ -10,6 +10,7 @@
 #include "game/services/max_manager.h"
 #include "game/ui/brick.h"
 #include "game/ui/gold.h"
+#include "game/ui/popup_end_level.h"
 #include "game/ui/popup_lose.h"
 #include "game/ui/popup_new_character.h"
 #include "game/ui/popup_offline_earning.h"
@@ -138,6 +139,56 @@ INSTANTIATE_TEST_SUITE_P(
                                                 : info.param.levelBonus ? "InMergeChallenge"
                                                                         : "");
     });
+
+// The end-level and lose popups ask for the banner and the MREC once more 2 s after opening; that
+// second request belongs to them only while they are still the popup in front.
+struct AdsAgainCase {
+    const char* name;
+    std::function<void(SceneController&)> open;
+    std::function<void(SceneController&)> meanwhile;
+    bool mrecAgain;
+};
+
+void PrintTo(const AdsAgainCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AdsAgain : public MainSceneTest, public ::testing::WithParamInterface<AdsAgainCase> {};
+
+TEST_P(AdsAgain, OnlyWhileTheAskingPopupIsInFront) {
+    const AdsAgainCase& c = GetParam();
+    MaxManager* max = MaxManager::ins();
+    c.open(*controller);
+    game.RunSeconds(0.5);
+    c.meanwhile(*controller);  // each of these takes the MREC down
+    ASSERT_FALSE(max->mrecShown);
+    game.RunSeconds(2.0);
+    EXPECT_EQ(max->mrecShown, c.mrecAgain);
+}
+
+auto OpenEndLevel = [](SceneController& sc) { sc.ShowPopupEndLevel(true); };
+auto OpenLose = [](SceneController& sc) { sc.ShowPopupLose(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdsAgain,
+    ::testing::Values(
+        AdsAgainCase{"EndLevelLeftAlone", OpenEndLevel,
+                     [](SceneController&) { MaxManager::ins()->HideMRECsAds(); }, true},
+        AdsAgainCase{"EndLevelUnderALuckyBox", OpenEndLevel,
+                     Call(&SceneController::ShowPopupLuckyBox), false},
+        AdsAgainCase{"EndLevelClosedForALuckyBox", OpenEndLevel,
+                     [](SceneController& sc) {
+                         sc.ShowPopupLuckyBox();
+                         sc.current_popupEndLevel->Close();
+                     },
+                     false},
+        AdsAgainCase{"EndLevelClosed", OpenEndLevel,
+                     [](SceneController& sc) { sc.current_popupEndLevel->Close(); }, false},
+        AdsAgainCase{"LoseUnderALuckyBox", OpenLose, Call(&SceneController::ShowPopupLuckyBox),
+                     false},
+        AdsAgainCase{"LoseLeftAlone", OpenLose,
+                     [](SceneController&) { MaxManager::ins()->HideMRECsAds(); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainSceneTest, OpeningAgainReusesTheOnePopupAndBringsItToTheFront) {
     controller->ShowPopupSetting();
