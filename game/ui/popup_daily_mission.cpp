@@ -58,19 +58,19 @@ Prefab MissionTask::Template() {
             Transform* t = &back->transform();
 
             row->img_Icon = MissionBadge(t, Place::At({0, 0.5f}, {95, 0}, {130, 130}));
-            Text* des = Label("txt_MissionDes", t, Place::At({0, 0.5f}, {375, 38}, {400, 120}), "",
+            Text* des = Label("txt_MissionDes", t, Place::At({0, 0.5f}, {345, 38}, {340, 120}), "",
                               38, kInk, true);
             des->alignment = TextAnchor::MiddleLeft;
             row->txt_MissionDes = des;
-            row->progressBar = Bar("Progress", t, Place::At({0, 0.5f}, {375, -52}, {400, 38}),
+            row->progressBar = Bar("Progress", t, Place::At({0, 0.5f}, {345, -52}, {340, 38}),
                                    Color::Hex(0xd9c7a7), Color::Hex(0xf39c12));
 
-            Button* claim =
-                ButtonWithLabel("Btn_Claim", t, Place::At({1, 0.5f}, {-115, 28}, {190, 110}),
-                                kClaim, UiText("mission_claim"), 44);
+            // Wide enough for the brick mark and the longest caption of the eight languages.
+            Button* claim = IconButton("Btn_Claim", t, Place::At({1, 0.5f}, {-155, 28}, {270, 110}),
+                                       kClaim, Icon::Brick, UiText("mission_claim"), 34);
             // What a claim pays: five bricks, or ten with the ad.
-            BrickIcon(t, Place::At({1, 0.5f}, {-160, -70}, {52, 40}));
-            Label("Reward", t, Place::At({1, 0.5f}, {-85, -70}, {110, 50}),
+            BrickIcon(t, Place::At({1, 0.5f}, {-200, -70}, {52, 40}));
+            Label("Reward", t, Place::At({1, 0.5f}, {-125, -70}, {110, 50}),
                   "+" + std::to_string(PopupClaimBrick::kBricksPlain), 40, kInk, true);
             row->img_BtnCollect = claim->GetComponent<Image>();
             row->txt_btn = claim->gameObject().GetComponentInChildren<Text>();
