@@ -151,7 +151,7 @@ Bot::~Bot() = default;
 // ---- the frame -------------------------------------------------------------------------------
 
 Bot::Status Bot::Update() {
-    if (options_.levels && levelsDone_ >= *options_.levels)
+    if (AllLevelsDone() && !options_.untilNextLevel)
         return Status::Finished;
     if (Now() - lastProgress_ > kStallSeconds) {
         failure_ = "bot: nothing moved on for " + std::to_string(static_cast<int>(kStallSeconds)) +
@@ -196,7 +196,7 @@ Bot::Status Bot::Update() {
         current_ && !current_->result.empty() && levelForm_.Get() != FormMain::TryGet();
     if (levelOver && errandsDone_) {
         EmitLevel();
-        if (options_.levels && levelsDone_ >= *options_.levels)
+        if (AllLevelsDone() && !options_.untilNextLevel)
             return Status::Finished;
     }
     if ((challengeScene || bossScene) && !current_)
@@ -225,8 +225,12 @@ Bot::Status Bot::Update() {
             if (enteringSince_ >= 0 && Now() - enteringSince_ < kEnterSeconds)
                 break;
             enteringSince_ = -1;
-            if (mainScene && !EnterMode())
+            if (mainScene && !EnterMode()) {
+                // Nothing else is left before the next level: here a longer run would start it.
+                if (AllLevelsDone())
+                    return CanTap("Btn_Start") ? Status::Finished : Status::Running;
                 StartLevel();
+            }
             break;
         case Phase::Run:
             break;

@@ -63,9 +63,13 @@ class FormMain;
 
 struct BotOptions {
     std::optional<int> levels;  // stop after this many levels; none: play on
-    bool watchAds = false;      // try the ad multiplier before the plain claim
-    double skill = 1;           // the player model, 0..1 (bot_skill.h); 1 is the expert
-    std::uint64_t seed = 1;     // the player model's random stream
+    // With `levels`: after the last of them, play what comes before the next level (the errands,
+    // the merge challenge, the boss levels) and stop on the main screen as it would tap
+    // "Btn_Start", so the data folder is what the next level of a longer run starts from.
+    bool untilNextLevel = false;
+    bool watchAds = false;   // try the ad multiplier before the plain claim
+    double skill = 1;        // the player model, 0..1 (bot_skill.h); 1 is the expert
+    std::uint64_t seed = 1;  // the player model's random stream
     // Called once each, in the first level, with "main" (the main screen before the start tap),
     // "run" (two seconds into the run) and "arena" (the grid once the camera has settled): the
     // moments a picture of the game shows best.
@@ -108,6 +112,7 @@ class Bot {
         bool paid = false;  // the plain claim (or the retry) was tapped
     };
 
+    bool AllLevelsDone() const { return options_.levels && levelsDone_ >= *options_.levels; }
     bool HandlePopups();
     // What is on screen when it can never move on, whatever the bot taps: why, or nothing.
     std::optional<std::string> DeadEnd() const;

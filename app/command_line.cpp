@@ -152,6 +152,12 @@ const Option kOptions[] = {
          o.botWatchAds = true;
          return std::string();
      }},
+    {"--bot-until-next-level", "",
+     "with --bot --levels N: after level N also play the modes before the next level, then stop",
+     [](CommandLine& o, const std::string&) {
+         o.botUntilNextLevel = true;
+         return std::string();
+     }},
     {"--bot-skill", "S",
      "with --bot: how well it plays, 0 (a casual player) to 1 (the expert, default)",
      [](CommandLine& o, const std::string& v) {
@@ -284,6 +290,8 @@ std::string CheckCombinations(const CommandLine& o) {
         return "--bot-skill goes with --bot";
     if (o.botWatchAds && !o.bot)
         return "--bot-watch-ads goes with --bot";
+    if (o.botUntilNextLevel && !o.levels)
+        return "--bot-until-next-level goes with --bot --levels N";
     if (o.at) {
         // The run must still be going at the moment of the screenshot.
         const double end = std::min(o.frames ? static_cast<double>(*o.frames) / 60.0 : kMaxSeconds,

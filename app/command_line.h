@@ -23,10 +23,11 @@ struct CommandLine {
     std::optional<int> levels;  // the bot stops after this many levels
     std::string scene;          // the scene the start-up opens instead of "Main"; empty: Main
     bool botWatchAds = false;
-    double botSkill = 1;         // the bot's player model, 0 (casual) .. 1 (expert)
-    std::string botScreenshots;  // folder for the bot's pictures of its first level
-    std::string events;          // event stream file, "-" for standard output
-    std::string screenshot;      // PNG written at `at` seconds
+    bool botUntilNextLevel = false;  // with --levels: stop as the level after them would start
+    double botSkill = 1;             // the bot's player model, 0 (casual) .. 1 (expert)
+    std::string botScreenshots;      // folder for the bot's pictures of its first level
+    std::string events;              // event stream file, "-" for standard output
+    std::string screenshot;          // PNG written at `at` seconds
     std::optional<double> at;
     std::optional<int> boss;            // with --scene BossMode: the boss level to fight, 1..8
     std::string ads;                    // --ads KEY=VALUE,... (checked when parsed)

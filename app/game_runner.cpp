@@ -192,7 +192,7 @@ std::optional<int> GameRun::SetUp() {
 
     // The bot plays through the same pointer as a player; it stops the run after --levels.
     if (o_.bot) {
-        BotOptions bot{o_.levels, o_.botWatchAds, o_.botSkill, o_.seed, {}};
+        BotOptions bot{o_.levels, o_.botUntilNextLevel, o_.botWatchAds, o_.botSkill, o_.seed, {}};
         if (!o_.botScreenshots.empty() && window_) {
             SceneRenderModule& render = *world_->GetModule<SceneRenderModule>();
             bot.onMoment = [this, &render](const char* moment) {

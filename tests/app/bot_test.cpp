@@ -251,6 +251,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, BotAdClaims,
                                            AdClaimCase{"NoFill", "fill=0", 4, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Stopped "until the next level", a run of six levels also plays the merge challenge that level 6
+// opens, so its data folder is what a longer run starts level 7 from: a second run on that folder
+// starts with level 7 itself, with no mode left to play first.
+TEST(Bot, UntilTheNextLevelPlaysTheModesBeforeItAndStopsAtItsStart) {
+    TempDir dir;
+    const std::string data = dir.path().string();
+
+    LegionRun first = RunLegion({"--headless", "--bot", "--levels", "6", "--bot-until-next-level",
+                                 "--data-dir", data, "--events", "-"},
+                                (dir.path() / "first.txt").string());
+    LegionRun second =
+        RunLegion({"--headless", "--bot", "--levels", "1", "--data-dir", data, "--events", "-"},
+                  (dir.path() / "second.txt").string());
+
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    ASSERT_EQ(second.exitCode, 0) << second.errors;
+    const std::vector<Json> levels = OfType(first.Events(), "level");
+    ASSERT_FALSE(levels.empty());
+    const auto lastNormal = std::find_if(levels.rbegin(), levels.rend(),
+                                         [](const Json& l) { return l["mode"] == "normal"; });
+    ASSERT_NE(lastNormal, levels.rend());
+    EXPECT_EQ((*lastNormal)["level"], 6);
+    EXPECT_NE(lastNormal, levels.rbegin()) << "no mode played after the last level";
+    EXPECT_EQ(levels.back()["mode"], "challenge") << levels.back();
+    const std::vector<Json> next = OfType(second.Events(), "level");
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0]["mode"], "normal") << next[0];
+    EXPECT_EQ(next[0]["level"], 7) << next[0];
+    EXPECT_EQ(next[0]["goldBefore"], levels.back()["goldAfter"]);
+}
+
 // Thirty normal levels on a fresh install reach the merge challenge (level 7, its free tries)
 // and the first boss levels (every fifth level): each attempt is one level event with its mode,
 // on top of the thirty, and the record's counters agree with what the events say was won.

@@ -274,7 +274,12 @@ class Tuner {
         // Every attempt has its own stream of chance, the same on every run of the tuning.
         const int seed = seeds_[g.seed] * 1000 + level * 10 + g.tries;
         ++g.tries;
-        return Spawn(plan_.legion, BotArguments(1, plan_.skill, seed, plan_.now, g.data, events),
+        // The game goes on past the level through the modes a full run plays before the next
+        // one, so the folder it leaves is what that level really starts from.
+        std::vector<std::string> arguments =
+            BotArguments(1, plan_.skill, seed, plan_.now, g.data, events);
+        arguments.push_back("--bot-until-next-level");
+        return Spawn(plan_.legion, arguments,
                      g.data.parent_path() / (g.data.filename().string() + ".out"),
                      {"LEGION_ASSETS=" + (c.folder / "assets").string()}, g.pid);
     }

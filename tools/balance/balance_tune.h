@@ -1,12 +1,13 @@
 // Tuning the difficulty curve level by level, in level order: a level's difficulty changes the
 // army every later level inherits, so each is tuned against the armies players really bring.
 //
-// Per seed it keeps a checkpoint: the data folder after the levels before. For level k it makes
-// a candidate level file with the generator (the level's step in the difficulty file changed),
-// plays level k alone from every checkpoint with the bot until it is won, and takes the wins
-// over the attempts as the level's rate. It moves the step until the rate sits in the middle of
-// the level's band (or the formation cannot change any finer), writes the step and the level
-// file, and the folders after those wins become the checkpoints of level k + 1.
+// Per seed it keeps a checkpoint: the data folder after the levels before and after the modes the
+// bot plays between levels (the merge challenge, the boss levels), as a full run hands it on. For
+// level k it makes a candidate level file with the generator (the level's step in the difficulty
+// file changed), plays level k alone from every checkpoint with the bot until it is won, and
+// takes the wins over the attempts as the level's rate. It moves the step until the rate sits in
+// the middle of the level's band (or the formation cannot change any finer), writes the step and
+// the level file, and the folders after those wins become the checkpoints of level k + 1.
 //
 //     TunePlan plan{.legion = "build/release/app/legion", .first = 11, .last = 30};
 //     return Tune(plan);  // 0 when every level found a step within its band
