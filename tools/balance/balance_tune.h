@@ -32,8 +32,8 @@ struct TunePlan {
     int maxCandidates = 5;  // steps tried per level at most
     int firstLevels = 10;   // levels 1..firstLevels must be won at least at `easyRate`
     double easyRate = 0.95;
-    double aimRate = 0.775, tolerance = 0.035;  // the later levels' rate, and how near is enough
-    std::string now = "2026-12-29T10:00:00";    // the clock every game sees
+    double aimRate = 0.78, tolerance = 0.025;  // the later levels' rate, and how near is enough
+    std::string now = "2026-12-29T10:00:00";   // the clock every game sees
 };
 
 // Returns 0 when every tuned level ended within its band, 1 when some did not (the closest step
