@@ -201,6 +201,8 @@ Bot::Status Bot::Update() {
     }
     if ((challengeScene || bossScene) && !current_)
         BeginModeAttempt(challengeScene ? Mode::Challenge : Mode::Boss);
+    if (phase_ == Phase::Battle)
+        MeasureFight();
     // Steering needs every frame; looking for buttons and popups (a walk over the interface)
     // only a few times a second, as often as a tap can come anyway.
     if (phase_ == Phase::Run) {
@@ -259,6 +261,8 @@ std::optional<std::string> Bot::DeadEnd() const {
         return std::string(
             "the no-internet notice is up and the device is offline: it cannot be dismissed, so "
             "the game cannot move on (run the bot online)");
+    if (CurrentScene() == SceneName(Scene::BossMode))
+        return LockedBoss();
     return std::nullopt;
 }
 
@@ -568,13 +572,26 @@ void Bot::PlayArena() {
             if (current_) {
                 current_->soldiers = soldiers;
                 current_->fightTime = Time::time();
-                current_->armyPower = Power(arena->soldiersInArena);
-                current_->enemyPower = Power(arena->enemyInArena);
             }
             phase_ = Phase::Battle;
             lastProgress_ = Now();
         }
     }
+}
+
+void Bot::MeasureFight() {
+    // The fight button starts the battle at once, but the merge challenge's only after its
+    // chain has gathered into one soldier: either way the armies are read in the first frame the
+    // battle runs, before a blow has landed.
+    const Arena* arena = Arena::TryGet();
+    if (!current_ || current_->powerMeasured || !arena || !arena->battleStarted())
+        return;
+    // The challenge's chain became one soldier since it was drawn: the grid is what fights now.
+    if (current_->mode == Mode::Challenge)
+        current_->soldiers = GridCount(*arena);
+    current_->armyPower = Power(arena->soldiersInArena);
+    current_->enemyPower = Power(arena->enemyInArena);
+    current_->powerMeasured = true;
 }
 
 bool Bot::StartMerge() {

@@ -103,8 +103,10 @@ class Bot {
     struct LevelRun {
         Mode mode = Mode::Normal;
         int number = 0, level = 0, goldBefore = 0, soldiers = 0, reward = 0;
-        int soldiersAtArena = 0;                     // the crowd that arrived
-        std::int64_t enemyPower = 0, armyPower = 0;  // health × damage summed at the fight
+        int soldiersAtArena = 0;  // the crowd that arrived
+        // Health × damage summed over each side in the battle's first frame.
+        std::int64_t enemyPower = 0, armyPower = 0;
+        bool powerMeasured = false;
         // Game time of the start tap, the crowd's arrival, the fight button and the result; a
         // level lost on the road has no arrival or fight (-1).
         float startTime = 0, arriveTime = -1, fightTime = -1, endTime = 0;
@@ -134,8 +136,11 @@ class Bot {
     // From the main screen: opens the merge challenge's or a boss level's popup when one may be
     // played now. True when it tapped.
     bool EnterMode();
-    bool ChallengeOpen() const;  // a free try of the merge challenge is left
-    int NextBoss() const;        // the boss level (from 0) to try now, or -1
+    bool ChallengeOpen() const;          // a free try of the merge challenge is left
+    int NextBoss() const;                // the boss level (from 0) to try now, or -1
+    static bool BossUnlocked(int boss);  // the record has reached boss level `boss` (from 0)
+    // In the boss scene: why its boss cannot be played on this record, or nothing.
+    static std::optional<std::string> LockedBoss();
     // A mode scene came up: its attempt starts.
     void BeginModeAttempt(Mode mode);
     // The merge challenge: the chain of the highest summed level, drawn by the finger.
@@ -147,6 +152,8 @@ class Bot {
     float SkilledTarget(const CrowdView& view);
     void Arrive();
     void PlayArena();
+    // In a battle: the two armies' power, once, as the battle starts.
+    void MeasureFight();
     bool StartMerge();
     bool Buy();
     void StepDrag();

@@ -45,12 +45,17 @@ bool Bot::ChallengeOpen() const {
            save->timeFreeChallenge_Merge > 0;
 }
 
+bool Bot::BossUnlocked(int boss) {
+    const GameSave* save = Record();
+    return save && save->level - 1 >= PopupBossMode::UnlockLevel(boss);
+}
+
 int Bot::NextBoss() const {
     const GameSave* save = Record();
     if (!save)
         return -1;
     for (int i = 0; i < GameSave::kBossLevelCount; ++i) {
-        const bool unlocked = save->level - 1 >= PopupBossMode::UnlockLevel(i);
+        const bool unlocked = BossUnlocked(i);
         const bool beaten = save->bossModeFirstComplete[static_cast<std::size_t>(i)];
         const bool tried =
             std::find(bossesTried_.begin(), bossesTried_.end(), i) != bossesTried_.end();
@@ -102,6 +107,19 @@ bool Bot::HandleModePopups() {
         return true;
     }
     return false;
+}
+
+std::optional<std::string> Bot::LockedBoss() {
+    // Only the command line opens a boss level the record has not reached; its arena then is the
+    // first level's, tutorial and all, with no shop and no fight button.
+    const DataManager* data = DataManager::TryGet();
+    if (!data || !BossModeManager::TryGet() || BossUnlocked(data->BossModeLevel))
+        return std::nullopt;
+    return "boss level " + std::to_string(data->BossModeLevel + 1) +
+           " is not unlocked on this record (it opens after level " +
+           std::to_string(PopupBossMode::UnlockLevel(data->BossModeLevel)) +
+           "): its arena has no fight button, so the game cannot move on (use a data folder that "
+           "reached it)";
 }
 
 void Bot::BeginModeAttempt(Mode mode) {
@@ -179,8 +197,6 @@ void Bot::PlayChain() {
             return;
         chain_.points.push_back(*at);
     }
-    if (current_)
-        current_->soldiers = static_cast<int>(arena->soldiersInArena.size());
     chain_.active = true;
     StepChain();
 }

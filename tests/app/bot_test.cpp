@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/data/boss_data.h"
+#include "game/data/challenge_levels.h"
+#include "game/data/soldier_catalogue.h"
 #include "tests/app/run_legion.h"
 #include "tests/support/temp_dir.h"
 
@@ -177,6 +179,85 @@ TEST(Bot, OfflineStopsAtTheNoInternetNoticeItCannotDismiss) {
     const std::vector<Json> saves = OfType(events, "save");
     ASSERT_FALSE(saves.empty());
     EXPECT_LT(saves.back()["t"].get<double>() - shownAt, 5.0);  // game seconds, not 900
+}
+
+// Started in the merge challenge, the bot draws the first puzzle's richest chain; its level event
+// reports the armies as the battle met them: the enemy formation at full health and the army
+// with that chain become one melee soldier of its summed level, on the grid and in its power.
+TEST(Bot, ReportsTheMergeChallengesPowersAsItsBattleStarts) {
+    TempDir dir;
+    const std::filesystem::path data = std::filesystem::path(LEGION_SOURCE_DIR) / "assets/data";
+    auto puzzles = LoadLevelChallengeData(data / "challenge_levels.json");
+    auto catalogue = LoadSoldierCatalogue(data / "soldiers.json");
+    ASSERT_TRUE(puzzles) << puzzles.error;
+    ASSERT_TRUE(catalogue) << catalogue.error;
+    const DataSoldierChallengeLevel* puzzle = puzzles->Find(1);
+    ASSERT_NE(puzzle, nullptr);
+    auto power = [&](dataSoldier s) {
+        const SoldierLevel* lv =
+            catalogue->Find(s.type, std::min(s.level, catalogue->TopLevel(s.type)));
+        return lv ? std::int64_t{lv->maxHealth} * lv->damage : 0;
+    };
+    auto gridPower = [&](const ChallengeGrid& grid) {
+        std::int64_t sum = 0;
+        for (const auto& column : grid)
+            for (dataSoldier s : column)
+                sum += s.level > 0 ? power(s) : 0;
+        return sum;
+    };
+    std::int64_t army = -1;
+    int best = 0, fighters = 0;
+    for (const std::vector<ChallengeCell>& chain : ChallengeChains(*puzzle)) {
+        ChallengeGrid after = puzzle->soldiers;
+        int sum = 0;
+        for (ChallengeCell c : chain) {
+            auto& cell = after[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)];
+            sum += cell.level;
+            cell = {};
+        }
+        if (sum > best) {
+            best = sum;
+            army = gridPower(after) + power({SoldierType::Melee, sum});
+            fighters = 1;
+            for (const auto& column : after)
+                fighters += static_cast<int>(std::count_if(
+                    column.begin(), column.end(), [](dataSoldier s) { return s.level > 0; }));
+        }
+    }
+    ASSERT_GT(army, 0) << "the first puzzle has no chain";
+
+    LegionRun run = RunLegion({"--headless", "--bot", "--scene", "LevelChallenge", "--levels", "1",
+                               "--data-dir", dir.path().string(), "--events", "-"},
+                              (dir.path() / "stderr.txt").string());
+
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::vector<Json> levels = OfType(run.Events(), "level");
+    ASSERT_FALSE(levels.empty());
+    const Json& challenge = levels.front();
+    ASSERT_EQ(challenge["mode"], "challenge") << challenge;
+    EXPECT_EQ(challenge["enemyPower"].get<std::int64_t>(), gridPower(puzzle->enemies)) << challenge;
+    EXPECT_EQ(challenge["armyPower"].get<std::int64_t>(), army) << challenge;
+    EXPECT_EQ(challenge["soldiers"], fighters) << challenge;
+}
+
+// A boss level the record has not unlocked can only be opened from the command line, and its
+// arena gives the bot nothing to play: it says why and fails at once, not after its stall bound.
+TEST(Bot, StopsAtABossLevelTheRecordHasNotUnlocked) {
+    TempDir dir;
+
+    LegionRun run = RunLegion({"--headless", "--bot", "--scene", "BossMode", "--boss", "2",
+                               "--levels", "1", "--data-dir", dir.path().string(), "--events", "-"},
+                              (dir.path() / "stderr.txt").string());
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("boss level 2 is not unlocked on this record (it opens after level "
+                              "10)"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_TRUE(OfType(run.Events(), "level").empty());
+    const std::vector<Json> saves = OfType(run.Events(), "save");
+    ASSERT_FALSE(saves.empty());
+    EXPECT_LT(saves.back()["t"].get<double>(), 30.0);  // game seconds, not 900
 }
 
 // The end-of-level claim through the ad multiplier, as a player who always watches: with ads to
