@@ -152,6 +152,10 @@ class GameRun {
 };
 
 std::optional<int> GameRun::SetUp() {
+    // From the first moment: a stop asked for while the game starts up ends it as cleanly as one
+    // asked for later (the first frame sees it), never by the signal's default of dying at once.
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     if (!o_.script.empty()) {
         scenario_ = LoadScenario(o_.script);
         if (!scenario_.error.empty())
@@ -202,9 +206,6 @@ std::optional<int> GameRun::SetUp() {
         }
         bot_ = std::make_unique<Bot>(std::move(bot));
     }
-
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
 
     RegisterScenes(*world_);
     world_->LoadSceneImmediately("Loading");

@@ -146,6 +146,20 @@ TEST(DataFolder, ASecondGameOnTheSameFolderNamesItAndItsHolderAndTouchesNothing)
     EXPECT_EQ(Wait(first), 0) << ReadFile(dir / "first.err");
 }
 
+// A stop asked for while the game is still starting up (it holds its folder before it has built
+// its world) ends it as cleanly as a later one: exit 0, not death by the signal.
+TEST(DataFolder, AStopAskedForAsTheGameStartsEndsItCleanly) {
+    TempDir dir;
+    const fs::path data = dir / "data";
+    pid_t game =
+        Spawn({"--headless", "--data-dir", data.string(), "--seconds", "100000"}, dir / "game.err");
+    const std::string holder = std::to_string(game);
+    for (int i = 0; i < 12000 && ReadFile(data / "legion.lock").rfind(holder, 0) != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    kill(game, SIGTERM);
+    EXPECT_EQ(Wait(game), 0) << ReadFile(dir / "game.err");
+}
+
 // A store that can be read but not written: the game plays from the stored record, says once
 // that progress will not be kept, and leaves the store's files exactly as they were (the log
 // and analytics go wherever the folder still takes them). As root, permissions do not stop a
