@@ -52,6 +52,20 @@ void AdNetworkSdk::Initialize(std::function<void()> done) {
 void AdNetworkSdk::Update(double realDelta) {
     scheduler_.Advance(realDelta);
     UpdateFullScreen(realDelta);
+    PayUncoveredBanners();
+}
+
+void AdNetworkSdk::SetCovered(bool covered) {
+    covered_ = covered;
+    PayUncoveredBanners();
+}
+
+// A banner shown while the screen was covered earns its impression once it is not.
+void AdNetworkSdk::PayUncoveredBanners() {
+    if (Covered())
+        return;
+    for (NetworkAdId id : bannerIds_)
+        PayBannerIfVisible(id);
 }
 
 AdValue AdNetworkSdk::PaidValue(AdFormat format) const {
@@ -263,7 +277,7 @@ void AdNetworkSdk::LoadBanner(NetworkAdId id, const std::map<std::string, std::s
 void AdNetworkSdk::PayBannerIfVisible(NetworkAdId id) {
     auto it = ads_.find(id);
     const SmallAdView* view = FindBanner(id);
-    if (it == ads_.end() || !view || !view->visible() || it->second.impressionPaid)
+    if (it == ads_.end() || !view || !view->visible() || it->second.impressionPaid || Covered())
         return;
     it->second.impressionPaid = true;
     scheduler_.After(0, [this, id, value = PaidValue(AdFormat::Banner)] {

@@ -73,6 +73,10 @@ class AdNetworkSdk {
 
     // Every frame, with the frame's real time in seconds.
     void Update(double realDelta);
+    // Another SDK's full-screen ad covers the screen (or no longer does). A banner or MREC
+    // under a full-screen ad, whichever SDK shows it, earns no impression until the screen is
+    // clear again: it is shown, and paid, only then.
+    void SetCovered(bool covered);
 
     // ----- full-screen ads -----
     void LoadInterstitial(const std::string& adUnit, NetworkLoadCallback done);
@@ -129,6 +133,8 @@ class AdNetworkSdk {
     std::string Response(const std::string& adUnit) const;
     SmallAdView* FindBanner(NetworkAdId id);
     void PayBannerIfVisible(NetworkAdId id);
+    bool Covered() const { return covered_ || player_.showing(); }
+    void PayUncoveredBanners();
     void UpdateFullScreen(double realDelta);
 
     const SdkConfig& config_;
@@ -139,6 +145,7 @@ class AdNetworkSdk {
     std::map<NetworkAdId, Ad> ads_;
     NetworkAdId nextId_ = 1;
     FullScreenAdPlayer player_;
+    bool covered_ = false;  // a full-screen ad is on screen, as the game last said
     NetworkAdId showingId_ = 0;
     std::function<void(const AdReward&)> onReward_;
     std::vector<SmallAdView> bannerViews_;

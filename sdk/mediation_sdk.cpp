@@ -46,6 +46,20 @@ void MediationSdk::Update(double realDelta) {
     scheduler_.Advance(realDelta);
     UpdateFullScreen(realDelta);
     UpdateSmallAds(realDelta);
+    PayUncoveredSmallAds();
+}
+
+void MediationSdk::SetCovered(bool covered) {
+    covered_ = covered;
+    PayUncoveredSmallAds();
+}
+
+// A small ad shown while the screen was covered earns its impression once it is not.
+void MediationSdk::PayUncoveredSmallAds() {
+    if (Covered())
+        return;
+    for (const SmallAdView& view : smallAds_)
+        PayImpressionIfVisible(view.adUnit);
 }
 
 // ----- full-screen ads -----
@@ -264,7 +278,8 @@ void MediationSdk::LoadSmallAd(const std::string& adUnit) {
 void MediationSdk::PayImpressionIfVisible(const std::string& adUnit) {
     const SmallAdView* view = FindSmallAd(adUnit);
     auto it = smallAdStates_.find(adUnit);
-    if (!view || it == smallAdStates_.end() || !view->visible() || it->second.impressionPaid)
+    if (!view || it == smallAdStates_.end() || !view->visible() || it->second.impressionPaid ||
+        Covered())
         return;
     it->second.impressionPaid = true;
     scheduler_.After(0, [this, info = Info(view->format, adUnit, "")] {

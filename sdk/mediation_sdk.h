@@ -73,6 +73,10 @@ class MediationSdk {
 
     // Every frame, with the frame's real time in seconds.
     void Update(double realDelta);
+    // Another SDK's full-screen ad covers the screen (or no longer does). A banner or MREC
+    // under a full-screen ad, whichever SDK shows it, earns no impression until the screen is
+    // clear again: it is shown, and paid, only then.
+    void SetCovered(bool covered);
 
     // ----- full-screen ads -----
     // A load while the unit is loading or ready does nothing. Before initialisation it fails.
@@ -151,6 +155,8 @@ class MediationSdk {
     void SetShown(const std::string& adUnit, bool shown);
     void Destroy(const std::string& adUnit);
     void UpdateSmallAds(double realDelta);
+    bool Covered() const { return covered_ || player_.showing(); }
+    void PayUncoveredSmallAds();
 
     const SdkConfig& config_;
     SdkScheduler scheduler_;
@@ -160,6 +166,7 @@ class MediationSdk {
     std::map<AdFormat, MediationAdEvents> events_;
     std::map<SlotKey, SlotState> slots_;
     FullScreenAdPlayer player_;
+    bool covered_ = false;  // a full-screen ad is on screen, as the game last said
     AdInfo showingInfo_;
     std::vector<SmallAdView> smallAds_;
     std::map<std::string, SmallAdState> smallAdStates_;

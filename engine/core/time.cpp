@@ -44,5 +44,12 @@ void Time::SetTimeScale(float scale) {
     if (World* w = World::TryCurrent())
         w->time().timeScale = scale < 0 ? 0 : scale;
 }
+bool Time::suspended() {
+    return State().suspended;
+}
+void Time::SetSuspended(bool suspended) {
+    if (World* w = World::TryCurrent())
+        w->time().suspended = suspended;
+}
 
 }  // namespace legion

@@ -5,6 +5,10 @@
 // scaled tweens) and nothing else: real time keeps running. Headless runs step a fixed real
 // 1/60 s per frame, so a run is identical for the same seed and inputs.
 //
+// Suspended: the application is paused under something the platform puts over it (a
+// full-screen ad on a phone). Game time stands as at a scale of 0, whatever the scale says; the
+// scale itself is left alone, so whatever the game sets meanwhile holds once the pause ends.
+//
 // Fixed steps. This clock is the only one that decides them: each frame adds its deltaTime to
 // an accumulator and runs one fixed step (FixedUpdate, then physics) per whole fixedDeltaTime
 // in it, carrying the rest to the next frame. There is one cap, the frame cap above: a frame
@@ -31,6 +35,7 @@ struct TimeState {
     float fixedDeltaTime = 0.02f;          // game seconds per physics step
     float maximumDeltaTime = 1.0f / 3.0f;  // real seconds; the cap of one frame
     bool inFixedStep = false;              // deltaTime reads fixedDeltaTime inside FixedUpdate
+    bool suspended = false;                // game time stands (from the next frame on)
 
     // The fixed steps one frame may run: those of a maximumDeltaTime frame plus the carried
     // rest (17 at the defaults, 21 at a 1/60 s step). 0 when fixedDeltaTime is not positive.
@@ -55,6 +60,8 @@ class Time {
     static std::uint64_t frameCount();
     static float timeScale();
     static void SetTimeScale(float scale);  // negative values are clamped to 0
+    static bool suspended();
+    static void SetSuspended(bool suspended);
 };
 
 }  // namespace legion

@@ -365,7 +365,7 @@ void World::Step(float realDeltaSeconds) {
     float capped = std::min(realDeltaSeconds, t.maximumDeltaTime);
     ++t.frameCount;
     t.unscaledDeltaTime = capped;
-    t.deltaTime = capped * t.timeScale;
+    t.deltaTime = t.suspended ? 0.0f : capped * t.timeScale;
     t.smoothDeltaTime = t.frameCount == 1
                             ? t.deltaTime
                             : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * 0.2f;

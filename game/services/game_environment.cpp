@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/assert.h"
+#include "engine/core/time.h"
 #include "engine/platform/json.h"
 #include "engine/platform/log.h"
 #include "sdk/ad_network_sdk.h"
@@ -171,6 +172,13 @@ void GameEnvironment::Update(double realDelta) {
     mediation_->Update(realDelta);
     adNetwork_->Update(realDelta);
     consent_->Update(realDelta);
+    // A full-screen ad of either SDK covers the whole screen, as the platform's own view would:
+    // the game is paused under it (its time stands, from this frame on) and the small ads of
+    // both SDKs are hidden behind it.
+    const bool covered = mediation_->ShowingAd() || adNetwork_->ShowingAd();
+    mediation_->SetCovered(covered);
+    adNetwork_->SetCovered(covered);
+    Time::SetSuspended(covered);
 }
 
 }  // namespace legion

@@ -28,7 +28,8 @@ struct AppRun : ::testing::Test {
 };
 
 TEST_F(AppRun, FirstRunReachesTheMainSceneAndStoresTheWholeRecordInOrder) {
-    LegionRun run = Play("2026-12-29T10:00:00");
+    // The first open plays the open-app ad, and the loading stands under it for its 5 s.
+    LegionRun run = Play("2026-12-29T10:00:00", "17");
 
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     std::vector<Json> events = run.Events();

@@ -284,6 +284,32 @@ TEST_F(MediationSdkTest, BannerIsDrawnAndPaidOnlyWhileShownAndRefreshesWhileShow
                                     "banner:loaded", "banner:displayed", "banner:revenue"));
 }
 
+// Under a full-screen ad — its own, or one another SDK put up — a banner or MREC shown earns no
+// impression: it is paid once the screen is clear, after the full-screen ad's "hidden".
+TEST_F(MediationSdkTest, SmallAdShownUnderAFullScreenAdIsPaidOnlyAfterItCloses) {
+    Initialized().LoadInterstitial(kInter);
+    sdk->CreateMrec(kMrec, AdViewPosition::BottomCenter);
+    sdk->CreateBanner(kBanner, AdViewPosition::BottomCenter);
+    UpdateFor(*sdk, 1);
+    events.clear();
+
+    sdk->ShowInterstitial(kInter, "Win");
+    UpdateFor(*sdk, 0.5);
+    sdk->ShowMrec(kMrec);
+    UpdateFor(*sdk, 5);
+    EXPECT_THAT(events, ElementsAre("interstitial:displayed", "interstitial:revenue",
+                                    "interstitial:hidden", "mrec:displayed", "mrec:revenue"));
+
+    events.clear();
+    sdk->SetCovered(true);  // the other network's ad
+    sdk->ShowBanner(kBanner);
+    UpdateFor(*sdk, 3);
+    EXPECT_TRUE(events.empty());
+    sdk->SetCovered(false);
+    UpdateFor(*sdk, 0.1);
+    EXPECT_THAT(events, ElementsAre("banner:displayed", "banner:revenue"));
+}
+
 TEST_F(MediationSdkTest, MrecSitsAtItsCustomPositionAndDestroyForgetsIt) {
     Initialized().CreateMrec(kMrec, 30, 400);
     sdk->ShowMrec(kMrec);

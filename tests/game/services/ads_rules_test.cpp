@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "game/core/game_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/max_manager.h"
@@ -292,6 +293,53 @@ TEST(SmallAds, BannerAndMrecReportShownWithEachPaidImpression) {
     s.game->RunSeconds(65);
     EXPECT_EQ(s.Ads("shown", "banner", "mediation").size(), 2u);
     EXPECT_EQ(s.Ads("shown", "mrec", "mediation").size(), 2u);
+}
+
+// ---- the game under a full-screen ad -----------------------------------------------------------
+
+// The defense match's timed interstitial stops the match clock and restarts it when the ad is
+// done, while the ad's own "displayed" restores the clock and the small ads: the match must
+// still stand for the whole ad, and no banner or MREC may be shown or paid under it.
+TEST(FullScreenAd, GameTimeStandsAndNoSmallAdIsShownUntilItCloses) {
+    ServicesGame s{HarnessOptions()};
+    s.game->OpenMain();
+    MaxManager* max = MaxManager::ins();
+    ASSERT_TRUE(s.game->RunUntil([&] { return max->IsLoadInterstitial(); }, 10));
+    max->ShowBanner();
+    max->ShowMRECsAds(MRECPosition::Bottom);
+    s.game->RunSeconds(1);
+
+    Time::SetTimeScale(0);
+    int finishes = 0;
+    GameManager::ins()->ShowInterstitial(
+        "inter_modeChallenge",
+        [&] {
+            ++finishes;
+            Time::SetTimeScale(1);
+        },
+        false);
+    ASSERT_TRUE(s.game->RunUntil([&] { return !s.Ads("shown", "interstitial").empty(); }, 5));
+    const float shownAt = Time::time();
+    ASSERT_TRUE(s.game->RunUntil([&] { return !s.Ads("closed", "interstitial").empty(); }, 10));
+    // The frame that sees the close runs again.
+    EXPECT_LE(Time::time() - shownAt, Time::deltaTime() + 1e-4f);
+    EXPECT_GE(s.Ads("closed", "interstitial")[0].t - s.Ads("shown", "interstitial")[0].t, 4.0);
+    EXPECT_EQ(finishes, 1);
+
+    s.game->RunSeconds(40);  // the restore, and a refresh of each small ad after it
+    bool underTheAd = false;
+    int smallShownAfter = 0;
+    for (const AdEvent& a : s.Ads()) {
+        if (a.format == "interstitial" && (a.action == "shown" || a.action == "closed"))
+            underTheAd = a.action == "shown";
+        const bool small = a.format == "banner" || a.format == "mrec";
+        if (small && (a.action == "shown" || a.action == "revenue")) {
+            EXPECT_FALSE(underTheAd) << a.format << " " << a.action << " at " << a.t;
+            smallShownAfter += a.t > shownAt ? 1 : 0;
+        }
+    }
+    EXPECT_GT(smallShownAfter, 0);
+    EXPECT_GT(Time::time() - shownAt, 30.0f);
 }
 
 }  // namespace
